@@ -1,0 +1,39 @@
+// selenarium-almanac: the principal phases of a range of months, or the
+// readout of every day, as tab-separated text.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace almanac {
+
+struct YearMonth {
+    int year = 0;
+    int month = 0;
+    friend auto operator<=>(const YearMonth&, const YearMonth&) = default;
+};
+
+struct Request {
+    enum class Kind { Months, Days, Help, Version } kind = Kind::Months;
+    YearMonth from;
+    YearMonth to;
+};
+
+// Parses the arguments after the program name. On failure returns nothing
+// and sets `error` to a one-line explanation.
+std::optional<Request> parseArguments(const std::vector<std::string>& args, std::string& error);
+
+// "2024-03" style argument; `last` picks December for a bare year at the end of a range.
+std::optional<YearMonth> parseYearMonth(const std::string& text, bool last, std::string& error);
+
+void writeMonths(std::FILE* out, YearMonth from, YearMonth to);
+void writeDays(std::FILE* out, YearMonth from, YearMonth to);
+
+std::string usage();
+
+// The whole command: returns the exit status.
+int run(const std::vector<std::string>& args, std::FILE* out, std::FILE* err);
+
+}  // namespace almanac

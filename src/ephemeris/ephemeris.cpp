@@ -1,0 +1,191 @@
+#include "ephemeris/ephemeris.h"
+
+#include "ephemeris/extmath.h"
+
+#include <cmath>
+
+namespace ephemeris {
+
+namespace {
+
+using ext = long double;
+
+constexpr ext pi = 3.14159265358979323846264338327950288L;
+
+// Degrees to radians as the model defines it: pi times the angle, then over 180.
+ext rad(ext degrees) { return (pi * degrees) / 180.0L; }
+
+// A named quantity ends its step as a double.
+double store(ext x) { return static_cast<double>(x); }
+
+// An expression handed to putin360 is rounded to double on the way.
+double reduced(ext x) { return store(putin360(store(x))); }
+
+}  // namespace
+
+double getjulian(double day, std::uint16_t month, std::uint16_t year)
+{
+    const ext s = std::trunc(static_cast<ext>(std::int32_t{12} - month) / 10.0L);
+    const double y = store(static_cast<ext>(year) - s);
+    std::int32_t monthIndex = month + 9;
+    if (monthIndex >= 12)
+        monthIndex -= 12;
+    const double m = monthIndex;
+    const double A = store(std::trunc((static_cast<ext>(y) + 4712.0L) * 365.25L));
+    const double B = store(std::trunc(30.6L * m + 0.5L));
+    const double G =
+        store(std::trunc(std::trunc(static_cast<ext>(y) / 100.0L + 49.0L) * 0.75L) - 38.0L);
+    const double J = store(((static_cast<ext>(A) + B) + day) + 59.0L);
+    if (J > 2299160.0)
+        return store(static_cast<ext>(J) - G);
+    return J;
+}
+
+long double putin360(long double x)
+{
+    const ext q = x / 360.0L;
+    const auto n = static_cast<std::int64_t>(std::nearbyint(q));
+    const std::int64_t p = n * 360;
+    ext r = x - static_cast<ext>(p);
+    while (r < 0)
+        r += 360.0L;
+    return r;
+}
+
+PhaseModel evaluatePhaseModel(double JD)
+{
+    PhaseModel q;
+    q.D = store(static_cast<ext>(JD) - 2444238.5L);
+    q.N = reduced((static_cast<ext>(q.D) * 360.0L) / 365.2422L);
+    q.Ms = reduced((278.83354L + q.N) - 282.596403L);
+    const ext sinMs = sinExt(rad(q.Ms));
+    q.Ec = store((sinMs * 6.01848L) / pi);
+    q.Ls = reduced((q.N + static_cast<ext>(q.Ec)) + 278.83354L);
+    q.Lm = reduced((13.1763966L * q.D) + 64.975464L);
+    q.Mm = reduced((q.Lm - (0.1114041L * q.D)) - 349.383063L);
+    q.T = store(static_cast<ext>(q.Lm) - q.Ls);
+    q.Ev = store(sinExt(rad((2.0L * q.T) - q.Mm)) * 1.2739L);
+    q.Ae = store(sinMs * 0.1858L);
+    q.A3 = store(sinMs * 0.37L);
+    q.Mm1 = store(((static_cast<ext>(q.Mm) + q.Ev) - q.Ae) - q.A3);
+    q.Ec1 = store(sinExt(rad(q.Mm1)) * 6.2886L);
+    q.A4 = store(sinExt(rad(2.0L * q.Mm1)) * 0.214L);
+    q.L1 = store((((static_cast<ext>(q.Lm) + q.Ev) + q.Ec1) - q.Ae) + q.A4);
+    q.Var = store(sinExt(rad((static_cast<ext>(q.L1) - q.Ls) * 2.0L)) * 0.6583L);
+    q.L2 = store(static_cast<ext>(q.L1) + q.Var);
+    q.Age = store(static_cast<ext>(q.L2) - q.Ls);
+    // Age is reduced only for V; F takes the cosine of the unreduced angle.
+    q.V = store(putin360(q.Age) / 360.0L);
+    q.F = store((1.0L - cosExt(rad(q.Age))) * 0.5L);
+    return q;
+}
+
+void Lunar::CalculateV()
+{
+    const PhaseModel q = evaluatePhaseModel(JD);
+    V = q.V;
+    F = q.F;
+}
+
+std::int32_t Lunar::refine(std::int32_t kind, std::int32_t day)
+{
+    const double fDay = F;
+    if (kind < NewMoon || kind > LastQuarter)
+        return day;
+    JD = store(static_cast<ext>(JD) - 1.0L);
+    CalculateV();
+    const double fBefore = F;
+    JD = store(static_cast<ext>(JD) + 1.0L);
+    switch (kind) {
+    case NewMoon:
+        return fDay > fBefore ? day - 1 : day;
+    case FullMoon:
+        return fDay < fBefore ? day - 1 : day;
+    default:
+        return std::fabs(0.5L - fBefore) < std::fabs(0.5L - fDay) ? day - 1 : day;
+    }
+}
+
+namespace {
+
+struct Window {
+    PhaseKind kind;
+    std::int32_t PrincipalPhases::*box;
+};
+
+// Tested in this order; they do not overlap.
+constexpr Window windows[] = {
+    {NewMoon, &PrincipalPhases::newMoon},
+    {FullMoon, &PrincipalPhases::fullMoon},
+    {FirstQuarter, &PrincipalPhases::firstQuarter},
+    {LastQuarter, &PrincipalPhases::lastQuarter},
+};
+
+// Both ends belong to the window; the bounds are exact in extended.
+bool inWindow(PhaseKind kind, double age)
+{
+    const ext a = age;
+    const ext w = phaseWindow;
+    switch (kind) {
+    case NewMoon:
+        return a <= w || a >= 1.0L - w;
+    case FirstQuarter:
+        return 0.25L - w <= a && a <= 0.25L + w;
+    case FullMoon:
+        return 0.5L - w <= a && a <= 0.5L + w;
+    case LastQuarter:
+        return 0.75L - w <= a && a <= 0.75L + w;
+    }
+    return false;
+}
+
+// Whether `f` is strictly nearer the phase than `other`, as refine compares them.
+bool strictlyNearer(PhaseKind kind, double f, double other)
+{
+    switch (kind) {
+    case NewMoon:
+        return f < other;
+    case FullMoon:
+        return f > other;
+    default:
+        return std::fabs(0.5L - f) < std::fabs(0.5L - other);
+    }
+}
+
+}  // namespace
+
+PrincipalPhases searchPrincipalPhases(Lunar& lunar, std::int32_t days, std::uint16_t month,
+                                      std::uint16_t year)
+{
+    PrincipalPhases found;
+    for (std::int32_t day = 1; day <= days; ++day) {
+        lunar.JD = getjulian(day, month, year);
+        lunar.CalculateV();
+        const double age = lunar.V;
+        for (const Window& window : windows) {
+            if (!inWindow(window.kind, age))
+                continue;
+            const double fDay = lunar.F;
+            const std::int32_t answer = lunar.refine(window.kind, day);
+            if (answer < 1 || answer > days)
+                continue;
+            if (answer == days) {
+                // The month's last day loses to the first of the next month when
+                // that day is in the same window and at least as near; the next
+                // month's search then reports it as its day 1.
+                const Lunar left = lunar;
+                lunar.JD = store(static_cast<ext>(lunar.JD) + 1.0L);
+                lunar.CalculateV();
+                const bool next = inWindow(window.kind, lunar.V) &&
+                                  !strictlyNearer(window.kind, fDay, lunar.F);
+                lunar = left;
+                if (next)
+                    continue;
+            }
+            found.*window.box = answer;
+        }
+    }
+    return found;
+}
+
+}  // namespace ephemeris

@@ -1,0 +1,91 @@
+#include "monthview/monthview.h"
+
+#include "rtl/rtl.h"
+
+#include <cmath>
+
+namespace monthview {
+
+std::int32_t Leap1(std::int16_t year)
+{
+    if (year % 4 > 0)
+        return 28;
+    if (year % 400 == 0)
+        return 29;
+    if (year % 100 == 0)
+        return 28;
+    return 29;
+}
+
+std::int32_t Getdaysinmonth(std::int16_t month, std::int16_t year)
+{
+    if (month == 2)
+        return Leap1(year);
+    if (month == 4 || month == 6 || month == 9 || month == 11)
+        return 30;
+    return 31;
+}
+
+int pictureForAge(std::int32_t agepercent)
+{
+    // Upper end of each range, in order; the ranges are uneven on purpose.
+    constexpr std::int32_t upper[] = {2,  6,  10, 14, 18, 21, 24, 25, 28, 32, 36, 40, 44, 49,
+                                      50, 56, 60, 64, 68, 71, 74, 75, 78, 82, 86, 90, 94, 98};
+    for (int k = 0; k < 28; ++k)
+        if (agepercent <= upper[k])
+            return k + 1;
+    return 1;
+}
+
+std::string boxText(std::int32_t day) { return day == 0 ? "None" : std::to_string(day); }
+
+std::int32_t agePercent(double V)
+{
+    return static_cast<std::int32_t>(std::trunc(static_cast<long double>(V) * 100.0L));
+}
+
+std::int64_t illuminatedPercent(double F)
+{
+    return static_cast<std::int64_t>(std::nearbyint(static_cast<long double>(F) * 100.0L));
+}
+
+std::string phaseName(std::int32_t agepercent, double F, std::uint16_t day,
+                      std::string_view newText, std::string_view fullText)
+{
+    std::string name;
+    if (agepercent < 50)
+        name = "Waxing";
+    if (agepercent > 50 && agepercent < 100)
+        name = "Waning";
+    if (agepercent == 50)
+        name = "Full";
+    if (agepercent == 100)
+        name = "New";
+    const std::string dayText = std::to_string(day);
+    if (dayText == newText)
+        name = "New";
+    if (dayText == fullText)
+        name = "Full";
+    if (F > 0.5 && name != "Full")
+        name += " Gibbous";
+    if (name.size() > 15)
+        name.resize(15);
+    return name;
+}
+
+Readout computeReadout(ephemeris::Lunar& lunar, std::uint16_t day, std::uint16_t month,
+                       std::uint16_t year, std::string_view newText, std::string_view fullText)
+{
+    Readout r;
+    lunar.JD = ephemeris::getjulian(day, month, year);
+    lunar.CalculateV();
+    r.agepercent = agePercent(lunar.V);
+    r.picture = pictureForAge(r.agepercent);
+    r.phase = phaseName(r.agepercent, lunar.F, day, newText, fullText);
+    r.illuminated = illuminatedPercent(lunar.F);
+    r.line = "Moon Phase = " + std::to_string(r.illuminated) + "%  " + r.phase +
+             ".  Julian date = " + rtl::floatToStr(lunar.JD);
+    return r;
+}
+
+}  // namespace monthview

@@ -1,0 +1,47 @@
+// The pure month-view logic: month lengths from the spinners' positions, the
+// day readout and the choice of moon picture.
+#pragma once
+
+#include "ephemeris/ephemeris.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace monthview {
+
+// Days of the month the spinners show; remainders truncate toward zero, so
+// year 0 and most negative years count as leap years.
+std::int32_t Leap1(std::int16_t year);
+std::int32_t Getdaysinmonth(std::int16_t month, std::int16_t year);
+
+// Number (1 to 28) of the moon picture for an age in whole percent.
+int pictureForAge(std::int32_t agepercent);
+
+// Whole percentages of exact extended products: the age truncated, the
+// illuminated share rounded half to even.
+std::int32_t agePercent(double V);
+std::int64_t illuminatedPercent(double F);
+
+// The phase name of a day: from the age, then the New and Full boxes, then
+// " Gibbous" when more than half the disc is lit (never after "Full").
+std::string phaseName(std::int32_t agepercent, double F, std::uint16_t day,
+                      std::string_view newText, std::string_view fullText);
+
+struct Readout {
+    std::int32_t agepercent = 0;
+    std::int64_t illuminated = 0;  // percent of the disc lit
+    std::string phase;
+    std::string line;
+    int picture = 0;
+};
+
+// The readout of `day` of a month, judged against the texts of the New and
+// Full boxes. Leaves JD, V and F of that day in `lunar`.
+Readout computeReadout(ephemeris::Lunar& lunar, std::uint16_t day, std::uint16_t month,
+                       std::uint16_t year, std::string_view newText, std::string_view fullText);
+
+// What a phase box shows for a search answer.
+std::string boxText(std::int32_t day);
+
+}  // namespace monthview

@@ -1,0 +1,207 @@
+#include "monthview/navigation.h"
+
+#include "monthview/monthview.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace monthview {
+
+MonthView::MonthView(Controls controls, Services services)
+    : c_(controls), services_(std::move(services))
+{
+    c_.Calendar1.onChange = [this] { Calendar1Change(); };
+    c_.Monthupdown.onClick = [this](int) { MonthupdownClick(); };
+    c_.Yearupdown.onClick = [this](int) { YearupdownClick(); };
+    c_.Yearedit.onChange = [this] { YeareditChange(); };
+}
+
+double MonthView::getjulian(double day)
+{
+    state_.curmonth = c_.Calendar1.Month();
+    state_.curyear = c_.Calendar1.Year();
+    return ephemeris::getjulian(day, state_.curmonth, state_.curyear);
+}
+
+void MonthView::Getdaysinmonth()
+{
+    state_.daysinmonth =
+        monthview::Getdaysinmonth(c_.Monthupdown.Position(), c_.Yearupdown.Position());
+}
+
+void MonthView::Calcphase()
+{
+    Getdaysinmonth();
+    if (!state_.monthchanged && !state_.yearchanged)
+        return;
+    ++counts_.searches;
+    state_.curmonth = c_.Calendar1.Month();
+    state_.curyear = c_.Calendar1.Year();
+    const ephemeris::PrincipalPhases found = ephemeris::searchPrincipalPhases(
+        state_.lunar, state_.daysinmonth, state_.curmonth, state_.curyear);
+    c_.Newedit.setText(boxText(found.newMoon));
+    c_.Fulledit.setText(boxText(found.fullMoon));
+    c_.Firstquarteredit.setText(boxText(found.firstQuarter));
+    c_.Lastquarteredit.setText(boxText(found.lastQuarter));
+}
+
+void MonthView::Checkday()
+{
+    const std::int16_t month = c_.Monthupdown.Position();
+    if (month == 2) {
+        Leap();
+        return;
+    }
+    if ((month == 4 || month == 6 || month == 9 || month == 11) && c_.Calendar1.Day() == 31)
+        c_.Calendar1.setDay(30);
+}
+
+void MonthView::Leap()
+{
+    const std::int16_t y = c_.Yearupdown.Position();
+    if (c_.Calendar1.Day() < 29)
+        return;
+    c_.Calendar1.setDay(29);
+    if (y % 4 > 0) {
+        c_.Calendar1.setDay(28);
+        return;
+    }
+    if (y % 400 == 0)
+        return;
+    if (y % 100 == 0)
+        c_.Calendar1.setDay(28);
+}
+
+void MonthView::SetGlyph() { c_.Image29.setPicture(pictureForAge(state_.agepercent)); }
+
+void MonthView::Calendar1Change()
+{
+    ++counts_.readouts;
+    state_.curmonth = c_.Calendar1.Month();
+    state_.curyear = c_.Calendar1.Year();
+    const Readout r = computeReadout(state_.lunar, c_.Calendar1.Day(), state_.curmonth,
+                                     state_.curyear, c_.Newedit.Text(), c_.Fulledit.Text());
+    state_.agepercent = r.agepercent;
+    SetGlyph();
+    c_.Label7.setText(r.line);
+}
+
+void MonthView::takeToday(const rtl::DateTime& now)
+{
+    state_.curyear = now.date.year;
+    state_.curmonth = now.date.month;
+    state_.curday = now.date.day;
+}
+
+template <typename F>
+void MonthView::searchWith(bool SharedState::*gate, F&& before)
+{
+    before();
+    state_.*gate = true;
+    Calcphase();
+    state_.*gate = false;
+    Calendar1Change();
+}
+
+void MonthView::FormActivate()
+{
+    takeToday(services_.now());
+    c_.Monthupdown.setPosition(state_.curmonth);
+    c_.Yearupdown.setPosition(state_.curyear);
+    c_.Calendar1.setDay(state_.curday);
+    c_.Monthedit.setText(services_.monthName(state_.curmonth));
+    c_.Yearedit.setText(std::to_string(state_.curyear));
+    c_.Calendar1.setMonth(state_.curmonth);
+    c_.Calendar1.setYear(state_.curyear);
+    Calendar1Change();
+}
+
+void MonthView::MonthupdownClick()
+{
+    controls::UpDownModel& spinner = c_.Monthupdown;
+    controls::CalendarModel& grid = c_.Calendar1;
+    // Past the ends of the calendar a step changes nothing, as the year spinner does.
+    if (spinner.Position() == 13 && grid.Year() == 9999) {
+        spinner.setPosition(12);
+        return;
+    }
+    if (spinner.Position() == 0 && grid.Year() == 1) {
+        spinner.setPosition(1);
+        return;
+    }
+    if (spinner.Position() == 13) {
+        spinner.setPosition(1);
+        grid.setYear(grid.Year() + 1);
+        c_.Yearedit.setText(std::to_string(grid.Year()));
+    }
+    if (spinner.Position() == 0) {
+        spinner.setPosition(12);
+        grid.setYear(grid.Year() - 1);
+        c_.Yearedit.setText(std::to_string(grid.Year()));
+    }
+    searchWith(&SharedState::monthchanged, [&] {
+        Checkday();
+        grid.setMonth(spinner.Position());
+        c_.Monthedit.setText(services_.monthName(spinner.Position()));
+    });
+}
+
+void MonthView::YearupdownClick() { c_.Yearedit.setText(std::to_string(c_.Yearupdown.Position())); }
+
+void MonthView::YeareditChange()
+{
+    // Our own corrections below change the text again; rather than nesting one
+    // run per correction, this run repeats the checks until the text is valid.
+    if (inYeareditChange_)
+        return;
+    struct Guard {
+        bool& flag;
+        explicit Guard(bool& f) : flag(f) { flag = true; }
+        ~Guard() { flag = false; }
+    } guard(inYeareditChange_);
+
+    std::string text = c_.Yearedit.Text();
+    bool shortened = false;
+    std::int32_t value = 0;
+    for (;;) {
+        if (text.empty()) {
+            services_.beep();
+            text = "1";
+        } else if (!rtl::tryStrToInt(text, value)) {
+            services_.beep();
+            text = controls::withoutLastCharacter(text);
+            shortened = true;
+        } else if (value > 9999) {
+            services_.beep();
+            text = "9999";
+        } else {
+            break;
+        }
+    }
+    c_.Yearedit.setText(text);
+    if (shortened)
+        c_.Yearedit.setSelection(c_.Yearedit.length(), 0);
+
+    // Every value below 1 shows year 1, however far below.
+    c_.Yearupdown.setPosition(std::max<std::int32_t>(value, 1));
+    searchWith(&SharedState::yearchanged, [&] {
+        Checkday();
+        c_.Calendar1.setYear(c_.Yearupdown.Position());
+    });
+}
+
+void MonthView::NowbuttonClick()
+{
+    // One reading of the clock serves the grid and the spinners, so that a
+    // click at midnight cannot leave them on different days.
+    const rtl::DateTime now = services_.now();
+    c_.Calendar1.setDate(now.date);
+    takeToday(now);
+    c_.Monthupdown.setPosition(state_.curmonth);
+    c_.Yearupdown.setPosition(state_.curyear);
+    c_.Yearedit.setText(std::to_string(state_.curyear));
+    searchWith(&SharedState::monthchanged,
+               [&] { c_.Monthedit.setText(services_.monthName(state_.curmonth)); });
+}
+
+}  // namespace monthview

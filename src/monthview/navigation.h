@@ -1,0 +1,97 @@
+// The main window's logic between its controls and the ephemeris: the
+// readout of the selected day, the principal-phase search, the day clamp and
+// the month and year navigation. It drives control models only, so the same
+// code runs behind the real window and in tests without one.
+#pragma once
+
+#include "controls/model/models.h"
+#include "ephemeris/ephemeris.h"
+#include "rtl/rtl.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace monthview {
+
+// The controls the logic reads and writes, owned by the window.
+struct Controls {
+    controls::CalendarModel& Calendar1;
+    controls::UpDownModel& Monthupdown;
+    controls::UpDownModel& Yearupdown;
+    controls::EditModel& Monthedit;
+    controls::EditModel& Yearedit;
+    controls::EditModel& Newedit;
+    controls::EditModel& Firstquarteredit;
+    controls::EditModel& Fulledit;
+    controls::EditModel& Lastquarteredit;
+    controls::CaptionModel& Label7;
+    controls::PictureModel& Image29;
+};
+
+// What comes from outside: the clock, the alert sound and the locale's month names.
+struct Services {
+    std::function<rtl::DateTime()> now;
+    std::function<void()> beep;
+    std::function<std::string(int month)> monthName;
+};
+
+// The values the handlers share.
+struct SharedState {
+    ephemeris::Lunar lunar;  // JD, V, F
+    std::int32_t agepercent = 0;
+    std::uint16_t curyear = 0;
+    std::uint16_t curmonth = 0;
+    std::uint16_t curday = 0;
+    std::int32_t daysinmonth = 0;
+    bool monthchanged = false;
+    bool yearchanged = false;
+};
+
+class MonthView {
+public:
+    // Attaches the handlers to the controls' events; nothing runs yet.
+    MonthView(Controls controls, Services services);
+    MonthView(const MonthView&) = delete;
+    MonthView& operator=(const MonthView&) = delete;
+
+    // Event handlers.
+    void FormActivate();
+    void MonthupdownClick();
+    void YearupdownClick();
+    void YeareditChange();
+    void NowbuttonClick();
+    void Calendar1Change();
+
+    // The computations they share.
+    void Calcphase();
+    void Checkday();
+    void Getdaysinmonth();
+    void SetGlyph();
+    double getjulian(double day);
+
+    const SharedState& state() const { return state_; }
+    SharedState& state() { return state_; }
+
+    // How often the search ran past its gate and the readout ran.
+    struct Counts {
+        long searches = 0;
+        long readouts = 0;
+    };
+    const Counts& counts() const { return counts_; }
+    void resetCounts() { counts_ = {}; }
+
+private:
+    void Leap();
+    void takeToday(const rtl::DateTime& now);
+    template <typename F>
+    void searchWith(bool SharedState::*gate, F&& before);
+
+    Controls c_;
+    Services services_;
+    SharedState state_;
+    Counts counts_;
+    bool inYeareditChange_ = false;
+};
+
+}  // namespace monthview

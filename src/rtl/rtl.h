@@ -1,0 +1,73 @@
+// Run-time pieces the program relies on: date validation and encoding,
+// integer parsing with the accepted forms of the year box, and the general
+// float format. Pure C++: no locale is read here, callers pass what they need.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace rtl {
+
+// Raised when a year, month and day do not form a date of years 1 to 9999.
+class DateEncodeError : public std::runtime_error {
+public:
+    DateEncodeError() : std::runtime_error("Invalid argument to date encode") {}
+};
+
+struct Date {
+    std::uint16_t year = 1;
+    std::uint16_t month = 1;
+    std::uint16_t day = 1;
+    friend bool operator==(const Date&, const Date&) = default;
+};
+
+struct DateTime {
+    Date date;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int msec = 0;
+    friend bool operator==(const DateTime&, const DateTime&) = default;
+};
+
+// Gregorian rule for every year, before 1582 too.
+constexpr bool isLeapYear(int year)
+{
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+constexpr int daysInMonth(int year, int month)
+{
+    constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && isLeapYear(year) ? 29 : lengths[month - 1];
+}
+
+constexpr bool isValidDate(int year, int month, int day)
+{
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+           day <= daysInMonth(year, month);
+}
+
+// Throws DateEncodeError unless the three numbers form a date.
+Date encodeDate(int year, int month, int day);
+
+// Text to a signed 32-bit integer. Accepted: leading spaces, then exactly one of
+//   a sign followed by decimal digits; "$", "x", "X", "0x" or "0X" followed by
+//   at most eight significant hexadecimal digits (two's complement); decimal digits.
+// Nothing may follow; decimal values must fit 32 bits.
+bool tryStrToInt(std::string_view text, std::int32_t& value);
+
+// A 32-bit value seen through a signed 16-bit word.
+constexpr std::int16_t low16(std::int32_t v)
+{
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::uint32_t>(v) & 0xFFFFu));
+}
+
+// General format with 15 significant digits: trailing zeros and a bare
+// separator dropped, fixed notation unless the exponent is below -5 or at
+// least 15. `decimalSeparator` is the locale's.
+std::string floatToStr(double value, char decimalSeparator = '.');
+
+}  // namespace rtl

@@ -44,7 +44,9 @@ double getjulian(double day, std::uint16_t month, std::uint16_t year)
 long double putin360(long double x)
 {
     const ext q = x / 360.0L;
-    const auto n = static_cast<std::int64_t>(std::nearbyint(q));
+    // Nearest, ties to even: the default rounding mode. rint, unlike
+    // nearbyint, compiles to one instruction here.
+    const auto n = static_cast<std::int64_t>(std::rint(q));
     const std::int64_t p = n * 360;
     ext r = x - static_cast<ext>(p);
     while (r < 0)

@@ -46,7 +46,7 @@ std::int32_t agePercent(double V)
 
 std::int64_t illuminatedPercent(double F)
 {
-    return static_cast<std::int64_t>(std::nearbyint(static_cast<long double>(F) * 100.0L));
+    return static_cast<std::int64_t>(std::rint(static_cast<long double>(F) * 100.0L));
 }
 
 std::string phaseName(std::int32_t agepercent, double F, std::uint16_t day,

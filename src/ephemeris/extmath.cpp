@@ -1,30 +1,35 @@
-// Method. x = k*pi/2 + r with k the nearest whole number to x*2/pi and
-// |r| <= pi/4 (a hair more when x*2/pi rounds across a half). pi/2 is held as
+// Method. x = k*pi/2 + r, k the nearest whole number to x*2/pi, |r| <= pi/4
+// (a hair more when x*2/pi rounds across a half). pi/2 is held as
 // P1 + P2 + P3 (to 2^-184); P1 and P2 carry 58 significant bits, so k*P1 and
-// k*P2 are exact for |k| < 64, and x - k*P1 is exact (the operands lie within
-// a factor of two, or the difference fits the grid of x). r is kept as hi + lo
-// (an exact two-sum plus the P3 term): over |x| <= 32 no extended value comes
-// closer to a multiple of pi/2 than 2^-66, so hi + lo carries r to about
-// 2^-110 relative. Then on [-pi/4, pi/4]:
-//   sin r = hi + (hi*z*S(z) + lo*(1 - z/2)),        z = hi*hi
-//   cos r = w + ((1 - w) - z/2 + z*z*C(z) - lo*hi),  w = 1 - z/2
-// with S and C near-minimax polynomials (Chebyshev fits of degree 7 and 6) and
-// the leading term added last. For the cosine, z is formed exactly as zh + zl
-// (Dekker's product) and the rounding error of w is recovered, since both
-// would otherwise reach a quarter of a unit.
+// k*P2 are exact for |k| < 64, and x - k*P1 is exact (it is a multiple of the
+// ulp of x and below 1). r is kept as hi + lo (an exact two-sum, then the P3
+// term). Over |x| <= 32 no extended value lies closer to a nonzero multiple of
+// pi/2 than 2^-66, so hi + lo holds r to better than 2^-110 relative. Then:
+//   sin r = (hi - hi^3/6) + (hi^5 * Q(hi^2) + lo * (1 - hi^2/2))
+//   cos r = (1 - hi^2/2) + (hi^4 * C(hi^2) - lo * hi)
+// Q and C are Chebyshev fits (degree 6) on [0, (pi/4)^2], evaluated by Horner
+// (which spills fewer x87 registers than Estrin); the leading part is added
+// last. The leading parts are carried exactly as two-term sums: for the sine,
+// hi = h + l with h of 10 bits, so h^3 and h^3 times the 32-bit head of -1/6
+// are exact and the rest of hi^3/6 is small; for the cosine, hi^2 comes from
+// Dekker's exact product and 1 - hi^2/2 from an exact two-sum.
 //
-// Error budget, in units in the last place of the result: final addition 0.5;
-// the sine's tail is at most 0.11 of the result and picks up about four
-// roundings, at most 0.33 (the cosine's tail is at most 0.03 of it, under
-// 0.1); polynomial error including rounded coefficients under 0.06; reduction
-// under 2^-40. Worst case below 0.9, and the MPFR comparison in
-// tests/extmath measures the real maximum.
+// Error budget, in units in the last place of the result: the final addition
+// 0.5. Sine: what is added to the exact leading pair is below 0.004 of the
+// result, so its roundings and the fit (0.004) stay below 0.02. Cosine: the
+// tail is below 0.023 of the result and takes about five roundings, below
+// 0.1, the fit below 0.02. Reduction below 2^-40. So below 0.52 for the sine
+// kernel and 0.62 for the cosine kernel; tests/extmath measures the real
+// maximum against MPFR.
 //
-// Only +, -, * on long double: no library call and no fused operation, so the
-// bits are the same wherever the x87 format rounds to 64 bits.
+// Only +, -, * on long double and integer operations: no library call and no
+// fused operation, so the bits are the same wherever the x87 format rounds to
+// its full 64-bit significand.
 #include "ephemeris/extmath.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace ephemeris {
 
@@ -45,18 +50,23 @@ constexpr ext roundingShift = 0x1.8p+63L;
 // also keeps the sign of zero and keeps subnormals out of the polynomials.
 constexpr ext tiny = 0x1p-33L;
 
-// Splits a 64-bit significand into two halves of 32 bits.
-constexpr ext splitter = 0x1.00000001p+32L;
+// Multiplying by 2^k + 1 and cancelling keeps the top 64 - k bits.
+constexpr ext splitter = 0x1p32L + 1.0L;      // 32 + 32 bits
+constexpr ext cubeSplitter = 0x1p54L + 1.0L;  // 10 + 54 bits
 
-// sin r = r + r^3 * S(r^2)
+// -1/6 = S0hi + S0lo to 2^-100; S0hi has 32 significant bits.
+constexpr ext S0hi = -0x1.55555556p-3L;
+constexpr ext S0lo = 0x1.5555555555555556p-36L;
 constexpr ext S0 = -0x1.5555555555555556p-3L;
-constexpr ext S1 = 0x1.111111111111110ep-7L;
-constexpr ext S2 = -0x1.a01a01a01a018a4cp-13L;
-constexpr ext S3 = 0x1.71de3a556c2c861cp-19L;
-constexpr ext S4 = -0x1.ae64567e73218ef0p-26L;
-constexpr ext S5 = 0x1.61245fb50768efc6p-33L;
-constexpr ext S6 = -0x1.ae7c53ccfc390496p-41L;
-constexpr ext S7 = 0x1.9242bc852cf00fdap-49L;
+
+// sin r = r - r^3 / 6 + r^5 * Q(r^2)
+constexpr ext Q0 = 0x1.1111111111111110p-7L;
+constexpr ext Q1 = -0x1.a01a01a01a019cecp-13L;
+constexpr ext Q2 = 0x1.71de3a556c5e96c0p-19L;
+constexpr ext Q3 = -0x1.ae64567eeff097c4p-26L;
+constexpr ext Q4 = 0x1.6124605206928196p-33L;
+constexpr ext Q5 = -0x1.ae7d155eac421892p-41L;
+constexpr ext Q6 = 0x1.929fb686eebeacb4p-49L;
 
 // cos r = 1 - r^2 / 2 + r^4 * C(r^2)
 constexpr ext C0 = 0x1.5555555555555554p-5L;
@@ -75,24 +85,41 @@ struct Reduced {
 
 Reduced reduce(ext x)
 {
-    const ext k = (x * twoOverPi + roundingShift) - roundingShift;
+    // The shifted sum is a whole number in [2^63, 2^64): its significand word
+    // holds it, and 1.5 * 2^63 is a multiple of 4, so the low bits give k mod 4.
+    const ext shifted = x * twoOverPi + roundingShift;
+    std::uint64_t significand;
+    std::memcpy(&significand, &shifted, sizeof significand);
+    const ext k = shifted - roundingShift;
     const ext t = x - k * pio2_1;
     const ext b = k * pio2_2;
     const ext hi = t - b;
     const ext bv = hi - t;
     const ext err = (t - (hi - bv)) - (b + bv);
     const ext lo = err - k * pio2_3;
-    return {hi, lo, static_cast<unsigned>(static_cast<int>(k)) & 3u};
+    return {hi, lo, static_cast<unsigned>(significand & 3u)};
 }
 
-ext sinKernel(ext hi, ext lo)
+[[gnu::always_inline]] inline ext sinKernel(ext hi, ext lo)
 {
+    // hi = h + l with h of 10 bits: h^3 and S0hi * h^3 are exact.
+    const ext c = hi * cubeSplitter;
+    const ext h = c - (c - hi);
+    const ext l = hi - h;
+    const ext h2 = h * h;
+    const ext h3 = h2 * h;
+    const ext cubeHi = (S0hi * h) * h2;
+    const ext rest = l * ((h2 + h2 + h2) + l * ((h + h + h) + l));  // hi^3 - h^3
+    const ext cubeLo = S0lo * h3 + S0 * rest;
+    // hi - hi^3 / 6 = sum + sumErr exactly
+    const ext sum = hi + cubeHi;
+    const ext sumErr = (hi - sum) + cubeHi;
     const ext z = hi * hi;
-    const ext s = S0 + z * (S1 + z * (S2 + z * (S3 + z * (S4 + z * (S5 + z * (S6 + z * S7))))));
-    return hi + ((hi * z) * s + lo * (1.0L - 0.5L * z));
+    const ext q = Q0 + z * (Q1 + z * (Q2 + z * (Q3 + z * (Q4 + z * (Q5 + z * Q6)))));
+    return sum + (sumErr + (cubeLo + ((hi * z) * (z * q) + lo * (1.0L - 0.5L * z))));
 }
 
-ext cosKernel(ext hi, ext lo)
+[[gnu::always_inline]] inline ext cosKernel(ext hi, ext lo)
 {
     const ext c = hi * splitter;
     const ext h = c - (c - hi);
@@ -107,7 +134,7 @@ ext cosKernel(ext hi, ext lo)
 }
 
 // sin(x) for quadrant 0..3 of the reduced argument; cos(x) is quadrant + 1.
-ext fromQuadrant(const Reduced& r, unsigned quadrant)
+inline ext fromQuadrant(const Reduced& r, unsigned quadrant)
 {
     const ext v = (quadrant & 1u) ? cosKernel(r.hi, r.lo) : sinKernel(r.hi, r.lo);
     return (quadrant & 2u) ? -v : v;

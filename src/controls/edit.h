@@ -1,0 +1,37 @@
+// A text box over an EditModel. The user's changes go to the model, whose
+// change handler runs nested inside each one; the box then shows the model's
+// text and selection. Writes by the program reach the box through the model
+// and raise nothing on the Qt side.
+#pragma once
+
+#include "controls/model/models.h"
+
+#include <QLineEdit>
+
+namespace controls {
+
+class Edit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit Edit(std::string text = {}, QWidget* parent = nullptr);
+
+    EditModel& model() { return model_; }
+    const EditModel& model() const { return model_; }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void userEdited(const QString& text);
+    void showModel();
+    void takeSelection();
+
+    EditModel model_;
+    bool inUserEdit_ = false;
+};
+
+// Positions in a UTF-16 string counted in characters (code points) and back.
+int characterIndex(const QString& text, qsizetype utf16Index);
+qsizetype utf16Index(const QString& text, int characterIndex);
+
+}  // namespace controls

@@ -1,0 +1,39 @@
+#include "controls/label.h"
+
+#include <QEvent>
+
+namespace controls {
+
+Label::Label(std::string text, QWidget* parent) : QLabel(parent), model_(std::move(text))
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+    setAutoFillBackground(false);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    model_.onRedraw = [this] { showModel(); };
+    showModel();
+}
+
+void Label::showModel()
+{
+    setText(QString::fromStdString(model_.Text()));
+    adjustSize();
+}
+
+void Label::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    // The window sets the font after creating the label; the size follows it.
+    if (event->type() == QEvent::FontChange)
+        adjustSize();
+}
+
+void bindWindowTitle(QWidget& window, CaptionModel& model)
+{
+    window.setWindowTitle(QString::fromStdString(model.Text()));
+    model.onRedraw = [&window, &model] {
+        window.setWindowTitle(QString::fromStdString(model.Text()));
+    };
+}
+
+}  // namespace controls

@@ -1,0 +1,149 @@
+#include "controls/monthgrid.h"
+
+#include "controls/errorreport.h"
+#include "controls/regional.h"
+
+#include <QDate>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace controls {
+
+MonthGrid::MonthGrid(const Locale& locale, rtl::Date date, QWidget* parent)
+    : QWidget(parent), locale_(locale), model_(date)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(sizeHint());
+    model_.onRedraw = [this] { update(); };
+    connect(&locale_, &Locale::changed, this, qOverload<>(&QWidget::update));
+}
+
+QRect MonthGrid::cellRect(int row, int column) const
+{
+    // Spread any leftover pixels over the cells instead of leaving a gap.
+    const int x0 = column * width() / columns;
+    const int x1 = (column + 1) * width() / columns;
+    const int y0 = row * height() / rows;
+    const int y1 = (row + 1) * height() / rows;
+    return QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1));
+}
+
+int MonthGrid::firstColumn() const
+{
+    const QDate first(model_.Year(), model_.Month(), 1);
+    return first.dayOfWeek() % 7;  // Qt counts Monday 1 to Sunday 7
+}
+
+QRect MonthGrid::dayRect(int day) const
+{
+    if (day < 1 || day > model_.daysInMonth())
+        return {};
+    const int index = firstColumn() + day - 1;
+    return cellRect(1 + index / columns, index % columns);
+}
+
+int MonthGrid::dayAt(QPoint position) const
+{
+    if (!rect().contains(position))
+        return 0;
+    int row = 0;
+    while (row + 1 < rows && cellRect(row + 1, 0).top() <= position.y())
+        ++row;
+    int column = 0;
+    while (column + 1 < columns && cellRect(0, column + 1).left() <= position.x())
+        ++column;
+    if (row == 0)
+        return 0;
+    const int day = (row - 1) * columns + column - firstColumn() + 1;
+    return day >= 1 && day <= model_.daysInMonth() ? day : 0;
+}
+
+QString MonthGrid::headerText(int column) const
+{
+    static constexpr Qt::DayOfWeek order[columns] = {Qt::Sunday,   Qt::Monday, Qt::Tuesday,
+                                                     Qt::Wednesday, Qt::Thursday, Qt::Friday,
+                                                     Qt::Saturday};
+    return column >= 0 && column < columns ? locale_.shortDayName(order[column]) : QString();
+}
+
+void MonthGrid::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QPalette& pal = palette();
+    p.fillRect(rect(), pal.base());
+
+    for (int column = 0; column < columns; ++column) {
+        const QRect cell = cellRect(0, column);
+        p.fillRect(cell, pal.button());
+        p.setPen(pal.color(QPalette::ButtonText));
+        p.drawText(cell, Qt::AlignCenter, headerText(column));
+    }
+
+    const int selected = model_.Day();
+    for (int day = 1; day <= model_.daysInMonth(); ++day) {
+        const QRect cell = dayRect(day);
+        if (day == selected) {
+            p.fillRect(cell, pal.highlight());
+            p.setPen(pal.color(QPalette::HighlightedText));
+        } else {
+            p.setPen(pal.color(QPalette::Text));
+        }
+        p.drawText(cell, Qt::AlignCenter, QString::number(day));
+    }
+
+    p.setPen(pal.color(QPalette::Mid));
+    for (int column = 1; column < columns; ++column) {
+        const int x = cellRect(0, column).left() - 1;
+        p.drawLine(x, 0, x, height() - 1);
+    }
+    for (int row = 1; row < rows; ++row) {
+        const int y = cellRect(row, 0).top() - 1;
+        p.drawLine(0, y, width() - 1, y);
+    }
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+
+    if (hasFocus()) {
+        QRect focus = dayRect(selected).adjusted(1, 1, -1, -1);
+        p.setPen(QPen(pal.color(QPalette::HighlightedText), 1, Qt::DotLine));
+        p.drawRect(focus.adjusted(0, 0, -1, -1));
+    }
+}
+
+void MonthGrid::select(int day)
+{
+    guarded([&] { model_.setDay(day); });
+}
+
+void MonthGrid::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    if (const int day = dayAt(event->position().toPoint()))
+        select(day);
+}
+
+void MonthGrid::keyPressEvent(QKeyEvent* event)
+{
+    int delta = 0;
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        switch (event->key()) {
+        case Qt::Key_Left: delta = -1; break;
+        case Qt::Key_Right: delta = 1; break;
+        case Qt::Key_Up: delta = -columns; break;
+        case Qt::Key_Down: delta = columns; break;
+        default: break;
+        }
+    }
+    if (delta == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // A move that would leave the month is dropped by the model's day rule.
+    select(model_.Day() + delta);
+}
+
+}  // namespace controls

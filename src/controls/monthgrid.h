@@ -1,0 +1,46 @@
+// The month grid: a header row of short day names starting with Sunday and six
+// rows of the model's month. The user selects a day of that month with the
+// mouse or the arrow keys; nothing here moves to another month.
+#pragma once
+
+#include "controls/model/models.h"
+
+#include <QWidget>
+
+namespace controls {
+
+class Locale;
+
+class MonthGrid : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int columns = 7;
+    static constexpr int rows = 7;  // the header and six weeks
+
+    MonthGrid(const Locale& locale, rtl::Date date, QWidget* parent = nullptr);
+
+    CalendarModel& model() { return model_; }
+    const CalendarModel& model() const { return model_; }
+
+    // Row 0 is the header; column 0 is Sunday.
+    QRect cellRect(int row, int column) const;
+    QRect dayRect(int day) const;            // the cell of a day of the model's month
+    int dayAt(QPoint position) const;        // 0 on the header and the blank cells
+    QString headerText(int column) const;
+
+    QSize sizeHint() const override { return {307, 150}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int firstColumn() const;  // column of day 1
+    void select(int day);
+
+    const Locale& locale_;
+    CalendarModel model_;
+};
+
+}  // namespace controls

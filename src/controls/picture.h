@@ -1,0 +1,36 @@
+// A picture control: the model's picture at its natural size, anchored at the
+// top-left corner; the rest of the control shows what lies beneath.
+#pragma once
+
+#include "controls/model/models.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+
+namespace controls {
+
+class Picture : public QWidget {
+    Q_OBJECT
+public:
+    using Source = std::function<QPixmap(int picture)>;
+
+    explicit Picture(Source source, int picture = PictureModel::empty, QWidget* parent = nullptr);
+
+    PictureModel& model() { return model_; }
+    const PictureModel& model() const { return model_; }
+    const QPixmap& pixmap() const { return pixmap_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void showModel();
+
+    Source source_;
+    PictureModel model_;
+    QPixmap pixmap_;
+};
+
+}  // namespace controls

@@ -1,0 +1,54 @@
+// A vertical pair of spinner arrows with no companion control. A press on an
+// arrow steps the model once and repeats while the arrow is held, like an
+// auto-repeating button. Never takes keyboard focus.
+#pragma once
+
+#include "controls/model/models.h"
+
+#include <QBasicTimer>
+#include <QWidget>
+
+namespace controls {
+
+class UpDown : public QWidget {
+    Q_OBJECT
+public:
+    UpDown(std::int16_t min, std::int16_t max, std::int16_t position, QWidget* parent = nullptr);
+
+    UpDownModel& model() { return model_; }
+    const UpDownModel& model() const { return model_; }
+
+    QRect upRect() const;
+    QRect downRect() const;
+
+    // Milliseconds before the first repeat and between repeats.
+    void setAutoRepeatDelay(int ms) { repeatDelay_ = ms; }
+    void setAutoRepeatInterval(int ms) { repeatInterval_ = ms; }
+    int autoRepeatDelay() const { return repeatDelay_; }
+    int autoRepeatInterval() const { return repeatInterval_; }
+
+    QSize sizeHint() const override { return {12, 24}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    int arrowAt(QPoint position) const;  // +1 up, -1 down, 0 outside
+    void stepOnce(int nextDelay);
+    void release();
+
+    UpDownModel model_;
+    int pressed_ = 0;   // the arrow held, +1 or -1
+    bool over_ = false; // the pointer is still on the held arrow
+    QBasicTimer repeat_;
+    int repeatDelay_ = 400;
+    int repeatInterval_ = 100;
+};
+
+}  // namespace controls

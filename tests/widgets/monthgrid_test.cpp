@@ -1,0 +1,278 @@
+#include "controls/monthgrid.h"
+#include "controls/regional.h"
+#include "support.h"
+
+#include <QKeySequence>
+#include <QWheelEvent>
+
+#include <optional>
+
+using controls::MonthGrid;
+using testsupport::ReportedErrors;
+
+namespace {
+
+QLocale englishUS() { return QLocale(QLocale::English, QLocale::UnitedStates); }
+
+class GridTest : public ::testing::Test {
+protected:
+    explicit GridTest(rtl::Date date = {2024, 12, 15}) : grid(locale, date)
+    {
+        locale.setLocale(englishUS());
+        grid.model().onChange = [this] { changes.push_back(grid.model().date()); };
+    }
+
+    bool highlighted(int day)
+    {
+        const QRect cell = grid.dayRect(day);
+        return testsupport::pixel(grid, cell.topLeft() + QPoint(2, 2)) ==
+               grid.palette().color(QPalette::Highlight).name();
+    }
+
+    void setDate(rtl::Date date)
+    {
+        grid.model().setDate(date);
+        changes.clear();
+    }
+
+    controls::Locale locale;
+    MonthGrid grid;
+    std::vector<rtl::Date> changes;
+};
+
+// Where a month's days fall: the column of the 1st (0 = Sunday) and the cell
+// of the last day, for months starting on every kind of day and of every length.
+struct LayoutCase {
+    rtl::Date date;
+    int firstColumn;
+    int lastRow;
+    int lastColumn;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.date.year << '-' << c.date.month; }
+
+class GridLayout : public GridTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(GridLayout, PlacesTheDaysUnderTheirWeekdays)
+{
+    const LayoutCase& c = GetParam();
+    setDate(c.date);
+    const int last = grid.model().daysInMonth();
+    EXPECT_EQ(grid.dayRect(1), grid.cellRect(1, c.firstColumn));
+    EXPECT_EQ(grid.dayRect(last), grid.cellRect(c.lastRow, c.lastColumn));
+    for (int column = 0; column < c.firstColumn; ++column)
+        EXPECT_EQ(grid.dayAt(grid.cellRect(1, column).center()), 0) << "blank before, " << column;
+    for (int column = c.lastColumn + 1; column < 7; ++column)
+        EXPECT_EQ(grid.dayAt(grid.cellRect(c.lastRow, column).center()), 0) << "blank after";
+    for (int row = c.lastRow + 1; row < 7; ++row)
+        EXPECT_EQ(grid.dayAt(grid.cellRect(row, 0).center()), 0) << "blank row " << row;
+    for (int day = 1; day <= last; ++day)
+        EXPECT_EQ(grid.dayAt(grid.dayRect(day).center()), day);
+}
+
+INSTANTIATE_TEST_SUITE_P(Months, GridLayout,
+                         ::testing::Values(LayoutCase{{2024, 12, 1}, 0, 5, 2},
+                                           LayoutCase{{2024, 3, 1}, 5, 6, 0},
+                                           LayoutCase{{2015, 2, 1}, 0, 4, 6},
+                                           LayoutCase{{2025, 3, 1}, 6, 6, 1},
+                                           LayoutCase{{1, 1, 1}, 1, 5, 3},
+                                           LayoutCase{{9999, 12, 1}, 3, 5, 5},
+                                           LayoutCase{{2024, 2, 1}, 4, 5, 4}));
+
+TEST_F(GridTest, HasTheDesignedSizeAndCellsCoverIt)
+{
+    EXPECT_EQ(grid.size(), QSize(307, 150));
+    EXPECT_EQ(grid.cellRect(0, 0).topLeft(), QPoint(0, 0));
+    EXPECT_EQ(grid.cellRect(6, 6).bottomRight(), QPoint(306, 149));
+    EXPECT_EQ(grid.cellRect(0, 1).left(), grid.cellRect(0, 0).right() + 1);
+}
+
+// The setters the program uses, and which of them raise the change event.
+enum class Setter { Year, Month, Day, Date };
+
+struct SetterCase {
+    const char* name;
+    rtl::Date start;
+    Setter setter;
+    std::int32_t value;
+    rtl::Date date;  // for Setter::Date
+    rtl::Date expected;
+    int changes;
+    bool throws;
+};
+
+void PrintTo(const SetterCase& c, std::ostream* os) { *os << c.name; }
+
+class GridSetters : public GridTest, public ::testing::WithParamInterface<SetterCase> {};
+
+TEST_P(GridSetters, FollowTheGridRules)
+{
+    const SetterCase& c = GetParam();
+    setDate(c.start);
+    auto& m = grid.model();
+    const auto set = [&] {
+        switch (c.setter) {
+        case Setter::Year: m.setYear(c.value); break;
+        case Setter::Month: m.setMonth(c.value); break;
+        case Setter::Day: m.setDay(c.value); break;
+        case Setter::Date: m.setDate(c.date); break;
+        }
+    };
+    if (c.throws)
+        EXPECT_THROW(set(), rtl::DateEncodeError);
+    else
+        EXPECT_NO_THROW(set());
+    EXPECT_EQ(m.date(), c.expected);
+    EXPECT_EQ(static_cast<int>(changes.size()), c.changes);
+    // The event sees the new date, and the grid draws what the model holds.
+    for (const rtl::Date& seen : changes)
+        EXPECT_EQ(seen, c.expected);
+    EXPECT_TRUE(highlighted(c.expected.day));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, GridSetters,
+    ::testing::Values(
+        SetterCase{"DayMoves", {2024, 12, 15}, Setter::Day, 20, {}, {2024, 12, 20}, 1, false},
+        SetterCase{"DaySame", {2024, 12, 15}, Setter::Day, 15, {}, {2024, 12, 15}, 0, false},
+        SetterCase{"DayZero", {2024, 12, 15}, Setter::Day, 0, {}, {2024, 12, 15}, 0, false},
+        SetterCase{"DayNegative", {2024, 12, 15}, Setter::Day, -3, {}, {2024, 12, 15}, 0, false},
+        SetterCase{"DayLastOfMonth", {2024, 12, 15}, Setter::Day, 31, {}, {2024, 12, 31}, 1, false},
+        SetterCase{"DayBeyondMonth", {2024, 2, 15}, Setter::Day, 30, {}, {2024, 2, 15}, 0, false},
+        SetterCase{"MonthMoves", {2024, 1, 29}, Setter::Month, 2, {}, {2024, 2, 29}, 1, false},
+        SetterCase{"MonthThirteen", {2024, 1, 15}, Setter::Month, 13, {}, {2024, 1, 15}, 0, false},
+        SetterCase{"MonthZero", {2024, 1, 15}, Setter::Month, 0, {}, {2024, 1, 15}, 0, false},
+        SetterCase{"MonthLacksDay", {2024, 1, 31}, Setter::Month, 2, {}, {2024, 1, 31}, 0, true},
+        SetterCase{"YearMoves", {2024, 12, 15}, Setter::Year, 2025, {}, {2025, 12, 15}, 1, false},
+        SetterCase{"YearZero", {2024, 12, 15}, Setter::Year, 0, {}, {2024, 12, 15}, 0, false},
+        SetterCase{"YearLow16BitsSame", {2024, 12, 15}, Setter::Year, 65536 + 2024, {}, {2024, 12, 15}, 0, false},
+        SetterCase{"YearLow16Bits", {2024, 12, 15}, Setter::Year, 65536 + 1999, {}, {1999, 12, 15}, 1, false},
+        SetterCase{"YearLacksLeapDay", {2024, 2, 29}, Setter::Year, 2023, {}, {2024, 2, 29}, 0, true},
+        SetterCase{"YearPast9999", {9999, 12, 15}, Setter::Year, 10000, {}, {9999, 12, 15}, 0, true},
+        SetterCase{"DateSame", {2024, 12, 15}, Setter::Date, 0, {2024, 12, 15}, {2024, 12, 15}, 1, false},
+        SetterCase{"DateOther", {2024, 12, 15}, Setter::Date, 0, {1999, 3, 10}, {1999, 3, 10}, 1, false}));
+
+TEST_F(GridTest, ClickOnADaySelectsItOnce)
+{
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.dayRect(3).center());
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0], (rtl::Date{2024, 12, 3}));
+    EXPECT_TRUE(highlighted(3));
+    EXPECT_FALSE(highlighted(15));
+
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.dayRect(3).center());
+    EXPECT_EQ(changes.size(), 1u) << "the selected day again";
+}
+
+TEST_F(GridTest, ClicksOutsideTheMonthsDaysChangeNothing)
+{
+    setDate({2024, 3, 15});  // starts on a Friday, ends on a Sunday
+    const QPoint places[] = {
+        grid.cellRect(0, 3).center(),   // header
+        grid.cellRect(1, 0).center(),   // before the 1st
+        grid.cellRect(1, 4).center(),   // the Thursday before it
+        grid.cellRect(6, 1).center(),   // after the 31st
+        grid.cellRect(6, 6).bottomRight(),
+    };
+    for (const QPoint& at : places)
+        QTest::mouseClick(&grid, Qt::LeftButton, {}, at);
+    QTest::mouseClick(&grid, Qt::RightButton, {}, grid.dayRect(20).center());
+    QTest::mouseClick(&grid, Qt::MiddleButton, {}, grid.dayRect(21).center());
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(grid.model().date(), (rtl::Date{2024, 3, 15}));
+}
+
+struct KeyCase {
+    rtl::Date start;
+    Qt::Key key;
+    std::optional<int> day;  // none: nothing changes
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    *os << c.start.year << '-' << c.start.month << '-' << c.start.day << ' '
+        << QKeySequence(c.key).toString().toStdString();
+}
+
+class GridKeys : public GridTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(GridKeys, MoveWithinTheMonthOnly)
+{
+    const KeyCase& c = GetParam();
+    setDate(c.start);
+    QTest::keyClick(&grid, c.key);
+    if (c.day) {
+        ASSERT_EQ(changes.size(), 1u);
+        EXPECT_EQ(grid.model().date(), (rtl::Date{c.start.year, c.start.month, std::uint16_t(*c.day)}));
+        EXPECT_TRUE(highlighted(*c.day));
+    } else {
+        EXPECT_TRUE(changes.empty());
+        EXPECT_EQ(grid.model().date(), c.start);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrows, GridKeys,
+                         ::testing::Values(KeyCase{{2024, 12, 15}, Qt::Key_Left, 14},
+                                           KeyCase{{2024, 12, 15}, Qt::Key_Right, 16},
+                                           KeyCase{{2024, 12, 15}, Qt::Key_Up, 8},
+                                           KeyCase{{2024, 12, 15}, Qt::Key_Down, 22},
+                                           KeyCase{{2024, 12, 1}, Qt::Key_Left, {}},
+                                           KeyCase{{2024, 12, 31}, Qt::Key_Right, {}},
+                                           KeyCase{{2024, 12, 7}, Qt::Key_Up, {}},
+                                           KeyCase{{2024, 12, 8}, Qt::Key_Up, 1},
+                                           KeyCase{{2024, 12, 25}, Qt::Key_Down, {}},
+                                           KeyCase{{2024, 12, 24}, Qt::Key_Down, 31},
+                                           KeyCase{{2024, 2, 23}, Qt::Key_Down, {}},
+                                           KeyCase{{2024, 2, 22}, Qt::Key_Down, 29},
+                                           KeyCase{{2023, 2, 28}, Qt::Key_Right, {}}));
+
+TEST_F(GridTest, NoOtherWayChangesTheDate)
+{
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {
+        {Qt::Key_PageUp, {}},         {Qt::Key_PageDown, {}},       {Qt::Key_Home, {}},
+        {Qt::Key_End, {}},            {Qt::Key_Home, Qt::ControlModifier},
+        {Qt::Key_End, Qt::ControlModifier}, {Qt::Key_Left, Qt::ControlModifier},
+        {Qt::Key_Down, Qt::ShiftModifier},  {Qt::Key_Up, Qt::AltModifier},
+        {Qt::Key_2, {}},              {Qt::Key_Space, {}},          {Qt::Key_Return, {}},
+    };
+    for (const auto& k : keys)
+        QTest::keyClick(&grid, k.key, k.modifiers);
+    for (const int delta : {120, -120, 360, -360}) {
+        QWheelEvent wheel(QPointF(grid.dayRect(15).center()), grid.mapToGlobal(QPointF(grid.dayRect(15).center())),
+                          QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&grid, &wheel);
+    }
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(grid.model().date(), (rtl::Date{2024, 12, 15}));
+}
+
+TEST_F(GridTest, HeaderShowsTheLocalesShortDayNamesFromSunday)
+{
+    const QStringList us = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    for (int column = 0; column < 7; ++column)
+        EXPECT_EQ(grid.headerText(column), us[column]);
+
+    locale.setLocale(QLocale(QLocale::German, QLocale::Germany));
+    const QStringList de = {"So.", "Mo.", "Di.", "Mi.", "Do.", "Fr.", "Sa."};
+    for (int column = 0; column < 7; ++column)
+        EXPECT_EQ(grid.headerText(column), de[column]);
+}
+
+TEST_F(GridTest, TakesFocusByClickAndKeepsTheSelectionDrawn)
+{
+    QWidget window;
+    grid.setParent(&window);
+    testsupport::showActive(window);
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.dayRect(10).center());
+    EXPECT_TRUE(grid.hasFocus());
+    QTest::keyClick(&grid, Qt::Key_Right);
+    EXPECT_EQ(grid.model().Day(), 11);
+    EXPECT_TRUE(highlighted(11));
+    grid.setParent(nullptr);
+}
+
+}  // namespace

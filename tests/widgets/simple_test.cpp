@@ -1,0 +1,135 @@
+#include "controls/bevel.h"
+#include "controls/button.h"
+#include "controls/label.h"
+#include "controls/picture.h"
+#include "support.h"
+
+#include <QPainter>
+
+using testsupport::pixel;
+
+namespace {
+
+TEST(Label, SizesItselfToItsPlainTextOnOneLine)
+{
+    QWidget window;
+    controls::Label label("Label7", &window);
+    EXPECT_FALSE(label.wordWrap());
+    EXPECT_FALSE(label.autoFillBackground());
+    EXPECT_EQ(label.size(), label.sizeHint());
+    const int narrow = label.width();
+
+    label.model().setText("December 15: 99% lit, Waxing Gibbous.  Julian date = 2460660");
+    EXPECT_EQ(label.text().toStdString(), label.model().Text());
+    EXPECT_GT(label.width(), 4 * narrow);
+    EXPECT_EQ(label.size(), label.sizeHint());
+    EXPECT_EQ(label.height(), label.fontMetrics().height());
+
+    label.model().setText("<b>x</b>");
+    EXPECT_EQ(label.width(), label.fontMetrics().horizontalAdvance("<b>x</b>")) << "shown as typed";
+
+    QFont bigger = label.font();
+    bigger.setPixelSize(30);
+    label.setFont(bigger);
+    EXPECT_EQ(label.size(), label.sizeHint()) << "a font set later resizes it too";
+}
+
+TEST(WindowTitle, FollowsItsCaption)
+{
+    QWidget window;
+    controls::CaptionModel caption("  ");
+    controls::bindWindowTitle(window, caption);
+    EXPECT_EQ(window.windowTitle(), "  ");
+    caption.setText("The Date now is 15/12/2024 and Time is 14:03:27");
+    EXPECT_EQ(window.windowTitle(), "The Date now is 15/12/2024 and Time is 14:03:27");
+}
+
+// The picture lies at its natural size in the top-left corner; the rest of
+// the control shows the parent's background.
+TEST(Picture, DrawsAtNaturalSizeFromTheTopLeftOverTheBackground)
+{
+    QWidget window;
+    window.resize(60, 60);
+    QPalette pal = window.palette();
+    pal.setColor(QPalette::Window, Qt::green);
+    window.setPalette(pal);
+    window.setAutoFillBackground(true);
+
+    const QString green = QColor(Qt::green).name();
+    const QString red = QColor(Qt::red).name();
+    std::vector<int> asked;
+    controls::Picture picture(
+        [&](int n) {
+            asked.push_back(n);
+            QPixmap p(30, 30);
+            p.fill(n == 7 ? Qt::red : Qt::blue);
+            return p;
+        },
+        controls::PictureModel::empty, &window);
+    picture.setGeometry(10, 10, 40, 40);
+    EXPECT_TRUE(asked.empty()) << "an empty control asks for nothing";
+    EXPECT_EQ(pixel(window, {10, 10}), green);
+
+    picture.model().setPicture(7);
+    EXPECT_EQ(asked, std::vector<int>{7});
+    EXPECT_EQ(pixel(window, {10, 10}), red);
+    EXPECT_EQ(pixel(window, {39, 39}), red);
+    EXPECT_EQ(pixel(window, {40, 40}), green);
+    EXPECT_EQ(pixel(window, {45, 15}), green);
+    EXPECT_EQ(pixel(window, {15, 45}), green);
+
+    picture.model().setPicture(7);
+    EXPECT_EQ(asked.size(), 1u) << "the same picture is not fetched again";
+    picture.model().setPicture(controls::PictureModel::empty);
+    EXPECT_EQ(pixel(window, {10, 10}), green);
+}
+
+TEST(Bevel, IsALoweredOrRaisedOnePixelBoxBehindItsSiblings)
+{
+    QWidget window;
+    window.resize(100, 60);
+    QWidget before(&window);
+    controls::Bevel lowered(controls::Bevel::Style::Lowered, &window);
+    controls::Bevel raised(controls::Bevel::Style::Raised, &window);
+    lowered.setGeometry(0, 0, 40, 30);
+    raised.setGeometry(50, 0, 40, 30);
+    EXPECT_TRUE(lowered.testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(lowered.focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(window.children().indexOf(&before), 2) << "bevels go beneath the others";
+
+    const QPalette& pal = lowered.palette();
+    const QString dark = pal.color(QPalette::Dark).name();
+    const QString light = pal.color(QPalette::Light).name();
+    const QString face = pal.color(QPalette::Window).name();
+    const QImage image = window.grab().toImage();
+    const auto at = [&](int x, int y) { return image.pixelColor(x, y).name(); };
+    EXPECT_EQ(at(0, 0), dark);
+    EXPECT_EQ(at(39, 29), light);
+    EXPECT_EQ(at(1, 1), face) << "one pixel wide, hollow";
+    EXPECT_EQ(at(50, 0), light);
+    EXPECT_EQ(at(89, 29), dark);
+}
+
+TEST(Button, IsNoDefaultHasNoAcceleratorAndClicksOnce)
+{
+    QWidget window;
+    controls::Button button("&Now", &window);
+    int clicks = 0;
+    button.onClick = [&] { ++clicks; };
+    testsupport::showActive(window);
+    EXPECT_FALSE(button.autoDefault());
+    EXPECT_FALSE(button.isDefault());
+    EXPECT_EQ(button.text(), "&&Now");
+
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    button.setFocus();
+    QTest::keyClick(&button, Qt::Key_Space);
+    EXPECT_EQ(clicks, 2);
+    QTest::keyClick(&button, Qt::Key_Return);
+    EXPECT_EQ(clicks, 3);
+    QTest::keyClick(&window, Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(clicks, 3);
+}
+
+}  // namespace

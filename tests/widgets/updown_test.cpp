@@ -1,0 +1,170 @@
+#include "controls/edit.h"
+#include "controls/updown.h"
+#include "support.h"
+
+#include <stdexcept>
+
+using controls::UpDown;
+using testsupport::ReportedErrors;
+
+namespace {
+
+class SpinnerTest : public ::testing::Test {
+protected:
+    SpinnerTest() { attach(spinner); }
+
+    void attach(UpDown& s)
+    {
+        s.model().onClick = [this, &s](int direction) {
+            clicks.push_back({direction, s.model().Position()});
+        };
+    }
+
+    void press(UpDown& s, int arrow)
+    {
+        QTest::mousePress(&s, Qt::LeftButton, {}, (arrow > 0 ? s.upRect() : s.downRect()).center());
+    }
+    void release(UpDown& s, int arrow)
+    {
+        QTest::mouseRelease(&s, Qt::LeftButton, {}, (arrow > 0 ? s.upRect() : s.downRect()).center());
+    }
+    void click(UpDown& s, int arrow)
+    {
+        press(s, arrow);
+        release(s, arrow);
+    }
+
+    struct Click {
+        int direction;
+        std::int16_t positionSeen;
+    };
+    UpDown spinner{1, 9999, 2024};
+    std::vector<Click> clicks;
+};
+
+TEST_F(SpinnerTest, IsAPairOfArrowsWithoutFocus)
+{
+    EXPECT_EQ(spinner.size(), QSize(12, 24));
+    EXPECT_EQ(spinner.focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(spinner.upRect(), QRect(0, 0, 12, 12));
+    EXPECT_EQ(spinner.downRect(), QRect(0, 12, 12, 12));
+}
+
+struct StepCase {
+    std::int16_t min, max, position;
+    int arrow;
+    std::int16_t expected;
+};
+
+void PrintTo(const StepCase& c, std::ostream* os)
+{
+    *os << c.min << ".." << c.max << " at " << c.position << (c.arrow > 0 ? " up" : " down");
+}
+
+class SpinnerSteps : public SpinnerTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(SpinnerSteps, OneClickIsOneStepAndOneEventAfterTheMove)
+{
+    const StepCase& c = GetParam();
+    UpDown s(c.min, c.max, c.position);
+    attach(s);
+    click(s, c.arrow);
+    EXPECT_EQ(s.model().Position(), c.expected);
+    if (c.expected == c.position) {
+        EXPECT_TRUE(clicks.empty()) << "no event at an end";
+    } else {
+        ASSERT_EQ(clicks.size(), 1u);
+        EXPECT_EQ(clicks[0].direction, c.arrow);
+        EXPECT_EQ(clicks[0].positionSeen, c.expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrows, SpinnerSteps,
+                         ::testing::Values(StepCase{0, 13, 12, +1, 13}, StepCase{0, 13, 1, -1, 0},
+                                           StepCase{0, 13, 13, +1, 13}, StepCase{0, 13, 0, -1, 0},
+                                           StepCase{1, 9999, 9999, +1, 9999},
+                                           StepCase{1, 9999, 1, -1, 1},
+                                           StepCase{1, 9999, 2024, -1, 2023}));
+
+TEST_F(SpinnerTest, HoldingAnArrowRepeatsUntilReleased)
+{
+    spinner.setAutoRepeatDelay(40);
+    spinner.setAutoRepeatInterval(10);
+    press(spinner, +1);
+    EXPECT_EQ(clicks.size(), 1u) << "the press itself steps at once";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clicks.size() >= 5; }, 5000));
+    release(spinner, +1);
+    const std::size_t held = clicks.size();
+    QTest::qWait(100);
+    EXPECT_EQ(clicks.size(), held) << "nothing after the release";
+    EXPECT_EQ(spinner.model().Position(), 2024 + static_cast<int>(held));
+    for (const Click& c : clicks)
+        EXPECT_EQ(c.direction, +1);
+}
+
+TEST_F(SpinnerTest, RepeatStopsAtTheEndOfTheRange)
+{
+    UpDown s(1, 3, 1);
+    attach(s);
+    s.setAutoRepeatDelay(10);
+    s.setAutoRepeatInterval(5);
+    press(s, +1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.model().Position() == 3; }, 5000));
+    QTest::qWait(60);
+    release(s, +1);
+    EXPECT_EQ(s.model().Position(), 3);
+    EXPECT_EQ(clicks.size(), 2u);
+}
+
+TEST_F(SpinnerTest, RepeatPausesWhileThePointerIsOffTheArrow)
+{
+    spinner.setAutoRepeatDelay(10);
+    spinner.setAutoRepeatInterval(5);
+    press(spinner, -1);
+    QTest::mouseMove(&spinner, spinner.upRect().center());
+    const std::size_t before = clicks.size();
+    QTest::qWait(80);
+    EXPECT_EQ(clicks.size(), before);
+    QTest::mouseMove(&spinner, spinner.downRect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clicks.size() > before; }, 5000));
+    release(spinner, -1);
+}
+
+TEST_F(SpinnerTest, ClickingLeavesTheFocusWhereItWas)
+{
+    QWidget window;
+    controls::Edit edit("2024", &window);
+    spinner.setParent(&window);
+    spinner.move(0, 40);
+    testsupport::showActive(window);
+    edit.setFocus();
+    click(spinner, +1);
+    EXPECT_TRUE(edit.hasFocus());
+    EXPECT_EQ(clicks.size(), 1u);
+    spinner.setParent(nullptr);
+}
+
+TEST_F(SpinnerTest, AFailingStepIsReportedOnceAndEndsThePress)
+{
+    ReportedErrors errors;
+    spinner.setAutoRepeatDelay(10);
+    spinner.setAutoRepeatInterval(5);
+    spinner.model().onClick = [this](int direction) {
+        clicks.push_back({direction, spinner.model().Position()});
+        if (clicks.size() == 1)
+            throw rtl::DateEncodeError();
+    };
+    press(spinner, +1);
+    QTest::qWait(60);  // the release was lost to the error box
+    EXPECT_EQ(errors.texts, QStringList{"Invalid argument to date encode."});
+    EXPECT_EQ(clicks.size(), 1u) << "no repeat after the error";
+    EXPECT_EQ(spinner.model().Position(), 2025) << "the step itself stands";
+
+    release(spinner, +1);
+    click(spinner, +1);
+    EXPECT_EQ(clicks.size(), 2u);
+    EXPECT_EQ(spinner.model().Position(), 2026);
+    EXPECT_EQ(errors.texts.size(), 1);
+}
+
+}  // namespace

@@ -160,7 +160,7 @@ TEST_F(SpinnerTest, AFailingStepIsReportedOnceAndEndsThePress)
     EXPECT_EQ(clicks.size(), 1u) << "no repeat after the error";
     EXPECT_EQ(spinner.model().Position(), 2025) << "the step itself stands";
 
-    release(spinner, +1);
+    // The next press works without the lost release ever arriving.
     click(spinner, +1);
     EXPECT_EQ(clicks.size(), 2u);
     EXPECT_EQ(spinner.model().Position(), 2026);

@@ -16,10 +16,11 @@
 //
 // Error budget, in units in the last place of the result: the final addition
 // 0.5. Sine: what is added to the exact leading pair is below 0.004 of the
-// result, so its roundings and the fit (0.004) stay below 0.02. Cosine: the
-// tail is below 0.023 of the result and takes about five roundings, below
-// 0.1, the fit below 0.02. Reduction below 2^-40. So below 0.52 for the sine
-// kernel and 0.62 for the cosine kernel; tests/extmath measures the real
+// result, so its roundings, the fit and lo*(1 - hi^2/2) standing for
+// lo*cos(hi) stay below 0.04. Cosine: the tail is below 0.023 of the result
+// and takes about five roundings, below 0.09; the fit adds 0.02 and lo*hi
+// standing for lo*sin(hi) 0.04. Reduction below 2^-40. So below 0.54 for the
+// sine kernel and 0.65 for the cosine kernel; tests/extmath measures the real
 // maximum against MPFR.
 //
 // Only +, -, * on long double and integer operations: no library call and no

@@ -90,7 +90,8 @@ bool Locale::eventFilter(QObject* watched, QEvent* event)
 
 QString Locale::monthName(int month) const
 {
-    return locale_.monthName(month, QLocale::LongFormat);
+    // Standalone: the box shows the month on its own, not inside a date.
+    return locale_.standaloneMonthName(month, QLocale::LongFormat);
 }
 
 QString Locale::shortDayName(Qt::DayOfWeek day) const

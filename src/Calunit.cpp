@@ -1,0 +1,205 @@
+#include "Calunit.h"
+
+#include "controls/errorreport.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QEvent>
+#include <QFont>
+#include <QScreen>
+
+namespace {
+
+// The nearest common faces: Liberation Sans matches Arial's metrics and, at
+// 11 pixels, comes closest to the classic 8-point dialog face in width.
+QFont designFont(int pixels, bool bold)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+template <typename W>
+W* place(W* widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+controls::Label* label(QWidget* parent, const char* text, int left, int top)
+{
+    auto* l = new controls::Label(text, parent);
+    l->move(left, top);
+    l->setFont(designFont(11, true));
+    return l;
+}
+
+controls::Edit* edit(QWidget* parent, std::string text, bool readOnly, int left, int top,
+                     int width)
+{
+    auto* e = place(new controls::Edit(std::move(text), parent), left, top, width, 21);
+    e->setReadOnly(readOnly);
+    e->setFont(designFont(11, true));
+    return e;
+}
+
+controls::Bevel* bevel(QWidget* parent, controls::Bevel::Style style, int left, int top,
+                       int width, int height)
+{
+    auto* b = place(new controls::Bevel(style, parent), left, top, width, height);
+    b->lower();  // graphic controls lie beneath the windowed ones
+    return b;
+}
+
+// Places of the hidden picture store, below the client area.
+constexpr QPoint storePlaces[28] = {
+    {5, 309},   {54, 309},  {103, 309}, {152, 309}, {201, 309}, {5, 353},   {54, 353},
+    {103, 353}, {152, 353}, {201, 353}, {5, 397},   {53, 395},  {103, 396}, {150, 396},
+    {201, 397}, {5, 441},   {54, 443},  {103, 441}, {152, 441}, {201, 441}, {6, 485},
+    {54, 485},  {103, 485}, {152, 485}, {201, 485}, {5, 529},   {54, 529},  {103, 529}};
+
+QPixmap storedMoon(int n)
+{
+    return QPixmap(QStringLiteral(":/images/moon%1.bmp").arg(n, 2, 10, QLatin1Char('0')));
+}
+
+}  // namespace
+
+void applyDesignFonts() { QApplication::setFont(designFont(11, false)); }
+
+rtl::DateTime systemClock()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    return {{static_cast<std::uint16_t>(d.year()), static_cast<std::uint16_t>(d.month()),
+             static_cast<std::uint16_t>(d.day())},
+            t.hour(),
+            t.minute(),
+            t.second(),
+            t.msec()};
+}
+
+TForm1::TForm1(controls::Locale& locale, Clock clock, std::function<void()> beep,
+               QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      locale_(locale), clock_(std::move(clock))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setFixedSize(clientWidth, clientHeight);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    controls::bindWindowTitle(*this, caption_);
+
+    // Created in the order of the layout, each with its design content; the
+    // handlers are attached only at the end, so nothing runs while it loads.
+    Calendar1 = place(new controls::MonthGrid(locale_, clock_().date, this), 6, 51, 307, 150);
+    Calendar1->setFont(designFont(13, true));
+    Bevel1 = bevel(this, controls::Bevel::Style::Lowered, 6, 8, 140, 33);
+    Bevel2 = bevel(this, controls::Bevel::Style::Lowered, 149, 8, 115, 33);
+    Label1 = label(this, "Month", 12, 17);
+    Label2 = label(this, "Year", 154, 17);
+    Monthupdown = place(new controls::UpDown(0, 13, 1, this), 53, 13, 12, 24);
+    Yearupdown = place(new controls::UpDown(1, 9999, 1, this), 185, 13, 12, 24);
+    Monthedit = edit(this, "Monthedit", true, 72, 15, 69);
+    Yearedit = edit(this, "Yearedit", false, 205, 15, 52);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    Nowbutton = place(new controls::Button(QStringLiteral("Now"), this), 270, 6, 42, 17);
+    Nowbutton->setFont(designFont(11, true));
+    QPalette black = Nowbutton->palette();
+    black.setColor(QPalette::ButtonText, Qt::black);
+    Nowbutton->setPalette(black);
+    Label3 = label(this, "New", 329, 50);
+    Label4 = label(this, "First Qtr", 319, 89);
+    Label5 = label(this, "Full", 332, 126);
+    Label6 = label(this, "Last Qtr", 319, 163);
+    Newedit = edit(this, {}, true, 322, 65, 41);
+    Firstquarteredit = edit(this, {}, true, 322, 104, 40);
+    Fulledit = edit(this, {}, true, 322, 141, 41);
+    Lastquarteredit = edit(this, {}, true, 322, 177, 41);
+    Bevel3 = bevel(this, controls::Bevel::Style::Lowered, 317, 8, 52, 193);
+    for (int n = 1; n <= 28; ++n) {
+        Image[n - 1] = new controls::Picture(storedMoon, n, this);
+        Image[n - 1]->setGeometry(QRect(storePlaces[n - 1], QSize(40, 40)));
+    }
+    Label7 = new controls::Label("Label7", this);
+    Label7->move(8, 208);
+    Label7->setFont(designFont(13, false));
+    About = place(new controls::Button(QStringLiteral("About"), this), 272, 28, 41, 17);
+    About->setFont(designFont(11, true));
+    Image29 = place(new controls::Picture([this](int n) { return picture(n); },
+                                          controls::PictureModel::empty, this),
+                    327, 16, 36, 33);
+    Bevel4 = bevel(this, controls::Bevel::Style::Raised, 322, 12, 41, 40);
+
+    // Tab order: the grid, the month and year boxes, Now, the four phase
+    // boxes, About; the spinners take no focus.
+    QWidget* const order[] = {Calendar1, Monthedit,        Yearedit, Nowbutton,      Newedit,
+                              Firstquarteredit, Fulledit, Lastquarteredit, About};
+    for (std::size_t k = 0; k + 1 < std::size(order); ++k)
+        setTabOrder(order[k], order[k + 1]);
+
+    logic_ = std::make_unique<monthview::MonthView>(
+        monthview::Controls{Calendar1->model(), Monthupdown->model(), Yearupdown->model(),
+                            Monthedit->model(), Yearedit->model(), Newedit->model(),
+                            Firstquarteredit->model(), Fulledit->model(), Lastquarteredit->model(),
+                            Label7->model(), Image29->model()},
+        monthview::Services{clock_, std::move(beep),
+                            [this](int month) { return locale_.monthName(month).toStdString(); }});
+    Nowbutton->onClick = [this] { logic_->NowbuttonClick(); };
+    About->onClick = [this] { AboutClick(); };
+    connect(Timer1, &QTimer::timeout, this, [this] { controls::guarded([this] { Timer1Timer(); }); });
+    Timer1->start();
+}
+
+TForm1::~TForm1() = default;
+
+QPixmap TForm1::picture(int n) const
+{
+    return n >= 1 && n <= 28 ? Image[n - 1]->pixmap() : QPixmap();
+}
+
+void TForm1::showCentred()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    show();
+    // A desktop activates a window it maps; a bare X server does not, so ask.
+    activateWindow();
+    Calendar1->setFocus();
+}
+
+bool TForm1::event(QEvent* event)
+{
+    // Only the first activation brings the view to today; later ones (back
+    // from the About box or another program) leave it where the user put it.
+    if (event->type() == QEvent::WindowActivate && !activated_) {
+        activated_ = true;
+        controls::guarded([this] { logic_->FormActivate(); });
+    }
+    return QWidget::event(event);
+}
+
+void TForm1::Timer1Timer()
+{
+    // One reading of the clock for both halves, so midnight cannot pair the
+    // old day's date with the new day's time.
+    const rtl::DateTime now = clock_();
+    caption_.setText(("The Date now is " + locale_.formatDate(now.date) + " and Time is " +
+                      locale_.formatTime(now.hour, now.minute, now.second))
+                         .toStdString());
+}
+
+void TForm1::AboutClick()
+{
+    if (onAbout)
+        onAbout();
+}

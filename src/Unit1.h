@@ -1,0 +1,52 @@
+// The About box: the product name, version and notice, how the calendar is
+// used and computed, and a moon icon that runs through the phases while open.
+#pragma once
+
+#include "controls/label.h"
+#include "controls/picture.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+class TAboutBox : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int clientWidth = 358;
+    static constexpr int clientHeight = 342;
+    // The icon's picture before the first opening.
+    static constexpr int designPicture = -1;
+
+    // `pictures` gives picture n (1 to 28) of the main window's store.
+    explicit TAboutBox(std::function<QPixmap(int)> pictures, QWidget* parent = nullptr);
+
+    static const char* const memoLines[17];
+
+    int moonstep() const { return moonstep_; }
+
+    void FormActivate();
+    void Timer1Timer();
+    void FormClose();
+
+    QFrame* Panel1;
+    controls::Picture* ProgramIcon;
+    controls::Label* ProductName;
+    controls::Label* Version;
+    controls::Label* Notice;
+    QPlainTextEdit* Memo1;
+    QPushButton* OKButton;
+    QTimer* Timer1;
+
+public slots:
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    int moonstep_ = 0;
+};

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The real program on a bare X server: it maps one window of the designed
+# client size, its title becomes the clock, real clicks and keys change what
+# it shows, and it closes cleanly when asked.
+set -euo pipefail
+program=$1
+wm_delete=$2
+shots=${3:-}
+work=$(mktemp -d)
+trap 'kill "${app:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+fail() { echo "smoke: $*" >&2; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=:$(cat "$work/display")
+unset QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+"$program" >"$work/app.log" 2>&1 &
+app=$!
+window=
+for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+    sleep 0.05
+done
+[ -n "$window" ] || fail "no window appeared"
+[ "$(xdotool search --onlyvisible --pid "$app" | wc -l)" -eq 1 ] || fail "more than one window"
+
+geometry=$(xwininfo -id "$window")
+width=$(awk '/Width:/ {print $2}' <<<"$geometry")
+height=$(awk '/Height:/ {print $2}' <<<"$geometry")
+[ "$width" = 375 ] && [ "$height" = 230 ] || fail "client area is ${width}x$height"
+
+title() { xprop -id "$window" _NET_WM_NAME | sed -n 's/^[^"]*"\(.*\)"$/\1/p'; }
+clock=
+for _ in $(seq 40); do
+    clock=$(title)
+    [[ $clock == "The Date now is "*" and Time is "* ]] && break
+    sleep 0.05
+done
+[[ $clock == "The Date now is "*" and Time is "* ]] || fail "title is '$clock' after two seconds"
+xprop -id "$window" WM_CLASS | grep -q '"Selenarium"' || fail "window class: $(xprop -id "$window" WM_CLASS)"
+
+# Real input: the window sits at the screen's centre with no manager to move it.
+left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$geometry")
+top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$geometry")
+shot() { import -window root -crop "375x230+$left+$top" +repage "$1"; }
+region_differs() {  # before after WxH+X+Y
+    local n
+    n=$(compare -metric AE -extract "$3" "$1" "$2" null: 2>&1 || true)
+    [ "${n%% *}" != 0 ]
+}
+shot "$work/0.png"
+xdotool mousemove $((left + 59)) $((top + 17)) click 1   # month spinner, up
+sleep 0.3
+shot "$work/1.png"
+region_differs "$work/0.png" "$work/1.png" 69x21+72+15 || fail "the month spinner changed nothing"
+xdotool mousemove $((left + 191)) $((top + 31)) click 1  # year spinner, down
+sleep 0.3
+shot "$work/2.png"
+region_differs "$work/1.png" "$work/2.png" 52x21+205+15 || fail "the year spinner changed nothing"
+xdotool mousemove $((left + 230)) $((top + 25)) click --repeat 2 1   # select the year
+xdotool key --delay 20 ctrl+a 1 9 9 9
+sleep 0.3
+shot "$work/3.png"
+region_differs "$work/2.png" "$work/3.png" 360x16+8+208 || fail "a typed year changed nothing"
+[ -n "$shots" ] && cp "$work"/[0-3].png "$shots"/
+
+"$wm_delete" "$window"
+for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$app" 2>/dev/null && fail "still running after the close request"
+wait "$app" || fail "exit status $?: $(cat "$work/app.log")"
+app=
+echo "smoke: passed"

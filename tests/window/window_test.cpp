@@ -1,0 +1,331 @@
+#include "Calunit.h"
+#include "Unit1.h"
+#include "controls/errorreport.h"
+#include "monthview/monthview.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+rtl::DateTime at(int y, int m, int d, int h = 12, int min = 0, int s = 0)
+{
+    return {{static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(m),
+             static_cast<std::uint16_t>(d)},
+            h, min, s, 0};
+}
+
+// The main window and the About box as start-up makes them, on a clock the
+// test sets and an English locale.
+class Window : public ::testing::Test {
+protected:
+    void SetUp() override { make(at(2024, 12, 15, 14, 3, 27)); }
+
+    void make(rtl::DateTime now)
+    {
+        clock = now;
+        about.reset();
+        form.reset();
+        locale.setLocale(QLocale(QStringLiteral("en_GB")));
+        form = std::make_unique<TForm1>(locale, [this] { return clock; }, [this] { ++beeps; });
+        form->Timer1->stop();  // ticks are driven by the tests
+        about = std::make_unique<TAboutBox>([this](int n) { return form->picture(n); },
+                                            form.get());
+        form->onAbout = [this] { about->open(); };
+    }
+
+    void activate()
+    {
+        form->showCentred();
+        QApplication::processEvents();
+        if (!form->isActiveWindow()) {
+            QApplication::setActiveWindow(form.get());
+            QApplication::processEvents();
+        }
+    }
+
+    std::string text(const controls::Edit* e) const { return e->model().Text(); }
+
+    controls::Locale locale;
+    rtl::DateTime clock;
+    int beeps = 0;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TAboutBox> about;
+};
+
+TEST_F(Window, LayoutAtDesignSize)
+{
+    EXPECT_EQ(form->size(), QSize(375, 230));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "fixed border";
+    const Qt::WindowFlags flags = form->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowContextHelpButtonHint);
+    const struct {
+        QWidget* w;
+        QRect rect;
+    } placed[] = {
+        {form->Calendar1, {6, 51, 307, 150}},   {form->Monthupdown, {53, 13, 12, 24}},
+        {form->Yearupdown, {185, 13, 12, 24}},  {form->Monthedit, {72, 15, 69, 21}},
+        {form->Yearedit, {205, 15, 52, 21}},    {form->Nowbutton, {270, 6, 42, 17}},
+        {form->Newedit, {322, 65, 41, 21}},     {form->Firstquarteredit, {322, 104, 40, 21}},
+        {form->Fulledit, {322, 141, 41, 21}},   {form->Lastquarteredit, {322, 177, 41, 21}},
+        {form->About, {272, 28, 41, 17}},       {form->Image29, {327, 16, 36, 33}},
+        {form->Bevel1, {6, 8, 140, 33}},        {form->Bevel2, {149, 8, 115, 33}},
+        {form->Bevel3, {317, 8, 52, 193}},      {form->Bevel4, {322, 12, 41, 40}},
+        {form->Image[0], {5, 309, 40, 40}},     {form->Image[27], {103, 529, 40, 40}},
+    };
+    for (const auto& p : placed)
+        EXPECT_EQ(p.w->geometry(), p.rect) << p.w->metaObject()->className();
+    const struct {
+        controls::Label* label;
+        QPoint at;
+        const char* text;
+    } labels[] = {{form->Label1, {12, 17}, "Month"},    {form->Label2, {154, 17}, "Year"},
+                  {form->Label3, {329, 50}, "New"},     {form->Label4, {319, 89}, "First Qtr"},
+                  {form->Label5, {332, 126}, "Full"},   {form->Label6, {319, 163}, "Last Qtr"},
+                  {form->Label7, {8, 208}, "Label7"}};
+    for (const auto& l : labels) {
+        EXPECT_EQ(l.label->pos(), l.at) << l.text;
+        EXPECT_EQ(l.label->text(), QString::fromLatin1(l.text));
+    }
+    // The store lies wholly below the client area.
+    for (const controls::Picture* p : form->Image) {
+        EXPECT_GE(p->y(), 230);
+        EXPECT_FALSE(p->pixmap().isNull());
+        EXPECT_EQ(p->pixmap().size(), QSize(30, 30));
+    }
+    // Texts fit their controls at the design fonts.
+    for (const QWidget* w : {static_cast<QWidget*>(form->Label1), static_cast<QWidget*>(form->Label4),
+                             static_cast<QWidget*>(form->Label6)})
+        EXPECT_LE(w->width(), 50);
+    EXPECT_LE(form->Monthedit->fontMetrics().horizontalAdvance(QStringLiteral("September")), 69 - 6);
+}
+
+TEST_F(Window, DesignStateUntilTheFirstActivation)
+{
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("  "));
+    EXPECT_EQ(text(form->Monthedit), "Monthedit");
+    EXPECT_EQ(text(form->Yearedit), "Yearedit");
+    EXPECT_EQ(text(form->Newedit), "");
+    EXPECT_EQ(form->Label7->text(), QStringLiteral("Label7"));
+    EXPECT_EQ(form->Image29->model().picture(), controls::PictureModel::empty);
+    EXPECT_EQ(form->Calendar1->model().date(), clock.date);
+    EXPECT_EQ(form->Monthupdown->model().Position(), 1);
+    EXPECT_EQ(form->Yearupdown->model().Position(), 1);
+}
+
+TEST_F(Window, FirstActivationOnlyBringsTheViewToToday)
+{
+    activate();
+    ASSERT_TRUE(form->isActiveWindow());
+    EXPECT_EQ(text(form->Monthedit), "December");
+    EXPECT_EQ(text(form->Yearedit), "2024");
+    EXPECT_EQ(form->logic().counts().searches, 1);
+    EXPECT_EQ(form->logic().counts().readouts, 2);
+    EXPECT_EQ(QApplication::focusWidget(), form->Calendar1);
+
+    // Move away, then come back to the window: the view stays.
+    QTest::mouseClick(form->Monthupdown, Qt::LeftButton, {}, form->Monthupdown->downRect().center());
+    EXPECT_EQ(text(form->Monthedit), "November");
+    form->logic().resetCounts();
+    about->open();
+    QApplication::processEvents();
+    about->accept();
+    QApplication::processEvents();
+    QApplication::setActiveWindow(form.get());
+    QEvent activation(QEvent::WindowActivate);
+    QApplication::sendEvent(form.get(), &activation);
+    EXPECT_EQ(text(form->Monthedit), "November");
+    EXPECT_EQ(form->logic().counts().readouts, 0);
+}
+
+TEST_F(Window, TabOrderSkipsTheSpinners)
+{
+    activate();
+    form->Calendar1->setFocus();
+    std::vector<QWidget*> visited;
+    for (int k = 0; k < 9; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.push_back(QApplication::focusWidget());
+    }
+    const std::vector<QWidget*> expected = {form->Monthedit, form->Yearedit, form->Nowbutton,
+                                            form->Newedit, form->Firstquarteredit, form->Fulledit,
+                                            form->Lastquarteredit, form->About, form->Calendar1};
+    EXPECT_EQ(visited, expected);
+    // Entered with Tab, a box has its whole text selected.
+    form->Calendar1->setFocus();
+    QTest::keyClick(form->Calendar1, Qt::Key_Tab);
+    QTest::keyClick(form->Monthedit, Qt::Key_Tab);
+    EXPECT_EQ(form->Yearedit->selectedText(), QStringLiteral("2024"));
+}
+
+TEST_F(Window, ClockCaptionInTwoLocales)
+{
+    form->Timer1Timer();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("The Date now is 15/12/2024 and Time is 14:03:27"));
+    locale.setLocale(QLocale(QStringLiteral("en_US")));
+    clock = at(2024, 3, 5, 17, 4, 9);
+    form->Timer1Timer();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("The Date now is 3/5/24 and Time is 5:04:09 PM"));
+    // Just after midnight the date and the time come from one reading.
+    locale.setLocale(QLocale(QStringLiteral("en_GB")));
+    clock = at(2025, 1, 1, 0, 0, 0);
+    form->Timer1Timer();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("The Date now is 01/01/2025 and Time is 00:00:00"));
+}
+
+TEST_F(Window, TheTimerWritesTheCaption)
+{
+    form->Timer1->setInterval(10);
+    form->Timer1->start();
+    const QString expected = QStringLiteral("The Date now is 15/12/2024 and Time is 14:03:27");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->windowTitle() == expected; }, 5000))
+        << form->windowTitle().toStdString();
+}
+
+TEST_F(Window, ClickingADayWritesItsReadoutAndGlyph)
+{
+    make(at(2000, 1, 1));
+    activate();
+    QTest::mouseClick(form->Calendar1, Qt::LeftButton, {}, form->Calendar1->dayRect(21).center());
+    EXPECT_EQ(form->Calendar1->model().Day(), 21);
+    EXPECT_EQ(form->Label7->text(), QStringLiteral("Moon Phase = 100%  Full.  Julian date = 2451565"));
+    EXPECT_EQ(form->Image29->model().picture(), 16);
+    EXPECT_EQ(form->Image29->pixmap().toImage(), form->picture(16).toImage());
+    QTest::keyClick(form->Calendar1, Qt::Key_Left);
+    EXPECT_EQ(form->Label7->text(), QStringLiteral("Moon Phase = 99%  Waxing Gibbous.  Julian date = 2451564"));
+}
+
+TEST_F(Window, SpinnersAndYearBoxDriveTheView)
+{
+    make(at(2024, 12, 15));
+    activate();
+    QTest::mouseClick(form->Monthupdown, Qt::LeftButton, {}, form->Monthupdown->upRect().center());
+    EXPECT_EQ(text(form->Monthedit), "January");
+    EXPECT_EQ(text(form->Yearedit), "2025");
+    EXPECT_EQ(form->Calendar1->model().date(), (rtl::Date{2025, 1, 15}));
+    QTest::mouseClick(form->Yearupdown, Qt::LeftButton, {}, form->Yearupdown->downRect().center());
+    EXPECT_EQ(text(form->Yearedit), "2024");
+    form->Yearedit->setFocus();
+    form->Yearedit->selectAll();
+    QTest::keyClicks(form->Yearedit, QStringLiteral("1999"));
+    EXPECT_EQ(form->Calendar1->model().date(), (rtl::Date{1999, 1, 15}));
+    EXPECT_EQ(beeps, 0);
+    QTest::keyClick(form->Yearedit, Qt::Key_Space);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(form->Yearedit->text(), QStringLiteral("1999"));
+    EXPECT_EQ(form->Yearedit->cursorPosition(), 4);
+    ephemeris::Lunar lunar;
+    ephemeris::PrincipalPhases p = ephemeris::searchPrincipalPhases(lunar, 31, 1, 1999);
+    EXPECT_EQ(text(form->Newedit), monthview::boxText(p.newMoon));
+    EXPECT_EQ(text(form->Fulledit), monthview::boxText(p.fullMoon));
+    clock = at(2024, 12, 15);
+    QTest::mouseClick(form->Nowbutton, Qt::LeftButton);
+    EXPECT_EQ(form->Calendar1->model().date(), (rtl::Date{2024, 12, 15}));
+    EXPECT_EQ(text(form->Yearedit), "2024");
+}
+
+TEST_F(Window, AnEscapingErrorIsReportedAndTheProgramGoesOn)
+{
+    activate();
+    std::vector<QString> reported;
+    const controls::ErrorReporter previous =
+        controls::setErrorReporter([&](const QString& t) { reported.push_back(t); });
+    form->Nowbutton->onClick = [] { throw rtl::DateEncodeError(); };
+    QTest::mouseClick(form->Nowbutton, Qt::LeftButton);
+    controls::setErrorReporter(previous);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0], QStringLiteral("Invalid argument to date encode."));
+    QTest::mouseClick(form->Calendar1, Qt::LeftButton, {}, form->Calendar1->dayRect(3).center());
+    EXPECT_EQ(form->Calendar1->model().Day(), 3);
+}
+
+TEST_F(Window, AboutBoxAnimatesFromFullMoon)
+{
+    activate();
+    EXPECT_EQ(about->isVisible(), false);
+    EXPECT_EQ(about->ProgramIcon->pixmap().size(), QSize(45, 45)) << "the design-time picture";
+    const int glyph = form->Image29->model().picture();
+    const QImage store15 = form->picture(15).toImage();
+    QTest::mouseClick(form->About, Qt::LeftButton);
+    ASSERT_TRUE(about->isVisible());
+    EXPECT_TRUE(about->isModal());
+    EXPECT_TRUE(about->Timer1->isActive());
+    about->Timer1->stop();  // the test drives the ticks
+    EXPECT_EQ(about->ProgramIcon->model().picture(), 15);
+    const int expected[] = {16, 17, 18, 19, 20, 22, 23, 24, 25, 26, 27, 28, 1,
+                            2,  3,  4,  5,  6,  7,  9,  10, 11, 12, 13, 14, 15};
+    for (int tick : expected) {
+        about->Timer1Timer();
+        ASSERT_EQ(about->ProgramIcon->model().picture(), tick);
+        ASSERT_EQ(about->ProgramIcon->pixmap().toImage(), form->picture(tick).toImage());
+    }
+    about->Timer1Timer();
+    about->Timer1Timer();
+    QTest::keyClick(about.get(), Qt::Key_Return);
+    EXPECT_FALSE(about->isVisible());
+    EXPECT_FALSE(about->Timer1->isActive());
+    EXPECT_EQ(form->Image29->model().picture(), glyph);
+    EXPECT_EQ(form->picture(15).toImage(), store15);
+    // Every opening starts again at 15.
+    about->open();
+    EXPECT_EQ(about->ProgramIcon->model().picture(), 15);
+    about->close();
+    EXPECT_FALSE(about->isVisible());
+}
+
+TEST_F(Window, AboutTextIsTheSeventeenLines)
+{
+    const QStringList lines = about->Memo1->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 17);
+    EXPECT_EQ(lines[0], QStringLiteral("This calendar will show years from 0001 to 9999, although the "));
+    EXPECT_EQ(lines[3], QString());
+    EXPECT_EQ(lines[16], QStringLiteral("Astronomy With Your Calculator by Zembrath.  "));
+    EXPECT_TRUE(about->Memo1->isReadOnly());
+    EXPECT_EQ(about->size(), QSize(358, 342));
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("About"));
+    EXPECT_EQ(about->ProductName->text(), QStringLiteral("Selenarium"));
+    EXPECT_EQ(about->Version->text(), QStringLiteral("Version 1.2.1"));
+    EXPECT_TRUE(about->OKButton->isDefault());
+    for (const QWidget* w : {static_cast<QWidget*>(about->ProductName), static_cast<QWidget*>(about->Version),
+                             static_cast<QWidget*>(about->Notice)}) {
+        EXPECT_GE(w->x(), 0);
+        EXPECT_LE(w->x() + w->width(), about->Panel1->width());
+    }
+}
+
+TEST_F(Window, ModalAboutBlocksTheWindowButNotItsClock)
+{
+    activate();
+    bool blocked = false;
+    bool ticked = false;
+    form->Timer1->setInterval(10);
+    form->Timer1->start();
+    form->onAbout = [&] {
+        QTimer::singleShot(0, about.get(), [&] {
+            const QString before = form->windowTitle();
+            clock = at(2024, 12, 15, 14, 3, 28);
+            // Through the window system, as a real click arrives.
+            QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
+                              form->Nowbutton->geometry().center());
+            blocked = QApplication::activeModalWidget() == about.get();
+            ticked = QTest::qWaitFor([&] { return form->windowTitle() != before; }, 5000) &&
+                     form->windowTitle().endsWith(QStringLiteral("14:03:28"));
+            about->accept();
+        });
+        about->exec();
+    };
+    form->logic().resetCounts();
+    QTest::mouseClick(form->About, Qt::LeftButton);
+    EXPECT_TRUE(blocked);
+    EXPECT_TRUE(ticked);
+    EXPECT_EQ(form->logic().counts().readouts, 0) << "the click on Now did not reach the window";
+}
+
+}  // namespace

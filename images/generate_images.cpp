@@ -408,7 +408,7 @@ double albedo(double u, double v)
     }
 
     const double highland = 1.0 + 0.11 * fbm(u, v, 11);
-    const double plain = 0.55 + 0.05 * fbm(u, v, 23);
+    const double plain = 0.55 + 0.09 * fbm(u, v, 23);
     double a = highland + (plain - highland) * mare;
 
     // Craters show in the highlands; the maria are smooth lava.

@@ -266,9 +266,7 @@ class MoonPictureTest : public ::testing::TestWithParam<MoonCase>
 protected:
     void SetUp() override
     {
-        char name[32];
-        std::snprintf(name, sizeof name, "/moon%02d.bmp", GetParam().number);
-        ASSERT_EQ(loadBmp24(kDir + name, pic), "") << name;
+        pic = Loaded(GetParam().number).pic;
         ASSERT_EQ(pic.width, 30);
         ASSERT_EQ(pic.height, 30);
     }
@@ -370,8 +368,9 @@ TEST_P(MoonPictureTest, LitShareFollowsThePhaseTable)
     }
 }
 
-// Waxing: the dark part is wholly left of any lit pixel's row partner and a
-// crescent has nothing lit left of the centre line; waning mirrored.
+// Waxing: in every row the lit pixels form one run that reaches the right
+// limb, so the dark part lies to the left, and a crescent has nothing lit
+// left of the centre line. Waning mirrored.
 TEST_P(MoonPictureTest, LitOnTheSideOfThePhase)
 {
     const MoonCase& c = GetParam();

@@ -76,7 +76,14 @@ TAboutBox::TAboutBox(std::function<QPixmap(int)> pictures, QWidget* parent)
     Memo1 = new QPlainTextEdit(Panel1);
     Memo1->setGeometry(8, 63, 329, 234);
     Memo1->setReadOnly(true);
-    Memo1->setFont(font());
+    // Its own regular face: set explicitly, or it would inherit the panel's bold.
+    // Our face runs a few pixels wider than the designed one; narrowed by 4 %
+    // every line fits the memo's width, as designed.
+    QFont regular = font();
+    regular.setBold(false);
+    regular.setStretch(96);
+    Memo1->setFont(regular);
+    Memo1->document()->setDocumentMargin(2);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);

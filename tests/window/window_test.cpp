@@ -4,6 +4,10 @@
 #include "monthview/monthview.h"
 
 #include <QApplication>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -298,6 +302,19 @@ TEST_F(Window, AboutTextIsTheSeventeenLines)
         EXPECT_GE(w->x(), 0);
         EXPECT_LE(w->x() + w->width(), about->Panel1->width());
     }
+}
+
+TEST_F(Window, AboutTextFitsTheMemoWithoutWrapping)
+{
+    about->show();
+    QApplication::processEvents();
+    const QTextDocument* doc = about->Memo1->document();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        EXPECT_EQ(b.layout()->lineCount(), 1) << '"' << b.text().toStdString() << '"';
+    EXPECT_FALSE(about->Memo1->verticalScrollBar()->isVisible());
+    EXPECT_LE(about->Memo1->fontMetrics().lineSpacing() * 17 + 2 * doc->documentMargin(),
+              about->Memo1->viewport()->height());
+    about->hide();
 }
 
 TEST_F(Window, ModalAboutBlocksTheWindowButNotItsClock)

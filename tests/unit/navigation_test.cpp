@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -351,20 +352,39 @@ TEST(Calendar1Change, ReadsTheGridNotTheSpinners)
     EXPECT_EQ(w.view.state().curyear, 2000);
 }
 
+// A whole number from the environment, for longer runs than the suite's.
+unsigned long fromEnvironment(const char* name, unsigned long fallback)
+{
+    const char* value = std::getenv(name);
+    return value && *value ? std::strtoul(value, nullptr, 10) : fallback;
+}
+
 // Random sequences of everything a user can do; after each event the view
-// must be in step and no error may escape.
+// must be in step and no error may escape. SELENARIUM_RANDOM_SEED and
+// SELENARIUM_RANDOM_EVENTS make a longer run with another seed.
 TEST(RandomNavigation, StaysInStep)
 {
-    const unsigned seed = 20241215;
-    std::mt19937 rng(seed);
+    const unsigned long seed = fromEnvironment("SELENARIUM_RANDOM_SEED", 20241215);
+    const unsigned long events = fromEnvironment("SELENARIUM_RANDOM_EVENTS", 20000);
+    constexpr unsigned long perSequence = 10;
+    std::mt19937_64 rng(seed);
     const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const auto anyDate = [&] {
+        return rtl::Date{static_cast<std::uint16_t>(pick(1, 9999)),
+                         static_cast<std::uint16_t>(pick(1, 12)),
+                         static_cast<std::uint16_t>(pick(1, 28))};
+    };
     const char* const texts[] = {"0", "-5", "00012", " 2024", "2024 ", "$7E8", "-60000", "10000",
                                  "99999999999", "-", "", "12a3", "x", "0x10", "9999", "1",
                                  "1582", "abc", "+33", "$FFFF"};
-    for (int run = 0; run < 40; ++run) {
-        Activated w({static_cast<std::uint16_t>(pick(1, 9999)),
-                     static_cast<std::uint16_t>(pick(1, 12)), static_cast<std::uint16_t>(pick(1, 28))});
-        for (int event = 0; event < 100; ++event) {
+    for (unsigned long sequence = 0; sequence * perSequence < events; ++sequence) {
+        // Now and then a sequence starts at an end of the calendar.
+        const int start = pick(0, 9);
+        const std::uint16_t edgeDay = pick(0, 1) ? 31 : 1;
+        Activated w(start == 0   ? rtl::Date{9999, 12, edgeDay}
+                    : start == 1 ? rtl::Date{1, 1, edgeDay}
+                                 : anyDate());
+        for (unsigned long event = 0; event < perSequence; ++event) {
             std::string what;
             switch (pick(0, 6)) {
             case 0:
@@ -389,14 +409,11 @@ TEST(RandomNavigation, StaysInStep)
                 w.Yearedit.userEdit(text, controls::characterCount(text));
                 break;
             }
-            case 4: {
-                w.clock = noonOf({static_cast<std::uint16_t>(pick(1, 9999)),
-                                  static_cast<std::uint16_t>(pick(1, 12)),
-                                  static_cast<std::uint16_t>(pick(1, 28))});
+            case 4:
+                w.clock = noonOf(anyDate());
                 what = "Now";
                 w.view.NowbuttonClick();
                 break;
-            }
             default: {
                 const int day = pick(1, w.Calendar1.daysInMonth());
                 what = "day " + std::to_string(day);
@@ -404,7 +421,8 @@ TEST(RandomNavigation, StaysInStep)
                 break;
             }
             }
-            expectInStep(w, "run " + std::to_string(run) + ", event " + std::to_string(event) +
+            expectInStep(w, "seed " + std::to_string(seed) + ", sequence " +
+                                std::to_string(sequence) + ", event " + std::to_string(event) +
                                 ": " + what);
             if (::testing::Test::HasFatalFailure())
                 return;

@@ -1,5 +1,6 @@
 #include "monthview/monthview.h"
 #include "monthview/navigation.h"
+#include "support/in_step.h"
 
 #include <gtest/gtest.h>
 
@@ -53,35 +54,15 @@ struct Window {
     }
 };
 
-// What the four boxes must hold for a month shown on both the spinners and the grid.
-std::array<std::string, 4> boxesOf(int year, int month)
-{
-    ephemeris::Lunar lunar;
-    const auto p = ephemeris::searchPrincipalPhases(
-        lunar, monthview::Getdaysinmonth(static_cast<std::int16_t>(month),
-                                         static_cast<std::int16_t>(year)),
-        static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(year));
-    return {monthview::boxText(p.newMoon), monthview::boxText(p.firstQuarter),
-            monthview::boxText(p.fullMoon), monthview::boxText(p.lastQuarter)};
-}
+using testsupport::boxesOf;
 
 // Everything the window shows agrees with the grid's date.
-void expectInStep(const Window& w, const std::string& context)
+void expectInStep(Window& w, const std::string& context)
 {
-    SCOPED_TRACE(context);
-    const rtl::Date d = w.date();
-    ASSERT_EQ(w.Monthupdown.Position(), d.month);
-    ASSERT_EQ(w.Yearupdown.Position(), d.year);
-    ASSERT_EQ(w.Monthedit.Text(), englishMonth(d.month));
-    std::int32_t typed = 0;
-    ASSERT_TRUE(rtl::tryStrToInt(w.Yearedit.Text(), typed)) << '"' << w.Yearedit.Text() << '"';
-    ASSERT_EQ(std::max(typed, 1), d.year) << '"' << w.Yearedit.Text() << '"';
-    ASSERT_EQ(w.boxes(), boxesOf(d.year, d.month));
-    ephemeris::Lunar lunar;
-    const monthview::Readout r =
-        monthview::computeReadout(lunar, d.day, d.month, d.year, w.Newedit.Text(), w.Fulledit.Text());
-    ASSERT_EQ(w.Label7.Text(), r.line);
-    ASSERT_EQ(w.Image29.picture(), r.picture);
+    testsupport::expectInStep({w.Calendar1, w.Monthupdown, w.Yearupdown, w.Monthedit, w.Yearedit,
+                               w.Newedit, w.Firstquarteredit, w.Fulledit, w.Lastquarteredit,
+                               w.Label7, w.Image29},
+                              englishMonth, context);
 }
 
 // A window that has been activated on `today`.

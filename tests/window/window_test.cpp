@@ -2,8 +2,10 @@
 #include "Unit1.h"
 #include "controls/errorreport.h"
 #include "monthview/monthview.h"
+#include "support/in_step.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace {
@@ -343,6 +346,78 @@ TEST_F(Window, ModalAboutBlocksTheWindowButNotItsClock)
     EXPECT_TRUE(blocked);
     EXPECT_TRUE(ticked);
     EXPECT_EQ(form->logic().counts().readouts, 0) << "the click on Now did not reach the window";
+}
+
+// Random real input to the window: spinner clicks, typed and pasted years,
+// Now, day clicks and About openings; after each, the view is in step and no
+// error box appeared.
+TEST_F(Window, RandomInputKeepsTheViewInStep)
+{
+    activate();
+    std::vector<QString> reported;
+    const controls::ErrorReporter previous =
+        controls::setErrorReporter([&](const QString& t) { reported.push_back(t); });
+    std::mt19937 rng(1215);
+    const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const QString texts[] = {QStringLiteral("1999"), QStringLiteral("0"), QStringLiteral("-5"),
+                             QStringLiteral("$7E8"), QStringLiteral("12a3"), QStringLiteral("10000"),
+                             QStringLiteral(" 2024"), QStringLiteral("9999"), QStringLiteral("x"),
+                             QStringLiteral("1")};
+    const monthview::Controls models{
+        form->Calendar1->model(), form->Monthupdown->model(), form->Yearupdown->model(),
+        form->Monthedit->model(), form->Yearedit->model(),    form->Newedit->model(),
+        form->Firstquarteredit->model(), form->Fulledit->model(), form->Lastquarteredit->model(),
+        form->Label7->model(),    form->Image29->model()};
+    const auto monthName = [this](int m) { return locale.monthName(m).toStdString(); };
+    for (int event = 0; event < 1500; ++event) {
+        std::string what;
+        switch (pick(0, 6)) {
+        case 0:
+        case 1: {
+            controls::UpDown* spinner = pick(0, 2) ? form->Monthupdown : form->Yearupdown;
+            const bool up = pick(0, 1);
+            what = std::string(spinner == form->Monthupdown ? "month" : "year") + (up ? " up" : " down");
+            QTest::mouseClick(spinner, Qt::LeftButton, {},
+                              (up ? spinner->upRect() : spinner->downRect()).center());
+            break;
+        }
+        case 2: {
+            const QString text = texts[pick(0, std::size(texts) - 1)];
+            what = "typed " + text.toStdString();
+            form->Yearedit->setFocus();
+            form->Yearedit->selectAll();
+            if (pick(0, 1)) {
+                QTest::keyClicks(form->Yearedit, text);
+            } else {
+                QApplication::clipboard()->setText(text);
+                QTest::keyClick(form->Yearedit, Qt::Key_V, Qt::ControlModifier);
+            }
+            break;
+        }
+        case 3:
+            clock = at(pick(1, 9999), pick(1, 12), pick(1, 28));
+            what = "Now";
+            QTest::mouseClick(form->Nowbutton, Qt::LeftButton);
+            break;
+        case 4:
+            what = "About";
+            QTest::mouseClick(form->About, Qt::LeftButton);
+            about->accept();
+            break;
+        default: {
+            const int day = pick(1, form->Calendar1->model().daysInMonth());
+            what = "day " + std::to_string(day);
+            QTest::mouseClick(form->Calendar1, Qt::LeftButton, {},
+                              form->Calendar1->dayRect(day).center());
+            break;
+        }
+        }
+        testsupport::expectInStep(models, monthName, "event " + std::to_string(event) + ": " + what);
+        ASSERT_TRUE(reported.empty()) << reported.front().toStdString();
+        if (HasFatalFailure())
+            break;
+    }
+    controls::setErrorReporter(previous);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "monthview/monthview.h"
 #include "rtl/rtl.h"
 
-#include <cinttypes>
+#include <charconv>
 #include <cstring>
 
 namespace almanac {
@@ -37,23 +37,30 @@ public:
     Writer& number(long long v)
     {
         char buf[24];
-        const int n = std::snprintf(buf, sizeof buf, "%lld", v);
-        buffer_.append(buf, static_cast<std::size_t>(n));
+        buffer_.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
         return *this;
     }
+    // As printf's %.17g, which reads back to the same double, but faster.
     Writer& roundTrip(double v)
     {
         char buf[40];
-        const int n = std::snprintf(buf, sizeof buf, "%.17g", v);
-        buffer_.append(buf, static_cast<std::size_t>(n));
+        const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 17).ptr;
+        buffer_.append(buf, end);
+        return *this;
+    }
+    // Zero-padded to `width` digits.
+    Writer& padded(int v, int width)
+    {
+        char buf[8];
+        for (int k = width - 1; k >= 0; --k, v /= 10)
+            buf[k] = static_cast<char>('0' + v % 10);
+        buffer_.append(buf, static_cast<std::size_t>(width));
         return *this;
     }
     Writer& yearMonth(int year, int month)
     {
-        char buf[16];
-        const int n = std::snprintf(buf, sizeof buf, "%04d-%02d", year, month);
-        buffer_.append(buf, static_cast<std::size_t>(n));
-        return *this;
+        padded(year, 4) << "-";
+        return padded(month, 2);
     }
     void endRow()
     {
@@ -204,13 +211,12 @@ void writeDays(std::FILE* out, YearMonth from, YearMonth to)
         const std::string newText = monthview::boxText(p.newMoon);
         const std::string fullText = monthview::boxText(p.fullMoon);
         const int days = rtl::daysInMonth(ym.year, ym.month);
-        char day[16];
         for (int d = 1; d <= days; ++d) {
             const monthview::Readout r = monthview::computeReadout(
                 lunar, static_cast<std::uint16_t>(d), static_cast<std::uint16_t>(ym.month),
                 static_cast<std::uint16_t>(ym.year), newText, fullText);
-            std::snprintf(day, sizeof day, "-%02d", d);
-            w.yearMonth(ym.year, ym.month) << day << "\t" << rtl::floatToStr(lunar.JD) << "\t";
+            w.yearMonth(ym.year, ym.month) << "-";
+            w.padded(d, 2) << "\t" << rtl::floatToStr(lunar.JD) << "\t";
             w.roundTrip(lunar.V) << "\t";
             w.roundTrip(lunar.F) << "\t";
             w.number(r.agepercent) << "\t";

@@ -97,6 +97,10 @@ std::string floatToStr(double value, char decimalSeparator)
         return value < 0 ? "-INF" : "INF";
     if (value == 0)
         return "0";
+    // Whole numbers of up to 15 digits print exactly as they are; Julian
+    // dates at noon always do.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value))
+        return std::to_string(static_cast<long long>(value));
 
     // 15 significant digits, then decide on the notation from the exponent
     // of the rounded value.

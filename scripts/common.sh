@@ -6,7 +6,7 @@ BUILD=${SELENARIUM_BUILD:-$ROOT/build}
 
 # What building and testing need on a fresh Debian 12.
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev libxkbcommon-dev libgl-dev fonts-liberation)
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev libmpfr-dev xvfb xauth x11-utils xdotool imagemagick)
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev libmpfr-dev libx11-dev xvfb xauth x11-utils xdotool imagemagick)
 
 # Installs the packages that are missing, with sudo when not root.
 need_packages() {

@@ -23,14 +23,20 @@
 // sine kernel and 0.65 for the cosine kernel; tests/extmath measures the real
 // maximum against MPFR.
 //
-// Only +, -, * on long double and integer operations: no library call and no
-// fused operation, so the bits are the same wherever the x87 format rounds to
-// its full 64-bit significand.
+// Within |x| <= extTrigLimit only +, -, * on long double and integer
+// operations: no libm call and no fused operation, so the bits are the same
+// wherever the x87 format rounds to its full 64-bit significand. Beyond it,
+// and for NaN and infinities, the C library answers (the model never goes
+// there).
 #include "ephemeris/extmath.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the constants and splits are for the 80-bit extended format");
 
 namespace ephemeris {
 

@@ -7,7 +7,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iomanip>
 #include <initializer_list>
+#include <string>
 
 namespace {
 
@@ -78,9 +80,10 @@ TEST_P(ExtTrigAgainstMpfr, WithinOneUlpOverTheFastRange)
     std::printf("%s: %ld arguments, largest error %.4f ulp at x = %.21Lg\n", f.name, count,
                 worst, worstAt);
     RecordProperty("max_ulp", std::to_string(worst));
-    EXPECT_EQ(over, 0) << "arguments beyond one ulp; largest " << worst << " at " << worstAt;
+    EXPECT_EQ(over, 0) << "arguments beyond one ulp; largest " << worst << " at "
+                       << std::setprecision(21) << worstAt;
     // The budget worked out in extmath.cpp (its cosine kernel serves both).
-    EXPECT_LE(worst, 0.65) << "beyond the error budget at " << worstAt;
+    EXPECT_LE(worst, 0.65) << "beyond the error budget at " << std::setprecision(21) << worstAt;
 }
 
 // Past the fast range the C library answers: still accurate, as it claims.
@@ -93,7 +96,8 @@ TEST_P(ExtTrigAgainstMpfr, BeyondTheFastRangeTheLibraryAnswers)
         for (long double signedX : {x, -x}) {
             long double hi = 0, lo = 0;
             truth.evaluate(f.mpfr, signedX, hi, lo);
-            EXPECT_LE(ulpError(f.ext(signedX), hi, lo), 2.0) << f.name << ' ' << signedX;
+            EXPECT_LE(ulpError(f.ext(signedX), hi, lo), 2.0)
+                << f.name << ' ' << std::setprecision(21) << signedX;
         }
     }
 }

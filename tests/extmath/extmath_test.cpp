@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
 
 namespace {
@@ -70,8 +71,8 @@ TEST(ExtTrigSymmetry, SineIsOddAndCosineEvenBitForBit)
             cosMismatch = x;
         }
     }
-    EXPECT_EQ(sinCount, 0) << "for instance x = " << sinMismatch;
-    EXPECT_EQ(cosCount, 0) << "for instance x = " << cosMismatch;
+    EXPECT_EQ(sinCount, 0) << "for instance x = " << std::setprecision(21) << sinMismatch;
+    EXPECT_EQ(cosCount, 0) << "for instance x = " << std::setprecision(21) << cosMismatch;
 }
 
 // Multiples of pi/4 and their neighbours: the reduction's cancellation, the
@@ -79,7 +80,7 @@ TEST(ExtTrigSymmetry, SineIsOddAndCosineEvenBitForBit)
 TEST(ExtTrigReference, HardArgumentsWithinOneUlpAtBothSigns)
 {
     for (const ReferenceValue& r : referenceValues) {
-        SCOPED_TRACE(::testing::Message() << "x = " << r.x);
+        SCOPED_TRACE(::testing::Message() << std::setprecision(21) << "x = " << r.x);
         EXPECT_LE(ulpError(sinExt(r.x), r.sinHi, r.sinLo), 1.0);
         EXPECT_LE(ulpError(sinExt(-r.x), -r.sinHi, -r.sinLo), 1.0);
         EXPECT_LE(ulpError(cosExt(r.x), r.cosHi, r.cosLo), 1.0);

@@ -1,1 +1,75 @@
-# Installation and packaging rules.
+# Installation and packaging rules: the two programs, the desktop entry, the
+# icons, the AppStream metadata, the almanac's manual page, the Windows
+# resource and the Debian package. Every version number comes from project().
+
+include(GNUInstallDirs)
+
+include(${PROJECT_SOURCE_DIR}/packaging/metadata.cmake)
+
+set(_packaging ${PROJECT_SOURCE_DIR}/packaging)
+set(_generated ${PROJECT_BINARY_DIR}/packaging)
+
+configure_file(${_packaging}/selenarium.desktop.in
+               ${_generated}/${SELENARIUM_APP_ID}.desktop @ONLY)
+configure_file(${_packaging}/selenarium.metainfo.xml.in
+               ${_generated}/${SELENARIUM_APP_ID}.metainfo.xml @ONLY)
+configure_file(${_packaging}/windows/selenarium.rc.in
+               ${_generated}/windows/selenarium.rc @ONLY)
+
+# Debian compresses manual pages; so do we, without a time stamp, so that the
+# package is the same from one build to the next.
+find_program(SELENARIUM_GZIP gzip)
+set(_manpages)
+foreach(page selenarium-almanac selenarium)
+  configure_file(${_packaging}/${page}.1.in ${_generated}/${page}.1 @ONLY)
+  if(SELENARIUM_GZIP)
+    add_custom_command(OUTPUT ${_generated}/${page}.1.gz
+      COMMAND ${SELENARIUM_GZIP} -9nc ${_generated}/${page}.1 > ${_generated}/${page}.1.gz
+      DEPENDS ${_generated}/${page}.1
+      VERBATIM)
+    list(APPEND _manpages ${_generated}/${page}.1.gz)
+  else()
+    list(APPEND _manpages ${_generated}/${page}.1)
+  endif()
+endforeach()
+if(SELENARIUM_GZIP)
+  add_custom_target(selenarium-manpages ALL DEPENDS ${_manpages})
+endif()
+
+install(TARGETS selenarium-almanac RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(NOT TARGET selenarium)
+  list(FILTER _manpages INCLUDE REGEX "selenarium-almanac")
+endif()
+if(UNIX)
+  install(FILES ${_manpages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
+if(TARGET selenarium)
+  target_compile_definitions(selenarium PRIVATE SELENARIUM_APP_ID="${SELENARIUM_APP_ID}")
+  install(TARGETS selenarium RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+# The freedesktop.org files: menu entry, software-centre metadata, icons.
+if(TARGET selenarium AND UNIX AND NOT APPLE)
+  install(FILES ${_generated}/${SELENARIUM_APP_ID}.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${_generated}/${SELENARIUM_APP_ID}.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  foreach(size 16 24 32 48 64 128 256)
+    install(FILES ${PROJECT_SOURCE_DIR}/images/icons/${size}x${size}/selenarium.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  endforeach()
+endif()
+
+# The icon and the version in the executable, for Explorer and the task bar.
+if(TARGET selenarium AND WIN32)
+  enable_language(RC)
+  target_sources(selenarium PRIVATE ${_generated}/windows/selenarium.rc)
+endif()
+
+if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/selenarium RENAME copyright)
+endif()
+
+include(${_packaging}/cpack.cmake)

@@ -10,10 +10,17 @@ int main(int argc, char** argv)
     // window title, and the main window's title is the clock alone.
     QApplication::setApplicationName(QStringLiteral("Selenarium"));
     QApplication::setApplicationVersion(QStringLiteral(SELENARIUM_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("selenarium"));
+    // The installed desktop entry, which names the icon and the program on
+    // the desktop; from cmake/install.cmake.
+    QApplication::setDesktopFileName(QStringLiteral(SELENARIUM_APP_ID));
     QApplication app(argc, argv);
     applyDesignFonts();
-    app.setWindowIcon(QIcon(QStringLiteral(":/images/selenarium.png")));
+    // Every drawn size, so that the task bar and a scaled title bar pick a
+    // sharp one instead of scaling the largest.
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/images/icons/%1x%1/selenarium.png").arg(size), QSize(size, size));
+    app.setWindowIcon(icon);
 
     controls::Locale locale;
     TForm1 Form1(locale, systemClock, [] { QApplication::beep(); });

@@ -1,0 +1,167 @@
+// The input, split at newlines, is the almanac's command line. Whatever it
+// holds, parsing gives a request or a one-line error, FROM and TO read as
+// the documented forms say, and running it (for ranges small enough to be
+// quick) exits with 0 or 2 without anything escaping.
+#include "almanac/almanac.h"
+#include "reference.h"
+#include "rtl/rtl.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace {
+
+[[noreturn]] void fail(const char* what)
+{
+    std::fprintf(stderr, "fuzz_almanac: %s\n", what);
+    std::abort();
+}
+
+std::vector<std::string> split(const std::string& input)
+{
+    std::vector<std::string> args;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t nl = input.find('\n', start);
+        args.push_back(input.substr(start, nl - start));
+        if (nl == std::string::npos || args.size() == 16)
+            return args;
+        start = nl + 1;
+    }
+}
+
+bool isOption(const std::string& a)
+{
+    if (a == "--help" || a == "-h" || a == "--version" || a == "--days")
+        return true;
+    return a.size() > 1 && a[0] == '-' && a.find_first_not_of("0123456789", 1) != std::string::npos;
+}
+
+// What the arguments ask for, read independently of the parser.
+struct Expected {
+    bool ok = false;
+    almanac::Request::Kind kind = almanac::Request::Kind::Months;
+    fuzzref::YearMonth from, to;
+};
+
+Expected expect(const std::vector<std::string>& args)
+{
+    Expected e;
+    bool days = false;
+    std::vector<std::string> positional;
+    for (const std::string& a : args) {
+        if (a == "--help" || a == "-h" || a == "--version") {
+            e.ok = true;
+            e.kind = a == "--version" ? almanac::Request::Kind::Version : almanac::Request::Kind::Help;
+            return e;
+        }
+        if (a == "--days")
+            days = true;
+        else if (isOption(a))
+            return e;  // an unknown option stops the parse
+        else
+            positional.push_back(a);
+    }
+    if (positional.empty() || positional.size() > 2)
+        return e;
+    const auto from = fuzzref::parseYearMonth(positional.front(), false);
+    const auto to = fuzzref::parseYearMonth(positional.back(), true);
+    if (!from || !to)
+        return e;
+    if (to->year * 12 + to->month < from->year * 12 + from->month)
+        return e;
+    e.ok = true;
+    e.kind = days ? almanac::Request::Kind::Days : almanac::Request::Kind::Months;
+    e.from = *from;
+    e.to = *to;
+    return e;
+}
+
+long monthsIn(const almanac::Request& r)
+{
+    return (r.to.year * 12L + r.to.month) - (r.from.year * 12L + r.from.month) + 1;
+}
+
+std::string slurp(std::FILE* f)
+{
+    std::rewind(f);
+    std::string s;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+        s.append(buf, n);
+    return s;
+}
+
+void check(const std::vector<std::string>& args)
+{
+    std::string error;
+    const auto request = almanac::parseArguments(args, error);
+    const Expected e = expect(args);
+    if (request.has_value() != e.ok)
+        fail(e.ok ? "valid arguments rejected" : "invalid arguments accepted");
+    if (!request) {
+        if (error.empty() || error.find('\n') != std::string::npos)
+            fail("the error is not one line");
+    } else {
+        if (request->kind != e.kind)
+            fail("another kind of request");
+        const bool range = request->kind == almanac::Request::Kind::Months ||
+                           request->kind == almanac::Request::Kind::Days;
+        if (range && (request->from.year != e.from.year || request->from.month != e.from.month ||
+                      request->to.year != e.to.year || request->to.month != e.to.month))
+            fail("FROM or TO read otherwise");
+        // The whole calendar takes seconds; small ranges keep the fuzzer fast.
+        const long limit = request->kind == almanac::Request::Kind::Days ? 2 : 24;
+        if (range && monthsIn(*request) > limit)
+            return;
+    }
+
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    if (!out || !err)
+        fail("no temporary file");
+    const int status = almanac::run(args, out, err);
+    const std::string printed = slurp(out);
+    const std::string complaint = slurp(err);
+    std::fclose(out);
+    std::fclose(err);
+    if (status != (request ? 0 : 2))
+        fail("exit status is neither 0 for a request nor 2 for an error");
+    if (request ? !complaint.empty() : complaint.find('\n') != complaint.size() - 1)
+        fail("standard error is not empty for a request, or not one line for an error");
+    if (request && (request->kind == almanac::Request::Kind::Months ||
+                    request->kind == almanac::Request::Kind::Days)) {
+        long rows = -1;  // the header
+        for (char c : printed)
+            rows += c == '\n';
+        long expectedRows = 0;
+        const long first = request->from.year * 12L + request->from.month - 1;
+        const long last = request->to.year * 12L + request->to.month - 1;
+        for (long k = first; k <= last; ++k)
+            expectedRows += request->kind == almanac::Request::Kind::Days
+                                ? rtl::daysInMonth(static_cast<int>(k / 12), static_cast<int>(k % 12) + 1)
+                                : 1;
+        if (rows != expectedRows)
+            fail("not one row per month or day");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    try {
+        check(split(std::string(reinterpret_cast<const char*>(data), size)));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "fuzz_almanac: escaped: %s\n", e.what());
+        std::abort();
+    } catch (...) {
+        std::fprintf(stderr, "fuzz_almanac: escaped: an unknown exception\n");
+        std::abort();
+    }
+    return 0;
+}

@@ -4,7 +4,8 @@
 #   cmake -DGENERATOR=... -DOUT_DIR=... -DREF_DIR=... -P regenerate.cmake
 file(REMOVE_RECURSE "${OUT_DIR}")
 file(MAKE_DIRECTORY "${OUT_DIR}")
-execute_process(COMMAND "${GENERATOR}" "${OUT_DIR}" RESULT_VARIABLE rc)
+# EMULATOR runs a cross-built generator (a list, such as env ... wine).
+execute_process(COMMAND ${EMULATOR} "${GENERATOR}" "${OUT_DIR}" RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the generator failed: ${rc}")
 endif()

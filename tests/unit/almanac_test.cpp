@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <stdexcept>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,24 +19,52 @@ struct Result {
     std::string err;
 };
 
-std::string slurp(std::FILE* f)
-{
-    std::rewind(f);
-    std::string s;
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        s.append(buf, n);
-    std::fclose(f);
-    return s;
-}
+// A file of its own in the temporary directory: tmpfile() is unreliable on
+// Windows, where it writes to the root of the drive.
+class Capture {
+public:
+    Capture()
+    {
+        static int serial = 0;
+        path_ = std::filesystem::temp_directory_path() /
+                ("selenarium-almanac-test-" + std::to_string(++serial) + "-" +
+                 std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        file_ = std::fopen(path_.string().c_str(), "w+b");
+    }
+    ~Capture()
+    {
+        if (file_)
+            std::fclose(file_);
+        std::error_code ignored;
+        std::filesystem::remove(path_, ignored);
+    }
+    Capture(const Capture&) = delete;
+    Capture& operator=(const Capture&) = delete;
+
+    std::FILE* file() const { return file_; }
+    std::string text() const
+    {
+        std::rewind(file_);
+        std::string s;
+        char buf[4096];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, file_)) > 0)
+            s.append(buf, n);
+        return s;
+    }
+
+private:
+    std::filesystem::path path_;
+    std::FILE* file_ = nullptr;
+};
 
 Result run(std::vector<std::string> args)
 {
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    const int status = almanac::run(args, out, err);
-    return {status, slurp(out), slurp(err)};
+    const Capture out, err;
+    if (!out.file() || !err.file())
+        throw std::runtime_error("cannot create a capture file");
+    const int status = almanac::run(args, out.file(), err.file());
+    return {status, out.text(), err.text()};
 }
 
 std::vector<std::string> lines(const std::string& text)

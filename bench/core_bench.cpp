@@ -38,7 +38,8 @@ void BM_CalculateV(benchmark::State& state)
 }
 BENCHMARK(BM_CalculateV);
 
-// The floor of CalculateV: its seven sines and one cosine on arguments of the
+// The floor of CalculateV: the five sines and one cosine it evaluates (the
+// Sun's anomaly is used three times but evaluated once), on arguments of the
 // sizes it uses.
 void BM_CalculateV_trigFloor(benchmark::State& state)
 {
@@ -49,7 +50,6 @@ void BM_CalculateV_trigFloor(benchmark::State& state)
         sum += ephemeris::sinExt(x);
         sum += ephemeris::sinExt(x + 0.5L);
         sum += ephemeris::sinExt(x + 1.0L);
-        sum += ephemeris::sinExt(x + 1.5L);
         sum += ephemeris::sinExt(x * 2);
         sum += ephemeris::sinExt(x + 2.5L);
         sum += ephemeris::cosExt(x + 3.0L);

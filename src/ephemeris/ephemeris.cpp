@@ -44,11 +44,14 @@ double getjulian(double day, std::uint16_t month, std::uint16_t year)
 long double putin360(long double x)
 {
     const ext q = x / 360.0L;
-    // Nearest, ties to even: the default rounding mode. rint, unlike
-    // nearbyint, compiles to one instruction here.
-    const auto n = static_cast<std::int64_t>(std::rint(q));
-    const std::int64_t p = n * 360;
-    ext r = x - static_cast<ext>(p);
+    // The whole turns n, nearest with ties to even (rint in the default
+    // rounding mode, one instruction unlike nearbyint). Within the domain
+    // |n * 360| < 2^63 fits the 64-bit significand, so the product is the
+    // exact 64-bit integer product, with no trip through an integer register.
+    // Adding zero turns a negative zero into the integer's zero, so that -0
+    // comes back unchanged.
+    const ext p = std::rint(q) * 360.0L + 0.0L;
+    ext r = x - p;
     while (r < 0)
         r += 360.0L;
     return r;

@@ -111,9 +111,7 @@ TForm1::TForm1(controls::Locale& locale, Clock clock, std::function<void()> beep
     Timer1->setInterval(1000);
     Nowbutton = place(new controls::Button(QStringLiteral("Now"), this), 270, 6, 42, 17);
     Nowbutton->setFont(designFont(11, true));
-    QPalette black = Nowbutton->palette();
-    black.setColor(QPalette::ButtonText, Qt::black);
-    Nowbutton->setPalette(black);
+    Nowbutton->setCaptionColour(Qt::black);
     Label3 = label(this, "New", 329, 50);
     Label4 = label(this, "First Qtr", 319, 89);
     Label5 = label(this, "Full", 332, 126);
@@ -143,6 +141,10 @@ TForm1::TForm1(controls::Locale& locale, Clock clock, std::function<void()> beep
                               Firstquarteredit, Fulledit, Lastquarteredit, About};
     for (std::size_t k = 0; k + 1 < std::size(order); ++k)
         setTabOrder(order[k], order[k + 1]);
+    // The keyboard's way to the spinners: Up and Down in the box each serves.
+    Monthupdown->attachKeys(Monthedit);
+    Yearupdown->attachKeys(Yearedit);
+    describeForAssistiveTechnology();
 
     logic_ = std::make_unique<monthview::MonthView>(
         monthview::Controls{Calendar1->model(), Monthupdown->model(), Yearupdown->model(),
@@ -158,6 +160,49 @@ TForm1::TForm1(controls::Locale& locale, Clock clock, std::function<void()> beep
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::describeForAssistiveTechnology()
+{
+    // The title is the clock; the window's own name stays put.
+    setAccessibleName(QStringLiteral("Selenarium"));
+    setAccessibleDescription(QStringLiteral("Calendar with the phases of the Moon"));
+    const struct {
+        QWidget* widget;
+        const char* name;
+        const char* description;
+    } named[] = {
+        {Calendar1, "Calendar", nullptr},
+        {Monthedit, "Month", "Up and Down change the month"},
+        {Yearedit, "Year", "Type a year from 1 to 9999; Up and Down change the year"},
+        {Monthupdown, "Change month", "Steps to the next or the previous month"},
+        {Yearupdown, "Change year", "Steps to the next or the previous year"},
+        {Nowbutton, "Now", "Show today"},
+        {Newedit, "New Moon", "Day of the New Moon in this month, or None"},
+        {Firstquarteredit, "First Quarter", "Day of the First Quarter in this month, or None"},
+        {Fulledit, "Full Moon", "Day of the Full Moon in this month, or None"},
+        {Lastquarteredit, "Last Quarter", "Day of the Last Quarter in this month, or None"},
+        {About, "About", "About Selenarium"},
+        {Image29, "Moon", "The Moon on the selected day, as seen from the northern hemisphere"},
+    };
+    for (const auto& n : named) {
+        n.widget->setAccessibleName(QString::fromLatin1(n.name));
+        if (n.description)
+            n.widget->setAccessibleDescription(QString::fromLatin1(n.description));
+    }
+    // The readout is named by its own text, which changes with the day.
+    Label7->setAccessibleDescription(QStringLiteral("Readout of the selected day"));
+    // The captions over the boxes label them.
+    Label1->setBuddy(Monthedit);
+    Label2->setBuddy(Yearedit);
+    Label3->setBuddy(Newedit);
+    Label4->setBuddy(Firstquarteredit);
+    Label5->setBuddy(Fulledit);
+    Label6->setBuddy(Lastquarteredit);
+    for (int n = 1; n <= 28; ++n)
+        Image[n - 1]->setAccessibleName(QStringLiteral("Moon picture %1").arg(n));
+    // Moving through the days, a screen reader hears each one's readout.
+    Calendar1->setSelectionDetail([this] { return Label7->text(); });
+}
 
 QPixmap TForm1::picture(int n) const
 {

@@ -79,6 +79,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void describeForAssistiveTechnology();
+
     controls::Locale& locale_;
     Clock clock_;
     controls::CaptionModel caption_{"  "};

@@ -95,6 +95,15 @@ TAboutBox::TAboutBox(std::function<QPixmap(int)> pictures, QWidget* parent)
 
     setTabOrder(OKButton, Memo1);
 
+    // For assistive technology: what the box is, and what its parts are; the
+    // memo's text is read through the memo itself.
+    setAccessibleName(QStringLiteral("About Selenarium"));
+    setAccessibleDescription(ProductName->text() + QStringLiteral(", ") + Version->text() +
+                             QStringLiteral(". ") + Notice->text());
+    ProgramIcon->setAccessibleName(QStringLiteral("Moon"));
+    ProgramIcon->setAccessibleDescription(QStringLiteral("The Moon running through its phases"));
+    Memo1->setAccessibleName(QStringLiteral("How the calendar works"));
+
     Timer1 = new QTimer(this);
     Timer1->setInterval(75);
     connect(Timer1, &QTimer::timeout, this, [this] { controls::guarded([this] { Timer1Timer(); }); });

@@ -3,8 +3,37 @@
 #include "controls/errorreport.h"
 
 #include <QKeyEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace controls {
+
+namespace {
+
+double relativeLuminance(const QColor& c)
+{
+    const auto channel = [](float v) {
+        return v <= 0.04045f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = c.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) +
+           0.0722 * channel(rgb.blueF());
+}
+
+// Text this far from its background is readable at the caption's size.
+constexpr double readableContrast = 4.5;
+
+}  // namespace
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 Button::Button(const QString& caption, QWidget* parent) : QPushButton(parent)
 {
@@ -22,6 +51,32 @@ void Button::setCaption(const QString& caption)
     QString text = caption;
     text.replace(u'&', QStringLiteral("&&"));
     setText(text);
+}
+
+void Button::setCaptionColour(const QColor& colour)
+{
+    captionColour_ = colour;
+    update();
+}
+
+QColor Button::captionColour() const
+{
+    const QPalette& pal = palette();
+    if (captionColour_.isValid() && isEnabled() &&
+        contrastRatio(captionColour_, pal.color(QPalette::Button)) >= readableContrast)
+        return captionColour_;
+    return pal.color(QPalette::ButtonText);
+}
+
+void Button::paintEvent(QPaintEvent*)
+{
+    // As QPushButton paints, with the caption's colour decided here rather
+    // than fixed in the palette, so that a change of palette decides again.
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.palette.setColor(QPalette::ButtonText, captionColour());
+    p.drawControl(QStyle::CE_PushButton, option);
 }
 
 void Button::keyPressEvent(QKeyEvent* event)

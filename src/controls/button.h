@@ -2,6 +2,7 @@
 // and its caption has no accelerator.
 #pragma once
 
+#include <QColor>
 #include <QPushButton>
 
 #include <functional>
@@ -16,10 +17,23 @@ public:
     // The caption as given: an '&' is shown, never taken as an accelerator.
     void setCaption(const QString& caption);
 
+    // A caption colour of the layout's own, kept while it stands out from the
+    // palette's button colour; otherwise the palette's button text.
+    void setCaptionColour(const QColor& colour);
+    QColor captionColour() const;
+
     std::function<void()> onClick;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor captionColour_;
 };
+
+// The contrast ratio of two colours as the Web's accessibility guidelines
+// define it: 1 (the same) to 21 (black on white).
+double contrastRatio(const QColor& a, const QColor& b);
 
 }  // namespace controls

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 namespace controls {
 
 class Locale;
@@ -27,6 +29,14 @@ public:
     QRect dayRect(int day) const;            // the cell of a day of the model's month
     int dayAt(QPoint position) const;        // 0 on the header and the blank cells
     QString headerText(int column) const;
+    QString longDayName(int column) const;  // the header's day in full
+
+    // The day as assistive technology names it: the locale's long date.
+    QString fullDate(int day) const;
+    // What assistive technology reads after the selected day's name; the
+    // owner supplies it, the grid only asks when it is wanted.
+    void setSelectionDetail(std::function<QString()> detail) { detail_ = std::move(detail); }
+    QString selectionDetail() const { return detail_ ? detail_() : QString(); }
 
     QSize sizeHint() const override { return {307, 150}; }
 
@@ -34,13 +44,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     int firstColumn() const;  // column of day 1
     void select(int day);
+    void announceSelection();
 
     const Locale& locale_;
     CalendarModel model_;
+    std::function<QString()> detail_;
+    rtl::Date announced_{};
 };
 
 }  // namespace controls

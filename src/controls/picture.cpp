@@ -1,12 +1,46 @@
 #include "controls/picture.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 
+#include <cmath>
+
 namespace controls {
+
+namespace {
+
+// A graphic; one that lies outside its window's visible area is reported
+// as not showing, so that a screen reader skips it.
+class PictureAccessible : public QAccessibleWidget {
+public:
+    explicit PictureAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State st = QAccessibleWidget::state();
+        const QWidget* parent = widget()->parentWidget();
+        if (parent && !parent->rect().intersects(widget()->geometry())) {
+            st.invisible = true;
+            st.offscreen = true;
+        }
+        return st;
+    }
+};
+
+QAccessibleInterface* pictureAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("controls::Picture") && object && object->isWidgetType())
+        return new PictureAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+}  // namespace
 
 Picture::Picture(Source source, int picture, QWidget* parent)
     : QWidget(parent), source_(std::move(source)), model_(picture)
 {
+    static const bool registered = (QAccessible::installFactory(pictureAccessible), true);
+    (void)registered;
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(false);
     model_.onRedraw = [this] { showModel(); };
@@ -17,6 +51,7 @@ void Picture::showModel()
 {
     const int n = model_.picture();
     pixmap_ = n != PictureModel::empty && source_ ? source_(n) : QPixmap();
+    enlarged_ = QPixmap();
     update();
 }
 
@@ -25,7 +60,22 @@ void Picture::paintEvent(QPaintEvent*)
     if (pixmap_.isNull())
         return;
     QPainter p(this);
-    p.drawPixmap(0, 0, pixmap_);
+    const qreal ratio = devicePixelRatio();
+    const qreal whole = std::ceil(ratio);
+    if (ratio == whole) {
+        // Each pixel becomes a square of whole device pixels.
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.drawPixmap(0, 0, pixmap_);
+        return;
+    }
+    if (enlarged_.isNull() || enlarged_.devicePixelRatio() != whole) {
+        enlarged_ = pixmap_.scaled(pixmap_.size() * int(whole), Qt::IgnoreAspectRatio,
+                                   Qt::FastTransformation);
+        enlarged_.setDevicePixelRatio(whole);
+    }
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.drawPixmap(QRectF(QPointF(0, 0), QSizeF(pixmap_.deviceIndependentSize())), enlarged_,
+                 QRectF(enlarged_.rect()));
 }
 
 }  // namespace controls

@@ -1,5 +1,7 @@
 // A picture control: the model's picture at its natural size, anchored at the
-// top-left corner; the rest of the control shows what lies beneath.
+// top-left corner; the rest of the control shows what lies beneath. On a
+// scaled screen the pixels stay sharp: whole factors repeat them, and only a
+// fraction beyond the last whole factor is smoothed.
 #pragma once
 
 #include "controls/model/models.h"
@@ -31,6 +33,7 @@ private:
     Source source_;
     PictureModel model_;
     QPixmap pixmap_;
+    QPixmap enlarged_;  // pixmap_ repeated by a whole factor, for fractional scales
 };
 
 }  // namespace controls

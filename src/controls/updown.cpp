@@ -2,7 +2,10 @@
 
 #include "controls/errorreport.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
@@ -10,11 +13,111 @@
 
 namespace controls {
 
+namespace {
+
+// A spin button to assistive technology: its position as the value, and
+// increase and decrease actions that step it as the user does.
+class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit UpDownAccessible(UpDown* w) : QAccessibleWidget(w, QAccessible::SpinBox) {}
+
+    UpDown* upDown() const { return static_cast<UpDown*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return QString::number(upDown()->model().Position());
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return int(upDown()->model().Position()); }
+    // Only steps move a spinner; a value set from outside would skip the
+    // handlers that keep the window in step.
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return int(upDown()->model().Max()); }
+    QVariant minimumValue() const override { return int(upDown()->model().Min()); }
+    QVariant minimumStepSize() const override { return 1; }
+
+    QStringList actionNames() const override
+    {
+        return {QAccessibleActionInterface::increaseAction(),
+                QAccessibleActionInterface::decreaseAction()};
+    }
+    QStringList keyBindingsForAction(const QString& name) const override
+    {
+        if (name == QAccessibleActionInterface::increaseAction())
+            return {QStringLiteral("Up")};
+        if (name == QAccessibleActionInterface::decreaseAction())
+            return {QStringLiteral("Down")};
+        return {};
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == QAccessibleActionInterface::increaseAction())
+            upDown()->userStep(1);
+        else if (name == QAccessibleActionInterface::decreaseAction())
+            upDown()->userStep(-1);
+    }
+};
+
+QAccessibleInterface* upDownAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("controls::UpDown") && object && object->isWidgetType())
+        return new UpDownAccessible(static_cast<UpDown*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
 UpDown::UpDown(std::int16_t min, std::int16_t max, std::int16_t position, QWidget* parent)
     : QWidget(parent), model_(min, max, position)
 {
+    static const bool registered = (QAccessible::installFactory(upDownAccessible), true);
+    (void)registered;
     setFocusPolicy(Qt::NoFocus);
     resize(sizeHint());
+}
+
+void UpDown::attachKeys(QWidget* box)
+{
+    if (keyBox_)
+        keyBox_->removeEventFilter(this);
+    keyBox_ = box;
+    if (box)
+        box->installEventFilter(this);
+}
+
+bool UpDown::userStep(int direction)
+{
+    bool moved = false;
+    const bool ran = guarded([&] { moved = model_.step(direction); });
+    if (moved) {
+        QAccessibleValueChangeEvent event(this, int(model_.Position()));
+        QAccessible::updateAccessibility(&event);
+    }
+    return ran && moved;
+}
+
+bool UpDown::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == keyBox_ && event->type() == QEvent::KeyPress && isEnabled()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (mods == Qt::NoModifier && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+            // Not while an arrow is held: the mouse owns the spinner then.
+            if (pressed_ == 0)
+                userStep(key->key() == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QRect UpDown::upRect() const { return QRect(0, 0, width(), height() / 2); }
@@ -61,10 +164,15 @@ void UpDown::stepOnce(int nextDelay)
     // No tick may arrive while the step runs: an error box (or any nested
     // event loop) would otherwise start the next step inside this one.
     repeat_.stop();
-    if (!guarded([this] { model_.step(pressed_); })) {
+    bool moved = false;
+    if (!guarded([&] { moved = model_.step(pressed_); })) {
         // The box swallowed the release; a failed step ends the press.
         release();
         return;
+    }
+    if (moved) {
+        QAccessibleValueChangeEvent event(this, int(model_.Position()));
+        QAccessible::updateAccessibility(&event);
     }
     if (pressed_ != 0)
         repeat_.start(nextDelay, this);

@@ -1,6 +1,7 @@
 // A vertical pair of spinner arrows with no companion control. A press on an
 // arrow steps the model once and repeats while the arrow is held, like an
-// auto-repeating button. Never takes keyboard focus.
+// auto-repeating button. Never takes keyboard focus: the keyboard reaches it
+// through the box it serves (attachKeys).
 #pragma once
 
 #include "controls/model/models.h"
@@ -21,6 +22,13 @@ public:
     QRect upRect() const;
     QRect downRect() const;
 
+    // Up and Down pressed in `box` step this spinner as a press on its arrows
+    // does. The box keeps its place in the tab order.
+    void attachKeys(QWidget* box);
+    // A step by the user, +1 or -1, through the error report. False when it
+    // did not move or failed.
+    bool userStep(int direction);
+
     // Milliseconds before the first repeat and between repeats.
     void setAutoRepeatDelay(int ms) { repeatDelay_ = ms; }
     void setAutoRepeatInterval(int ms) { repeatInterval_ = ms; }
@@ -37,6 +45,7 @@ protected:
     void timerEvent(QTimerEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int arrowAt(QPoint position) const;  // +1 up, -1 down, 0 outside
@@ -47,6 +56,7 @@ private:
     int pressed_ = 0;   // the arrow held, +1 or -1
     bool over_ = false; // the pointer is still on the held arrow
     QBasicTimer repeat_;
+    QWidget* keyBox_ = nullptr;
     int repeatDelay_ = 400;
     int repeatInterval_ = 100;
 };

@@ -2,6 +2,8 @@
 
 #include "controls/errorreport.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDateTime>
 #include <QEvent>
@@ -59,6 +61,14 @@ constexpr QPoint storePlaces[28] = {
     {103, 353}, {152, 353}, {201, 353}, {5, 397},   {53, 395},  {103, 396}, {150, 396},
     {201, 397}, {5, 441},   {54, 443},  {103, 441}, {152, 441}, {201, 441}, {6, 485},
     {54, 485},  {103, 485}, {152, 485}, {201, 485}, {5, 529},   {54, 529},  {103, 529}};
+
+// The main window is a plain widget to Qt, a window to assistive technology.
+QAccessibleInterface* formAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TForm1") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
 
 QPixmap storedMoon(int n)
 {
@@ -163,6 +173,8 @@ TForm1::~TForm1() = default;
 
 void TForm1::describeForAssistiveTechnology()
 {
+    static const bool registered = (QAccessible::installFactory(formAccessible), true);
+    (void)registered;
     // The title is the clock; the window's own name stays put.
     setAccessibleName(QStringLiteral("Selenarium"));
     setAccessibleDescription(QStringLiteral("Calendar with the phases of the Moon"));

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The real program read by a real AT-SPI client, as a screen reader reads it:
+# a private X server, a private D-Bus session with its accessibility bus,
+# and Qt's bridge switched on for this run only.
+#   atspi_check.sh PROGRAM ALMANAC WORK-DIR
+set -euo pipefail
+program=$1 almanac=$2 work=$3
+here=$(cd "$(dirname "$0")" && pwd)
+python=/usr/bin/python3   # Debian's, which has pyatspi
+for tool in Xvfb dbus-run-session xdotool; do
+    command -v "$tool" >/dev/null || { echo "atspi: $tool is missing, skipped"; exit 77; }
+done
+"$python" -c 'import pyatspi' 2>/dev/null || { echo "atspi: python3-pyatspi is missing, skipped"; exit 77; }
+[ -x /usr/libexec/at-spi-bus-launcher ] || { echo "atspi: at-spi2-core is missing, skipped"; exit 77; }
+
+rm -rf "$work"
+mkdir -p "$work"
+trap 'kill "${xvfb:-}" 2>/dev/null || true' EXIT
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "atspi: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(cat "$work/display")
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+# English names whatever the machine's locale, as the client's check expects.
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
+export NO_AT_BRIDGE=1   # the client needs no bridge of its own
+dbus-run-session -- "$python" "$here/atspi_check.py" "$program" "$almanac" "$work"

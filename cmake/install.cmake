@@ -18,7 +18,9 @@ configure_file(${_packaging}/windows/selenarium.rc.in
 
 # Debian compresses manual pages; so do we, without a time stamp, so that the
 # package is the same from one build to the next.
-find_program(SELENARIUM_GZIP gzip)
+if(UNIX)
+  find_program(SELENARIUM_GZIP gzip)
+endif()
 set(_manpages)
 foreach(page selenarium-almanac selenarium)
   configure_file(${_packaging}/${page}.1.in ${_generated}/${page}.1 @ONLY)

@@ -8,5 +8,6 @@ set(SELENARIUM_APP_ID "org.selenarium.Selenarium" CACHE STRING
 # The date of the release named by the project's version, for the metadata.
 set(SELENARIUM_RELEASE_DATE "2026-12-20" CACHE STRING "Release date of this version (YYYY-MM-DD)")
 set(SELENARIUM_HOMEPAGE "https://selenarium.org/" CACHE STRING "The project's home page")
+# packaging/screenshots/main.png, published there.
 set(SELENARIUM_SCREENSHOT_URL "${SELENARIUM_HOMEPAGE}screenshots/main-${PROJECT_VERSION}.png"
     CACHE STRING "Where the published screenshot of the main window lives")

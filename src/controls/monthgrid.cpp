@@ -280,6 +280,8 @@ void MonthGrid::announceSelection()
     if (model_.date() == announced_)
         return;
     announced_ = model_.date();
+    if (!QAccessible::isActive())
+        return;
     QAccessibleEvent described(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&described);
     const QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
@@ -301,6 +303,8 @@ void MonthGrid::announceSelection()
 void MonthGrid::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
+    if (!QAccessible::isActive())
+        return;
     // Focus on the grid is focus on its selected day.
     const auto* table = dynamic_cast<const GridAccessible*>(QAccessible::queryAccessibleInterface(this));
     if (const QAccessibleInterface* cell = table ? table->selectedCell() : nullptr) {

@@ -98,7 +98,7 @@ bool UpDown::userStep(int direction)
 {
     bool moved = false;
     const bool ran = guarded([&] { moved = model_.step(direction); });
-    if (moved) {
+    if (moved && QAccessible::isActive()) {
         QAccessibleValueChangeEvent event(this, int(model_.Position()));
         QAccessible::updateAccessibility(&event);
     }
@@ -170,7 +170,7 @@ void UpDown::stepOnce(int nextDelay)
         release();
         return;
     }
-    if (moved) {
+    if (moved && QAccessible::isActive()) {
         QAccessibleValueChangeEvent event(this, int(model_.Position()));
         QAccessible::updateAccessibility(&event);
     }

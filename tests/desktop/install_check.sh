@@ -6,6 +6,7 @@
 set -euo pipefail
 build=$1 root=$2 version=$3 id=$4
 fail() { echo "install: $*" >&2; exit 1; }
+command -v man >/dev/null || fail "man is missing (package man-db)"
 
 rm -rf "$root"
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null

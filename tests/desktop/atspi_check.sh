@@ -15,15 +15,9 @@ done
 
 rm -rf "$work"
 mkdir -p "$work"
-trap 'kill "${xvfb:-}" 2>/dev/null || true' EXIT
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "atspi: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(cat "$work/display")
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
+source "$here/../../scripts/xserver.sh"
+trap 'kill "${xserver_pid:-}" 2>/dev/null || true' EXIT
+start_xserver "$work"
 # English names whatever the machine's locale, as the client's check expects.
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
 export NO_AT_BRIDGE=1   # the client needs no bridge of its own

@@ -12,7 +12,8 @@ done
 
 rm -rf "$work"
 mkdir -p "$work"
-trap 'kill "${app:-}" "${xvfb:-}" 2>/dev/null || true' EXIT
+source "$(dirname "$0")/../../scripts/xserver.sh"
+trap 'kill "${app:-}" "${xserver_pid:-}" 2>/dev/null || true' EXIT
 cpack -G DEB -B "$work/out" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
     fail "cpack failed: $(tail -n 20 "$work/cpack.log")"
 deb=$(find "$work/out" -maxdepth 1 -name '*.deb')
@@ -45,26 +46,10 @@ fi
 [ "$("$root/usr/bin/selenarium-almanac" --version)" = "selenarium-almanac $version" ] ||
     fail "unpacked almanac: $("$root/usr/bin/selenarium-almanac" --version 2>&1)"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$work/display")
-unset QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
+start_xserver "$work"
 "$root/usr/bin/selenarium" >"$work/app.log" 2>&1 &
 app=$!
-window=
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-    sleep 0.05
-done
-[ -n "$window" ] || fail "the unpacked program showed no window: $(cat "$work/app.log")"
-"$wm_delete" "$window"
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$app" 2>/dev/null && fail "still running after the close request"
-wait "$app" || fail "exit status $?: $(cat "$work/app.log")"
+window=$(wait_for_window "$app") || fail "the unpacked program showed no window: $(cat "$work/app.log")"
+close_window "$wm_delete" "$window" "$app" || fail "exit status $?: $(cat "$work/app.log")"
 app=
 echo "deb: passed ($(basename "$deb"), Depends: $depends)"

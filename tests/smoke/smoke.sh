@@ -6,28 +6,16 @@ set -euo pipefail
 program=$1
 wm_delete=$2
 shots=${3:-}
+source "$(dirname "$0")/../../scripts/xserver.sh"
 work=$(mktemp -d)
-trap 'kill "${app:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill "${app:-}" "${xserver_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() { echo "smoke: $*" >&2; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$work/display")
-unset QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
+start_xserver "$work"
 "$program" >"$work/app.log" 2>&1 &
 app=$!
-window=
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-    sleep 0.05
-done
-[ -n "$window" ] || fail "no window appeared"
+window=$(wait_for_window "$app") || fail "no window appeared"
 [ "$(xdotool search --onlyvisible --pid "$app" | wc -l)" -eq 1 ] || fail "more than one window"
 
 geometry=$(xwininfo -id "$window")
@@ -70,9 +58,6 @@ shot "$work/3.png"
 region_differs "$work/2.png" "$work/3.png" 360x16+8+208 || fail "a typed year changed nothing"
 [ -n "$shots" ] && cp "$work"/[0-3].png "$shots"/
 
-"$wm_delete" "$window"
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$app" 2>/dev/null && fail "still running after the close request"
-wait "$app" || fail "exit status $?: $(cat "$work/app.log")"
+close_window "$wm_delete" "$window" "$app" || fail "exit status $?: $(cat "$work/app.log")"
 app=
 echo "smoke: passed"

@@ -1,0 +1,42 @@
+# A private X server for running the real program, sourced by the scripts and
+# tests that need one.
+
+# start_xserver WORK-DIR [SCREEN]: starts Xvfb on a free display and points
+# DISPLAY at it; XDG_RUNTIME_DIR becomes a fresh 0700 directory in WORK-DIR and
+# Qt's platform is left to the default (xcb). Sets xserver_pid.
+start_xserver() {
+    local work=$1 screen=${2:-1024x768x24}
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xserver_pid=$!
+    local _
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+    [ -s "$work/display" ] || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; return 1; }
+    export DISPLAY=:$(cat "$work/display")
+    export XDG_RUNTIME_DIR=$work/runtime
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    unset QT_QPA_PLATFORM
+}
+
+# wait_for_window PID: prints the first visible window of the process, or
+# nothing after five seconds.
+wait_for_window() {
+    local pid=$1 window _
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
+        [ -n "$window" ] && { echo "$window"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+
+# close_window WM-DELETE WINDOW PID: asks the window to close, as a window
+# manager's close button does, and returns the process's exit status (1 if it
+# is still running after five seconds).
+close_window() {
+    local wm_delete=$1 window=$2 pid=$3 _
+    "$wm_delete" "$window"
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+    kill -0 "$pid" 2>/dev/null && { echo "still running after the close request" >&2; return 1; }
+    wait "$pid"
+}

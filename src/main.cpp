@@ -15,10 +15,11 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral(SELENARIUM_APP_ID));
     QApplication app(argc, argv);
     applyDesignFonts();
-    // Every drawn size, so that the task bar and a scaled title bar pick a
-    // sharp one instead of scaling the largest.
+    // The drawn sizes a title bar or task bar uses, so that a scaled one
+    // picks a sharp picture; the larger ones are the desktop entry's, and on
+    // X11 every size given here travels to the window manager at start-up.
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
+    for (int size : {16, 24, 32, 48, 64})
         icon.addFile(QStringLiteral(":/images/icons/%1x%1/selenarium.png").arg(size), QSize(size, size));
     app.setWindowIcon(icon);
 

@@ -49,15 +49,25 @@ Picture::Picture(Source source, int picture, QWidget* parent)
 
 void Picture::showModel()
 {
-    const int n = model_.picture();
-    pixmap_ = n != PictureModel::empty && source_ ? source_(n) : QPixmap();
+    fetched_ = false;
+    pixmap_ = QPixmap();
     enlarged_ = QPixmap();
     update();
 }
 
+const QPixmap& Picture::pixmap() const
+{
+    if (!fetched_) {
+        const int n = model_.picture();
+        pixmap_ = n != PictureModel::empty && source_ ? source_(n) : QPixmap();
+        fetched_ = true;
+    }
+    return pixmap_;
+}
+
 void Picture::paintEvent(QPaintEvent*)
 {
-    if (pixmap_.isNull())
+    if (pixmap().isNull())
         return;
     QPainter p(this);
     const qreal ratio = devicePixelRatio();

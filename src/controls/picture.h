@@ -22,7 +22,9 @@ public:
 
     PictureModel& model() { return model_; }
     const PictureModel& model() const { return model_; }
-    const QPixmap& pixmap() const { return pixmap_; }
+    // Fetched from the source when first needed: a store of pictures that
+    // are never shown costs nothing at start-up.
+    const QPixmap& pixmap() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,7 +34,8 @@ private:
 
     Source source_;
     PictureModel model_;
-    QPixmap pixmap_;
+    mutable QPixmap pixmap_;
+    mutable bool fetched_ = false;
     QPixmap enlarged_;  // pixmap_ repeated by a whole factor, for fractional scales
 };
 

@@ -71,8 +71,9 @@ TEST(Picture, DrawsAtNaturalSizeFromTheTopLeftOverTheBackground)
     EXPECT_EQ(pixel(window, {10, 10}), green);
 
     picture.model().setPicture(7);
-    EXPECT_EQ(asked, std::vector<int>{7});
+    EXPECT_TRUE(asked.empty()) << "fetched when first needed, not before";
     EXPECT_EQ(pixel(window, {10, 10}), red);
+    EXPECT_EQ(asked, std::vector<int>{7});
     EXPECT_EQ(pixel(window, {39, 39}), red);
     EXPECT_EQ(pixel(window, {40, 40}), green);
     EXPECT_EQ(pixel(window, {45, 15}), green);

@@ -7,6 +7,7 @@
 #include "monthview/monthview.h"
 #include "monthview/navigation.h"
 #include "reference.h"
+#include "support/model_window.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -25,23 +26,8 @@ namespace {
 
 std::string monthName(int month) { return "month " + std::to_string(month); }
 
-struct Window {
-    explicit Window(rtl::Date today) : Calendar1(today), clock{today, 12, 0, 0, 0} {}
-
-    controls::CalendarModel Calendar1;
-    controls::UpDownModel Monthupdown{0, 13, 1};
-    controls::UpDownModel Yearupdown{1, 9999, 1};
-    controls::EditModel Monthedit{"Monthedit"};
-    controls::EditModel Yearedit{"Yearedit"};
-    controls::EditModel Newedit, Firstquarteredit, Fulledit, Lastquarteredit;
-    controls::CaptionModel Label7{"Label7"};
-    controls::PictureModel Image29;
-    rtl::DateTime clock;
-    long beeps = 0;
-    monthview::MonthView view{
-        {Calendar1, Monthupdown, Yearupdown, Monthedit, Yearedit, Newedit, Firstquarteredit,
-         Fulledit, Lastquarteredit, Label7, Image29},
-        {[this] { return clock; }, [this] { ++beeps; }, monthName}};
+struct Window : testsupport::ModelWindow {
+    explicit Window(rtl::Date today) : ModelWindow(today, monthName) {}
 };
 
 void checkConversion(const std::string& text)

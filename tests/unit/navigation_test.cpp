@@ -1,6 +1,7 @@
 #include "monthview/monthview.h"
 #include "monthview/navigation.h"
 #include "support/in_step.h"
+#include "support/model_window.h"
 
 #include <gtest/gtest.h>
 
@@ -22,23 +23,8 @@ std::string englishMonth(int month)
 rtl::DateTime noonOf(rtl::Date d) { return {d, 12, 0, 0, 0}; }
 
 // The main window's controls in their design state, with the logic attached.
-struct Window {
-    explicit Window(rtl::Date today) : Calendar1(today), clock(noonOf(today)) {}
-
-    controls::CalendarModel Calendar1;
-    controls::UpDownModel Monthupdown{0, 13, 1};
-    controls::UpDownModel Yearupdown{1, 9999, 1};
-    controls::EditModel Monthedit{"Monthedit"};
-    controls::EditModel Yearedit{"Yearedit"};
-    controls::EditModel Newedit, Firstquarteredit, Fulledit, Lastquarteredit;
-    controls::CaptionModel Label7{"Label7"};
-    controls::PictureModel Image29;
-    rtl::DateTime clock;
-    int beeps = 0;
-    monthview::MonthView view{
-        {Calendar1, Monthupdown, Yearupdown, Monthedit, Yearedit, Newedit, Firstquarteredit,
-         Fulledit, Lastquarteredit, Label7, Image29},
-        {[this] { return clock; }, [this] { ++beeps; }, englishMonth}};
+struct Window : testsupport::ModelWindow {
+    explicit Window(rtl::Date today) : ModelWindow(today, englishMonth) {}
 
     rtl::Date date() const { return Calendar1.date(); }
     void resetProbes()
@@ -59,10 +45,7 @@ using testsupport::boxesOf;
 // Everything the window shows agrees with the grid's date.
 void expectInStep(Window& w, const std::string& context)
 {
-    testsupport::expectInStep({w.Calendar1, w.Monthupdown, w.Yearupdown, w.Monthedit, w.Yearedit,
-                               w.Newedit, w.Firstquarteredit, w.Fulledit, w.Lastquarteredit,
-                               w.Label7, w.Image29},
-                              englishMonth, context);
+    testsupport::expectInStep(w.controls(), englishMonth, context);
 }
 
 // A window that has been activated on `today`.

@@ -4,6 +4,7 @@
 #include "Calunit.h"
 #include "Unit1.h"
 #include "controls/errorreport.h"
+#include "support/window_fixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -28,12 +29,7 @@ QT_END_NAMESPACE
 
 namespace {
 
-rtl::DateTime at(int y, int m, int d, int h = 12, int min = 0, int s = 0)
-{
-    return {{static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(m),
-             static_cast<std::uint16_t>(d)},
-            h, min, s, 0};
-}
+using testsupport::at;
 
 // What the accessibility layer was told, event by event.
 struct Heard {
@@ -63,9 +59,8 @@ QAccessibleInterface* accessible(QObject* object)
 
 QString name(QObject* object) { return accessible(object)->text(QAccessible::Name); }
 
-// The main window and the About box as start-up makes them, on a clock the
-// test sets, in a locale the test sets.
-class Desktop : public ::testing::Test {
+// The windows, with every accessibility event they send recorded.
+class Desktop : public testsupport::WindowFixture {
 protected:
     void SetUp() override
     {
@@ -75,44 +70,20 @@ protected:
     }
     void TearDown() override
     {
-        about.reset();
-        form.reset();
+        WindowFixture::TearDown();
         QAccessible::installUpdateHandler(previousHandler);
         heard = nullptr;
     }
 
-    void make(rtl::DateTime now, const char* localeName = "en_GB")
-    {
-        clock = now;
-        about.reset();
-        form.reset();
-        locale.setLocale(QLocale(QString::fromLatin1(localeName)));
-        form = std::make_unique<TForm1>(locale, [this] { return clock; }, [this] { ++beeps; });
-        form->Timer1->stop();
-        about = std::make_unique<TAboutBox>([this](int n) { return form->picture(n); },
-                                            form.get());
-        form->onAbout = [this] { about->open(); };
-    }
-
+    // Activated, with what start-up told the screen reader forgotten.
     void activate()
     {
-        form->showCentred();
-        QApplication::processEvents();
-        if (!form->isActiveWindow()) {
-            QApplication::setActiveWindow(form.get());
-            QApplication::processEvents();
-        }
-        ASSERT_TRUE(form->isActiveWindow());
+        WindowFixture::activate();
         events.clear();
     }
 
     QString text(const controls::Edit* e) const { return QString::fromStdString(e->model().Text()); }
 
-    controls::Locale locale;
-    rtl::DateTime clock;
-    int beeps = 0;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TAboutBox> about;
     std::vector<Heard> events;
     QAccessible::UpdateHandler previousHandler = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "controls/errorreport.h"
 #include "monthview/monthview.h"
 #include "support/in_step.h"
+#include "support/window_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,49 +21,13 @@
 
 namespace {
 
-rtl::DateTime at(int y, int m, int d, int h = 12, int min = 0, int s = 0)
-{
-    return {{static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(m),
-             static_cast<std::uint16_t>(d)},
-            h, min, s, 0};
-}
+using testsupport::at;
 
-// The main window and the About box as start-up makes them, on a clock the
-// test sets and an English locale.
-class Window : public ::testing::Test {
+class Window : public testsupport::WindowFixture {
 protected:
     void SetUp() override { make(at(2024, 12, 15, 14, 3, 27)); }
 
-    void make(rtl::DateTime now)
-    {
-        clock = now;
-        about.reset();
-        form.reset();
-        locale.setLocale(QLocale(QStringLiteral("en_GB")));
-        form = std::make_unique<TForm1>(locale, [this] { return clock; }, [this] { ++beeps; });
-        form->Timer1->stop();  // ticks are driven by the tests
-        about = std::make_unique<TAboutBox>([this](int n) { return form->picture(n); },
-                                            form.get());
-        form->onAbout = [this] { about->open(); };
-    }
-
-    void activate()
-    {
-        form->showCentred();
-        QApplication::processEvents();
-        if (!form->isActiveWindow()) {
-            QApplication::setActiveWindow(form.get());
-            QApplication::processEvents();
-        }
-    }
-
     std::string text(const controls::Edit* e) const { return e->model().Text(); }
-
-    controls::Locale locale;
-    rtl::DateTime clock;
-    int beeps = 0;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TAboutBox> about;
 };
 
 TEST_F(Window, LayoutAtDesignSize)

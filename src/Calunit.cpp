@@ -50,9 +50,7 @@ controls::Edit* edit(QWidget* parent, std::string text, bool readOnly, int left,
 controls::Bevel* bevel(QWidget* parent, controls::Bevel::Style style, int left, int top,
                        int width, int height)
 {
-    auto* b = place(new controls::Bevel(style, parent), left, top, width, height);
-    b->lower();  // graphic controls lie beneath the windowed ones
-    return b;
+    return place(new controls::Bevel(style, parent), left, top, width, height);
 }
 
 // Places of the hidden picture store, below the client area.

@@ -248,6 +248,22 @@ TEST(Now, ReturnsToTodayWithinTheYear)
     expectInStep(w, "Now from November");
 }
 
+TEST(Now, OneReadingOfTheClockServesTheGridAndTheSpinners)
+{
+    // Two readings a moment apart at New Year would put the grid on
+    // 31 December and the spinners on January.
+    Activated w({2024, 6, 15});
+    int readings = 0;
+    monthview::MonthView midnight(
+        w.controls(), {[&] { return ++readings == 1 ? rtl::DateTime{{2024, 12, 31}, 23, 59, 59, 999}
+                                                    : rtl::DateTime{{2025, 1, 1}, 0, 0, 0, 0}; },
+                       [&] { ++w.beeps; }, englishMonth});
+    midnight.NowbuttonClick();
+    EXPECT_EQ(readings, 1);
+    EXPECT_EQ(w.date(), (rtl::Date{2024, 12, 31}));
+    expectInStep(w, "Now at midnight");
+}
+
 TEST(Now, SettingTheSameDateStillRunsTheReadout)
 {
     Activated w({2024, 12, 15});

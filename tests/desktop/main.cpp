@@ -1,7 +1,5 @@
-// GoogleTest with one QApplication for the whole run. Listing the tests (as
-// CTest's discovery does, without a display) must not create it. The scale
-// factor, when a run sets one, comes from QT_SCALE_FACTOR.
-#include "Calunit.h"
+// The scale factor, when a run sets one, comes from QT_SCALE_FACTOR.
+#include "support/windows_main.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -32,13 +30,8 @@ bool activateAccessibility()
 
 int main(int argc, char** argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (GTEST_FLAG_GET(list_tests))
-        return RUN_ALL_TESTS();
-    QApplication::setApplicationName(QStringLiteral("Selenarium"));
-    QApplication app(argc, argv);
-    applyDesignFonts();
-    if (!activateAccessibility())
-        std::fprintf(stderr, "accessibility events cannot be switched on; their tests skip\n");
-    return RUN_ALL_TESTS();
+    return testsupport::runWindowTests(argc, argv, [] {
+        if (!activateAccessibility())
+            std::fprintf(stderr, "accessibility events cannot be switched on; their tests skip\n");
+    });
 }

@@ -42,20 +42,25 @@ region_differs() {  # before after WxH+X+Y
     n=$(compare -metric AE -extract "$3" "$1" "$2" null: 2>&1 || true)
     [ "${n%% *}" != 0 ]
 }
+# changed BEFORE AFTER WxH+X+Y: takes AFTER until the region differs from
+# BEFORE, for up to three seconds (a loaded machine may be slow to repaint).
+changed() {
+    local _
+    for _ in $(seq 30); do
+        shot "$2"
+        region_differs "$1" "$2" "$3" && return 0
+        sleep 0.1
+    done
+    return 1
+}
 shot "$work/0.png"
 xdotool mousemove $((left + 59)) $((top + 17)) click 1   # month spinner, up
-sleep 0.3
-shot "$work/1.png"
-region_differs "$work/0.png" "$work/1.png" 69x21+72+15 || fail "the month spinner changed nothing"
+changed "$work/0.png" "$work/1.png" 69x21+72+15 || fail "the month spinner changed nothing"
 xdotool mousemove $((left + 191)) $((top + 31)) click 1  # year spinner, down
-sleep 0.3
-shot "$work/2.png"
-region_differs "$work/1.png" "$work/2.png" 52x21+205+15 || fail "the year spinner changed nothing"
+changed "$work/1.png" "$work/2.png" 52x21+205+15 || fail "the year spinner changed nothing"
 xdotool mousemove $((left + 230)) $((top + 25)) click --repeat 2 1   # select the year
 xdotool key --delay 20 ctrl+a 1 9 9 9
-sleep 0.3
-shot "$work/3.png"
-region_differs "$work/2.png" "$work/3.png" 360x16+8+208 || fail "a typed year changed nothing"
+changed "$work/2.png" "$work/3.png" 360x16+8+208 || fail "a typed year changed nothing"
 [ -n "$shots" ] && cp "$work"/[0-3].png "$shots"/
 
 close_window "$wm_delete" "$window" "$app" || fail "exit status $?: $(cat "$work/app.log")"

@@ -43,7 +43,6 @@ public:
     QPixmap picture(int n) const;
 
     monthview::MonthView& logic() { return *logic_; }
-    const controls::CaptionModel& caption() const { return caption_; }
 
     void Timer1Timer();
     void AboutClick();

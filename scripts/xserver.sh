@@ -1,6 +1,28 @@
 # A private X server for running the real program, sourced by the scripts and
 # tests that need one.
 
+# How long a wait for a condition may take before it counts as failed, in
+# seconds. Generous, so that a loaded machine waits longer rather than fails;
+# SELENARIUM_WAIT raises it everywhere at once.
+WAIT_DEADLINE=${SELENARIUM_WAIT:-60}
+
+# wait_until DEADLINE COMMAND...: runs COMMAND until it succeeds, returning 0
+# as soon as it does, or 1 once DEADLINE seconds have passed (DEADLINE "-"
+# means WAIT_DEADLINE). A DEADLINE below WAIT_DEADLINE is raised to it, so a
+# caller's figure is a floor, never a limit a slow machine trips on.
+wait_until() {
+    local deadline=$1
+    shift
+    [ "$deadline" = - ] && deadline=$WAIT_DEADLINE
+    [ "$deadline" -lt "$WAIT_DEADLINE" ] && deadline=$WAIT_DEADLINE
+    local end=$((SECONDS + deadline))
+    while :; do
+        "$@" && return 0
+        [ "$SECONDS" -ge "$end" ] && return 1
+        sleep 0.05
+    done
+}
+
 # start_xserver WORK-DIR [SCREEN]: starts Xvfb on a free display and points
 # DISPLAY at it; XDG_RUNTIME_DIR becomes a fresh 0700 directory in WORK-DIR and
 # Qt's platform is left to the default (xcb). Sets xserver_pid.

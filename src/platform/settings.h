@@ -78,12 +78,16 @@ private:
     void report(const QString& line) const;
 
     QString location_;
-    bool native_ = false;      // the registry rather than a file
-    QString refused_;          // why the file was left alone, if it was
-    QVariantMap values_;       // every value in effect, by key name
+    bool native_ = false;           // the registry rather than a file
+    QString refused_;               // why the file was left alone, if it was
+    QVariantMap values_;            // every value in effect, by key name
     mutable QStringList reported_;  // lines already written to standard error
     std::shared_ptr<Worker> worker_;
 };
+
+// The text of an INI file that QSettings reads back as `values`: booleans,
+// numbers, strings and lists of two or more strings, under plain key names.
+QByteArray iniText(const QVariantMap& values);
 
 // The program's store, opened where the platform keeps it on first use.
 Settings& settings();

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -149,11 +150,31 @@ QString makeFolder(const QString& dir)
                 return QStringLiteral("%1 is not a folder").arg(QFile::decodeName(part));
             continue;
         }
-        if (::mkdir(part.constData(), 0700) != 0 && errno != EEXIST)
-            return QStringLiteral("the folder %1 could not be made: %2")
-                .arg(QFile::decodeName(part), errorText(errno));
+        if (::mkdir(part.constData(), 0700) == 0)
+            continue;
+        if (errno == EEXIST)  // there, yet not found: a link to nothing
+            return QStringLiteral("%1 is a link to a folder that does not exist")
+                .arg(QFile::decodeName(part));
+        return QStringLiteral("the folder %1 could not be made: %2")
+            .arg(QFile::decodeName(part), errorText(errno));
     }
     return {};
+}
+
+bool writeAll(int fd, const QByteArray& data);
+
+// Why a small file cannot be written in `dir`, found by writing one.
+QString whyNotWritable(const QString& dir)
+{
+    QByteArray probe = QFile::encodeName(dir) + "/.selenarium-XXXXXX";
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0)
+        return errorText(errno);
+    const bool written = writeAll(fd, QByteArray(512, '\n')) && ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    ::unlink(probe.constData());
+    return written ? QStringLiteral("the reason is not known") : errorText(error);
 }
 
 bool writeAll(int fd, const QByteArray& data)
@@ -189,7 +210,8 @@ QString writeFile(const QString& path, const QVariantMap& values)
     if (!lock.tryLock(int(Settings::lockWait.count()))) {
         if (lock.error() == QLockFile::LockFailedError)
             return QStringLiteral("another program holds the lock %1.lock").arg(path);
-        return QStringLiteral("the lock %1.lock could not be made").arg(path);
+        return QStringLiteral("the lock %1.lock could not be made: %2")
+            .arg(path, whyNotWritable(QFileInfo(path).absolutePath()));
     }
     const QByteArray file = QFile::encodeName(target);
     struct stat st;

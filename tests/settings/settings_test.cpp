@@ -238,7 +238,10 @@ TEST_F(Store, AReadOnlyFolderOrUnwritableHomeFailsTheSave)
         GTEST_SKIP() << "root writes any folder; the read-only mount below covers it";
     for (const QString& locked : {folder(), home.path()}) {
         SCOPED_TRACE(locked.toStdString());
-        QDir().mkpath(folder());
+        // An unwritable home has no config folder yet.
+        QDir(home.path() + QStringLiteral("/config")).removeRecursively();
+        if (locked == folder())
+            QDir().mkpath(folder());
         QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
         Settings store(file());
         EXPECT_FALSE(saveFailure(store, true).isEmpty());

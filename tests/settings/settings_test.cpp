@@ -60,7 +60,8 @@ protected:
 
 TEST_F(Store, AChoiceIsKeptAndOtherKeysSurvive)
 {
-    writeText(file(), "[General]\nlater=\"from a newer version\"\n\n[view]\nsouthernHemisphere=false\n");
+    writeText(file(),
+              "[General]\nlater=\"from a newer version\"\n\n[view]\nsouthernHemisphere=false\n");
     {
         Settings store(file());
         EXPECT_FALSE(store.value(south));
@@ -337,8 +338,10 @@ TEST(IniText, QSettingsReadsBackWhatIsWritten)
         QStringLiteral("semi;colon=equals"),
         QStringLiteral("quote\" and back\\slash"),
         QStringLiteral("tab\tnew\nline\rreturn"),
-        QStringLiteral("\x01" "after a control: a hex digit"),
-        QStringLiteral("\x7f" "F"),
+        QStringLiteral("\x01"
+                       "after a control: a hex digit"),
+        QStringLiteral("\x7f"
+                       "F"),
         QStringLiteral("@Variant(not one)"),
         QStringLiteral("Zürich, Ελλάδα, 東京"),
         QString::fromUtf8("\xf0\x9f\x8c\x95 full moon"),

@@ -189,8 +189,12 @@ TEST_F(PhaseTips, OnlyWhenAskedFor)
 QVariant storedView()
 {
     EXPECT_TRUE(platform::settings().waitForSaves());
-    return QSettings(platform::settings().location(), QSettings::IniFormat)
-        .value(QStringLiteral("view/southernHemisphere"));
+#ifdef Q_OS_WIN
+    const QSettings store(QStringLiteral("Selenarium"), QStringLiteral("Selenarium"));
+#else
+    const QSettings store(platform::settings().location(), QSettings::IniFormat);
+#endif
+    return store.value(QStringLiteral("view/southernHemisphere"));
 }
 
 class Hemisphere : public testsupport::WindowFixture {

@@ -69,7 +69,7 @@ TEST_F(Store, AChoiceIsKeptAndOtherKeysSurvive)
         // The last of many quick changes is what stays.
         for (int k = 0; k < 100; ++k)
             store.setValue(south, k % 2 == 1);
-        EXPECT_TRUE(store.waitForSaves());
+        // Closed straight away: the store finishes its last save first.
     }
     EXPECT_TRUE(Settings(file()).value(south));
     const QSettings qt(file(), QSettings::IniFormat);

@@ -1,12 +1,25 @@
+#include "instance.h"
+#include "panel.h"
 #include "startup.h"
 
 int main(int argc, char** argv)
 {
-    if (const std::optional<int> ended = readCommandLine(argc, argv).exitCode)
-        return *ended;
+    const CommandLine line = readCommandLine(argc, argv);
+    if (line.exitCode)
+        return *line.exitCode;
     Application app(argc, argv);
+    // A second start brings the first one's window to the front and ends.
+    SingleInstance instance;
+    if (!instance.claim(line.tray ? "tray" : "show"))
+        return 0;
     controls::Locale locale;
     Windows windows(locale, systemClock, [] { QApplication::beep(); });
-    windows.Form1.showCentred();
+    Panel panel(windows, line.tray);
+    QObject::connect(&instance, &SingleInstance::asked, &panel, [&panel](const QByteArray& wish) {
+        if (wish == "show")
+            panel.showMainWindow();
+    });
+    if (panel.showWindowAtStart())
+        windows.Form1.showCentred();
     return app.exec();
 }

@@ -98,7 +98,8 @@ QString setEnabled(bool on)
         return {};
     }
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return QStringLiteral("the folder %1 could not be made").arg(QFileInfo(path).absolutePath());
+        return QStringLiteral("the folder %1 could not be made")
+            .arg(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(entryText(QCoreApplication::applicationFilePath()).toUtf8()) < 0 ||

@@ -34,8 +34,7 @@ class WishFilter : public QAbstractNativeEventFilter {
 public:
     explicit WishFilter(SingleInstance* owner)
         : owner_(owner), show_(wishMessage("show")), tray_(wishMessage("tray"))
-    {
-    }
+    {}
     bool nativeEventFilter(const QByteArray&, void* message, qintptr*) override
     {
         const auto* msg = static_cast<const MSG*>(message);
@@ -87,8 +86,9 @@ bool SingleInstance::claim(const QByteArray& wish)
     while (!lock_->tryLock(0)) {
         if (lock_->error() != QLockFile::LockFailedError) {
             // An unwritable folder: run alone rather than not at all.
-            std::fprintf(stderr, "selenarium: %s could not be locked; another start is not "
-                                 "detected\n",
+            std::fprintf(stderr,
+                         "selenarium: %s could not be locked; another start is not "
+                         "detected\n",
                          QDir::toNativeSeparators(lock_->fileName()).toLocal8Bit().constData());
             lock_.reset();
             return true;

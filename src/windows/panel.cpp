@@ -23,6 +23,11 @@
 
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include <QAbstractNativeEventFilter>
+#include <windows.h>
+#endif
+
 #if __has_include(<QtDBus/QDBusConnection>) && !defined(Q_OS_WIN)
 #include <QtDBus/QDBusConnection>
 #include <QtDBus/QDBusConnectionInterface>
@@ -50,6 +55,26 @@ QString civilText(std::int64_t utMinute, const QLocale& locale)
     return instantText(utMinute, d.year, d.month, locale, QTimeZone::systemTimeZone());
 }
 
+#ifdef Q_OS_WIN
+// Windows tells every top-level window of a resume and a changed clock or
+// zone; the panel then reads the clock at once.
+class ClockEvents : public QAbstractNativeEventFilter {
+public:
+    explicit ClockEvents(std::function<void()> changed) : changed_(std::move(changed)) {}
+    bool nativeEventFilter(const QByteArray&, void* message, qintptr*) override
+    {
+        const auto* msg = static_cast<const MSG*>(message);
+        if ((msg->message == WM_POWERBROADCAST && msg->wParam == PBT_APMRESUMEAUTOMATIC) ||
+            msg->message == WM_TIMECHANGE)
+            changed_();
+        return false;
+    }
+
+private:
+    std::function<void()> changed_;
+};
+#endif
+
 }  // namespace
 
 reminders::Rule storedRule()
@@ -63,7 +88,8 @@ reminders::Rule storedRule()
                 : when == QLatin1String("hours") ? When::HoursBefore
                                                  : When::EveningBefore;
     rule.hoursBefore = std::clamp(store.value(keys::remindHoursBefore), 1, 72);
-    QTime evening = QTime::fromString(store.value(keys::remindEveningTime), QStringLiteral("HH:mm"));
+    QTime evening =
+        QTime::fromString(store.value(keys::remindEveningTime), QStringLiteral("HH:mm"));
     if (!evening.isValid())
         evening = QTime(20, 0);
     rule.eveningMinute = evening.hour() * 60 + evening.minute();
@@ -79,15 +105,15 @@ void storeRule(const reminders::Rule& rule)
                                      : rule.when == When::HoursBefore ? QStringLiteral("hours")
                                                                       : QStringLiteral("evening"));
     store.setValue(keys::remindHoursBefore, rule.hoursBefore);
-    store.setValue(keys::remindEveningTime,
-                   QTime(rule.eveningMinute / 60, rule.eveningMinute % 60)
-                       .toString(QStringLiteral("HH:mm")));
+    store.setValue(
+        keys::remindEveningTime,
+        QTime(rule.eveningMinute / 60, rule.eveningMinute % 60).toString(QStringLiteral("HH:mm")));
 }
 
 std::int64_t localOffsetMinutes(std::int64_t utMinute)
 {
-    const QDateTime at = QDateTime::fromSecsSinceEpoch(
-        (utMinute - reminders::unixEpochMinute) * 60, QTimeZone::utc());
+    const QDateTime at = QDateTime::fromSecsSinceEpoch((utMinute - reminders::unixEpochMinute) * 60,
+                                                       QTimeZone::utc());
     return floorDiv(at.toLocalTime().offsetFromUtc(), 60);
 }
 
@@ -142,8 +168,8 @@ Panel::Panel(Windows& windows, bool trayOnly, Now now, QObject* parent)
     }
 
     menu_ = std::make_unique<QMenu>();
-    showAction_ = menu_->addAction(QStringLiteral("Show Selenarium"), this,
-                                   [this] { showMainWindow(); });
+    showAction_ =
+        menu_->addAction(QStringLiteral("Show Selenarium"), this, [this] { showMainWindow(); });
     menu_->addSeparator();
     for (QAction*& next : nextActions_) {
         next = menu_->addAction(QString());
@@ -206,11 +232,36 @@ Panel::Panel(Windows& windows, bool trayOnly, Now now, QObject* parent)
     tick_.setSingleShot(true);
     tick_.setTimerType(Qt::PreciseTimer);
     connect(&tick_, &QTimer::timeout, this, [this] { controls::guarded([this] { check(); }); });
+    // Back from suspend, or the clock changed: read it at once rather than
+    // at the next minute.
+#ifdef SELENARIUM_DBUS_NOTIFICATIONS
+    QDBusConnection::systemBus().connect(
+        QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+        QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"), this,
+        SLOT(sleeping(bool)));
+#endif
+#ifdef Q_OS_WIN
+    clockEvents_ = std::make_unique<ClockEvents>([this] {
+        QTimer::singleShot(0, this, [this] { controls::guarded([this] { check(); }); });
+    });
+    qApp->installNativeEventFilter(clockEvents_.get());
+#endif
     // Missed reminders are shown once the program has started.
     QTimer::singleShot(0, this, [this] { controls::guarded([this] { check(); }); });
 }
 
-Panel::~Panel() = default;
+Panel::~Panel()
+{
+#ifdef Q_OS_WIN
+    qApp->removeNativeEventFilter(clockEvents_.get());
+#endif
+}
+
+void Panel::sleeping(bool before)
+{
+    if (!before)
+        controls::guarded([this] { check(); });
+}
 
 void Panel::setKeepInPanel(bool keep)
 {
@@ -271,8 +322,8 @@ void Panel::refresh(const QDateTime& now)
 {
     const std::int64_t minute = utMinuteOf(now);
     const QDate day = now.date();
-    const reminders::TodaysMoon moon = reminders::todaysMoon(day.year(), day.month(), day.day(),
-                                                             minute);
+    const reminders::TodaysMoon moon =
+        reminders::todaysMoon(day.year(), day.month(), day.day(), minute);
     const QLocale locale;
     if (moon.picture != picture_ || windows_.Form1.southernView() != southern_ || icon_.isNull()) {
         picture_ = moon.picture;
@@ -323,8 +374,7 @@ void Panel::check()
     shownUpTo_ = due.handledUpTo;
     if (!due.show.empty()) {
         // Kept before they are shown: a crash while showing never shows one twice.
-        platform::settings().setValue(keys::remindersShownUpTo,
-                                      minuteText(due.show.back().minute));
+        platform::settings().setValue(keys::remindersShownUpTo, minuteText(due.show.back().minute));
         const QLocale locale;
         for (const reminders::Reminder& r : due.show) {
             const QString title = QString::fromLatin1(reminders::phaseTitle(r.phase.kind));

@@ -7,6 +7,7 @@
 #include "reminders/reminders.h"
 #include "startup.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QAction>
 #include <QDateTime>
 #include <QIcon>
@@ -83,6 +84,10 @@ public:
 signals:
     void reminded(const QString& title, const QString& text);
 
+private slots:
+    // logind's PrepareForSleep: false when the machine wakes.
+    void sleeping(bool before);
+
 private:
     void setKeepInPanel(bool keep);
     void showIcon(bool shown);
@@ -108,4 +113,5 @@ private:
     std::int64_t shownUpTo_ = 0;
     reminders::Rule rule_;
     QPointer<QDialog> dialog_;
+    std::unique_ptr<QAbstractNativeEventFilter> clockEvents_;
 };

@@ -79,6 +79,16 @@ def stop(p):
             p.wait()
 
 
+def stop_first(p, work):
+    """Ends the first start and takes away the socket it leaves, so that the
+    next wait for a listening first is not fooled by it."""
+    stop(p)
+    try:
+        os.unlink(f"{work}/runtime/selenarium.socket")
+    except FileNotFoundError:
+        pass
+
+
 def ended(p):
     return p.poll() is not None
 
@@ -270,6 +280,8 @@ def stored(work):
 def second_start(program, work, clock):
     """A second start: ended with 0 once the first has read its wish, so the
     first has run every check it had queued before it."""
+    # The first listens once it is up: only then is this start the second.
+    check(pump(lambda: os.path.exists(f"{work}/runtime/selenarium.socket")), "the first never listened")
     p = start(program, work, clock)
     pump(lambda: ended(p))
     stop(p)
@@ -296,7 +308,7 @@ def notify(program, work):
     check(pump(lambda: "2026-12-24T01:28Z" in stored(work)), "what was shown is not kept")
     check(second_start(program, work, "2026-12-24 01:29:00") == 0, "a second start failed")
     check(len(server.calls) == 1, f"{len(server.calls)} reminders, not one")
-    stop(app)
+    stop_first(app, work)
 
     # Missed: the program started three hours after the reminder's time.
     server.calls.clear()
@@ -306,19 +318,19 @@ def notify(program, work):
     check(pump(lambda: "2026-12-24T01:28Z" in stored(work)), "the missed reminder shown is not kept")
     check(second_start(program, work, "2026-12-24 04:29:00") == 0, "a second start failed")
     check(len(server.calls) == 1, f"{len(server.calls)} missed reminders, not one")
-    stop(app)
+    stop_first(app, work)
     # Started again: not shown twice.
     server.calls.clear()
     app = start(program, work, "2026-12-24 04:31:00")
     check(second_start(program, work, "2026-12-24 04:32:00") == 0, "a second start failed")
     check(not server.calls, f"shown again: {server.calls}")
-    stop(app)
+    stop_first(app, work)
     # Twelve hours late: not shown.
     store(work, "2026-12-24T00:00Z")
     app = start(program, work, "2026-12-24 13:28:00")
     check(second_start(program, work, "2026-12-24 13:29:00") == 0, "a second start failed")
     check(not server.calls, f"shown twelve hours late: {server.calls}")
-    stop(app)
+    stop_first(app, work)
     return app
 
 

@@ -40,6 +40,8 @@ protected:
         form->onAbout = [this] { about->open(); };
     }
 
+    Windows& windows() { return *windows_; }
+
     // Shows the main window as start-up does and makes sure it is active.
     void activate() { ASSERT_TRUE(showActive(*form)); }
 

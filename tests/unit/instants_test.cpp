@@ -135,6 +135,22 @@ TEST(Instants, CivilDates)
     };
     for (const auto& c : cases)
         EXPECT_EQ(civilDate(c.number), c.date) << c.number;
+    // Each calendar alone, across the reform and back to the year 0 (1 BC).
+    const struct {
+        std::int64_t number;
+        CivilDate gregorian, julian;
+    } either[] = {
+        {1721424, {0, 12, 30, 6}, {1, 1, 1, 6}},
+        {1721426, {1, 1, 1, 1}, {1, 1, 3, 1}},
+        {2299150, {1582, 10, 4, 1}, {1582, 9, 24, 1}},
+        {2299160, {1582, 10, 14, 4}, {1582, 10, 4, 4}},
+        {2299161, {1582, 10, 15, 5}, {1582, 10, 5, 5}},
+        {2451545, {2000, 1, 1, 6}, {1999, 12, 19, 6}},
+    };
+    for (const auto& c : either) {
+        EXPECT_EQ(gregorianDate(c.number), c.gregorian) << c.number;
+        EXPECT_EQ(julianDate(c.number), c.julian) << c.number;
+    }
     // Every day reads back to its number through getjulian (29 February of
     // a Julian leap year the grid lacks is day 29 counted on from the 28th).
     for (std::int64_t n = 1721424; n <= 5373484; ++n) {

@@ -109,9 +109,8 @@ runtime::DateTime systemClock()
     const QDateTime now = QDateTime::currentDateTime();
     const QDate d = now.date();
     const QTime t = now.time();
-    // Years the calendar cannot show stay outside it rather than wrap into it.
-    return {{static_cast<std::uint16_t>(std::clamp(d.year(), 0, 65535)),
-             static_cast<std::uint16_t>(d.month()), static_cast<std::uint16_t>(d.day())},
+    // Years the calendar cannot show stay outside it, as the caption shows them.
+    return {{d.year(), static_cast<std::uint16_t>(d.month()), static_cast<std::uint16_t>(d.day())},
             t.hour(),
             t.minute(),
             t.second()};

@@ -4,7 +4,9 @@
 #include "runtime/runtime.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <optional>
 
 namespace ephemeris {
 
@@ -364,8 +366,9 @@ BoxInstants boxInstants(PhaseKind kind, int year, int month, int boxDay)
     if (!box.instants.empty())
         return box;
     box.beforeAfter = true;
+    // A phase of each kind comes every 29.5 days, give or take a few hours.
     const std::int64_t margin = 40 * minutesPerDay;
-    PhaseInstant before, after;
+    std::optional<PhaseInstant> before, after;
     for (const PhaseInstant& p : phaseInstants(from - margin, from))
         if (p.kind == kind)
             before = p;
@@ -374,7 +377,8 @@ BoxInstants boxInstants(PhaseKind kind, int year, int month, int boxDay)
             after = p;
             break;
         }
-    box.instants = {before, after};
+    assert(before && after);
+    box.instants = {before.value(), after.value()};
     return box;
 }
 

@@ -367,10 +367,11 @@ TEST(Almanac, CalendarStamp)
         std::string error, notice;
         EXPECT_EQ(almanac::calendarStamp(nullptr, c.now, error, notice), c.stamp) << c.now;
         EXPECT_EQ(error, "");
-        if (*c.said)
+        if (*c.said) {
             EXPECT_NE(notice.find(c.said), std::string::npos) << notice;
-        else
+        } else {
             EXPECT_EQ(notice, "") << c.now;
+        }
         std::string fixedNotice;
         EXPECT_EQ(almanac::calendarStamp("5", c.now, error, fixedNotice), 5);
         EXPECT_EQ(fixedNotice, "");

@@ -177,6 +177,24 @@ if khal:
     shown = subprocess.run([khal, "-c", config, "list", "2026-12-23", "1d"], check=True, env=env,
                            stdout=subprocess.PIPE).stdout.decode()
     check("20:28-20:28 Full Moon" in shown, "khal shows the Full Moon at 20:28 New York time")
+    # Before the reform, on the day the Moon was full: the Julian 1 October
+    # 1582 was a Monday, the Gregorian 11th (in UTC, which had no zones then).
+    utc = os.path.join(work, "config-utc")
+    with open(config) as f, open(utc, "w") as g:
+        g.write(f.read().replace("America/New_York", "UTC").replace(store, store + "-1582"))
+    os.mkdir(store + "-1582")
+    old = os.path.join(work, "1582.ics")
+    with open(old, "wb") as f:
+        f.write(almanac("--ics", "1582-10"))
+    env = dict(env, XDG_CACHE_HOME=os.path.join(work, "cache-1582"))
+    subprocess.run([khal, "-c", utc, "import", "--batch", "-a", "moon", old], check=True, env=env,
+                   stdout=subprocess.DEVNULL)
+    shown = subprocess.run([khal, "-c", utc, "list", "1582-10-01", "30d"], check=True, env=env,
+                           stdout=subprocess.PIPE).stdout.decode().splitlines()
+    check(shown[:2] and shown[0] == "Monday, 1582-10-11"
+          and shown[1].startswith("20:59-20:59 Full Moon")
+          and "Julian calendar: Monday, 1 October 1582." in shown[1],
+          f"khal shows the Full Moon of the Julian 1 October 1582 on Monday 11 October: {shown[:2]}")
     shutil.rmtree(work)
 else:
     print("skip khal: not installed")

@@ -1,6 +1,7 @@
-// The window on a home whose settings file is locked for good (a folder
-// where the lock file goes): it never waits on the store, and the user is
-// told once that the choice holds for this run only.
+// The window on a hostile home: a settings file locked for good (a folder
+// where the lock file goes), or a named pipe in the file's place. The window
+// starts, never waits on the store, and the user is told once that the choice
+// holds for this run only. One home a program: the store is opened once.
 #include "platform/settings.h"
 #include "support/window_fixture.h"
 
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -27,6 +30,25 @@ protected:
     }
 };
 
+#ifdef SELENARIUM_HOSTILE_PIPE
+TEST_F(HostileHome, APipeForTheFileLeavesTheDefaultsAndIsSaid)
+{
+    testing::internal::CaptureStderr();
+    make(at(2024, 12, 15));  // would block in open() for a writer
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("is not a plain file"), std::string::npos) << said;
+    activate();
+    EXPECT_FALSE(form->southernView());
+    form->southernViewAction->trigger();
+    EXPECT_TRUE(form->southernView());
+    ASSERT_TRUE(QTest::qWaitFor([] { return !told().isEmpty(); }, 60000));
+    EXPECT_TRUE(told().first()->informativeText().contains(QStringLiteral("is not a plain file")));
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(platform::settings().location()).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "left as it was";
+    told().first()->close();
+}
+#else
 TEST_F(HostileHome, ALockedStoreNeitherStopsTheWindowNorGoesUnsaid)
 {
     ASSERT_TRUE(QFileInfo(platform::settings().location() + QStringLiteral(".lock")).isDir());
@@ -61,6 +83,7 @@ TEST_F(HostileHome, ALockedStoreNeitherStopsTheWindowNorGoesUnsaid)
     EXPECT_EQ(beeps, 0);
     box->close();
 }
+#endif
 
 }  // namespace
 
@@ -69,6 +92,12 @@ int main(int argc, char** argv)
     const QTemporaryDir home;
     return testsupport::runWindowTests(argc, argv, [&] {
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
-        QDir().mkpath(home.path() + QStringLiteral("/Selenarium/Selenarium.conf.lock"));
+        const QString file = home.path() + QStringLiteral("/Selenarium/Selenarium.conf");
+#ifdef SELENARIUM_HOSTILE_PIPE
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        ::mkfifo(QFile::encodeName(file).constData(), 0600);
+#else
+        QDir().mkpath(file + QStringLiteral(".lock"));
+#endif
     });
 }

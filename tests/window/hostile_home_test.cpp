@@ -24,7 +24,7 @@ protected:
         QList<QMessageBox*> boxes;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* box = qobject_cast<QMessageBox*>(w);
-                box && box->objectName() == QLatin1String("saveFailure") && box->isVisible())
+                box && box->objectName() == QLatin1String("storeFailure") && box->isVisible())
                 boxes += box;
         return boxes;
     }
@@ -37,16 +37,26 @@ TEST_F(HostileHome, APipeForTheFileLeavesTheDefaultsAndIsSaid)
     make(at(2024, 12, 15));  // would block in open() for a writer
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("is not a plain file"), std::string::npos) << said;
-    activate();
+    form->showCentred();  // the message, on top, takes the activation
     EXPECT_FALSE(form->southernView());
+    // Told once the window is up, without blocking it.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !told().isEmpty(); }, 60000));
+    QMessageBox* box = told().first();
+    EXPECT_TRUE(box->text().startsWith(QStringLiteral("Your settings could not be read")));
+    EXPECT_TRUE(box->informativeText().contains(QStringLiteral("is not a plain file")));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    if (const QString dir = qEnvironmentVariable("SELENARIUM_KEEP_SHOTS"); !dir.isEmpty())
+        box->grab().save(dir + QStringLiteral("/read-failure.png"));
+    // A change holds for the run; its failed save is not told again.
     form->southernViewAction->trigger();
     EXPECT_TRUE(form->southernView());
-    ASSERT_TRUE(QTest::qWaitFor([] { return !told().isEmpty(); }, 60000));
-    EXPECT_TRUE(told().first()->informativeText().contains(QStringLiteral("is not a plain file")));
+    EXPECT_FALSE(platform::settings().waitForSaves());
+    QApplication::processEvents();
+    EXPECT_EQ(told().size(), 1);
     struct stat st;
     ASSERT_EQ(::stat(QFile::encodeName(platform::settings().location()).constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "left as it was";
-    told().first()->close();
+    box->close();
 }
 #else
 TEST_F(HostileHome, ALockedStoreNeitherStopsTheWindowNorGoesUnsaid)

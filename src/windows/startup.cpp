@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "platformchoice.h"
 #include "selenarium_images.h"
 
 #include <QIcon>
@@ -7,8 +8,9 @@
 namespace {
 
 // Set before the application exists, as Qt asks.
-int& named(int& argc)
+int& named(int& argc, char** argv)
 {
+    choosePlatform(argc, argv);
     // The name, not a display name: Qt would append a display name to every
     // window title, and the main window's title is the clock alone.
     QApplication::setApplicationName(QStringLiteral("Selenarium"));
@@ -21,7 +23,7 @@ int& named(int& argc)
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(named(argc), argv)
+Application::Application(int& argc, char** argv) : QApplication(named(argc, argv), argv)
 {
     applyDesignFonts();
     // The drawn sizes a title bar or task bar uses, so that a scaled one

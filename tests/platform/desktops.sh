@@ -197,22 +197,26 @@ if [ "$x11" = 1 ]; then
     done
     [ "$above" = 1 ] || fail "the About box is not over its main window ($stacking)"
     # Minimised, the box or the window, both come back with the main window.
-    viewable() { inapp xwininfo -id "$1" | grep -q IsViewable; }
+    # Shown: mapped and not hidden (mutter keeps a minimised window mapped).
+    viewable() {
+        inapp xwininfo -id "$1" 2>/dev/null | grep -q IsViewable &&
+            ! inapp xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN
+    }
     both_back() { viewable "$main" && viewable "$about"; }
     # (A manager that offers no minimising of the box alone is taken at its word.)
     for which in "$about" "$main"; do
         [ "$which" = "$about" ] && ! inapp xprop -id "$about" _NET_WM_ALLOWED_ACTIONS | grep -q MINIMIZE &&
             continue
         inapp xdotool windowminimize "$which"
-        wait_until 10 sh -c "! DISPLAY=$APP_DISPLAY xwininfo -id $which | grep -q IsViewable" ||
-            fail "a window did not minimise"
+        wait_until 10 eval '! viewable "$which"' ||
+            fail "$([ "$which" = "$about" ] && echo "the About box" || echo "the main window") did not minimise: $(inapp xprop -id "$which" _NET_WM_ALLOWED_ACTIONS _NET_WM_STATE)"
         inapp xdotool windowactivate "$main" 2>/dev/null || inapp xdotool windowmap "$main"
         wait_until 10 both_back || fail "the About box did not come back with its main window"
     done
     shot about
     inapp xdotool windowactivate --sync "$about" 2>/dev/null || true
     inapp xdotool key Return 2>/dev/null
-    wait_until 10 sh -c "! DISPLAY=$APP_DISPLAY xwininfo -id $about 2>/dev/null | grep -q IsViewable" ||
+    wait_until 10 eval '! viewable "$about"' ||
         fail "Enter did not close the About box"
 else
     wait_until 10 grep -q 'set_title("About")' "$work/stderr.log" || fail "no About box appeared"
@@ -227,7 +231,7 @@ kill -0 "$app" 2>/dev/null || fail "the program ended with the About box"
 # The close box.
 if [ "$x11" = 1 ]; then
     status=0
-    close_window "$wm_delete" "$main" "$app" || status=$?
+    inapp close_window "$wm_delete" "$main" "$app" || status=$?
 elif [ "$desktop" = sway ]; then
     swaymsg kill >/dev/null
     status=0

@@ -202,10 +202,13 @@ start_sway() {
         >"$work/desktop.log" 2>&1 &
     desktop_pid=$!
     wait_until 30 _sway_socket "$run" || { echo "sway did not start: $(tail -5 "$work/desktop.log")" >&2; return 1; }
+    # Until it has drawn its background, the output is black.
+    wait_until 30 _sway_drawn || { echo "sway drew nothing" >&2; return 1; }
     APP_WAYLAND=$(ls "$run"/wayland-[0-9] | head -1)
     export SWAYSOCK
     SWAYSOCK=$(ls "$run"/sway-ipc.*.sock | head -1)
 }
+_sway_drawn() { ! import -window root -crop 1x1+0+0 txt:- 2>/dev/null | grep -qi '#000000'; }
 _sway_socket() { ls "$1"/wayland-[0-9] >/dev/null 2>&1 && ls "$1"/sway-ipc.*.sock >/dev/null 2>&1; }
 
 # stop_desktop: ends the desktop started above, with its whole group.

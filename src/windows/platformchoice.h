@@ -13,9 +13,9 @@ const char* choosePlatform(int argc, char** argv);
 
 // What the choice rests on, apart from the environment, for the tests.
 struct PlatformFacts {
-    bool userChose = false;           // QT_QPA_PLATFORM or -platform given
-    bool wayland = false;             // a Wayland compositor answers
-    bool serverDecorations = false;   // it draws title bars on request
-    bool x11Reachable = false;        // an X server accepts us
+    bool userChose = false;          // QT_QPA_PLATFORM or -platform given
+    bool wayland = false;            // a Wayland compositor answers
+    bool serverDecorations = false;  // it draws title bars on request
+    bool x11Reachable = false;       // an X server accepts us
 };
 const char* platformFor(const PlatformFacts& facts);

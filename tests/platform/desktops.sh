@@ -233,7 +233,7 @@ if [ "$x11" = 1 ]; then
     status=0
     inapp close_window "$wm_delete" "$main" "$app" || status=$?
 elif [ "$desktop" = sway ]; then
-    swaymsg kill >/dev/null
+    swaymsg '[title="^The Date now is"] kill' >/dev/null
     status=0
     wait_until 10 sh -c "! kill -0 $app 2>/dev/null" || fail "closing did not end the program"
     wait "$app" || status=$?

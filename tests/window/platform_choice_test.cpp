@@ -26,7 +26,8 @@ TEST(PlatformChoice, XcbOnlyWhereTheCompositorDrawsNoTitleBarsAndXWaylandAnswers
     };
     for (const auto& c : cases) {
         const char* got = platformFor(c.facts);
-        EXPECT_EQ(got ? std::string(got) : "(Qt's)", c.expected ? std::string(c.expected) : "(Qt's)")
+        EXPECT_EQ(got ? std::string(got) : "(Qt's)",
+                  c.expected ? std::string(c.expected) : "(Qt's)")
             << c.where;
     }
 }

@@ -232,15 +232,22 @@ kill -0 "$app" 2>/dev/null || fail "the program ended with the About box"
 if [ "$x11" = 1 ]; then
     status=0
     inapp close_window "$wm_delete" "$main" "$app" || status=$?
-elif [ "$desktop" = sway ]; then
-    swaymsg '[title="^The Date now is"] kill' >/dev/null
-    status=0
-    wait_until 10 sh -c "! kill -0 $app 2>/dev/null" || fail "closing did not end the program"
-    wait "$app" || status=$?
 else
-    click $((fx + fw - 18)) $((fy + title_h / 2))
+    # The box's end reaches the compositor before the main window is free of
+    # it again, and a close asked of a window that a modal box still blocks
+    # may not be taken: ask until the program ends.
+    close_asked() {
+        if [ "$desktop" = sway ]; then
+            swaymsg '[title="^The Date now is"] kill' >/dev/null
+        else
+            click $((fx + fw - 18)) $((fy + title_h / 2))
+        fi
+        local _
+        for _ in $(seq 20); do kill -0 "$app" 2>/dev/null || return 0; sleep 0.05; done
+        return 1
+    }
     status=0
-    wait_until 10 sh -c "! kill -0 $app 2>/dev/null" || fail "the close box did not end the program"
+    wait_until 10 close_asked || fail "closing did not end the program"
     wait "$app" || status=$?
 fi
 app=

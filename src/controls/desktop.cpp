@@ -104,13 +104,21 @@ QMargins knownFrameMargins(xcb_connection_t* c, xcb_window_t window)
                     static_cast<int>(e[3]));
 }
 
+// Whether a window manager runs, which would frame the window.
+bool managed(xcb_connection_t* c, QWidget& window)
+{
+    return !values32(c, rootOf(c, static_cast<xcb_window_t>(window.winId())),
+                     atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW)
+                .empty();
+}
+
 // The last frame a manager put round one of our windows: the best guess for
 // the next window where the manager will not say beforehand.
 QMargins lastFrame;
 
 // A manager that does not answer the question beforehand (KWin) still tells
 // the frame once the window is managed; the window is centred again then.
-// Gives up after two seconds: a bare X server never frames a window.
+// Gives up after two seconds.
 void recentreWhenFramed(QWidget& window, QMargins assumed)
 {
     auto* timer = new QTimer(&window);
@@ -182,7 +190,7 @@ void centreOnScreen(QWidget& window)
 {
     QMargins margins = expectedFrameMargins(window);
 #ifdef SELENARIUM_XCB
-    if (margins.isNull() && x11Connection()) {
+    if (xcb_connection_t* c = x11Connection(); margins.isNull() && c && managed(c, window)) {
         margins = lastFrame;
         recentreWhenFramed(window, margins);
     }

@@ -146,7 +146,7 @@ if [ "$x11" = 1 ]; then
     band="${fw}x${title_h}+$fx+$fy"
     echo "$name: window frame $frame"
 else
-    grep -q 'set_title("The Date now is 21 Dec 2026 and Time is 10:20:0' "$work/stderr.log" ||
+    grep -m 1 'set_title(' "$work/stderr.log" | grep -q 'set_title("The Date now is 21 Dec 2026 and Time is 10:20:0' ||
         fail "the first title sent is not the clock: $(grep -m 1 set_title "$work/stderr.log")"
 fi
 
@@ -167,10 +167,10 @@ if [ "$seconds" = 1 ]; then
     wait_until 10 seconds_changed || fail "the title bar's seconds did not change (changed: $(changed_box "$work/t1.png" "$work/t2.png"), title bar $band)"
 else
     # The title bar cuts the caption before its seconds; it shows the text.
+    # (Text is light on dark or dark on light: both, in some quantity.)
     shot t1
-    [ "$(dark_pixels "$work/t1.png" "$band")" -gt 50 ] ||
-        [ "$(convert "$work/t1.png" -crop "$band" +repage -colorspace Gray -threshold 50% -format '%[fx:round(mean*w*h)]' info:)" -gt 50 ] ||
-        fail "the title bar shows no text"
+    dark=$(dark_pixels "$work/t1.png" "$band")
+    [ "$dark" -gt 50 ] && [ $((fw * title_h - dark)) -gt 50 ] || fail "the title bar shows no text"
 fi
 
 # The About box, from the About button.

@@ -5,7 +5,10 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${SELENARIUM_BUILD:-$ROOT/build}
 
 # What building and testing need on a fresh Debian 12.
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev libxkbcommon-dev libgl-dev libxcb1-dev fonts-liberation)
+# qt6-wayland is what the program runs on under KDE and sway; libwayland-dev
+# lets it ask a compositor whether it draws title bars.
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev libxkbcommon-dev libgl-dev libxcb1-dev libwayland-dev
+                pkg-config qt6-wayland fonts-liberation)
 # Faces for the scripts the design face lacks (Arabic, Devanagari, Thai, CJK ...).
 SCRIPT_FONT_PACKAGES=(fonts-noto-core fonts-noto-cjk)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev libmpfr-dev libx11-dev xvfb xauth x11-utils xdotool imagemagick
@@ -16,7 +19,9 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev libmpfr-dev libx11-dev xvfb xauth x
                # output through a parser and a calendar program
                python3-ephem python3-icalendar khal
                # the Debian package's own checker
-               lintian)
+               lintian
+               # the desktops people run, each started privately
+               mutter xwayland kwin-wayland kwin-x11 kwin-style-breeze xfwm4 xfce4-panel sway)
 
 # The test command's builds: a warning fails them.
 TEST_BUILD_OPTIONS=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)

@@ -330,6 +330,9 @@ void TForm1::showCentred()
     // Where a task bar may name the entry apart from the title, it names the
     // program; the title is the clock.
     controls::setTaskBarName(*this, QStringLiteral("Selenarium"));
+    // The clock from the first frame: a task bar that saw the two spaces of
+    // the caption at creation would show an empty entry for a second.
+    controls::guarded([this] { Timer1Timer(); });
     controls::centreOnScreen(*this);
     show();
     // A desktop activates a window it maps; a bare X server does not, so ask.

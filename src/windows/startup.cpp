@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "platformchoice.h"
 #include "selenarium_images.h"
 
 #include <QCommandLineParser>
@@ -26,8 +27,9 @@ void nameApplication()
     QApplication::setDesktopFileName(QStringLiteral(SELENARIUM_APP_ID));
 }
 
-int& named(int& argc)
+int& named(int& argc, char** argv)
 {
+    choosePlatform(argc, argv);
     nameApplication();
     return argc;
 }
@@ -142,7 +144,7 @@ CommandLine readCommandLine(int argc, char** argv)
     return line;
 }
 
-Application::Application(int& argc, char** argv) : QApplication(named(argc), argv)
+Application::Application(int& argc, char** argv) : QApplication(named(argc, argv), argv)
 {
     applyDesignFonts();
     // The drawn sizes a title bar or task bar uses, so that a scaled one

@@ -63,7 +63,10 @@ need_packages() {
     apt_get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# Release, as the package is built: the test command's warnings-as-errors tree
+# is then compiled at the optimisation the users' program is, where the
+# compiler's inlining finds (and sometimes imagines) most.
 configure_and_build() {
-    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release "$@"
     cmake --build "$BUILD" -j "$(nproc)"
 }

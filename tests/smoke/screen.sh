@@ -24,15 +24,10 @@ region_differs() {  # before after WxH+X+Y
 }
 
 # changed BEFORE AFTER WxH+X+Y: takes AFTER until the region differs from
-# BEFORE, for up to five seconds (a loaded machine, or wine, repaints slowly).
+# BEFORE, until the wait's deadline (a loaded machine, or wine, repaints slowly).
 changed() {
-    local _
-    for _ in $(seq 50); do
-        shot "$2"
-        region_differs "$1" "$2" "$3" && return 0
-        sleep 0.1
-    done
-    return 1
+    _differs() { shot "$2"; region_differs "$1" "$2" "$3"; }
+    wait_until - _differs "$@"
 }
 
 # click NAME FX FY [REPEAT]: at fractions FX, FY of the control's place.

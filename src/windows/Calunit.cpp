@@ -86,7 +86,10 @@ QSettings settingsStore()
     return QSettings(QStringLiteral("Selenarium"), QStringLiteral("Selenarium"));
 }
 
-QPixmap storedMoon(int n) { return QPixmap(selenarium::images::moonPicturePath(n)); }
+QPixmap storedMoon(int n)
+{
+    return selenarium::images::picture(selenarium::images::moonPicturePath(n));
+}
 
 // The grid's first day. A clock outside the calendar's years fails the
 // grid's date: reported as any escaping error, and the grid, like every

@@ -3,6 +3,7 @@
 #include "selenarium_images.h"
 
 #include <QIcon>
+#include <QPixmap>
 
 namespace {
 
@@ -29,7 +30,7 @@ Application::Application(int& argc, char** argv) : QApplication(named(argc), arg
     // X11 every size given here travels to the window manager at start-up.
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64})
-        icon.addFile(selenarium::images::applicationIconPath(size), QSize(size, size));
+        icon.addPixmap(selenarium::images::picture(selenarium::images::applicationIconPath(size)));
     setWindowIcon(icon);
 }
 

@@ -109,7 +109,8 @@ start_weston() {
     _weston_up() { [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && xwininfo -root -children | grep -q Weston; }
     wait_until - _weston_up || { echo "weston did not start: $(cat "$work/weston.log")" >&2; return 1; }
     # Until its shell has drawn the background, weston shows a colour of its own.
-    _weston_drawn() { import -window root -crop 1x1+0+0 txt:- 2>/dev/null | grep -qi '#204060'; }
+    # (ImageMagick writes the colour at 16 bits a channel, and as srgb(R,G,B).)
+    _weston_drawn() { import -window root -crop 1x1+0+0 txt:- 2>/dev/null | grep -q 'srgb(32,64,96)'; }
     wait_until - _weston_drawn || { echo "weston drew no background: $(cat "$work/weston.log")" >&2; return 1; }
     export QT_QPA_PLATFORM=wayland
 }

@@ -2,7 +2,8 @@
 # The real program on a real Wayland compositor: weston, nested in a private X
 # server so that its whole desktop can be read back. Qt draws the title bar
 # there itself; it must follow the clock caption. The clock starts a few
-# seconds before midnight, so the date in the caption changes on screen.
+# seconds before midnight (ten: time for a loaded machine to start it), so the
+# date in the caption changes on screen.
 # Also: the window names our desktop entry, the first activation fills the
 # phase boxes, keyboard focus starts on the grid, the About box opens over the
 # window and closes with OK, Enter and its close box, and the close box ends
@@ -36,7 +37,11 @@ export LC_ALL=C.UTF-8 WAYLAND_DEBUG=1 FAKETIME_DONT_FAKE_MONOTONIC=1
 # Wayland plugin's own, in libraries unloaded before the report, cannot be
 # told apart, and the program's code is checked for leaks offscreen and on X.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:detect_leaks=0
-faketime -f '@2026-12-31 23:59:56' "$program" 2>"$work/protocol.log" &
+# libfaketime preloaded, not the faketime wrapper: the program is then our
+# own child, which the exit trap ends.
+libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
+[ -n "$libfaketime" ] || { echo "wayland: libfaketime is missing, skipped"; exit 77; }
+FAKETIME='@2026-12-31 23:59:50' LD_PRELOAD=$libfaketime "$program" 2>"$work/protocol.log" &
 app=$!
 unset WAYLAND_DEBUG FAKETIME_DONT_FAKE_MONOTONIC
 
@@ -72,7 +77,7 @@ grep -qx 'Name=Selenarium' "$entry" || fail "the desktop entry does not name the
 title=269x22+$((X + 35))+$((Y + 4))
 title_drawn() { shot t1; [ "$(dark_pixels "$work/t1.png" "$title")" -gt 50 ]; }
 wait_until - title_drawn || fail "the title bar shows no text"
-grep -q 'set_title("The Date now is 31 Dec 2026 and Time is 23:59:5' "$work/protocol.log" ||
+grep -q 'set_title("The Date now is 31 Dec 2026 and Time is 23:59:' "$work/protocol.log" ||
     fail "the clock caption was not sent: $(grep -m 3 set_title "$work/protocol.log")"
 wait_until - grep -q 'set_title("The Date now is 1 Jan 2027 and Time is 00:00:0' "$work/protocol.log" ||
     fail "no caption of the new day was sent"

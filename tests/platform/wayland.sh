@@ -148,8 +148,14 @@ closed_again "its close box"
 kill -0 "$app" || fail "the program ended with the About box"
 
 [ -n "$keep" ] && cp "$work"/*.png "$keep"/
-click $((frame_w - 17)) 15   # the window's close box
-wait_until - gone "$app" || fail "the close box did not end the program"
+# The window's close box, clicked again while the program runs: a loaded
+# machine's nested pointer can lose the click (see click_at).
+closed_by_box() {
+    local WAIT_DEADLINE=5   # for the one click; the wait below is the whole one's
+    click $((frame_w - 17)) 15
+    wait_until 5 gone "$app"
+}
+wait_until - closed_by_box || fail "the close box did not end the program"
 status=0
 wait "$app" || status=$?
 app=

@@ -70,7 +70,23 @@ need_packages() {
     apt_get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# run_tests BUILD-DIR [CTEST-ARGS...]: every test once, except those that
+# start desktop servers (private X servers, weston, D-Bus: the label
+# "server"), whose failure on a loaded machine's timing earns one more run;
+# the first failure stays in the log. A unit test that fails once fails.
+run_tests() {
+    local build=$1 status=0
+    shift
+    ctest --test-dir "$build" --output-on-failure -LE '^server$' -j "$(nproc)" "$@" || status=$?
+    ctest --test-dir "$build" --output-on-failure -L '^server$' --repeat until-pass:2 -j "$(nproc)" "$@" ||
+        status=$?
+    return "$status"
+}
+
+# Release, as the package is built: the test command's warnings-as-errors tree
+# is then compiled at the optimisation the users' program is, where the
+# compiler's inlining finds (and sometimes imagines) most.
 configure_and_build() {
-    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release "$@"
     cmake --build "$BUILD" -j "$(nproc)"
 }

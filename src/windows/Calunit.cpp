@@ -79,7 +79,10 @@ public:
     explicit FormAccessible(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
 };
 
-QPixmap storedMoon(int n) { return QPixmap(selenarium::images::moonPicturePath(n)); }
+QPixmap storedMoon(int n)
+{
+    return selenarium::images::picture(selenarium::images::moonPicturePath(n));
+}
 
 // The grid's first day. A clock outside the calendar's years fails the
 // grid's date: reported as any escaping error, and the grid, like every

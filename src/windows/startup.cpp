@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QPixmap>
 
 #include <cstdio>
 
@@ -152,7 +153,7 @@ Application::Application(int& argc, char** argv) : QApplication(named(argc, argv
     // X11 every size given here travels to the window manager at start-up.
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64})
-        icon.addFile(selenarium::images::applicationIconPath(size), QSize(size, size));
+        icon.addPixmap(selenarium::images::picture(selenarium::images::applicationIconPath(size)));
     setWindowIcon(icon);
 }
 

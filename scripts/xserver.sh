@@ -229,8 +229,7 @@ _sway_socket() { ls "$1"/wayland-[0-9] >/dev/null 2>&1 && ls "$1"/sway-ipc.*.soc
 stop_desktop() {
     [ -n "${desktop_pid:-}" ] || return 0
     kill -- "-$desktop_pid" 2>/dev/null || true
-    local _
-    for _ in $(seq 100); do kill -0 "-$desktop_pid" 2>/dev/null || break; sleep 0.05; done
+    wait_until - eval '! kill -0 "-$desktop_pid" 2>/dev/null' || true
     kill -KILL -- "-$desktop_pid" 2>/dev/null || true
     desktop_pid=
 }

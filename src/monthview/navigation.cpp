@@ -148,7 +148,16 @@ void MonthView::YeareditChange()
     for (;;) {
         if (text.empty()) {
             services_.beep();
+            // GCC 12 at -O3 sees a self-overlapping copy in std::string's
+            // assignment of a literal (its bug 105329): a false -Wrestrict.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
             text = "1";
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
         } else if (!runtime::tryStrToInt(text, value)) {
             services_.beep();
             text = controls::withoutLastCharacter(text);

@@ -79,6 +79,10 @@ public:
     // Where the store is: the INI file's path, or the registry key.
     QString location() const { return location_; }
 
+    // Why the store's file was left alone when opened (then the defaults are
+    // in effect and no save can succeed), or empty.
+    QString unread() const { return refused_; }
+
     // Strict readers of the store's own texts: anything else is no value.
     static std::optional<bool> readBool(const QVariant& stored);
     static std::optional<int> readInt(const QVariant& stored);

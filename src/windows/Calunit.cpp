@@ -79,7 +79,10 @@ public:
     explicit FormAccessible(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
 };
 
-QPixmap storedMoon(int n) { return QPixmap(selenarium::images::moonPicturePath(n)); }
+QPixmap storedMoon(int n)
+{
+    return selenarium::images::picture(selenarium::images::moonPicturePath(n));
+}
 
 // The grid's first day. A clock outside the calendar's years fails the
 // grid's date: reported as any escaping error, and the grid, like every
@@ -102,9 +105,8 @@ runtime::DateTime systemClock()
     const QDateTime now = QDateTime::currentDateTime();
     const QDate d = now.date();
     const QTime t = now.time();
-    // Years the calendar cannot show stay outside it rather than wrap into it.
-    return {{static_cast<std::uint16_t>(std::clamp(d.year(), 0, 65535)),
-             static_cast<std::uint16_t>(d.month()), static_cast<std::uint16_t>(d.day())},
+    // Years the calendar cannot show stay outside it, as the caption shows them.
+    return {{d.year(), static_cast<std::uint16_t>(d.month()), static_cast<std::uint16_t>(d.day())},
             t.hour(),
             t.minute(),
             t.second()};
@@ -191,7 +193,22 @@ TForm1::TForm1(controls::Locale& locale, Clock clock, std::function<void()> beep
         setSouthernView(southern);
         platform::settings().setValue(platform::keys::southernHemisphere, southern);
     });
-    connect(&platform::settings(), &platform::Settings::saveFailed, this, &TForm1::tellSaveFailed);
+    connect(&platform::settings(), &platform::Settings::saveFailed, this,
+            [this](const QString& reason) {
+                tellStoreFailed(
+                    QStringLiteral("Your choice could not be saved, so it holds only "
+                                   "until Selenarium is closed."),
+                    QStringLiteral("The settings were not saved because %1.").arg(reason));
+            });
+    // A store that could not be read has lost what it kept: said once the
+    // window is up, and no later failed save is told again.
+    if (const QString why = platform::settings().unread(); !why.isEmpty())
+        QTimer::singleShot(0, this, [this, why] {
+            tellStoreFailed(
+                QStringLiteral("Your settings could not be read, so Selenarium starts with its "
+                               "defaults, and a choice you make holds only until it is closed."),
+                QStringLiteral("The settings were not read because %1.").arg(why));
+        });
 
     // Tab order: the grid, the month and year boxes, Now, the four phase
     // boxes, About; the spinners take no focus.
@@ -273,20 +290,18 @@ QPixmap TForm1::picture(int n) const
     return southern_ ? stored.transformed(QTransform().rotate(180)) : stored;
 }
 
-void TForm1::tellSaveFailed(const QString& reason)
+void TForm1::tellStoreFailed(const QString& text, const QString& reason)
 {
     // Once a run: every later change fails the same way, and the user has
     // been told what it means.
-    if (toldSaveFailed_)
+    if (toldStoreFailed_)
         return;
-    toldSaveFailed_ = true;
+    toldStoreFailed_ = true;
     // Not modal: the clock and the controls go on while it is open.
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Selenarium"),
-                                QStringLiteral("Your choice could not be saved, so it holds only "
-                                               "until Selenarium is closed."),
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Selenarium"), text,
                                 QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("saveFailure"));
-    box->setInformativeText(QStringLiteral("The settings were not saved because %1.").arg(reason));
+    box->setObjectName(QStringLiteral("storeFailure"));
+    box->setInformativeText(reason);
     box->setWindowModality(Qt::NonModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->show();
@@ -318,6 +333,9 @@ void TForm1::showCentred()
     // Where a task bar may name the entry apart from the title, it names the
     // program; the title is the clock.
     controls::setTaskBarName(*this, QStringLiteral("Selenarium"));
+    // The clock from the first frame: a task bar that saw the two spaces of
+    // the caption at creation would show an empty entry for a second.
+    controls::guarded([this] { Timer1Timer(); });
     controls::centreOnScreen(*this);
     show();
     // A desktop activates a window it maps; a bare X server does not, so ask.

@@ -93,8 +93,8 @@ protected:
 
 private:
     void describeForAssistiveTechnology();
-    // Tells the user, once, that a choice is kept for this run only.
-    void tellSaveFailed(const QString& reason);
+    // Tells the user, once a run, that a choice is kept for this run only.
+    void tellStoreFailed(const QString& text, const QString& reason);
     controls::Edit* phaseBox(ephemeris::PhaseKind kind, controls::EditModel& model,
                              const monthview::layout::Place& at);
 
@@ -105,7 +105,7 @@ private:
     bool activated_ = false;
     PhaseTips tips_;
     bool southern_ = false;
-    bool toldSaveFailed_ = false;
+    bool toldStoreFailed_ = false;
 };
 
 // The fonts of the layout, for the whole application; set before any widget exists.

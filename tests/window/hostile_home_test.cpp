@@ -1,6 +1,7 @@
-// The window on a home whose settings file is locked for good (a folder
-// where the lock file goes): it never waits on the store, and the user is
-// told once that the choice holds for this run only.
+// The window on a hostile home: a settings file locked for good (a folder
+// where the lock file goes), or a named pipe in the file's place. The window
+// starts, never waits on the store, and the user is told once that the choice
+// holds for this run only. One home a program: the store is opened once.
 #include "platform/settings.h"
 #include "support/window_fixture.h"
 
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -21,12 +24,41 @@ protected:
         QList<QMessageBox*> boxes;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* box = qobject_cast<QMessageBox*>(w);
-                box && box->objectName() == QLatin1String("saveFailure") && box->isVisible())
+                box && box->objectName() == QLatin1String("storeFailure") && box->isVisible())
                 boxes += box;
         return boxes;
     }
 };
 
+#ifdef SELENARIUM_HOSTILE_PIPE
+TEST_F(HostileHome, APipeForTheFileLeavesTheDefaultsAndIsSaid)
+{
+    testing::internal::CaptureStderr();
+    make(at(2024, 12, 15));  // would block in open() for a writer
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("is not a plain file"), std::string::npos) << said;
+    form->showCentred();  // the message, on top, takes the activation
+    EXPECT_FALSE(form->southernView());
+    // Told once the window is up, without blocking it.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !told().isEmpty(); }, 60000));
+    QMessageBox* box = told().first();
+    EXPECT_TRUE(box->text().startsWith(QStringLiteral("Your settings could not be read")));
+    EXPECT_TRUE(box->informativeText().contains(QStringLiteral("is not a plain file")));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    if (const QString dir = qEnvironmentVariable("SELENARIUM_KEEP_SHOTS"); !dir.isEmpty())
+        box->grab().save(dir + QStringLiteral("/read-failure.png"));
+    // A change holds for the run; its failed save is not told again.
+    form->southernViewAction->trigger();
+    EXPECT_TRUE(form->southernView());
+    EXPECT_FALSE(platform::settings().waitForSaves());
+    QApplication::processEvents();
+    EXPECT_EQ(told().size(), 1);
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(platform::settings().location()).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "left as it was";
+    box->close();
+}
+#else
 TEST_F(HostileHome, ALockedStoreNeitherStopsTheWindowNorGoesUnsaid)
 {
     ASSERT_TRUE(QFileInfo(platform::settings().location() + QStringLiteral(".lock")).isDir());
@@ -61,6 +93,7 @@ TEST_F(HostileHome, ALockedStoreNeitherStopsTheWindowNorGoesUnsaid)
     EXPECT_EQ(beeps, 0);
     box->close();
 }
+#endif
 
 }  // namespace
 
@@ -69,6 +102,12 @@ int main(int argc, char** argv)
     const QTemporaryDir home;
     return testsupport::runWindowTests(argc, argv, [&] {
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
-        QDir().mkpath(home.path() + QStringLiteral("/Selenarium/Selenarium.conf.lock"));
+        const QString file = home.path() + QStringLiteral("/Selenarium/Selenarium.conf");
+#ifdef SELENARIUM_HOSTILE_PIPE
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        ::mkfifo(QFile::encodeName(file).constData(), 0600);
+#else
+        QDir().mkpath(file + QStringLiteral(".lock"));
+#endif
     });
 }

@@ -12,6 +12,8 @@ int main(int argc, char** argv)
     SingleInstance instance;
     if (!instance.claim(line.tray ? "tray" : "show"))
         return 0;
+    if (line.tray)
+        waitForTray(std::chrono::seconds(10));
     controls::Locale locale;
     Windows windows(locale, systemClock, [] { QApplication::beep(); });
     Panel panel(windows, line.tray);

@@ -21,7 +21,16 @@
 #include <QTimeZone>
 #include <QVBoxLayout>
 
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QThread>
+
 #include <cstdio>
+#include <cstdlib>
+
+#ifdef SELENARIUM_XCB_PROBE
+#include <xcb/xcb.h>
+#endif
 
 #ifdef Q_OS_WIN
 #include <QAbstractNativeEventFilter>
@@ -76,6 +85,76 @@ private:
 #endif
 
 }  // namespace
+
+namespace {
+
+bool watcherRuns()
+{
+#ifdef SELENARIUM_DBUS_NOTIFICATIONS
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    return bus.isConnected() &&
+           bus.interface()->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher"));
+#else
+    return false;
+#endif
+}
+
+#ifdef SELENARIUM_XCB_PROBE
+// Whether a client owns the X screen's system tray selection.
+bool xTrayOwned(xcb_connection_t* c, int screen)
+{
+    const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(screen);
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, std::uint16_t(name.size()), name.constData()), nullptr);
+    if (!atom)
+        return false;
+    xcb_get_selection_owner_reply_t* owner =
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr);
+    const bool owned = owner && owner->owner != XCB_NONE;
+    std::free(owner);
+    std::free(atom);
+    return owned;
+}
+#endif
+
+}  // namespace
+
+bool waitForTray(std::chrono::milliseconds limit)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(limit);
+    return QSystemTrayIcon::isSystemTrayAvailable();
+#else
+#ifdef SELENARIUM_XCB_PROBE
+    xcb_connection_t* x = nullptr;
+    int screen = 0;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        x = xcb_connect(nullptr, &screen);
+        if (xcb_connection_has_error(x)) {
+            xcb_disconnect(x);
+            x = nullptr;
+        }
+    }
+#endif
+    QElapsedTimer waited;
+    waited.start();
+    bool found = false;
+    for (;;) {
+        found = watcherRuns();
+#ifdef SELENARIUM_XCB_PROBE
+        found = found || (x && xTrayOwned(x, screen));
+#endif
+        if (found || waited.elapsed() >= limit.count())
+            break;
+        QThread::msleep(100);
+    }
+#ifdef SELENARIUM_XCB_PROBE
+    if (x)
+        xcb_disconnect(x);
+#endif
+    return found;
+#endif
+}
 
 reminders::Rule storedRule()
 {

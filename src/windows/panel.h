@@ -17,6 +17,7 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -34,6 +35,12 @@ std::int64_t localOffsetMinutes(std::int64_t utMinute);
 std::int64_t utMinuteOf(const QDateTime& instant);
 QString minuteText(std::int64_t utMinute);
 std::optional<std::int64_t> readMinuteText(const QString& text);
+
+// At login the panel may come up after the program: a start for the panel
+// alone waits up to `limit` for a tray (a StatusNotifierItem watcher, an
+// X11 system tray) before Qt is asked whether there is one, which it then
+// answers for the whole run. True when one came.
+bool waitForTray(std::chrono::milliseconds limit);
 
 class Panel : public QObject {
     Q_OBJECT

@@ -2,7 +2,8 @@
 # The program in an X11 panel's system tray (XEmbed: tint2 under openbox on
 # a private X server, no session bus, so Qt embeds its icon there):
 # - with no tray, --tray opens the window and says why in one line;
-# - with --tray the icon is embedded and no window shows; its picture is
+# - with --tray, started before the panel as at login, the icon is embedded
+#   once the panel is up and no window shows; its picture is
 #   today's (the nearest of the 28 icons is the almanac's picture of today);
 # - a click shows the main window; closing it hides it and the program runs on;
 # - a second start brings the window back and ends with status 0;
@@ -45,13 +46,13 @@ window=$(wait_for_window "$app") || fail "--tray without a tray showed no window
 close_window "$wm_delete" "$window" "$app" || fail "closing the window did not end the program"
 app=
 
+# As at login: the program first, the panel after it.
+"$program" --tray >"$work/app.log" 2>&1 &
+app=$!
 tint2 >"$work/tint2.log" 2>&1 &
 panel=$!
 tray_up() { grep -q "systray started" "$work/tint2.log"; }
 wait_until - tray_up || fail "tint2's tray did not start"
-
-"$program" --tray >"$work/app.log" 2>&1 &
-app=$!
 # The program's viewable windows by size: the icon is small, inside the
 # panel; the main window is not.
 viewable() {  # viewable small|large

@@ -88,6 +88,7 @@ private:
 
 namespace {
 
+#ifndef Q_OS_WIN
 bool watcherRuns()
 {
 #ifdef SELENARIUM_DBUS_NOTIFICATIONS
@@ -98,6 +99,7 @@ bool watcherRuns()
     return false;
 #endif
 }
+#endif
 
 #ifdef SELENARIUM_XCB_PROBE
 // Whether a client owns the X screen's system tray selection.

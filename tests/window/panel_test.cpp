@@ -10,9 +10,11 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QTimeZone>
@@ -185,6 +187,14 @@ TEST(Autostart, TheEntryStartsTheProgramForThePanelAndGoesWhenAsked)
 {
     ASSERT_EQ(autostart::setEnabled(true), QString());
     EXPECT_TRUE(autostart::enabled());
+#ifdef Q_OS_WIN
+    const QSettings run(
+        QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run"),
+        QSettings::NativeFormat);
+    EXPECT_EQ(run.value(QStringLiteral("Selenarium")).toString(),
+              QStringLiteral("\"%1\" --tray")
+                  .arg(QDir::toNativeSeparators(QCoreApplication::applicationFilePath())));
+#else
     EXPECT_TRUE(autostart::location().endsWith(
         QStringLiteral("/autostart/org.selenarium.Selenarium.desktop")));
     QFile entry(autostart::location());
@@ -193,8 +203,11 @@ TEST(Autostart, TheEntryStartsTheProgramForThePanelAndGoesWhenAsked)
     EXPECT_TRUE(text.contains(
         QStringLiteral("\nExec=\"%1\" --tray\n").arg(QCoreApplication::applicationFilePath())))
         << text.toStdString();
+#endif
     ASSERT_EQ(autostart::setEnabled(false), QString());
+#ifndef Q_OS_WIN
     EXPECT_FALSE(QFile::exists(autostart::location()));
+#endif
     EXPECT_FALSE(autostart::enabled());
     EXPECT_EQ(autostart::setEnabled(false), QString()) << "already gone";
 

@@ -68,13 +68,28 @@ protected:
     std::unique_ptr<Panel> panel;
 };
 
+// Offscreen on Linux there is no tray; on Windows there always is one.
 TEST_F(PanelWindow, OffByDefaultAndWithoutATrayTheWindowAlone)
 {
-    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable()) << "offscreen has no tray";
+    const bool tray = QSystemTrayIcon::isSystemTrayAvailable();
     Panel& p = start();
     EXPECT_TRUE(p.showWindowAtStart());
     EXPECT_FALSE(p.iconShown());
     EXPECT_TRUE(QApplication::quitOnLastWindowClosed()) << "closing the window ends the program";
+    if (tray) {
+        EXPECT_EQ(pictureMenu(), (QStringList{"Southern hemisphere view", "Keep in the panel",
+                                              "Start with the desktop (off)", "Reminders…"}));
+        p.keepInPanelAction->setChecked(true);
+        EXPECT_TRUE(p.iconShown());
+        EXPECT_FALSE(QApplication::quitOnLastWindowClosed()) << "closing the window hides it";
+        EXPECT_TRUE(p.startWithDesktopAction->isEnabled());
+        EXPECT_TRUE(platform::settings().value(keys::keepInPanel));
+        p.keepInPanelAction->setChecked(false);
+        EXPECT_FALSE(p.iconShown());
+        EXPECT_TRUE(QApplication::quitOnLastWindowClosed());
+        EXPECT_FALSE(platform::settings().value(keys::keepInPanel));
+        return;
+    }
     EXPECT_EQ(pictureMenu(), (QStringList{"Southern hemisphere view", "Keep in the panel (off)",
                                           "(this desktop shows no tray icons) (off)",
                                           "Start with the desktop (off)", "Reminders…"}));

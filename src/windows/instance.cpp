@@ -61,7 +61,13 @@ private:
 
 SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {}
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+#ifdef Q_OS_WIN
+    if (mutex_)
+        CloseHandle(mutex_);
+#endif
+}
 
 QString SingleInstance::folder()
 {
@@ -78,6 +84,26 @@ QString SingleInstance::folder()
 
 bool SingleInstance::claim(const QByteArray& wish)
 {
+#ifdef Q_OS_WIN
+    // A named mutex in the user's session: Windows lets it go with the
+    // process, however that ends, where a lock file would name a process id
+    // that another program may have taken since.
+    const QString name =
+        QStringLiteral("Local\\org.selenarium.Selenarium.") + qEnvironmentVariable("USERNAME");
+    mutex_ = CreateMutexW(nullptr, FALSE, reinterpret_cast<const wchar_t*>(name.utf16()));
+    if (mutex_ && GetLastError() == ERROR_ALREADY_EXISTS) {
+        CloseHandle(mutex_);
+        mutex_ = nullptr;
+        tell(wish);
+        return false;
+    }
+    static WishFilter* filter = nullptr;
+    if (!filter) {
+        filter = new WishFilter(this);
+        QCoreApplication::instance()->installNativeEventFilter(filter);
+    }
+    return true;
+#else
     const QString dir = folder();
     lock_ = std::make_unique<QLockFile>(dir + QStringLiteral("/selenarium.lock"));
     // Held for the whole run: never stale by age, only when its owner is gone.
@@ -101,13 +127,6 @@ bool SingleInstance::claim(const QByteArray& wish)
         }
         QThread::msleep(50);
     }
-#ifdef Q_OS_WIN
-    static WishFilter* filter = nullptr;
-    if (!filter) {
-        filter = new WishFilter(this);
-        QCoreApplication::instance()->installNativeEventFilter(filter);
-    }
-#else
     const QString name = dir + QStringLiteral("/selenarium.socket");
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
@@ -129,8 +148,8 @@ bool SingleInstance::claim(const QByteArray& wish)
             });
         }
     });
-#endif
     return true;
+#endif
 }
 
 bool SingleInstance::tell(const QByteArray& wish)

@@ -1,9 +1,10 @@
 // One program per user: a second start hands its wish to the first (bring
 // the window to the front) and ends, so there are never two icons, and
 // never two programs writing the settings store. A lock file in the user's
-// runtime folder decides which start is the first; the first then listens
-// on a local socket beside it (on Windows, for a message of its own to
-// its windows, the Qt built for Windows having no network module).
+// runtime folder decides which start is the first, which then listens on a
+// local socket beside it; on Windows a named mutex decides, and the wish is
+// a window message of the program's own (the Qt built for Windows has no
+// network module).
 #pragma once
 
 #include <QByteArray>
@@ -36,4 +37,5 @@ private:
     bool tell(const QByteArray& wish);
     std::unique_ptr<QLockFile> lock_;
     QLocalServer* server_ = nullptr;
+    void* mutex_ = nullptr;  // Windows: the session's named mutex
 };

@@ -1,0 +1,50 @@
+// The Moon's perigees and apogees by Meeus's method (Astronomical
+// Algorithms, 2nd ed., ch. 50): the mean apsis of number k, then periodic
+// terms for its instant and for the Moon's equatorial horizontal parallax
+// there, whence the distance between the centres of the Earth and the Moon.
+//
+// Also the Moon's distance at its New and Full Moons, the supermoons and
+// micromoons and the blue moons.
+#pragma once
+
+#include "ephemeris/instants.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace ephemeris {
+
+enum class ApsisKind { Perigee, Apogee };
+
+struct Apsis {
+    ApsisKind kind = ApsisKind::Perigee;
+    std::int64_t number = 0;     // 0 the perigee of 22 December 1999; apogees lie between
+    long double jde = 0;         // TT
+    long double jdUT = 0;        // UT
+    std::int64_t minute = 0;     // UT to the nearest minute, counted as the phase instants
+    long double parallax = 0;    // arc seconds
+    long double distanceKm = 0;  // centre to centre
+};
+
+Apsis apsisOf(std::int64_t number, ApsisKind kind);
+
+// Every apsis whose rounded minute lies in [from, to), in time order.
+std::vector<Apsis> apsides(std::int64_t fromMinute, std::int64_t toMinute);
+
+// A Full Moon within 90 % of the way from the lunation's apogee distance to its
+// perigee distance (Nolle's rule, as most of the press uses it) is a supermoon;
+// one within 10 % of the apogee distance a micromoon. The apsides are those
+// nearest the Full Moon, one of each.
+enum class MoonSize { Ordinary, Supermoon, Micromoon };
+struct FullMoonSize {
+    MoonSize size = MoonSize::Ordinary;
+    long double distanceKm = 0;
+};
+FullMoonSize fullMoonSize(const PhaseInstant& full);
+
+// The second Full Moon of a calendar month, the month read in UT or at a
+// fixed offset from it (minutes east of Greenwich, as a zone gives it then).
+// `previousFull` is the Full Moon before `full`.
+bool isBlueMoon(const PhaseInstant& full, const PhaseInstant& previousFull, int offsetMinutes = 0);
+
+}  // namespace ephemeris

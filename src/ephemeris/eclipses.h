@@ -1,0 +1,98 @@
+// Eclipses of the Sun and the Moon, each found from its New or Full Moon by
+// the method of Meeus (Astronomical Algorithms, 2nd ed., ch. 54): the Moon's
+// argument of latitude rules out most lunations at once, and the rest give
+// gamma, the least distance of the shadow's axis from the Earth's centre in
+// Earth radii, and u, the radius of the umbral cone in the fundamental plane.
+// From these come the kind, the magnitude and, for the Moon, the contacts.
+//
+// The lunar shadow is Meeus's: the Earth's shadow enlarged for its
+// atmosphere so that the figures agree with the almanacs' eclipse tables
+// (his constants 1.5573 and 1.0128 for the penumbra and the umbra).
+//
+// Instants are Terrestrial Time (jde) and Universal Time (jdUT, minute) as
+// the phase instants are, Delta T from the same polynomials.
+#pragma once
+
+#include "ephemeris/ephemeris.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace ephemeris {
+
+enum class EclipseKind {
+    LunarPenumbral,
+    LunarPartial,
+    LunarTotal,
+    SolarPartial,
+    SolarAnnular,
+    SolarTotal,
+    SolarHybrid,
+};
+
+// "lunar_penumbral" ... "solar_hybrid", as the almanac writes them.
+std::string_view eclipseKindName(EclipseKind kind);
+bool isLunar(EclipseKind kind);
+
+struct Eclipse {
+    EclipseKind kind = EclipseKind::SolarPartial;
+    std::int64_t lunation = 0;  // Meeus's k of the New Moon that begins the lunation
+    long double jde = 0;        // greatest eclipse, TT
+    long double jdUT = 0;       // greatest eclipse, UT
+    std::int64_t minute = 0;    // jdUT to the nearest minute, counted as the phase instants
+    long double gamma = 0;      // Earth radii; positive north of the Earth's centre
+    long double u = 0;          // radius of the umbral cone in the fundamental plane
+
+    // Solar: the fraction of the Sun's diameter covered at greatest eclipse
+    // (for total and annular eclipses the ratio of the apparent diameters).
+    // Lunar: the umbral magnitude, or the penumbral one for a penumbral eclipse.
+    long double magnitude = 0;
+    long double penumbralMagnitude = 0;  // lunar only
+    long double umbralMagnitude = 0;     // lunar only, negative for a penumbral eclipse
+
+    // Lunar contacts as half-durations in days around greatest eclipse,
+    // 0 where the phase does not happen: P1..P4, U1..U4, U2..U3.
+    long double penumbralHalf = 0;
+    long double partialHalf = 0;
+    long double totalHalf = 0;
+};
+
+// The eclipse at the New Moon (a solar one) or the Full Moon (a lunar one)
+// of lunation `k`, or nothing. `kind` must be NewMoon or FullMoon.
+std::optional<Eclipse> eclipseAt(std::int64_t lunation, PhaseKind kind);
+
+// Every eclipse whose greatest instant, rounded to the minute, lies in
+// [from, to), in time order.
+template <typename F>
+void forEachEclipse(std::int64_t fromMinute, std::int64_t toMinute, F&& f);
+std::vector<Eclipse> eclipses(std::int64_t fromMinute, std::int64_t toMinute);
+
+// Lunar contact instants in UT (Julian days): P1, U1, U2, greatest, U3, U4, P4.
+// Contacts that do not happen are NaN.
+struct LunarContacts {
+    long double p1, u1, u2, greatest, u3, u4, p4;
+};
+LunarContacts lunarContacts(const Eclipse& e);
+
+}  // namespace ephemeris
+
+#include "ephemeris/instants.h"
+
+namespace ephemeris {
+
+template <typename F>
+void forEachEclipse(std::int64_t fromMinute, std::int64_t toMinute, F&& f)
+{
+    if (toMinute <= fromMinute)
+        return;
+    const LunationRange range = lunationsAround(fromMinute, toMinute);
+    for (std::int64_t k = range.first; k <= range.last; ++k)
+        for (const PhaseKind kind : {NewMoon, FullMoon})
+            if (const std::optional<Eclipse> e = eclipseAt(k, kind))
+                if (e->minute >= fromMinute && e->minute < toMinute)
+                    f(*e);
+}
+
+}  // namespace ephemeris

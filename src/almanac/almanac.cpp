@@ -52,7 +52,8 @@ ephemeris::PrincipalPhases phasesOf(ephemeris::Lunar& lunar, YearMonth ym)
 
 std::string usage()
 {
-    return "Usage: selenarium-almanac [--days | --instants | --ics] FROM [TO]\n"
+    return "Usage: selenarium-almanac [--days | --instants | --ics | --eclipses | --apsides] FROM "
+           "[TO]\n"
            "Prints the days of New Moon, First Quarter, Full Moon and Last Quarter of\n"
            "every month from FROM to TO, or with --days the readout of every day.\n"
            "FROM and TO are a year (1 to 9999) or a year and month (2024-03);\n"
@@ -63,6 +64,14 @@ std::string usage()
            "             its instant in UT to the nearest minute (2026-12-24T01:28Z)\n"
            "  --ics      the same phases as an iCalendar file, for calendar programs;\n"
            "             its DTSTAMP is SOURCE_DATE_EPOCH where that is set\n"
+           "  --eclipses one row an eclipse: its kind (lunar_penumbral, lunar_partial,\n"
+           "             lunar_total, solar_partial, solar_annular, solar_total,\n"
+           "             solar_hybrid), the instant of greatest eclipse in UT, the\n"
+           "             magnitude (lunar: umbral, or penumbral for a penumbral\n"
+           "             eclipse), the penumbral magnitude, gamma in Earth radii and\n"
+           "             the lunar contacts P1, U1, U2, U3, U4, P4 in UT (- for none)\n"
+           "  --apsides  one row a perigee or apogee: its instant in UT and the\n"
+           "             distance between the centres of the Earth and the Moon in km\n"
            "Instants before 15 October 1582 carry Julian-calendar dates, as the\n"
            "window reads its days there.\n"
            "  --help     show this text\n"
@@ -124,10 +133,12 @@ std::optional<Request> parseArguments(const std::vector<std::string>& args, std:
         const auto mode = arg == "--days"       ? Request::Kind::Days
                           : arg == "--instants" ? Request::Kind::Instants
                           : arg == "--ics"      ? Request::Kind::Calendar
+                          : arg == "--eclipses" ? Request::Kind::Eclipses
+                          : arg == "--apsides"  ? Request::Kind::Apsides
                                                 : Request::Kind::Months;
         if (mode != Request::Kind::Months) {
             if (request.kind != Request::Kind::Months && request.kind != mode)
-                return fail("choose one of --days, --instants and --ics");
+                return fail("choose one of --days, --instants, --ics, --eclipses and --apsides");
             request.kind = mode;
         } else if (arg.size() > 1 && arg[0] == '-' && !allDigits(arg.substr(1)))
             return fail("unknown option " + quoted(arg));
@@ -234,6 +245,14 @@ int run(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
             break;
         case Request::Kind::Calendar:
             writeCalendar(w, request->from, request->to, stamp);
+            break;
+        case Request::Kind::Eclipses:
+            writeEclipses(w, request->from, request->to);
+            break;
+        case Request::Kind::EclipsesAt:
+            break;
+        case Request::Kind::Apsides:
+            writeApsides(w, request->from, request->to);
             break;
         }
         w.flush();

@@ -16,9 +16,22 @@ struct YearMonth {
 };
 
 struct Request {
-    enum class Kind { Months, Days, Instants, Calendar, Help, Version } kind = Kind::Months;
+    enum class Kind {
+        Months,
+        Days,
+        Instants,
+        Calendar,
+        Eclipses,
+        EclipsesAt,
+        Apsides,
+        Help,
+        Version
+    } kind = Kind::Months;
     YearMonth from;
     YearMonth to;
+    // --eclipses-at's place, degrees north and east.
+    double latitude = 0;
+    double longitude = 0;
 };
 
 // Parses the arguments after the program name. On failure returns nothing
@@ -35,6 +48,12 @@ void writeDays(Output& out, YearMonth from, YearMonth to);
 void writeInstants(Output& out, YearMonth from, YearMonth to);
 // The same phases as an iCalendar file; `stampSeconds` (since 1970, UTC) is its DTSTAMP.
 void writeCalendar(Output& out, YearMonth from, YearMonth to, long long stampSeconds);
+
+// Every eclipse whose greatest instant falls in the months, with its
+// magnitude, gamma and (lunar) contacts or (solar) place of greatest eclipse.
+void writeEclipses(Output& out, YearMonth from, YearMonth to);
+// Every perigee and apogee in the months, to the minute and the kilometre.
+void writeApsides(Output& out, YearMonth from, YearMonth to);
 
 // DTSTAMP: SOURCE_DATE_EPOCH when set (`text` non-null), else `now`. On a
 // malformed value or one outside years 1970 to 9999 returns nothing and sets `error`.

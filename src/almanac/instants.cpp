@@ -4,6 +4,8 @@
 
 #include "almanac/arguments.h"
 #include "almanac/output.h"
+#include "ephemeris/apsides.h"
+#include "ephemeris/eclipses.h"
 #include "ephemeris/instants.h"
 
 #include <cmath>
@@ -109,6 +111,40 @@ std::string escaped(std::string_view text)
     return out;
 }
 
+// 2026-12-24T01:28Z
+void writeMinute(Output& w, std::int64_t minute)
+{
+    const Clock c = clockOf(minute);
+    w.padded(c.date.year, 4) << '-';
+    w.padded(c.date.month, 2) << '-';
+    w.padded(c.date.day, 2) << 'T';
+    w.padded(c.hour, 2) << ':';
+    w.padded(c.minute, 2) << 'Z';
+}
+
+void writeMinuteOf(Output& w, long double jdUT)
+{
+    if (std::isnan(jdUT)) {
+        w << '-';
+        return;
+    }
+    writeMinute(w, static_cast<std::int64_t>(std::floor((jdUT + 0.5L) * minutesPerDay + 0.5L)));
+}
+
+// `v` rounded to `decimals` places, as "-0.3773": the same digits everywhere,
+// whatever the C library's printf does with an extended value.
+std::string fixed(long double v, int decimals)
+{
+    long long scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    const long long n = std::llround(std::fabs(v) * static_cast<long double>(scale));
+    std::string text = (v < 0 && n != 0 ? "-" : "") + std::to_string(n / scale);
+    if (decimals > 0)
+        text += '.' + padded(n % scale, decimals);
+    return text;
+}
+
 }  // namespace
 
 void writeInstants(Output& w, YearMonth from, YearMonth to)
@@ -117,15 +153,47 @@ void writeInstants(Output& w, YearMonth from, YearMonth to)
     w.endRow();
     const MinuteRange range = minutesOf(from, to);
     ephemeris::forEachPhaseInstant(range.from, range.to, [&](const PhaseInstant& p) {
-        const Clock c = clockOf(p.minute);
         w << namesOf(p.kind).code << '\t';
-        w.padded(c.date.year, 4) << '-';
-        w.padded(c.date.month, 2) << '-';
-        w.padded(c.date.day, 2) << 'T';
-        w.padded(c.hour, 2) << ':';
-        w.padded(c.minute, 2) << 'Z';
+        writeMinute(w, p.minute);
         w.endRow();
     });
+}
+
+void writeEclipses(Output& w, YearMonth from, YearMonth to)
+{
+    w << "eclipse\tpeak_ut\tmagnitude\tpenumbral_magnitude\tgamma\tp1_ut\tu1_ut\tu2_ut\tu3_ut"
+         "\tu4_ut\tp4_ut";
+    w.endRow();
+    const MinuteRange range = minutesOf(from, to);
+    ephemeris::forEachEclipse(range.from, range.to, [&](const ephemeris::Eclipse& e) {
+        w << ephemeris::eclipseKindName(e.kind) << '\t';
+        writeMinute(w, e.minute);
+        w << '\t' << fixed(e.magnitude, 4) << '\t';
+        if (ephemeris::isLunar(e.kind)) {
+            const ephemeris::LunarContacts c = ephemeris::lunarContacts(e);
+            w << fixed(e.penumbralMagnitude, 4) << '\t' << fixed(e.gamma, 4);
+            for (const long double t : {c.p1, c.u1, c.u2, c.u3, c.u4, c.p4}) {
+                w << '\t';
+                writeMinuteOf(w, t);
+            }
+        } else {
+            w << "-\t" << fixed(e.gamma, 4) << "\t-\t-\t-\t-\t-\t-";
+        }
+        w.endRow();
+    });
+}
+
+void writeApsides(Output& w, YearMonth from, YearMonth to)
+{
+    w << "apsis\tinstant_ut\tdistance_km";
+    w.endRow();
+    const MinuteRange range = minutesOf(from, to);
+    for (const ephemeris::Apsis& a : ephemeris::apsides(range.from, range.to)) {
+        w << (a.kind == ephemeris::ApsisKind::Perigee ? "perigee" : "apogee") << '\t';
+        writeMinute(w, a.minute);
+        w << '\t' << fixed(a.distanceKm, 0);
+        w.endRow();
+    }
 }
 
 void writeCalendar(Output& w, YearMonth from, YearMonth to, long long stampSeconds)

@@ -162,7 +162,7 @@ void writeInstants(Output& w, YearMonth from, YearMonth to)
 void writeEclipses(Output& w, YearMonth from, YearMonth to)
 {
     w << "eclipse\tpeak_ut\tmagnitude\tpenumbral_magnitude\tgamma\tp1_ut\tu1_ut\tu2_ut\tu3_ut"
-         "\tu4_ut\tp4_ut";
+         "\tu4_ut\tp4_ut\tlatitude\tlongitude";
     w.endRow();
     const MinuteRange range = minutesOf(from, to);
     ephemeris::forEachEclipse(range.from, range.to, [&](const ephemeris::Eclipse& e) {
@@ -176,8 +176,10 @@ void writeEclipses(Output& w, YearMonth from, YearMonth to)
                 w << '\t';
                 writeMinuteOf(w, t);
             }
+            w << "\t-\t-";
         } else {
-            w << "-\t" << fixed(e.gamma, 4) << "\t-\t-\t-\t-\t-\t-";
+            w << "-\t" << fixed(e.gamma, 4) << "\t-\t-\t-\t-\t-\t-\t" << fixed(e.latitude, 1)
+              << '\t' << fixed(e.longitude, 1);
         }
         w.endRow();
     });

@@ -2,6 +2,7 @@
 
 #include "ephemeris/extmath.h"
 #include "ephemeris/instants.h"
+#include "ephemeris/sky.h"
 
 #include <cmath>
 #include <limits>
@@ -21,12 +22,6 @@ ext cosDeg(ext degrees) { return cosExt(radians(degrees)); }
 // The half-width of the Moon's band of latitude, as sin F, beyond which no
 // eclipse of either kind can happen.
 constexpr ext eclipseLimit = 0.36L;
-
-// Slopes of the penumbral and umbral cones (tan f1, tan f2).
-constexpr ext penumbralSlope = 0.004664L;
-constexpr ext umbralSlope = 0.004640L;
-// The penumbra's radius in the fundamental plane exceeds the umbra's by this.
-constexpr ext penumbraOverUmbra = 0.5461L;
 
 struct Geometry {
     ext k, T, M, Mp, F, F1, Om, E;
@@ -71,16 +66,251 @@ std::int64_t roundedMinute(ext jd)
     return static_cast<std::int64_t>(std::floor((jd + 0.5L) * minutesPerDay + 0.5L));
 }
 
-ext sqrtExt(ext x) { return std::sqrt(x); }
+// ---- The refinement from the Moon's and the Sun's apparent places ----
 
-// Fraction of the Sun's diameter covered where the axis meets the Earth,
-// from the two cones' radii there (Earth radii; ζ the height above the
-// fundamental plane, 0 where the axis misses the Earth).
-ext centralMagnitude(ext u, ext zeta)
+struct Vec {
+    ext x = 0, y = 0, z = 0;
+};
+Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Vec operator*(ext s, Vec a) { return {s * a.x, s * a.y, s * a.z}; }
+ext dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec cross(Vec a, Vec b)
 {
-    const ext L1 = u + penumbraOverUmbra - zeta * penumbralSlope;
-    const ext L2 = u - zeta * umbralSlope;
-    return (L1 - L2) / (L1 + L2);
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+ext norm(Vec a) { return std::sqrt(dot(a, a)); }
+Vec unit(Vec a) { return (1.0L / norm(a)) * a; }
+
+// Earth radii from the centre of the Earth, true equator and equinox of date.
+Vec vectorOf(const Equatorial& e, ext distanceKm)
+{
+    const ext r = distanceKm / kmPerEarthRadius;
+    const ext c = cosExt(e.declination);
+    return {r * c * cosExt(e.rightAscension), r * c * sinExt(e.rightAscension),
+            r * sinExt(e.declination)};
+}
+
+// The Moon's radius in Earth radii: NASA's for the penumbra's edge (the mean
+// limb) and the smaller one for the umbra's (the limb's valleys).
+constexpr ext moonRadius = 0.2725076L;
+constexpr ext moonUmbralRadius = 0.2722810L;
+// The Sun's radius in Earth radii, from its 959.63" at 1 AU.
+constexpr ext sunRadius = 959.63L / 206264.806L * kmPerAU / kmPerEarthRadius;
+// The Earth's shadow at the Moon enlarged as Danjon proposed, the Earth's
+// parallax by one part in a hundred, for its atmosphere.
+constexpr ext danjonEnlargement = 1.01L;
+// b / a of the Earth, for the shadow's axis on its surface.
+constexpr ext polarRatio = 0.99664719L;
+
+// The Moon at two instants around the first guess and the Sun at their
+// middle, the Sun moved along the ecliptic by its motion between them, which
+// is small and nearly uniform: the Moon's relative motion is what matters.
+struct Pair {
+    ext t0 = 0, t1 = 0;  // jde
+    Vec moon0, moon1, sun0, sun1;
+};
+constexpr ext pairHalfWidth = 0.02L;  // days
+
+Pair pairAround(ext jde)
+{
+    Pair p;
+    p.t0 = jde - pairHalfWidth;
+    p.t1 = jde + pairHalfWidth;
+    const GeocentricPlace m0 = moonPlace(p.t0), m1 = moonPlace(p.t1);
+    p.moon0 = vectorOf(m0.equatorial, m0.distanceKm);
+    p.moon1 = vectorOf(m1.equatorial, m1.distanceKm);
+    const GeocentricPlace sun = sunPlace(jde);
+    const Vec s = vectorOf(sun.equatorial, sun.distanceKm);
+    // Its mean motion scaled by Kepler's second law, about the ecliptic's pole
+    // (the mean obliquity of 2000 serves: the turn is some 0.04 degrees).
+    const ext au = sun.distanceKm / kmPerAU;
+    const ext turn = radiansFromDegrees(0.98564736L) / (au * au) * pairHalfWidth;
+    const ext eps = radiansFromDegrees(23.4392911L);
+    const Vec pole{0, -sinExt(eps), cosExt(eps)};
+    const auto rotated = [&](ext angle) {
+        // Rodrigues' rotation of s about the pole by `angle`.
+        const ext c = cosExt(angle), sn = sinExt(angle);
+        return c * s + sn * cross(pole, s) + (dot(pole, s) * (1 - c)) * pole;
+    };
+    p.sun0 = rotated(-turn);
+    p.sun1 = rotated(turn);
+    return p;
+}
+
+Vec lerp(Vec a, Vec b, ext f) { return a + f * (b - a); }
+
+// The plane through the Earth's centre across the shadow's axis, `axis` the
+// direction along it from the Sun's side: x to the east, y to the north.
+struct Plane {
+    Vec x, y, z;
+};
+Plane planeAcross(Vec axisTowardSun)
+{
+    Plane f;
+    f.z = unit(axisTowardSun);
+    f.x = unit(cross(Vec{0, 0, 1}, f.z));
+    f.y = cross(f.z, f.x);
+    return f;
+}
+
+// Where the line of motion (x, y) = p + v t passes nearest the origin, and
+// the instants at which it lies at `radius` from it (NaN if it never does).
+struct Pass {
+    ext tMin = 0;
+    ext least = 0;
+};
+Pass nearestPass(ext px, ext py, ext vx, ext vy)
+{
+    const ext t = -(px * vx + py * vy) / (vx * vx + vy * vy);
+    return {t, std::sqrt((px + vx * t) * (px + vx * t) + (py + vy * t) * (py + vy * t))};
+}
+ext halfCrossing(const Pass& pass, ext speed, ext radius)
+{
+    return radius > pass.least ? std::sqrt(radius * radius - pass.least * pass.least) / speed
+                               : 0.0L;
+}
+
+// Solar: the Moon's shadow on the fundamental plane (Besselian x and y, the
+// cones' radii l1 and l2 there and their slopes).
+struct Shadow {
+    ext x, y, z;   // the Moon, in the plane's axes
+    ext l1, l2;    // radii of penumbra and umbra in the plane (l2 < 0: umbra reaches it)
+    ext tf1, tf2;  // tan f1, tan f2
+    Plane plane;
+};
+Shadow shadowAt(Vec moon, Vec sun)
+{
+    Shadow s;
+    const Vec toSun = sun - moon;
+    const ext d = norm(toSun);
+    s.plane = planeAcross(toSun);
+    s.x = dot(moon, s.plane.x);
+    s.y = dot(moon, s.plane.y);
+    s.z = dot(moon, s.plane.z);
+    const ext sinF1 = (sunRadius + moonRadius) / d;
+    const ext sinF2 = (sunRadius - moonUmbralRadius) / d;
+    const ext cosF1 = std::sqrt(1 - sinF1 * sinF1), cosF2 = std::sqrt(1 - sinF2 * sinF2);
+    s.tf1 = sinF1 / cosF1;
+    s.tf2 = sinF2 / cosF2;
+    s.l1 = s.z * s.tf1 + moonRadius / cosF1;
+    s.l2 = s.z * s.tf2 - moonUmbralRadius / cosF2;
+    return s;
+}
+
+void refineSolar(Eclipse& e)
+{
+    const Pair p = pairAround(e.jde);
+    const Shadow a = shadowAt(p.moon0, p.sun0), b = shadowAt(p.moon1, p.sun1);
+    // The plane turns little in the interval: both ends in the middle's axes.
+    const Vec mid = lerp(p.sun0 - p.moon0, p.sun1 - p.moon1, 0.5L);
+    const Plane f = planeAcross(mid);
+    const ext ax = dot(p.moon0, f.x), ay = dot(p.moon0, f.y);
+    const ext vx = (dot(p.moon1, f.x) - ax) / (p.t1 - p.t0);
+    const ext vy = (dot(p.moon1, f.y) - ay) / (p.t1 - p.t0);
+    const Pass pass = nearestPass(ax, ay, vx, vy);
+    const ext frac = pass.tMin / (p.t1 - p.t0);
+    e.jde = p.t0 + pass.tMin;
+    const ext y = ay + vy * pass.tMin;
+    e.gamma = y < 0 ? -pass.least : pass.least;
+    const ext l1 = a.l1 + frac * (b.l1 - a.l1);
+    const ext l2 = a.l2 + frac * (b.l2 - a.l2);
+    e.u = l2;
+    const ext gamma = pass.least;
+    // The Earth's polar flattening: the axis meets it within 0.9972 at the
+    // latitudes where eclipses fall.
+    const ext limb = 0.9972L;
+    const ext tf2 = a.tf2;
+    if (gamma < limb) {
+        const ext zeta = std::sqrt(1 - gamma * gamma);
+        if (l2 < 0)
+            e.kind = EclipseKind::SolarTotal;
+        else if (l2 - zeta * tf2 < 0)
+            e.kind = EclipseKind::SolarHybrid;
+        else
+            e.kind = EclipseKind::SolarAnnular;
+        const ext L1 = l1 - zeta * a.tf1, L2 = l2 - zeta * tf2;
+        e.magnitude = (L1 - L2) / (L1 + L2);
+    } else if (gamma < limb + std::fabs(l2)) {
+        e.kind = l2 < 0 ? EclipseKind::SolarTotal : EclipseKind::SolarAnnular;
+        e.magnitude = (l1 - l2) / (l1 + l2);
+    } else if (gamma < limb + l1) {
+        e.kind = EclipseKind::SolarPartial;
+        e.magnitude = (l1 - (gamma - limb)) / (l1 + l2);
+    } else {
+        e.magnitude = 0;
+    }
+
+    // Where the axis meets the Earth, or for a partial eclipse the point of
+    // the Earth's rim nearest to it, in geocentric axes, then the place.
+    const ext x = ax + vx * pass.tMin;
+    const ext zeta = gamma < 1 ? std::sqrt(1 - gamma * gamma) : 0.0L;
+    const ext scale = gamma < 1 ? 1.0L : 1.0L / gamma;
+    const Vec r = (x * scale) * f.x + (y * scale) * f.y + zeta * f.z;
+    // Geocentric latitude to geodetic, for a point near the surface.
+    const ext geodetic =
+        atan2Ext(r.z, std::sqrt(r.x * r.x + r.y * r.y) * (polarRatio * polarRatio));
+    e.jdUT = jdUTFromJde(e.jde);
+    const ext sidereal = apparentSiderealTime(e.jdUT);
+    ext lon = atan2Ext(r.y, r.x) - sidereal;
+    while (lon > pi)
+        lon -= 2 * pi;
+    while (lon < -pi)
+        lon += 2 * pi;
+    e.latitude = degreesFromRadians(geodetic);
+    e.longitude = degreesFromRadians(lon);
+}
+
+void refineLunar(Eclipse& e)
+{
+    const Pair p = pairAround(e.jde);
+    // Seen from the Earth's centre, in the plane across the antisolar axis,
+    // as angles: the Moon's place against the shadow's centre.
+    const Vec mid = lerp(p.sun0, p.sun1, 0.5L);
+    // The shadow's centre moves with the Sun: take the Moon against each end's Sun.
+    const Plane f0 = planeAcross(-1.0L * p.sun0), f1 = planeAcross(-1.0L * p.sun1);
+    const auto against = [&](const Plane& g, Vec moon, ext& ax, ext& ay) {
+        const ext z = dot(moon, g.z);
+        ax = dot(moon, g.x) / z;
+        ay = dot(moon, g.y) / z;
+    };
+    ext x0, y0, x1, y1;
+    against(f0, p.moon0, x0, y0);
+    against(f1, p.moon1, x1, y1);
+    const ext dt = p.t1 - p.t0;
+    const ext vx = (x1 - x0) / dt, vy = (y1 - y0) / dt;
+    const Pass pass = nearestPass(x0, y0, vx, vy);
+    const ext frac = pass.tMin / dt;
+    e.jde = p.t0 + pass.tMin;
+    e.jdUT = jdUTFromJde(e.jde);
+
+    const ext dm = norm(lerp(p.moon0, p.moon1, frac));
+    const ext ds = norm(mid);
+    const ext moonParallax = asinExt(1 / dm);
+    const ext sunParallax = asinExt(1 / ds);
+    const ext sunSemi = asinExt(sunRadius / ds);
+    const ext moonSemi = asinExt(moonRadius / dm);
+    const ext umbra = danjonEnlargement * moonParallax + sunParallax - sunSemi;
+    const ext penumbra = danjonEnlargement * moonParallax + sunParallax + sunSemi;
+    // tan of the separation, near enough its angle at these sizes (the
+    // difference is below a millionth of a degree).
+    const ext least = atanExt(pass.least);
+    const ext y = y0 + vy * pass.tMin;
+    e.gamma = (y < 0 ? -1 : 1) * sinExt(least) * dm;
+    e.penumbralMagnitude = (penumbra + moonSemi - least) / (2 * moonSemi);
+    e.umbralMagnitude = (umbra + moonSemi - least) / (2 * moonSemi);
+    const ext speed = std::sqrt(vx * vx + vy * vy);
+    const Pass angular{pass.tMin, least};
+    e.penumbralHalf = halfCrossing(angular, speed, penumbra + moonSemi);
+    e.partialHalf = halfCrossing(angular, speed, umbra + moonSemi);
+    e.totalHalf = halfCrossing(angular, speed, umbra - moonSemi);
+    if (e.umbralMagnitude <= 0) {
+        e.kind = EclipseKind::LunarPenumbral;
+        e.magnitude = e.penumbralMagnitude;
+    } else {
+        e.kind = e.umbralMagnitude >= 1 ? EclipseKind::LunarTotal : EclipseKind::LunarPartial;
+        e.magnitude = e.umbralMagnitude;
+    }
 }
 
 }  // namespace
@@ -112,7 +342,7 @@ bool isLunar(EclipseKind kind)
            kind == EclipseKind::LunarTotal;
 }
 
-std::optional<Eclipse> eclipseAt(std::int64_t lunation, PhaseKind kind)
+std::optional<Eclipse> roughEclipse(std::int64_t lunation, PhaseKind kind)
 {
     if (kind != NewMoon && kind != FullMoon)
         return std::nullopt;
@@ -134,53 +364,43 @@ std::optional<Eclipse> eclipseAt(std::int64_t lunation, PhaseKind kind)
     e.gamma = (P * cosDeg(g.F1) + Q * sinDeg(g.F1)) * (1.0L - 0.0048L * W);
     e.u = 0.0059L + 0.0046L * E * cosDeg(g.M) - 0.0182L * cosDeg(g.Mp) +
           0.0004L * cosDeg(2 * g.Mp) - 0.0005L * cosDeg(g.M + g.Mp);
+    e.jde = phaseJDE(lunation, kind) + greatestLessPhase(g, kind);
+    e.jdUT = jdUTFromJde(e.jde);
+    e.minute = roundedMinute(e.jdUT);
     const ext gamma = std::fabs(e.gamma);
-    const ext u = e.u;
-
     if (kind == NewMoon) {
-        if (gamma > 1.5433L + u)
-            return std::nullopt;
-        if (gamma < 0.9972L) {
-            if (u < 0)
-                e.kind = EclipseKind::SolarTotal;
-            else if (u > 0.0047L || u >= umbralSlope * sqrtExt(1.0L - gamma * gamma))
-                e.kind = EclipseKind::SolarAnnular;
-            else
-                e.kind = EclipseKind::SolarHybrid;
-            e.magnitude = centralMagnitude(u, sqrtExt(1.0L - gamma * gamma));
-        } else if (gamma < 0.9972L + std::fabs(u)) {
-            // The umbra touches the Earth near its limb, the axis misses it.
-            e.kind = u < 0 ? EclipseKind::SolarTotal : EclipseKind::SolarAnnular;
-            e.magnitude = centralMagnitude(u, 0);
-        } else {
-            e.kind = EclipseKind::SolarPartial;
-            e.magnitude = (1.5433L + u - gamma) / (penumbraOverUmbra + 2 * u);
-        }
+        e.kind = EclipseKind::SolarPartial;
+        e.magnitude = (1.5433L + e.u - gamma) / (0.5461L + 2 * e.u);
     } else {
-        e.penumbralMagnitude = (1.5573L + u - gamma) / 0.5450L;
-        e.umbralMagnitude = (1.0128L - u - gamma) / 0.5450L;
+        e.kind = EclipseKind::LunarPenumbral;
+        e.penumbralMagnitude = (1.5573L + e.u - gamma) / 0.5450L;
+        e.umbralMagnitude = (1.0128L - e.u - gamma) / 0.5450L;
+        e.magnitude = e.penumbralMagnitude;
+    }
+    return e;
+}
+
+std::optional<Eclipse> eclipseAt(std::int64_t lunation, PhaseKind kind)
+{
+    std::optional<Eclipse> rough = roughEclipse(lunation, kind);
+    if (!rough)
+        return rough;
+    // The rough figures pick the candidates, with a margin for their error;
+    // the Moon's and the Sun's places decide.
+    Eclipse& e = *rough;
+    if (kind == NewMoon) {
+        if (e.magnitude < -0.03L)
+            return std::nullopt;
+        refineSolar(e);
+        if (e.magnitude <= 0)
+            return std::nullopt;
+    } else {
+        if (e.penumbralMagnitude < -0.05L)
+            return std::nullopt;
+        refineLunar(e);
         if (e.penumbralMagnitude <= 0)
             return std::nullopt;
-        // The Moon's hourly motion against the shadow, in Earth radii.
-        const ext n = 0.5458L + 0.0400L * cosDeg(g.Mp);
-        const auto half = [&](ext radius) {
-            return radius > gamma ? sqrtExt(radius * radius - gamma * gamma) / n / 24.0L : 0.0L;
-        };
-        e.penumbralHalf = half(1.5573L + u);
-        e.partialHalf = half(1.0128L - u);
-        e.totalHalf = half(0.4678L - u);
-        if (e.umbralMagnitude <= 0) {
-            e.kind = EclipseKind::LunarPenumbral;
-            e.magnitude = e.penumbralMagnitude;
-        } else {
-            e.kind = e.totalHalf > 0 ? EclipseKind::LunarTotal : EclipseKind::LunarPartial;
-            e.magnitude = e.umbralMagnitude;
-        }
     }
-
-    e.jde = phaseJDE(lunation, kind) + greatestLessPhase(g, kind);
-    const ext year = 2000.0L + (e.jde - 2451544.5L) / 365.2425L;
-    e.jdUT = e.jde - deltaT(year) / 86400.0L;
     e.minute = roundedMinute(e.jdUT);
     return e;
 }

@@ -3,11 +3,15 @@
 // argument of latitude rules out most lunations at once, and the rest give
 // gamma, the least distance of the shadow's axis from the Earth's centre in
 // Earth radii, and u, the radius of the umbral cone in the fundamental plane.
-// From these come the kind, the magnitude and, for the Moon, the contacts.
+// Each candidate is then measured from the Moon's and the Sun's apparent
+// places (sky.h): the shadow's axis against the Earth's centre for the Sun,
+// the Moon against the Earth's shadow for the Moon, whence the instant of
+// greatest eclipse, gamma, the kind, the magnitude and the contacts.
 //
-// The lunar shadow is Meeus's: the Earth's shadow enlarged for its
-// atmosphere so that the figures agree with the almanacs' eclipse tables
-// (his constants 1.5573 and 1.0128 for the penumbra and the umbra).
+// The Earth's shadow is enlarged for its atmosphere by Danjon's rule, as
+// NASA's eclipse canons do: the Moon's parallax taken one part in a hundred
+// larger (umbra 1.01 pi_moon + pi_sun - s_sun, penumbra 1.01 pi_moon + pi_sun
+// + s_sun).
 //
 // Instants are Terrestrial Time (jde) and Universal Time (jdUT, minute) as
 // the phase instants are, Delta T from the same polynomials.
@@ -57,7 +61,18 @@ struct Eclipse {
     long double penumbralHalf = 0;
     long double partialHalf = 0;
     long double totalHalf = 0;
+
+    // Solar: where greatest eclipse is seen, geodetic degrees north and east;
+    // for a partial eclipse the point of the Earth's rim nearest the axis.
+    long double latitude = 0;
+    long double longitude = 0;
 };
+
+// Meeus's figures alone for the syzygy of lunation `k`, where the Moon is
+// near enough a node for an eclipse (its kind is then solar_partial or
+// lunar_penumbral, its magnitude the partial or penumbral formula's, maybe
+// negative): the candidates and the first guess of eclipseAt.
+std::optional<Eclipse> roughEclipse(std::int64_t lunation, PhaseKind kind);
 
 // The eclipse at the New Moon (a solar one) or the Full Moon (a lunar one)
 // of lunation `k`, or nothing. `kind` must be NewMoon or FullMoon.

@@ -24,7 +24,7 @@ std::int64_t yearStart(int year) { return dayNumber(1, 1, year) * minutesPerDay;
 // greatest eclipse JDE 2449129.0979.
 TEST(Eclipses, MeeusSolarExample)
 {
-    const std::optional<Eclipse> e = eclipseAt(-82, NewMoon);
+    const std::optional<Eclipse> e = roughEclipse(-82, NewMoon);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->kind, EclipseKind::SolarPartial);
     EXPECT_NEAR(e->gamma, 1.1348L, 0.00005L);
@@ -32,6 +32,13 @@ TEST(Eclipses, MeeusSolarExample)
     EXPECT_NEAR(e->magnitude, 0.740L, 0.0005L);
     // Our instant starts from the full phase series, not the chapter's short one.
     EXPECT_NEAR(e->jde, 2449129.0979L, 1.0L / minutesPerDay);
+    // The places of the Moon and the Sun confirm it, within the chapter's error.
+    const std::optional<Eclipse> measured = eclipseAt(-82, NewMoon);
+    ASSERT_TRUE(measured);
+    EXPECT_EQ(measured->kind, EclipseKind::SolarPartial);
+    EXPECT_NEAR(measured->gamma, e->gamma, 0.005L);
+    EXPECT_NEAR(measured->magnitude, e->magnitude, 0.01L);
+    EXPECT_NEAR(measured->jde, e->jde, 3.0L / minutesPerDay);
 }
 
 // Kinds and greatest instants against NASA's eclipse predictions (F.
@@ -56,6 +63,8 @@ TEST(Eclipses, PublishedEclipses)
         {EclipseKind::LunarPartial, 2026, 8, 28, -1, 0, 0, 0.4964, NAN},
         {EclipseKind::LunarPenumbral, 2027, 2, 20, -1, 0, 0, -1.0480, NAN},
         {EclipseKind::LunarPenumbral, 2027, 8, 17, -1, 0, 0, 1.2797, NAN},
+        // the last of its saros, the Moon's limb barely in the penumbra
+        {EclipseKind::LunarPenumbral, 2027, 7, 18, -1, 0, 0, NAN, NAN},
     };
     for (const auto& p : published) {
         SCOPED_TRACE(std::to_string(p.year) + "-" + std::to_string(p.month) + "-" +
@@ -65,7 +74,9 @@ TEST(Eclipses, PublishedEclipses)
         ASSERT_EQ(found.size(), 1u);
         const Eclipse& e = found[0];
         EXPECT_EQ(eclipseKindName(e.kind), eclipseKindName(p.kind));
-        EXPECT_NEAR(e.gamma, p.gamma, 0.005);
+        if (!std::isnan(p.gamma)) {
+            EXPECT_NEAR(e.gamma, p.gamma, 0.001);
+        }
         if (!std::isnan(p.magnitude)) {
             EXPECT_NEAR(e.magnitude, p.magnitude, 0.005);
         }
@@ -77,11 +88,37 @@ TEST(Eclipses, PublishedEclipses)
     }
 }
 
+// The contacts of the total lunar eclipse of 2026 March 3 (NASA, F.
+// Espenak, as quoted by Wikipedia's page on it), UT to the second: each
+// within two minutes, nearly all within one.
+TEST(Eclipses, PublishedLunarContacts)
+{
+    const std::int64_t day = dayNumber(3, 3, 2026);
+    const std::vector<Eclipse> found = eclipses(day * minutesPerDay, (day + 1) * minutesPerDay);
+    ASSERT_EQ(found.size(), 1u);
+    const LunarContacts c = lunarContacts(found[0]);
+    const struct {
+        const char* name;
+        long double jd;
+        int hour, minute, second;
+    } contacts[] = {
+        {"P1", c.p1, 8, 44, 22},  {"U1", c.u1, 9, 50, 0},
+        {"U2", c.u2, 11, 4, 26},  {"greatest", c.greatest, 11, 33, 37},
+        {"U3", c.u3, 12, 2, 45},  {"U4", c.u4, 13, 17, 10},
+        {"P4", c.p4, 14, 22, 59},
+    };
+    for (const auto& k : contacts) {
+        SCOPED_TRACE(k.name);
+        const long double published = static_cast<long double>(day) - 0.5L +
+                                      (k.hour * 3600 + k.minute * 60 + k.second) / 86400.0L;
+        EXPECT_NEAR(k.jd, published, 2.0L / minutesPerDay);
+    }
+}
+
 // Counts of each kind in whole centuries, from NASA's eclipse catalogues
 // (F. Espenak, "Solar Eclipses: 2001 to 2100", "Solar Eclipses: 2601 to
 // 2700", "Lunar Eclipses: 2001 to 2100", eclipse.gsfc.nasa.gov SEcat5 and
-// LEcat5). A lunar eclipse whose magnitude lies within a hair of a boundary
-// may fall to the other side, so the lunar counts may differ by two.
+// LEcat5). Every count agrees.
 TEST(Eclipses, CenturyCounts)
 {
     const struct {

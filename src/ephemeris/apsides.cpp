@@ -1,6 +1,7 @@
 #include "ephemeris/apsides.h"
 
 #include "ephemeris/extmath.h"
+#include "ephemeris/sky.h"
 
 #include <cmath>
 
@@ -113,7 +114,29 @@ ext jdOfMinute(std::int64_t minute) { return static_cast<ext>(minute) / minutesP
 
 }  // namespace
 
-Apsis apsisOf(std::int64_t number, ApsisKind kind)
+// The extremum of the Moon's distance near `guess` (TT): a parabola through
+// three distances, twice, the second time closer in. Meeus's terms put the
+// guess within about half an hour; the parabola's own error is then well
+// below a minute.
+struct Extremum {
+    ext jde, km;
+};
+Extremum distanceExtremum(ext guess)
+{
+    Extremum x{guess, 0};
+    for (const ext h : {0.05L, 0.0125L}) {
+        const ext a = moonPlace(x.jde - h).distanceKm;
+        const ext b = moonPlace(x.jde).distanceKm;
+        const ext c = moonPlace(x.jde + h).distanceKm;
+        const ext curvature = a - 2 * b + c;
+        const ext shift = curvature != 0 ? 0.5L * h * (a - c) / curvature : 0.0L;
+        x.jde += shift;
+        x.km = b - 0.25L * (a - c) * shift / h;
+    }
+    return x;
+}
+
+Apsis roughApsis(std::int64_t number, ApsisKind kind)
 {
     const ext k = static_cast<ext>(number) + (kind == ApsisKind::Apogee ? 0.5L : 0.0L);
     const ext T = k / 1325.55L;
@@ -134,10 +157,51 @@ Apsis apsisOf(std::int64_t number, ApsisKind kind)
     a.parallax = perigee ? perigeeParallaxBase + sum(perigeeParallax, T, D, M, F, true)
                          : apogeeParallaxBase + sum(apogeeParallax, T, D, M, F, true);
     a.distanceKm = earthRadiusKm / sinExt(pi * a.parallax / (180.0L * 3600.0L));
-    const ext year = 2000.0L + (a.jde - 2451544.5L) / 365.2425L;
-    a.jdUT = a.jde - deltaT(year) / 86400.0L;
+    a.jdUT = jdUTFromJde(a.jde);
     a.minute = roundedMinute(a.jdUT);
     return a;
+}
+
+Apsis apsisOf(std::int64_t number, ApsisKind kind)
+{
+    Apsis a = roughApsis(number, kind);
+    const Extremum x = distanceExtremum(a.jde);
+    a.jde = x.jde;
+    a.distanceKm = x.km;
+    a.jdUT = jdUTFromJde(a.jde);
+    a.minute = roundedMinute(a.jdUT);
+    return a;
+}
+
+long double phaseDistanceKm(const PhaseInstant& phase) { return moonPlace(phase.jde).distanceKm; }
+
+FullMoonSize fullMoonSize(const PhaseInstant& full)
+{
+    FullMoonSize size;
+    size.distanceKm = phaseDistanceKm(full);
+    // The perigee and the apogee nearest the Full Moon: the apsis numbers
+    // around its instant.
+    const auto n = static_cast<std::int64_t>(
+        std::floor((full.jde - firstPerigeeJDE) / anomalisticMonth + 0.5L));
+    const auto nearest = [&](ApsisKind kind) {
+        Apsis best = apsisOf(kind == ApsisKind::Perigee ? n : n - 1, kind);
+        for (const std::int64_t m : {n - 1, n, n + 1}) {
+            const Apsis a = roughApsis(m, kind);
+            if (std::fabs(a.jde - full.jde) < std::fabs(best.jde - full.jde) - 0.5L)
+                best = apsisOf(m, kind);
+        }
+        return best;
+    };
+    const Apsis perigee = nearest(ApsisKind::Perigee);
+    const Apsis apogee = nearest(ApsisKind::Apogee);
+    size.perigeeKm = perigee.distanceKm;
+    size.apogeeKm = apogee.distanceKm;
+    const ext span = apogee.distanceKm - perigee.distanceKm;
+    if (size.distanceKm <= perigee.distanceKm + 0.1L * span)
+        size.size = MoonSize::Supermoon;
+    else if (size.distanceKm >= apogee.distanceKm - 0.1L * span)
+        size.size = MoonSize::Micromoon;
+    return size;
 }
 
 std::vector<Apsis> apsides(std::int64_t fromMinute, std::int64_t toMinute)

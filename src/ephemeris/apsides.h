@@ -1,7 +1,7 @@
-// The Moon's perigees and apogees by Meeus's method (Astronomical
-// Algorithms, 2nd ed., ch. 50): the mean apsis of number k, then periodic
-// terms for its instant and for the Moon's equatorial horizontal parallax
-// there, whence the distance between the centres of the Earth and the Moon.
+// The Moon's perigees and apogees: Meeus's method (Astronomical Algorithms,
+// 2nd ed., ch. 50) for the first guess, the mean apsis of number k and
+// periodic terms for its instant and for the Moon's parallax there; then the
+// extremum of the distance of the Moon's place (sky.h, ch. 47) near it.
 //
 // Also the Moon's distance at its New and Full Moons, the supermoons and
 // micromoons and the blue moons.
@@ -27,6 +27,11 @@ struct Apsis {
 };
 
 Apsis apsisOf(std::int64_t number, ApsisKind kind);
+// Meeus's figures alone, without the search.
+Apsis roughApsis(std::int64_t number, ApsisKind kind);
+
+// The Moon's distance at a phase's instant, centre to centre.
+long double phaseDistanceKm(const PhaseInstant& phase);
 
 // Every apsis whose rounded minute lies in [from, to), in time order.
 std::vector<Apsis> apsides(std::int64_t fromMinute, std::int64_t toMinute);
@@ -39,6 +44,8 @@ enum class MoonSize { Ordinary, Supermoon, Micromoon };
 struct FullMoonSize {
     MoonSize size = MoonSize::Ordinary;
     long double distanceKm = 0;
+    long double perigeeKm = 0;  // the two apsides the rule compared it with
+    long double apogeeKm = 0;
 };
 FullMoonSize fullMoonSize(const PhaseInstant& full);
 

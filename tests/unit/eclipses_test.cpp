@@ -190,11 +190,16 @@ TEST(Eclipses, EveryEclipseIsConsistent)
 // parallax 3240.679".
 TEST(Apsides, MeeusExample)
 {
-    const Apsis a = apsisOf(-149, ApsisKind::Apogee);
+    const Apsis a = roughApsis(-149, ApsisKind::Apogee);
     EXPECT_NEAR(a.jde, 2447442.3543L, 0.00005L);
     EXPECT_NEAR(a.parallax, 3240.679L, 0.0005L);
     EXPECT_NEAR(a.distanceKm, 6378.14L / std::sin(a.parallax / 3600.0L * 3.14159265358979L / 180),
                 0.01L);
+    // The Moon's own distance has its extremum near: the chapter's error for
+    // an apogee is a few minutes.
+    const Apsis found = apsisOf(-149, ApsisKind::Apogee);
+    EXPECT_NEAR(found.jde, a.jde, 10.0L / minutesPerDay);
+    EXPECT_NEAR(found.distanceKm, a.distanceKm, 10);
 }
 
 // Perigees and apogees alternate, each within its distance band.

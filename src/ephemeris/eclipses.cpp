@@ -202,12 +202,10 @@ void refineSolar(Eclipse& e)
 {
     const Pair p = pairAround(e.jde);
     const Shadow a = shadowAt(p.moon0, p.sun0), b = shadowAt(p.moon1, p.sun1);
-    // The plane turns little in the interval: both ends in the middle's axes.
-    const Vec mid = lerp(p.sun0 - p.moon0, p.sun1 - p.moon1, 0.5L);
-    const Plane f = planeAcross(mid);
-    const ext ax = dot(p.moon0, f.x), ay = dot(p.moon0, f.y);
-    const ext vx = (dot(p.moon1, f.x) - ax) / (p.t1 - p.t0);
-    const ext vy = (dot(p.moon1, f.y) - ay) / (p.t1 - p.t0);
+    // Each end in its own plane, which turns with the Sun: Besselian x and y.
+    const ext ax = a.x, ay = a.y;
+    const ext vx = (b.x - a.x) / (p.t1 - p.t0);
+    const ext vy = (b.y - a.y) / (p.t1 - p.t0);
     const Pass pass = nearestPass(ax, ay, vx, vy);
     const ext frac = pass.tMin / (p.t1 - p.t0);
     e.jde = p.t0 + pass.tMin;
@@ -246,6 +244,7 @@ void refineSolar(Eclipse& e)
     const ext x = ax + vx * pass.tMin;
     const ext zeta = gamma < 1 ? std::sqrt(1 - gamma * gamma) : 0.0L;
     const ext scale = gamma < 1 ? 1.0L : 1.0L / gamma;
+    const Plane f = planeAcross(lerp(p.sun0 - p.moon0, p.sun1 - p.moon1, frac));
     const Vec r = (x * scale) * f.x + (y * scale) * f.y + zeta * f.z;
     // Geocentric latitude to geodetic, for a point near the surface.
     const ext geodetic =

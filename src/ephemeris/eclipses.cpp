@@ -4,6 +4,8 @@
 #include "ephemeris/instants.h"
 #include "ephemeris/sky.h"
 
+#include <algorithm>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -312,7 +314,207 @@ void refineLunar(Eclipse& e)
     }
 }
 
+
+// ---- Seen from a place ----
+
+constexpr ext refraction = 34.0L / 60.0L * pi / 180.0L;  // at the horizon
+constexpr ext nan = std::numeric_limits<ext>::quiet_NaN();
+
+// Where f changes sign in [a, b], fa = f(a) and f(b) of opposite signs, to a second.
+template <typename F>
+ext crossing(F&& f, ext a, ext b, ext fa)
+{
+    while (b - a > 1.0L / 86400.0L) {
+        const ext m = 0.5L * (a + b);
+        const ext fm = f(m);
+        if ((fm > 0) == (fa > 0)) {
+            a = m;
+            fa = fm;
+        } else {
+            b = m;
+        }
+    }
+    return 0.5L * (a + b);
+}
+
+// Where f, sampled every `step` over [from, to], turns positive and where it
+// turns negative (NaN where it does not), and where it is positive.
+struct Crossings {
+    ext rise = nan, fall = nan;
+    bool upAtStart = false, upAtEnd = false, upSometime = false;
+};
+template <typename F>
+Crossings crossingsOf(F&& f, ext from, ext to, ext step)
+{
+    Crossings c;
+    ext t = from, ft = f(from);
+    c.upAtStart = ft > 0;
+    c.upSometime = c.upAtStart;
+    while (t < to) {
+        const ext next = std::min(to, t + step);
+        const ext fn = f(next);
+        if ((fn > 0) != (ft > 0)) {
+            const ext at = crossing(f, t, next, ft);
+            if (fn > 0 && std::isnan(c.rise))
+                c.rise = at;
+            if (fn <= 0 && std::isnan(c.fall))
+                c.fall = at;
+        }
+        c.upSometime = c.upSometime || fn > 0;
+        t = next;
+        ft = fn;
+    }
+    c.upAtEnd = ft > 0;
+    return c;
+}
+
+struct LocalSky {
+    ext separation;  // between the topocentric centres, radians
+    ext moonSemi;    // topocentric, the mean limb
+    ext moonUmbral;  // topocentric, the limb's valleys
+    ext sunSemi;
+    ext sunAltitude;  // geometric, of the centre
+    ext sunAzimuth;
+};
+
+Vec directionOf(const Equatorial& e) { return vectorOf(e, kmPerEarthRadius); }
+
+LocalSky localSky(ext jdUT, const Place& place, const PlaceRadius& radius)
+{
+    const ext jde = jdeFromUT(jdUT);
+    const GeocentricPlace moon = moonPlace(jde);
+    const GeocentricPlace sun = sunPlace(jde);
+    const ext lst = apparentSiderealTime(jdUT) + place.longitude;
+    const Topocentric m = topocentric(moon.equatorial, moon.distanceKm, radius, lst);
+    const Topocentric s = topocentric(sun.equatorial, sun.distanceKm, radius, lst);
+    LocalSky sky;
+    const Vec chord = directionOf(m.equatorial) - directionOf(s.equatorial);
+    sky.separation = 2 * asinExt(0.5L * norm(chord));
+    sky.moonSemi = asinExt(moonRadius * kmPerEarthRadius / m.distanceKm);
+    sky.moonUmbral = asinExt(moonUmbralRadius * kmPerEarthRadius / m.distanceKm);
+    sky.sunSemi = sunSemidiameter(s.distanceKm);
+    const Horizontal h = horizontal(s.hourAngle, s.equatorial.declination, place.latitude);
+    sky.sunAltitude = h.altitude;
+    sky.sunAzimuth = h.azimuth;
+    return sky;
+}
+
+// The share of the Sun's disc (radius R) the Moon's (radius r) covers with
+// their centres d apart.
+ext obscurationOf(ext R, ext r, ext d)
+{
+    if (d >= R + r)
+        return 0;
+    if (d <= std::fabs(R - r))
+        return r >= R ? 1.0L : (r * r) / (R * R);
+    const ext a = acosExt((d * d + R * R - r * r) / (2 * d * R));
+    const ext b = acosExt((d * d + r * r - R * R) / (2 * d * r));
+    const ext lens = R * R * (a - sinExt(2 * a) / 2) + r * r * (b - sinExt(2 * b) / 2);
+    return lens / (pi * R * R);
+}
+
+// The least of f near `guess`: samples every five minutes over `half` days
+// either side, then a golden section around the smallest.
+template <typename F>
+ext leastOf(F&& f, ext guess, ext half)
+{
+    const ext step = 5.0L / minutesPerDay;
+    ext best = guess, bestValue = f(guess);
+    for (ext t = guess - half; t <= guess + half; t += step) {
+        const ext v = f(t);
+        if (v < bestValue) {
+            bestValue = v;
+            best = t;
+        }
+    }
+    ext a = best - step, b = best + step;
+    const ext g = 0.6180339887498948482L;
+    ext x1 = b - g * (b - a), x2 = a + g * (b - a);
+    ext f1 = f(x1), f2 = f(x2);
+    while (b - a > 1.0L / 86400.0L) {
+        if (f1 < f2) {
+            b = x2;
+            x2 = x1;
+            f2 = f1;
+            x1 = b - g * (b - a);
+            f1 = f(x1);
+        } else {
+            a = x1;
+            x1 = x2;
+            f1 = f2;
+            x2 = a + g * (b - a);
+            f2 = f(x2);
+        }
+    }
+    return 0.5L * (a + b);
+}
+
 }  // namespace
+
+LunarEclipseSeen lunarEclipseSeen(const Eclipse& e, const Place& place)
+{
+    const PlaceRadius radius = placeRadius(place);
+    const auto upperLimb = [&](ext jdUT) {
+        ext semi = 0;
+        const ext altitude = moonAltitude(jdUT, place, radius, &semi);
+        return altitude + semi + refraction;
+    };
+    const LunarContacts c = lunarContacts(e);
+    LunarEclipseSeen seen;
+    const Crossings x = crossingsOf(upperLimb, c.p1, c.p4, 10.0L / minutesPerDay);
+    seen.moonrise = x.rise;
+    seen.moonset = x.fall;
+    if (x.upAtStart && x.upAtEnd && std::isnan(x.rise) && std::isnan(x.fall))
+        seen.visibility = LunarEclipseSeen::Visibility::Fully;
+    else if (x.upSometime)
+        seen.visibility = LunarEclipseSeen::Visibility::Partly;
+    seen.altitudeAtGreatest = degreesFromRadians(moonAltitude(e.jdUT, place, radius) + refraction);
+    return seen;
+}
+
+SolarEclipseSeen solarEclipseSeen(const Eclipse& e, const Place& place)
+{
+    const PlaceRadius radius = placeRadius(place);
+    SolarEclipseSeen seen;
+    seen.c1 = seen.c2 = seen.greatest = seen.c3 = seen.c4 = nan;
+    seen.sunrise = seen.sunset = nan;
+    const auto separation = [&](ext t) { return localSky(t, place, radius).separation; };
+    const auto overlap = [&](ext t) {
+        const LocalSky s = localSky(t, place, radius);
+        return s.moonSemi + s.sunSemi - s.separation;
+    };
+    // The Moon's shadow crosses the Earth in some five hours.
+    const ext greatest = leastOf(separation, e.jdUT, 0.15L);
+    const LocalSky at = localSky(greatest, place, radius);
+    if (at.separation >= at.moonSemi + at.sunSemi)
+        return seen;
+    seen.happens = true;
+    seen.greatest = greatest;
+    seen.c1 = crossing(overlap, greatest - 0.2L, greatest, overlap(greatest - 0.2L));
+    seen.c4 = crossing(overlap, greatest, greatest + 0.2L, overlap(greatest));
+    seen.magnitude = (at.sunSemi + at.moonSemi - at.separation) / (2 * at.sunSemi);
+    seen.obscuration = obscurationOf(at.sunSemi, at.moonSemi, at.separation);
+    seen.sunAltitude = degreesFromRadians(at.sunAltitude);
+    seen.sunAzimuth = degreesFromRadians(at.sunAzimuth);
+    if (at.separation < std::fabs(at.moonUmbral - at.sunSemi)) {
+        seen.kind = at.moonUmbral > at.sunSemi ? EclipseKind::SolarTotal : EclipseKind::SolarAnnular;
+        const auto inner = [&](ext t) {
+            const LocalSky s = localSky(t, place, radius);
+            return std::fabs(s.moonUmbral - s.sunSemi) - s.separation;
+        };
+        seen.c2 = crossing(inner, seen.c1, greatest, inner(seen.c1));
+        seen.c3 = crossing(inner, greatest, seen.c4, inner(greatest));
+    }
+    const auto sunUp = [&](ext t) {
+        const LocalSky s = localSky(t, place, radius);
+        return s.sunAltitude + s.sunSemi + refraction;
+    };
+    const Crossings x = crossingsOf(sunUp, seen.c1, seen.c4, 10.0L / minutesPerDay);
+    seen.sunrise = x.rise;
+    seen.sunset = x.fall;
+    seen.seen = x.upSometime;
+    return seen;
+}
 
 std::string_view eclipseKindName(EclipseKind kind)
 {

@@ -91,6 +91,41 @@ struct LunarContacts {
 };
 LunarContacts lunarContacts(const Eclipse& e);
 
+struct Place;
+
+// A lunar eclipse from a place: the Moon above the horizon (its upper limb
+// above the almanacs' horizon, 34' of refraction) for the whole eclipse, P1
+// to P4, for part of it, or not at all; where it rises or sets during the
+// eclipse, the instant (UT Julian days, NaN otherwise).
+struct LunarEclipseSeen {
+    enum class Visibility { None, Partly, Fully } visibility = Visibility::None;
+    long double moonrise = 0;
+    long double moonset = 0;
+    long double altitudeAtGreatest = 0;  // the Moon's centre, degrees, with refraction's 34'
+};
+LunarEclipseSeen lunarEclipseSeen(const Eclipse& e, const Place& place);
+
+// A solar eclipse from a place, from the topocentric Moon and Sun: whether
+// the Moon covers part of the Sun there while the Sun is up, the local kind,
+// the contacts (UT Julian days; C2 and C3 NaN unless total or annular there)
+// whether or not the Sun is up at them, the greatest eclipse there, its
+// magnitude (the share of the Sun's diameter covered) and obscuration (of
+// its disc's area), and the Sun's altitude then. Where the Sun rises or
+// sets during the eclipse, the instant, NaN otherwise.
+struct SolarEclipseSeen {
+    bool seen = false;     // some of the eclipse with the Sun's upper limb up
+    bool happens = false;  // the Moon covers part of the Sun there, up or not
+    EclipseKind kind = EclipseKind::SolarPartial;
+    long double c1 = 0, c2 = 0, greatest = 0, c3 = 0, c4 = 0;
+    long double magnitude = 0;
+    long double obscuration = 0;
+    long double sunAltitude = 0;  // degrees, geometric, of the Sun's centre at greatest
+    long double sunAzimuth = 0;   // degrees from the north through the east
+    long double sunrise = 0;
+    long double sunset = 0;
+};
+SolarEclipseSeen solarEclipseSeen(const Eclipse& e, const Place& place);
+
 }  // namespace ephemeris
 
 #include "ephemeris/instants.h"

@@ -2,23 +2,42 @@
 // with an independent ephemeris:
 //   eclipse KIND JDE JD_UT GAMMA MAGNITUDE PENUMBRAL_MAGNITUDE P1 U1 U2 U3 U4 P4
 //   apsis perigee|apogee JDE JD_UT KM
-// (contacts as UT Julian dates, nan where there is none).
+// (contacts as UT Julian dates, nan where there is none); with --at LAT LON
+// (degrees north and east) the solar eclipses the place sees instead:
+//   local KIND JD_UT_GLOBAL C1 GREATEST C4 MAGNITUDE OBSCURATION SUN_ALTITUDE
 #include "ephemeris/apsides.h"
 #include "ephemeris/eclipses.h"
+#include "ephemeris/sky.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fputs("usage: selenarium-eclipse-dump FROM TO (years)\n", stderr);
+    using namespace ephemeris;
+    const bool local = argc == 6 && std::string(argv[1]) == "--at";
+    if (argc != 3 && !local) {
+        std::fputs("usage: selenarium-eclipse-dump [--at LAT LON] FROM TO (years)\n", stderr);
         return 2;
     }
-    using namespace ephemeris;
-    const int from = std::atoi(argv[1]), to = std::atoi(argv[2]);
+    const int from = std::atoi(argv[argc - 2]), to = std::atoi(argv[argc - 1]);
     const std::int64_t first = dayNumber(1, 1, from) * minutesPerDay;
     const std::int64_t end = dayNumber(1, 1, to + 1) * minutesPerDay;
+    if (local) {
+        const Place place{radiansFromDegrees(std::strtold(argv[2], nullptr)),
+                          radiansFromDegrees(std::strtold(argv[3], nullptr)), 0};
+        forEachEclipse(first, end, [&](const Eclipse& e) {
+            if (isLunar(e.kind))
+                return;
+            const SolarEclipseSeen s = solarEclipseSeen(e, place);
+            if (s.happens)
+                std::printf("local %s %.9Lf %.9Lf %.9Lf %.9Lf %.6Lf %.6Lf %.4Lf\n",
+                            eclipseKindName(s.kind).data(), e.jdUT, s.c1, s.greatest, s.c4,
+                            s.magnitude, s.obscuration, s.sunAltitude);
+        });
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     forEachEclipse(first, end, [](const Eclipse& e) {
         const LunarContacts c = lunarContacts(e);
         std::printf("eclipse %s %.9Lf %.9Lf %.6Lf %.6Lf %.6Lf", eclipseKindName(e.kind).data(),

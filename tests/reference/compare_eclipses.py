@@ -39,7 +39,17 @@ LIMITS = {
     # least a long way.
     "apsis instant": 1800,
     "apsis distance": 10,
+    "local contacts": 120,
+    # PyEphem gives no topocentric distance; this script's own estimate of it
+    # leaves about a hundredth of the disc uncertain.
+    "local obscuration": 0.02,
 }
+
+# Places whose local circumstances of every solar eclipse of the range are
+# measured: (name, degrees north, degrees east).
+PLACES = [("Berlin", 52.52, 13.405), ("Madrid", 40.4168, -3.7038), ("New York", 40.7128, -74.006),
+          ("Sydney", -33.8688, 151.2093), ("Reykjavik", 64.1466, -21.9426),
+          ("Dallas", 32.7767, -96.797)]
 BOUNDARY = 0.005  # magnitude within which a kind may fall either side
 
 moon, sun = ephem.Moon(), ephem.Sun()
@@ -179,6 +189,42 @@ def measure_lunar(guess):
     return t, gamma, kind, umb, pen, contacts, edge
 
 
+def local_state(observer, jd_ut):
+    observer.date = ephem.Date(jd_ut - DUBLIN)
+    moon.compute(observer)
+    sun.compute(observer)
+    sep = float(ephem.separation((moon.ra, moon.dec), (sun.ra, sun.dec)))
+    # The topocentric distance, near enough from the geocentric one and the altitude.
+    dm = moon.earth_distance * AU - RE * math.sin(float(moon.alt))
+    sm = math.asin(MOON_K * RE / dm)
+    ss = math.asin(SUN_R * RE / (sun.earth_distance * AU))
+    return sep, sm, ss, float(sun.alt)
+
+
+def obscuration(R, r, d):
+    if d >= R + r:
+        return 0.0
+    if d <= abs(R - r):
+        return 1.0 if r >= R else r * r / (R * R)
+    a = math.acos((d * d + R * R - r * r) / (2 * d * R))
+    b = math.acos((d * d + r * r - R * R) / (2 * d * r))
+    return (R * R * (a - math.sin(2 * a) / 2) + r * r * (b - math.sin(2 * b) / 2)) / (math.pi * R * R)
+
+
+def measure_local(observer, guess):
+    t = minimise(lambda t: local_state(observer, t)[0], guess - 0.15, guess + 0.15)
+    sep, sm, ss, alt = local_state(observer, t)
+    if sep >= sm + ss:
+        return None
+
+    def overlap(x):
+        s, m, r, _ = local_state(observer, x)
+        return m + r - s
+    c1 = root(overlap, t - 0.2, t)
+    c4 = root(overlap, t, t + 0.2)
+    return c1, t, c4, obscuration(ss, sm, sep), math.degrees(alt)
+
+
 def their_eclipses(first, last):
     """Every eclipse PyEphem's places give, from its own syzygies."""
     found = []
@@ -253,6 +299,26 @@ def main():
             note("apsis instant", (jd - t) * 86400, where)
             note("apsis distance", km - sign * distance(t), where)
 
+    for name, lat, lon in PLACES:
+        observer = ephem.Observer()
+        observer.lat, observer.lon = str(lat), str(lon)
+        observer.elevation = 0
+        observer.pressure = 0  # geometric places: no refraction
+        local = subprocess.run([dump, "--at", str(lat), str(lon), str(first), str(last)],
+                               stdout=subprocess.PIPE, check=True, text=True).stdout
+        for line in local.splitlines():
+            f = line.split()
+            c1, greatest, c4, obsc = float(f[3]), float(f[4]), float(f[5]), float(f[7])
+            where = f"{f[1]} of {ephem.Date(float(f[2]) - DUBLIN)} from {name}"
+            theirs = measure_local(observer, greatest)
+            if theirs is None:
+                note("local missing", 1, where)
+                continue
+            for ours_t, their_t in ((c1, theirs[0]), (greatest, theirs[1]), (c4, theirs[2])):
+                if their_t is not None:
+                    note("local contacts", (ours_t - their_t) * 86400, where)
+            note("local obscuration", obsc - theirs[3], where)
+
     theirs = their_eclipses(first, last)
     missing = [(t, k) for t, k, e in theirs if not any(abs(t - j) < 0.3 for j, _ in ours)]
     spurious = [(j, k) for j, k in ours if not any(abs(t - j) < 0.3 for t, _, _ in theirs)]
@@ -273,7 +339,7 @@ def main():
         print(f"    spurious: {w[1]} {ephem.Date(w[0] - DUBLIN)}")
     for w in kinds_differ:
         print(f"    kind: ours {w[0]}, theirs {w[1]} ({w[2]:.4f} from a boundary)")
-    failed = bool(missing or spurious or far)
+    failed = bool(missing or spurious or far or "local missing" in worst)
     for what, limit in LIMITS.items():
         if what in worst and abs(worst[what][0]) > limit:
             print(f"FAIL: {what} beyond {limit}")

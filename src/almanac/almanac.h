@@ -38,6 +38,10 @@ struct Request {
 // and sets `error` to a one-line explanation.
 std::optional<Request> parseArguments(const std::vector<std::string>& args, std::string& error);
 
+// Decimal degrees within [-limit, limit] ("52.52", "-13.4"); `what` names it in the error.
+std::optional<double> parseDegrees(const std::string& text, double limit, const char* what,
+                                   std::string& error);
+
 // "2024-03" style argument; `last` picks December for a bare year at the end of a range.
 std::optional<YearMonth> parseYearMonth(const std::string& text, bool last, std::string& error);
 
@@ -52,6 +56,9 @@ void writeCalendar(Output& out, YearMonth from, YearMonth to, long long stampSec
 // Every eclipse whose greatest instant falls in the months, with its
 // magnitude, gamma and (lunar) contacts or (solar) place of greatest eclipse.
 void writeEclipses(Output& out, YearMonth from, YearMonth to);
+// The eclipses seen from a place (degrees north and east), with their local
+// circumstances.
+void writeEclipsesAt(Output& out, YearMonth from, YearMonth to, double latitude, double longitude);
 // Every perigee and apogee in the months, to the minute and the kilometre.
 void writeApsides(Output& out, YearMonth from, YearMonth to);
 

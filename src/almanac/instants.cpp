@@ -7,6 +7,7 @@
 #include "ephemeris/apsides.h"
 #include "ephemeris/eclipses.h"
 #include "ephemeris/instants.h"
+#include "ephemeris/sky.h"
 
 #include <cmath>
 #include <string>
@@ -181,6 +182,59 @@ void writeEclipses(Output& w, YearMonth from, YearMonth to)
             w << "-\t" << fixed(e.gamma, 4) << "\t-\t-\t-\t-\t-\t-\t" << fixed(e.latitude, 1)
               << '\t' << fixed(e.longitude, 1);
         }
+        w.endRow();
+    });
+}
+
+void writeEclipsesAt(Output& w, YearMonth from, YearMonth to, double latitude, double longitude)
+{
+    w << "eclipse\tpeak_ut\tseen\tfirst_contact_ut\tgreatest_ut\tlast_contact_ut\tmagnitude"
+         "\tobscuration\taltitude\trises_ut\tsets_ut";
+    w.endRow();
+    const ephemeris::Place place{ephemeris::radiansFromDegrees(latitude),
+                                 ephemeris::radiansFromDegrees(longitude), 0};
+    const MinuteRange range = minutesOf(from, to);
+    ephemeris::forEachEclipse(range.from, range.to, [&](const ephemeris::Eclipse& e) {
+        if (ephemeris::isLunar(e.kind)) {
+            const ephemeris::LunarEclipseSeen s = ephemeris::lunarEclipseSeen(e, place);
+            if (s.visibility == ephemeris::LunarEclipseSeen::Visibility::None)
+                return;
+            const ephemeris::LunarContacts c = ephemeris::lunarContacts(e);
+            w << ephemeris::eclipseKindName(e.kind) << '\t';
+            writeMinute(w, e.minute);
+            w << '\t'
+              << (s.visibility == ephemeris::LunarEclipseSeen::Visibility::Fully ? "fully"
+                                                                                 : "partly")
+              << '\t';
+            writeMinuteOf(w, c.p1);
+            w << '\t';
+            writeMinuteOf(w, c.greatest);
+            w << '\t';
+            writeMinuteOf(w, c.p4);
+            w << '\t' << fixed(e.magnitude, 4) << "\t-\t" << fixed(s.altitudeAtGreatest, 1) << '\t';
+            writeMinuteOf(w, s.moonrise);
+            w << '\t';
+            writeMinuteOf(w, s.moonset);
+            w.endRow();
+            return;
+        }
+        const ephemeris::SolarEclipseSeen s = ephemeris::solarEclipseSeen(e, place);
+        if (!s.seen)
+            return;
+        const std::string_view kind = ephemeris::eclipseKindName(s.kind);
+        w << ephemeris::eclipseKindName(e.kind) << '\t';
+        writeMinute(w, e.minute);
+        w << '\t' << kind.substr(kind.find('_') + 1) << '\t';
+        writeMinuteOf(w, s.c1);
+        w << '\t';
+        writeMinuteOf(w, s.greatest);
+        w << '\t';
+        writeMinuteOf(w, s.c4);
+        w << '\t' << fixed(s.magnitude, 4) << '\t' << fixed(s.obscuration, 4) << '\t'
+          << fixed(s.sunAltitude, 1) << '\t';
+        writeMinuteOf(w, s.sunrise);
+        w << '\t';
+        writeMinuteOf(w, s.sunset);
         w.endRow();
     });
 }

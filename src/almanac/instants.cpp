@@ -244,12 +244,12 @@ void writeApsides(Output& w, YearMonth from, YearMonth to)
     w << "apsis\tinstant_ut\tdistance_km";
     w.endRow();
     const MinuteRange range = minutesOf(from, to);
-    for (const ephemeris::Apsis& a : ephemeris::apsides(range.from, range.to)) {
+    ephemeris::forEachApsis(range.from, range.to, [&](const ephemeris::Apsis& a) {
         w << (a.kind == ephemeris::ApsisKind::Perigee ? "perigee" : "apogee") << '\t';
         writeMinute(w, a.minute);
         w << '\t' << fixed(a.distanceKm, 0);
         w.endRow();
-    }
+    });
 }
 
 void writeCalendar(Output& w, YearMonth from, YearMonth to, long long stampSeconds)

@@ -204,22 +204,19 @@ FullMoonSize fullMoonSize(const PhaseInstant& full)
     return size;
 }
 
-std::vector<Apsis> apsides(std::int64_t fromMinute, std::int64_t toMinute)
+ApsisRange apsesAround(std::int64_t fromMinute, std::int64_t toMinute)
 {
-    std::vector<Apsis> found;
-    if (toMinute <= fromMinute)
-        return found;
-    // The periodic terms move an apsis by under two and a half days, Delta T by under three.
     const auto numberAt = [](std::int64_t minute) {
         return static_cast<std::int64_t>(
             std::floor((jdOfMinute(minute) - firstPerigeeJDE) / anomalisticMonth));
     };
-    for (std::int64_t n = numberAt(fromMinute) - 1; n <= numberAt(toMinute) + 1; ++n)
-        for (const ApsisKind kind : {ApsisKind::Perigee, ApsisKind::Apogee}) {
-            const Apsis a = apsisOf(n, kind);
-            if (a.minute >= fromMinute && a.minute < toMinute)
-                found.push_back(a);
-        }
+    return {numberAt(fromMinute) - 1, numberAt(toMinute) + 1};
+}
+
+std::vector<Apsis> apsides(std::int64_t fromMinute, std::int64_t toMinute)
+{
+    std::vector<Apsis> found;
+    forEachApsis(fromMinute, toMinute, [&](const Apsis& a) { found.push_back(a); });
     return found;
 }
 

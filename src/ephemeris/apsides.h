@@ -34,7 +34,17 @@ Apsis roughApsis(std::int64_t number, ApsisKind kind);
 long double phaseDistanceKm(const PhaseInstant& phase);
 
 // Every apsis whose rounded minute lies in [from, to), in time order.
+template <typename F>
+void forEachApsis(std::int64_t fromMinute, std::int64_t toMinute, F&& f);
 std::vector<Apsis> apsides(std::int64_t fromMinute, std::int64_t toMinute);
+
+// The apsis numbers whose apsides can round into [from, to): the periodic
+// terms move an apsis by under two and a half days, Delta T by under three.
+struct ApsisRange {
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+};
+ApsisRange apsesAround(std::int64_t fromMinute, std::int64_t toMinute);
 
 // A Full Moon within 90 % of the way from the lunation's apogee distance to its
 // perigee distance (Nolle's rule, as most of the press uses it) is a supermoon;
@@ -53,5 +63,25 @@ FullMoonSize fullMoonSize(const PhaseInstant& full);
 // fixed offset from it (minutes east of Greenwich, as a zone gives it then).
 // `previousFull` is the Full Moon before `full`.
 bool isBlueMoon(const PhaseInstant& full, const PhaseInstant& previousFull, int offsetMinutes = 0);
+
+template <typename F>
+void forEachApsis(std::int64_t fromMinute, std::int64_t toMinute, F&& f)
+{
+    if (toMinute <= fromMinute)
+        return;
+    const ApsisRange range = apsesAround(fromMinute, toMinute);
+    for (std::int64_t n = range.first; n <= range.last; ++n)
+        for (const ApsisKind kind : {ApsisKind::Perigee, ApsisKind::Apogee}) {
+            // Meeus's instant decides which apsides to measure: the search
+            // moves it by well under a day.
+            if (const Apsis rough = roughApsis(n, kind);
+                rough.minute < fromMinute - minutesPerDay ||
+                rough.minute >= toMinute + minutesPerDay)
+                continue;
+            const Apsis a = apsisOf(n, kind);
+            if (a.minute >= fromMinute && a.minute < toMinute)
+                f(a);
+        }
+}
 
 }  // namespace ephemeris

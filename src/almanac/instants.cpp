@@ -146,6 +146,91 @@ std::string fixed(long double v, int decimals)
     return text;
 }
 
+const char* eclipseTitle(ephemeris::EclipseKind kind)
+{
+    switch (kind) {
+    case ephemeris::EclipseKind::LunarPenumbral:
+        return "Penumbral lunar eclipse";
+    case ephemeris::EclipseKind::LunarPartial:
+        return "Partial lunar eclipse";
+    case ephemeris::EclipseKind::LunarTotal:
+        return "Total lunar eclipse";
+    case ephemeris::EclipseKind::SolarPartial:
+        return "Partial solar eclipse";
+    case ephemeris::EclipseKind::SolarAnnular:
+        return "Annular solar eclipse";
+    case ephemeris::EclipseKind::SolarTotal:
+        return "Total solar eclipse";
+    case ephemeris::EclipseKind::SolarHybrid:
+        return "Hybrid solar eclipse";
+    }
+    return "Eclipse";
+}
+
+std::string hoursMinutes(long double jdUT)
+{
+    const Clock c =
+        clockOf(static_cast<std::int64_t>(std::floor((jdUT + 0.5L) * minutesPerDay + 0.5L)));
+    return padded(c.hour, 2) + ":" + padded(c.minute, 2);
+}
+
+std::string degreesText(long double v, const char* positive, const char* negative)
+{
+    return fixed(std::fabs(v), 1) + "\u00b0 " + (v < 0 ? negative : positive);
+}
+
+std::string eclipseDescription(const ephemeris::Eclipse& e)
+{
+    std::string text =
+        std::string(eclipseTitle(e.kind)) + ", greatest at " + hoursMinutes(e.jdUT) + " UT";
+    if (ephemeris::isLunar(e.kind)) {
+        text += e.kind == ephemeris::EclipseKind::LunarPenumbral
+                    ? ", penumbral magnitude " + fixed(e.penumbralMagnitude, 4)
+                    : ", umbral magnitude " + fixed(e.umbralMagnitude, 4) + ", penumbral " +
+                          fixed(e.penumbralMagnitude, 4);
+        text += ", gamma " + fixed(e.gamma, 4) + ". Contacts (UT):";
+        const ephemeris::LunarContacts c = ephemeris::lunarContacts(e);
+        const std::pair<const char*, long double> contacts[] = {
+            {"P1", c.p1}, {"U1", c.u1}, {"U2", c.u2}, {"U3", c.u3}, {"U4", c.u4}, {"P4", c.p4}};
+        const char* separator = " ";
+        for (const auto& [name, t] : contacts)
+            if (!std::isnan(t)) {
+                text += separator + std::string(name) + " " + hoursMinutes(t);
+                separator = ", ";
+            }
+        text += ".";
+    } else {
+        text += " at " + degreesText(e.latitude, "N", "S") + ", " +
+                degreesText(e.longitude, "E", "W") + ", magnitude " + fixed(e.magnitude, 4) +
+                ", gamma " + fixed(e.gamma, 4) + ".";
+    }
+    return text;
+}
+
+// A Full Moon's supermoon or micromoon (Nolle's rule) and blue moon (the
+// month's second Full Moon in UT), as sentences for its description.
+std::string fullMoonNotes(const PhaseInstant& full)
+{
+    std::string notes;
+    const ephemeris::FullMoonSize size = ephemeris::fullMoonSize(full);
+    const auto km = [](long double v) {
+        const std::string digits = fixed(v, 0);
+        return digits.substr(0, digits.size() - 3) + "," + digits.substr(digits.size() - 3);
+    };
+    if (size.size == ephemeris::MoonSize::Supermoon)
+        notes += " A supermoon: " + km(size.distanceKm) +
+                 " km from the Earth, within 10 % of the way from its perigee distance (" +
+                 km(size.perigeeKm) + " km) to its apogee distance.";
+    else if (size.size == ephemeris::MoonSize::Micromoon)
+        notes += " A micromoon: " + km(size.distanceKm) +
+                 " km from the Earth, within 10 % of the way from its apogee distance (" +
+                 km(size.apogeeKm) + " km) to its perigee distance.";
+    if (ephemeris::isBlueMoon(full,
+                              ephemeris::phaseInstant(full.lunation - 1, ephemeris::FullMoon)))
+        notes += " A blue moon: the second Full Moon of the month in UT.";
+    return notes;
+}
+
 }  // namespace
 
 void writeInstants(Output& w, YearMonth from, YearMonth to)
@@ -272,6 +357,8 @@ void writeCalendar(Output& w, YearMonth from, YearMonth to, long long stampSecon
                                   " UT, to the nearest minute (Meeus's phase algorithm, "
                                   "\u0394T " +
                                   std::to_string(deltaT) + " s, Espenak and Meeus).";
+        if (p.kind == ephemeris::FullMoon)
+            description += fullMoonNotes(p);
         if (p.minute / minutesPerDay < ephemeris::firstGregorianDay)
             description += " The date is in the Julian calendar, as Selenarium shows it.";
         contentLine(w, "BEGIN:VEVENT");
@@ -282,6 +369,21 @@ void writeCalendar(Output& w, YearMonth from, YearMonth to, long long stampSecon
         contentLine(w, "DURATION:PT0S");
         contentLine(w, std::string("SUMMARY:") + names.name);
         contentLine(w, "DESCRIPTION:" + escaped(description));
+        contentLine(w, "TRANSP:TRANSPARENT");
+        contentLine(w, "END:VEVENT");
+    });
+    ephemeris::forEachEclipse(range.from, range.to, [&](const ephemeris::Eclipse& e) {
+        const Clock c = clockOf(e.minute);
+        const bool lunar = ephemeris::isLunar(e.kind);
+        contentLine(w, "BEGIN:VEVENT");
+        contentLine(w, "UID:lunation" + std::to_string(e.lunation) +
+                           (lunar ? "-lunar-eclipse" : "-solar-eclipse") + "@selenarium");
+        contentLine(w, "DTSTAMP:" + stamp);
+        contentLine(w, "DTSTART:" + basicDateTime(c));
+        contentLine(w, "DURATION:PT0S");
+        contentLine(w, "SUMMARY:" + escaped(std::string(eclipseTitle(e.kind)) + ", magnitude " +
+                                            fixed(e.magnitude, 3)));
+        contentLine(w, "DESCRIPTION:" + escaped(eclipseDescription(e)));
         contentLine(w, "TRANSP:TRANSPARENT");
         contentLine(w, "END:VEVENT");
     });

@@ -361,8 +361,10 @@ TEST(Almanac, CalendarFile)
     EXPECT_EQ(event[4], "DURATION:PT0S");
     EXPECT_EQ(event[5], "SUMMARY:Full Moon");
     EXPECT_EQ(event[6], "DESCRIPTION:Full Moon at 20:59 UT\\, to the nearest minute (Meeus's "
-                        "phase algorithm\\, \u0394T 129 s\\, Espenak and Meeus). The date is "
-                        "in the Julian calendar\\, as Selenarium shows it.");
+                        "phase algorithm\\, \u0394T 129 s\\, Espenak and Meeus). A supermoon: "
+                        "356\\,827 km from the Earth\\, within 10 % of the way from its perigee "
+                        "distance (356\\,749 km) to its apogee distance. The date is in the Julian "
+                        "calendar\\, as Selenarium shows it.");
     EXPECT_EQ(event[7], "TRANSP:TRANSPARENT");
     EXPECT_EQ(event[8], "END:VEVENT");
     // The same phase keeps its UID from run to run and in any range.

@@ -40,9 +40,7 @@ LIMITS = {
     "apsis instant": 1800,
     "apsis distance": 10,
     "local contacts": 120,
-    # PyEphem gives no topocentric distance; this script's own estimate of it
-    # leaves about a hundredth of the disc uncertain.
-    "local obscuration": 0.02,
+    "local obscuration": 0.005,
 }
 
 # Places whose local circumstances of every solar eclipse of the range are
@@ -51,6 +49,7 @@ PLACES = [("Berlin", 52.52, 13.405), ("Madrid", 40.4168, -3.7038), ("New York", 
           ("Sydney", -33.8688, 151.2093), ("Reykjavik", 64.1466, -21.9426),
           ("Dallas", 32.7767, -96.797)]
 BOUNDARY = 0.005  # magnitude within which a kind may fall either side
+GRAZING = 0.05  # local magnitude below which contacts are not held to the limit
 
 moon, sun = ephem.Moon(), ephem.Sun()
 
@@ -194,8 +193,8 @@ def local_state(observer, jd_ut):
     moon.compute(observer)
     sun.compute(observer)
     sep = float(ephem.separation((moon.ra, moon.dec), (sun.ra, sun.dec)))
-    # The topocentric distance, near enough from the geocentric one and the altitude.
-    dm = moon.earth_distance * AU - RE * math.sin(float(moon.alt))
+    # Computed for an observer, earth_distance is the distance from the place.
+    dm = moon.earth_distance * AU
     sm = math.asin(MOON_K * RE / dm)
     ss = math.asin(SUN_R * RE / (sun.earth_distance * AU))
     return sep, sm, ss, float(sun.alt)
@@ -314,9 +313,13 @@ def main():
             if theirs is None:
                 note("local missing", 1, where)
                 continue
+            # Where the Moon barely grazes the Sun its contacts are ill-defined:
+            # an arc second moves them by minutes.
+            graze = float(f[6]) < GRAZING
             for ours_t, their_t in ((c1, theirs[0]), (greatest, theirs[1]), (c4, theirs[2])):
                 if their_t is not None:
-                    note("local contacts", (ours_t - their_t) * 86400, where)
+                    note("local grazing contacts" if graze else "local contacts",
+                         (ours_t - their_t) * 86400, where)
             note("local obscuration", obsc - theirs[3], where)
 
     theirs = their_eclipses(first, last)

@@ -3,7 +3,8 @@
 //   eclipse KIND JDE JD_UT GAMMA MAGNITUDE PENUMBRAL_MAGNITUDE P1 U1 U2 U3 U4 P4
 //   apsis perigee|apogee JDE JD_UT KM
 // (contacts as UT Julian dates, nan where there is none); with --at LAT LON
-// (degrees north and east) the solar eclipses the place sees instead:
+// (degrees north and east) the solar eclipses the place sees, the Sun up for
+// some of it, instead:
 //   local KIND JD_UT_GLOBAL C1 GREATEST C4 MAGNITUDE OBSCURATION SUN_ALTITUDE
 #include "ephemeris/apsides.h"
 #include "ephemeris/eclipses.h"
@@ -31,7 +32,7 @@ int main(int argc, char** argv)
             if (isLunar(e.kind))
                 return;
             const SolarEclipseSeen s = solarEclipseSeen(e, place);
-            if (s.happens)
+            if (s.seen)
                 std::printf("local %s %.9Lf %.9Lf %.9Lf %.9Lf %.6Lf %.6Lf %.4Lf\n",
                             eclipseKindName(s.kind).data(), e.jdUT, s.c1, s.greatest, s.c4,
                             s.magnitude, s.obscuration, s.sunAltitude);

@@ -41,6 +41,7 @@ LIMITS = {
     "apsis distance": 10,
     "local contacts": 120,
     "local obscuration": 0.005,
+    "local moonrise and moonset": 120,
 }
 
 # Places whose local circumstances of every solar eclipse of the range are
@@ -305,8 +306,32 @@ def main():
         observer.pressure = 0  # geometric places: no refraction
         local = subprocess.run([dump, "--at", str(lat), str(lon), str(first), str(last)],
                                stdout=subprocess.PIPE, check=True, text=True).stdout
+        observer.horizon = "-0:34"  # the upper limb on the almanacs' horizon
         for line in local.splitlines():
             f = line.split()
+            if f[0] == "lunarlocal":
+                vis, p1, p4, rise, sets = int(f[1]), *map(float, f[2:6])
+                where = f"lunar eclipse of {ephem.Date(p1 - DUBLIN)} from {name}"
+                observer.date = ephem.Date(p1 - DUBLIN)
+                up = []
+                for t in (p1, (p1 + p4) / 2, p4):
+                    observer.date = ephem.Date(t - DUBLIN)
+                    moon.compute(observer)
+                    up.append(float(moon.alt) + float(moon.radius) > math.radians(-34 / 60))
+                for mine, find in ((rise, observer.next_rising), (sets, observer.next_setting)):
+                    observer.date = ephem.Date(p1 - DUBLIN)
+                    try:
+                        t = float(find(moon)) + DUBLIN
+                    except (ephem.AlwaysUpError, ephem.NeverUpError):
+                        t = math.inf
+                    theirs_in = t <= p4
+                    if theirs_in != (not math.isnan(mine)):
+                        note("lunar visibility wrong", 1, where)
+                    elif theirs_in:
+                        note("local moonrise and moonset", (mine - t) * 86400, where)
+                if vis == 2 and not all(up) or vis == 0 and any(up):
+                    note("lunar visibility wrong", 1, where)
+                continue
             c1, greatest, c4, obsc = float(f[3]), float(f[4]), float(f[5]), float(f[7])
             where = f"{f[1]} of {ephem.Date(float(f[2]) - DUBLIN)} from {name}"
             theirs = measure_local(observer, greatest)
@@ -331,7 +356,7 @@ def main():
     print(f"{first} to {last}: {sum(1 for _ in ours)} eclipses and their apsides against "
           f"PyEphem {ephem.__version__}'s Moon and Sun ({len(theirs)} eclipses found from them):")
     for what, (diff, where) in worst.items():
-        unit_ = " s" if "greatest" in what or "contacts" in what or "instant" in what else \
+        unit_ = " s" if any(w in what for w in ("greatest", "contacts", "instant", "moonrise")) else \
             " km" if "distance" in what else ""
         print(f"  largest difference, {what}: {diff:+.4g}{unit_} ({where})")
     print(f"  missing: {len(missing)}, spurious: {len(spurious)}; kinds differ: "
@@ -342,7 +367,8 @@ def main():
         print(f"    spurious: {w[1]} {ephem.Date(w[0] - DUBLIN)}")
     for w in kinds_differ:
         print(f"    kind: ours {w[0]}, theirs {w[1]} ({w[2]:.4f} from a boundary)")
-    failed = bool(missing or spurious or far or "local missing" in worst)
+    failed = bool(missing or spurious or far or "local missing" in worst or
+                  "lunar visibility wrong" in worst)
     for what, limit in LIMITS.items():
         if what in worst and abs(worst[what][0]) > limit:
             print(f"FAIL: {what} beyond {limit}")

@@ -6,6 +6,9 @@
 // (degrees north and east) the solar eclipses the place sees, the Sun up for
 // some of it, instead:
 //   local KIND JD_UT_GLOBAL C1 GREATEST C4 MAGNITUDE OBSCURATION SUN_ALTITUDE
+// and every lunar eclipse with the Moon's visibility there (0 none, 1 partly,
+// 2 fully) and its rising and setting during the eclipse:
+//   lunarlocal VISIBILITY P1 P4 MOONRISE MOONSET
 #include "ephemeris/apsides.h"
 #include "ephemeris/eclipses.h"
 #include "ephemeris/sky.h"
@@ -29,8 +32,13 @@ int main(int argc, char** argv)
         const Place place{radiansFromDegrees(std::strtold(argv[2], nullptr)),
                           radiansFromDegrees(std::strtold(argv[3], nullptr)), 0};
         forEachEclipse(first, end, [&](const Eclipse& e) {
-            if (isLunar(e.kind))
+            if (isLunar(e.kind)) {
+                const LunarEclipseSeen s = lunarEclipseSeen(e, place);
+                const LunarContacts c = lunarContacts(e);
+                std::printf("lunarlocal %d %.9Lf %.9Lf %.9Lf %.9Lf\n",
+                            static_cast<int>(s.visibility), c.p1, c.p4, s.moonrise, s.moonset);
                 return;
+            }
             const SolarEclipseSeen s = solarEclipseSeen(e, place);
             if (s.seen)
                 std::printf("local %s %.9Lf %.9Lf %.9Lf %.9Lf %.6Lf %.6Lf %.4Lf\n",

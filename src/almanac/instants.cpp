@@ -146,27 +146,6 @@ std::string fixed(long double v, int decimals)
     return text;
 }
 
-const char* eclipseTitle(ephemeris::EclipseKind kind)
-{
-    switch (kind) {
-    case ephemeris::EclipseKind::LunarPenumbral:
-        return "Penumbral lunar eclipse";
-    case ephemeris::EclipseKind::LunarPartial:
-        return "Partial lunar eclipse";
-    case ephemeris::EclipseKind::LunarTotal:
-        return "Total lunar eclipse";
-    case ephemeris::EclipseKind::SolarPartial:
-        return "Partial solar eclipse";
-    case ephemeris::EclipseKind::SolarAnnular:
-        return "Annular solar eclipse";
-    case ephemeris::EclipseKind::SolarTotal:
-        return "Total solar eclipse";
-    case ephemeris::EclipseKind::SolarHybrid:
-        return "Hybrid solar eclipse";
-    }
-    return "Eclipse";
-}
-
 std::string hoursMinutes(long double jdUT)
 {
     const Clock c =
@@ -181,8 +160,8 @@ std::string degreesText(long double v, const char* positive, const char* negativ
 
 std::string eclipseDescription(const ephemeris::Eclipse& e)
 {
-    std::string text =
-        std::string(eclipseTitle(e.kind)) + ", greatest at " + hoursMinutes(e.jdUT) + " UT";
+    std::string text = std::string(ephemeris::eclipseTitle(e.kind)) + ", greatest at " +
+                       hoursMinutes(e.jdUT) + " UT";
     if (ephemeris::isLunar(e.kind)) {
         text += e.kind == ephemeris::EclipseKind::LunarPenumbral
                     ? ", penumbral magnitude " + fixed(e.penumbralMagnitude, 4)
@@ -381,8 +360,8 @@ void writeCalendar(Output& w, YearMonth from, YearMonth to, long long stampSecon
         contentLine(w, "DTSTAMP:" + stamp);
         contentLine(w, "DTSTART:" + basicDateTime(c));
         contentLine(w, "DURATION:PT0S");
-        contentLine(w, "SUMMARY:" + escaped(std::string(eclipseTitle(e.kind)) + ", magnitude " +
-                                            fixed(e.magnitude, 3)));
+        contentLine(w, "SUMMARY:" + escaped(std::string(ephemeris::eclipseTitle(e.kind)) +
+                                            ", magnitude " + fixed(e.magnitude, 3)));
         contentLine(w, "DESCRIPTION:" + escaped(eclipseDescription(e)));
         contentLine(w, "TRANSP:TRANSPARENT");
         contentLine(w, "END:VEVENT");

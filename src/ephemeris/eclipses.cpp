@@ -314,7 +314,6 @@ void refineLunar(Eclipse& e)
     }
 }
 
-
 // ---- Seen from a place ----
 
 constexpr ext refraction = 34.0L / 60.0L * pi / 180.0L;  // at the horizon
@@ -497,7 +496,8 @@ SolarEclipseSeen solarEclipseSeen(const Eclipse& e, const Place& place)
     seen.sunAltitude = degreesFromRadians(at.sunAltitude);
     seen.sunAzimuth = degreesFromRadians(at.sunAzimuth);
     if (at.separation < std::fabs(at.moonUmbral - at.sunSemi)) {
-        seen.kind = at.moonUmbral > at.sunSemi ? EclipseKind::SolarTotal : EclipseKind::SolarAnnular;
+        seen.kind =
+            at.moonUmbral > at.sunSemi ? EclipseKind::SolarTotal : EclipseKind::SolarAnnular;
         const auto inner = [&](ext t) {
             const LocalSky s = localSky(t, place, radius);
             return std::fabs(s.moonUmbral - s.sunSemi) - s.separation;
@@ -535,6 +535,27 @@ std::string_view eclipseKindName(EclipseKind kind)
         return "solar_hybrid";
     }
     return "";
+}
+
+std::string_view eclipseTitle(EclipseKind kind)
+{
+    switch (kind) {
+    case EclipseKind::LunarPenumbral:
+        return "Penumbral lunar eclipse";
+    case EclipseKind::LunarPartial:
+        return "Partial lunar eclipse";
+    case EclipseKind::LunarTotal:
+        return "Total lunar eclipse";
+    case EclipseKind::SolarPartial:
+        return "Partial solar eclipse";
+    case EclipseKind::SolarAnnular:
+        return "Annular solar eclipse";
+    case EclipseKind::SolarTotal:
+        return "Total solar eclipse";
+    case EclipseKind::SolarHybrid:
+        return "Hybrid solar eclipse";
+    }
+    return "Eclipse";
 }
 
 bool isLunar(EclipseKind kind)

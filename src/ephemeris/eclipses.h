@@ -38,6 +38,8 @@ enum class EclipseKind {
 
 // "lunar_penumbral" ... "solar_hybrid", as the almanac writes them.
 std::string_view eclipseKindName(EclipseKind kind);
+// "Total lunar eclipse", "Hybrid solar eclipse", ... as sentences begin.
+std::string_view eclipseTitle(EclipseKind kind);
 bool isLunar(EclipseKind kind);
 
 struct Eclipse {

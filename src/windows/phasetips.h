@@ -4,10 +4,25 @@
 #pragma once
 
 #include "ephemeris/instants.h"
+#include "ephemeris/sky.h"
 
 #include <QLocale>
 #include <QString>
 #include <QTimeZone>
+
+#include <optional>
+
+// The place an eclipse's visibility is told for, and its name.
+struct TipPlace {
+    ephemeris::Place place;
+    QString name;
+};
+
+// The principal place of an IANA zone from the system's zone1970.tab
+// (Europe/Berlin: Berlin, 52.50 N 13.37 E), where the system has the file.
+std::optional<TipPlace> zonePlace(const QByteArray& zoneId);
+// The same from the table's own lines, for the tests.
+std::optional<TipPlace> zonePlaceIn(const QByteArray& table, const QByteArray& zoneId);
 
 // "Thursday 24 December 2026, 02:28 CET (01:28 UT)" in the locale's long date
 // and short time formats, the date named as month `month` of `year` names its days.
@@ -17,12 +32,16 @@ QString instantText(std::int64_t utMinute, int year, int month, const QLocale& l
 // "Full Moon: ..." for each instant of the box, or "Full Moon before this
 // month: ..." and "Full Moon after this month: ..." where it has none, one a
 // line. `boxText` is the box's day or "None"; an empty box has no tip.
+// A New or Full Moon's line goes on to name its eclipse, with what `place`
+// sees of it where a place is given, and a Full Moon's its supermoon or
+// micromoon and its blue moon.
 QString phaseTipText(ephemeris::PhaseKind kind, int year, int month, const QString& boxText,
-                     const QLocale& locale, const QTimeZone& zone);
+                     const QLocale& locale, const QTimeZone& zone, const TipPlace* place = nullptr);
 
 class PhaseTips {
 public:
-    // phaseTipText in the system's time zone, from the last answer where nothing changed.
+    // phaseTipText in the system's time zone, its eclipses told for the zone's
+    // place, from the last answer where nothing changed.
     QString text(ephemeris::PhaseKind kind, int year, int month, const QString& boxText,
                  const QLocale& locale);
     // How many answers were computed, for the tests that make sure navigation computes none.

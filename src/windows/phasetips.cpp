@@ -101,7 +101,7 @@ QString compassPoint(long double azimuth)
 QString eclipseNote(const ephemeris::Eclipse& e, const QLocale& locale, const QTimeZone& zone,
                     const TipPlace* place)
 {
-    QString text = QStringLiteral(". %1, greatest %2")
+    QString text = QStringLiteral("\n%1, greatest %2")
                        .arg(QString::fromLatin1(ephemeris::eclipseTitle(e.kind).data()),
                             zoneTime(e.minute, locale, zone));
     if (!place)
@@ -111,14 +111,14 @@ QString eclipseNote(const ephemeris::Eclipse& e, const QLocale& locale, const QT
         const ephemeris::LunarEclipseSeen seen = ephemeris::lunarEclipseSeen(e, place->place);
         switch (seen.visibility) {
         case ephemeris::LunarEclipseSeen::Visibility::None:
-            return text + QStringLiteral("; not visible from %1 (the Moon is below the horizon)")
+            return text + QStringLiteral("\nNot visible from %1 (the Moon is below the horizon)")
                               .arg(name);
         case ephemeris::LunarEclipseSeen::Visibility::Fully:
-            return text + QStringLiteral("; visible from %1").arg(name);
+            return text + QStringLiteral("\nVisible from %1").arg(name);
         case ephemeris::LunarEclipseSeen::Visibility::Partly:
             break;
         }
-        text += QStringLiteral("; partly visible from %1").arg(name);
+        text += QStringLiteral("\nPartly visible from %1").arg(name);
         QStringList when;
         if (!std::isnan(seen.moonrise))
             when << QStringLiteral("the Moon rises at %1")
@@ -131,21 +131,23 @@ QString eclipseNote(const ephemeris::Eclipse& e, const QLocale& locale, const QT
     }
     const ephemeris::SolarEclipseSeen seen = ephemeris::solarEclipseSeen(e, place->place);
     if (!seen.seen)
-        return text + QStringLiteral("; not visible from %1").arg(name);
+        return text + QStringLiteral("\nNot visible from %1").arg(name);
     const std::string_view kind = ephemeris::eclipseKindName(seen.kind);
-    text += QStringLiteral("; %1 from %2, %3 to %4, greatest %5 with %6 % of the Sun covered, the "
-                           "Sun %7\u00b0 high in the %8")
-                .arg(QString::fromLatin1(kind.substr(kind.find('_') + 1).data(),
-                                         static_cast<int>(kind.size() - kind.find('_') - 1)),
-                     name, zoneTimeOf(seen.c1, locale, zone), zoneTimeOf(seen.c4, locale, zone),
-                     zoneTimeOf(seen.greatest, locale, zone),
+    QString local = QString::fromLatin1(kind.substr(kind.find('_') + 1).data(),
+                                        static_cast<int>(kind.size() - kind.find('_') - 1));
+    local[0] = local[0].toUpper();
+    text += QStringLiteral("\n%1 from %2, %3 to %4, greatest %5\n%6 % of the Sun covered, the Sun "
+                           "%7\u00b0 high in the %8")
+                .arg(local, name, zoneTimeOf(seen.c1, locale, zone),
+                     zoneTimeOf(seen.c4, locale, zone), zoneTimeOf(seen.greatest, locale, zone),
                      locale.toString(static_cast<int>(std::lround(seen.obscuration * 100))),
                      locale.toString(static_cast<int>(std::lround(seen.sunAltitude))),
                      compassPoint(seen.sunAzimuth));
     if (!std::isnan(seen.sunrise))
-        text += QStringLiteral("; the Sun rises at %1").arg(zoneTimeOf(seen.sunrise, locale, zone));
+        text += QStringLiteral("\nThe Sun rises at %1, after the eclipse begins")
+                    .arg(zoneTimeOf(seen.sunrise, locale, zone));
     if (!std::isnan(seen.sunset))
-        text += QStringLiteral("; the Sun sets at %1, before the eclipse ends")
+        text += QStringLiteral("\nThe Sun sets at %1, before the eclipse ends")
                     .arg(zoneTimeOf(seen.sunset, locale, zone));
     return text;
 }
@@ -164,21 +166,21 @@ QString fullMoonNote(const ephemeris::PhaseInstant& full, const QLocale& locale,
     const ephemeris::FullMoonSize size = ephemeris::fullMoonSize(full);
     const QString km = locale.toString(static_cast<qlonglong>(std::llround(size.distanceKm)));
     if (size.size == ephemeris::MoonSize::Supermoon)
-        text += QStringLiteral(". A supermoon, %1 km from the Earth").arg(km);
+        text += QStringLiteral("\nA supermoon, %1 km from the Earth").arg(km);
     else if (size.size == ephemeris::MoonSize::Micromoon)
-        text += QStringLiteral(". A micromoon, %1 km from the Earth").arg(km);
+        text += QStringLiteral("\nA micromoon, %1 km from the Earth").arg(km);
     const ephemeris::PhaseInstant previous =
         ephemeris::phaseInstant(full.lunation - 1, ephemeris::FullMoon);
     const bool inUT = monthIndex(full.minute) == monthIndex(previous.minute);
     const bool inZone = monthIndex(localMinute(full.minute, zone)) ==
                         monthIndex(localMinute(previous.minute, zone));
     if (inUT && inZone)
-        text += QStringLiteral(". A blue moon, the month's second Full Moon");
+        text += QStringLiteral("\nA blue moon, the month's second Full Moon");
     else if (inUT)
-        text += QStringLiteral(". A blue moon in UT, the month's second Full Moon there (not in "
+        text += QStringLiteral("\nA blue moon in UT, the month's second Full Moon there (not in "
                                "your time zone)");
     else if (inZone)
-        text += QStringLiteral(". A blue moon in your time zone, the month's second Full Moon "
+        text += QStringLiteral("\nA blue moon in your time zone, the month's second Full Moon "
                                "there (not in UT)");
     return text;
 }

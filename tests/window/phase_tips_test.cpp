@@ -36,53 +36,52 @@ TEST(PhaseTipText, InTheUsersZoneAndFormats)
         const char* text;
     } cases[] = {
         {"en_GB", "Europe/Berlin", FullMoon, 2026, 12, "24",
-         "Full Moon: Thursday, 24 December 2026, 02:28 CET (01:28 UT). A supermoon, 356,740 km "
+         "Full Moon: Thursday, 24 December 2026, 02:28 CET (01:28 UT)\nA supermoon, 356,740 km "
          "from "
          "the Earth"},
         {"en_GB", "America/New_York", FullMoon, 2026, 12, "24",
-         "Full Moon: Wednesday, 23 December 2026, 20:28 EST (01:28 UT). A supermoon, 356,740 km "
+         "Full Moon: Wednesday, 23 December 2026, 20:28 EST (01:28 UT)\nA supermoon, 356,740 km "
          "from "
          "the Earth"},
         {"en_GB", "Australia/Sydney", FullMoon, 2026, 12, "24",
-         "Full Moon: Thursday, 24 December 2026, 12:28 AEDT (01:28 UT). A supermoon, 356,740 km "
+         "Full Moon: Thursday, 24 December 2026, 12:28 AEDT (01:28 UT)\nA supermoon, 356,740 km "
          "from "
          "the Earth"},
         {"en_US", "America/New_York", FullMoon, 2026, 12, "24",
-         "Full Moon: Wednesday, December 23, 2026, 8:28 PM EST (1:28 AM UT). A supermoon, 356,740 "
+         "Full Moon: Wednesday, December 23, 2026, 8:28 PM EST (1:28 AM UT)\nA supermoon, 356,740 "
          "km "
          "from the Earth"},
         {"de_DE", "Europe/Berlin", FullMoon, 2026, 12, "24",
-         "Full Moon: Donnerstag, 24. Dezember 2026, 02:28 CET (01:28 UT). A supermoon, 356.740 km "
+         "Full Moon: Donnerstag, 24. Dezember 2026, 02:28 CET (01:28 UT)\nA supermoon, 356.740 km "
          "from the Earth"},
         // Summer time, and a zone half an hour off the hour.
         {"en_GB", "Europe/London", NewMoon, 2024, 4, "8",
-         "New Moon: Monday, 8 April 2024, 19:21 BST (18:21 UT). Total solar eclipse, greatest "
+         "New Moon: Monday, 8 April 2024, 19:21 BST (18:21 UT)\nTotal solar eclipse, greatest "
          "19:17 BST"},
         {"en_GB", "Asia/Kolkata", NewMoon, 2024, 4, "8",
-         "New Moon: Monday, 8 April 2024, 23:51 IST (18:21 UT). Total solar eclipse, greatest "
+         "New Moon: Monday, 8 April 2024, 23:51 IST (18:21 UT)\nTotal solar eclipse, greatest "
          "23:47 IST"},
         // Two Full Moons: both.
         {"en_GB", "UTC", FullMoon, 2012, 8, "31",
          "Full Moon: Thursday, 2 August 2012, 03:27 UTC (03:27 UT)\n"
-         "Full Moon: Friday, 31 August 2012, 13:58 UTC (13:58 UT). A blue moon, the month's second "
+         "Full Moon: Friday, 31 August 2012, 13:58 UTC (13:58 UT)\nA blue moon, the month's second "
          "Full "
          "Moon"},
         // None: the last one before the month and the first after it.
         {"en_GB", "Europe/London", FullMoon, 1999, 2, "None",
-         "Full Moon before this month: Sunday, 31 January 1999, 16:07 GMT (16:07 UT). Penumbral "
-         "lunar "
-         "eclipse, greatest 16:18 GMT. A blue moon, the month's second Full Moon\n"
+         "Full Moon before this month: Sunday, 31 January 1999, 16:07 GMT (16:07 UT)\nPenumbral "
+         "lunar eclipse, greatest 16:18 GMT\nA blue moon, the month's second Full Moon\n"
          "Full Moon after this month: Tuesday, 2 March 1999, 06:59 GMT (06:59 UT)"},
         // Before the reform, as the grid reads its days: the Julian calendar,
         // and in October 1582 the grid's own names for the days it shows.
         {"en_GB", "UTC", FirstQuarter, 1582, 10, "5",
          "First Quarter: Tuesday, 5 October 1582, 01:26 UTC (01:26 UT)"},
         {"en_GB", "UTC", FullMoon, 1582, 10, "11",
-         "Full Moon: Monday, 11 October 1582, 20:59 UTC (20:59 UT). A supermoon, 356,827 km from "
+         "Full Moon: Monday, 11 October 1582, 20:59 UTC (20:59 UT)\nA supermoon, 356,827 km from "
          "the "
          "Earth"},
         {"en_GB", "UTC", FullMoon, 1582, 9, "2",
-         "Full Moon: Sunday, 2 September 1582, 12:23 UTC (12:23 UT). A supermoon, 360,629 km from "
+         "Full Moon: Sunday, 2 September 1582, 12:23 UTC (12:23 UT)\nA supermoon, 360,629 km from "
          "the "
          "Earth"},
         // Local mean time, where the zone's history begins with it.
@@ -92,7 +91,7 @@ TEST(PhaseTipText, InTheUsersZoneAndFormats)
          "New Moon: Thursday, 30 December 9999, 04:59 AEDT (17:59 UT)"},
         // The C locale's time format carries seconds; an instant to the minute does not.
         {"C", "UTC", FullMoon, 2026, 12, "24",
-         "Full Moon: Thursday, 24 December 2026, 01:28 UTC (01:28 UT). A supermoon, 356740 km from "
+         "Full Moon: Thursday, 24 December 2026, 01:28 UTC (01:28 UT)\nA supermoon, 356740 km from "
          "the "
          "Earth"},
         // An empty box, before the first search, has no tip.
@@ -123,7 +122,7 @@ TEST(PhaseTipText, OnWindowsTheZoneByItsOffset)
         EXPECT_EQ(phaseTipText(FullMoon, 2026, 12, QStringLiteral("24"),
                                QLocale(QStringLiteral("en_GB")), QTimeZone(QByteArray(c.zone)))
                       .toStdString(),
-                  std::string(c.text) + ". A supermoon, 356,740 km from the Earth")
+                  std::string(c.text) + "\nA supermoon, 356,740 km from the Earth")
             << c.zone;
 }
 #endif
@@ -150,23 +149,23 @@ TEST(PhaseTipText, EclipsesFromAPlace)
         const char* text;
     } cases[] = {
         {&berlin, "Europe/Berlin", NewMoon, 8, "12",
-         "New Moon: Wednesday, 12 August 2026, 19:37 CEST (17:37 UT). Total solar eclipse, "
-         "greatest 19:46 CEST; partial from Berlin, 19:15 CEST to 20:59 CEST, greatest 20:08 CEST "
-         "with 85 % of the Sun covered, the Sun 3\u00b0 high in the west-northwest; the Sun sets "
+         "New Moon: Wednesday, 12 August 2026, 19:37 CEST (17:37 UT)\nTotal solar eclipse, "
+         "greatest 19:46 CEST\nPartial from Berlin, 19:15 CEST to 20:59 CEST, greatest 20:08 CEST\n"
+         "85 % of the Sun covered, the Sun 3\u00b0 high in the west-northwest\nThe Sun sets "
          "at 20:38 CEST, before the eclipse ends"},
         {&berlin, "Europe/Berlin", FullMoon, 3, "3",
-         "Full Moon: Tuesday, 3 March 2026, 12:38 CET (11:38 UT). Total lunar eclipse, greatest "
-         "12:34 CET; not visible from Berlin (the Moon is below the horizon)"},
+         "Full Moon: Tuesday, 3 March 2026, 12:38 CET (11:38 UT)\nTotal lunar eclipse, greatest "
+         "12:34 CET\nNot visible from Berlin (the Moon is below the horizon)"},
         {&berlin, "Europe/Berlin", FullMoon, 8, "28",
-         "Full Moon: Friday, 28 August 2026, 06:18 CEST (04:18 UT). Partial lunar eclipse, "
-         "greatest 06:13 CEST; partly visible from Berlin (the Moon sets at 06:17 CEST)"},
+         "Full Moon: Friday, 28 August 2026, 06:18 CEST (04:18 UT)\nPartial lunar eclipse, "
+         "greatest 06:13 CEST\nPartly visible from Berlin (the Moon sets at 06:17 CEST)"},
         {&sydney, "Australia/Sydney", FullMoon, 3, "3",
-         "Full Moon: Tuesday, 3 March 2026, 22:38 AEDT (11:38 UT). Total lunar eclipse, greatest "
-         "22:34 AEDT; visible from Sydney"},
+         "Full Moon: Tuesday, 3 March 2026, 22:38 AEDT (11:38 UT)\nTotal lunar eclipse, greatest "
+         "22:34 AEDT\nVisible from Sydney"},
         // The annular eclipse of 17 February is seen from Antarctica alone.
         {&sydney, "Australia/Sydney", NewMoon, 2, "17",
-         "New Moon: Tuesday, 17 February 2026, 23:01 AEDT (12:01 UT). Annular solar eclipse, "
-         "greatest 23:12 AEDT; not visible from Sydney"},
+         "New Moon: Tuesday, 17 February 2026, 23:01 AEDT (12:01 UT)\nAnnular solar eclipse, "
+         "greatest 23:12 AEDT\nNot visible from Sydney"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(phaseTipText(c.kind, 2026, c.month, QString::fromLatin1(c.box),

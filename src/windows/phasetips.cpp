@@ -281,6 +281,49 @@ QString instantText(std::int64_t utMinute, int year, int month, const QLocale& l
              timeText(local, locale), abbreviation, timeText(utMinute, locale));
 }
 
+QString eclipseText(const ephemeris::Eclipse& e, const QLocale& locale, const QTimeZone& zone,
+                    const TipPlace* place)
+{
+    return eclipseNote(e, locale, zone, place).mid(1);
+}
+
+const std::vector<EclipseDays::DayEclipse>& EclipseDays::of(int year, int month)
+{
+    if (year != year_ || month != month_) {
+        year_ = year;
+        month_ = month;
+        days_.clear();
+        const ephemeris::DaySpan span = ephemeris::monthSpan(year, month);
+        for (const ephemeris::Eclipse& e :
+             ephemeris::eclipses(span.first * minutesPerDay, span.end * minutesPerDay)) {
+            const std::int64_t number = floorDiv(e.minute, minutesPerDay);
+            const ephemeris::CivilDate d = ephemeris::civilDateIn(number, year, month);
+            if (d.year == year && d.month == month)
+                days_.push_back({d.day, e});
+        }
+    }
+    return days_;
+}
+
+bool EclipseDays::marked(int year, int month, int day)
+{
+    for (const DayEclipse& d : of(year, month))
+        if (d.day == day)
+            return true;
+    return false;
+}
+
+QString EclipseDays::text(int year, int month, int day, const QLocale& locale)
+{
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const std::optional<TipPlace> place = zonePlace(zone.id());
+    QStringList lines;
+    for (const DayEclipse& d : of(year, month))
+        if (d.day == day)
+            lines << eclipseText(d.eclipse, locale, zone, place ? &*place : nullptr);
+    return lines.join(u'\n');
+}
+
 QString phaseTipText(ephemeris::PhaseKind kind, int year, int month, const QString& boxText,
                      const QLocale& locale, const QTimeZone& zone, const TipPlace* place)
 {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ephemeris/instants.h"
+#include "ephemeris/eclipses.h"
 #include "ephemeris/sky.h"
 
 #include <QLocale>
@@ -11,6 +12,7 @@
 #include <QTimeZone>
 
 #include <optional>
+#include <vector>
 
 // The place an eclipse's visibility is told for, and its name.
 struct TipPlace {
@@ -37,6 +39,30 @@ QString instantText(std::int64_t utMinute, int year, int month, const QLocale& l
 // micromoon and its blue moon.
 QString phaseTipText(ephemeris::PhaseKind kind, int year, int month, const QString& boxText,
                      const QLocale& locale, const QTimeZone& zone, const TipPlace* place = nullptr);
+
+// The grid's days with an eclipse (its greatest instant's UT day, as the
+// boxes read their days) and the text of their tooltips: the eclipse and
+// what the zone's place sees of it. The month's eclipses are found once for
+// each month shown, the text only when a tooltip asks.
+class EclipseDays {
+public:
+    bool marked(int year, int month, int day);
+    QString text(int year, int month, int day, const QLocale& locale);
+
+private:
+    struct DayEclipse {
+        int day;
+        ephemeris::Eclipse eclipse;
+    };
+    const std::vector<DayEclipse>& of(int year, int month);
+    int year_ = 0, month_ = 0;
+    std::vector<DayEclipse> days_;
+};
+
+// The lines a tip gives for an eclipse: its kind and greatest instant in
+// `zone`, then what `place` sees of it.
+QString eclipseText(const ephemeris::Eclipse& e, const QLocale& locale, const QTimeZone& zone,
+                    const TipPlace* place);
 
 class PhaseTips {
 public:

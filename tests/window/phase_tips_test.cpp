@@ -368,4 +368,38 @@ TEST_F(Hemisphere, TheMenuOpensOnThePicture)
     EXPECT_EQ(shown, QStringList{QStringLiteral("Southern hemisphere view")});
 }
 
+// The grid of August 2026 rings the days of its two eclipses, 12 and 28, and
+// their tips tell them as a box's tip does.
+class GridEclipses : public testsupport::WindowFixture {
+protected:
+    void SetUp() override
+    {
+        make(at(2026, 8, 15));
+        activate();
+    }
+};
+
+TEST_F(GridEclipses, TheDaysOfTheMonthsEclipses)
+{
+    controls::MonthGrid* grid = form->Calendar1;
+    std::vector<int> marked;
+    for (int day = 1; day <= 31; ++day)
+        if (grid->isMarked(day))
+            marked.push_back(day);
+    EXPECT_EQ(marked, (std::vector<int>{12, 28}));
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const std::optional<TipPlace> place = zonePlace(zone.id());
+    const std::int64_t from = dayNumber(12, 8, 2026) * minutesPerDay;
+    const std::vector<Eclipse> solar = eclipses(from, from + minutesPerDay);
+    ASSERT_EQ(solar.size(), 1u);
+    EXPECT_EQ(grid->markText(12),
+              eclipseText(solar[0], locale.locale(), zone, place ? &*place : nullptr));
+    EXPECT_TRUE(grid->markText(12).startsWith(QStringLiteral("Total solar eclipse, greatest ")));
+    EXPECT_TRUE(grid->markText(28).startsWith(QStringLiteral("Partial lunar eclipse, greatest ")));
+    // The next month has none.
+    QTest::mouseClick(form->Monthupdown, Qt::LeftButton, {}, form->Monthupdown->upRect().center());
+    for (int day = 1; day <= 30; ++day)
+        EXPECT_FALSE(grid->isMarked(day)) << day;
+}
+
 }  // namespace

@@ -228,11 +228,12 @@ void MonthGrid::paintEvent(QPaintEvent*)
         }
         p.drawText(cell, Qt::AlignCenter, QString::number(day));
         if (isMarked(day)) {
-            // A thin ring inside the cell, around the number.
+            // A thin ring inside the cell, around the number: drawn crisp,
+            // since a smoothed one-pixel line fades below the contrast the
+            // palette's own colours give.
             const int d = std::min(cell.width(), cell.height()) - 3;
             const QRect ring(cell.center().x() - d / 2, cell.center().y() - d / 2, d, d);
             p.save();
-            p.setRenderHint(QPainter::Antialiasing);
             p.setPen(QPen(day == selected ? pal.color(QPalette::HighlightedText)
                                           : pal.color(QPalette::Highlight),
                           1));

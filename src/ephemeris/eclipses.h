@@ -141,10 +141,17 @@ void forEachEclipse(std::int64_t fromMinute, std::int64_t toMinute, F&& f)
         return;
     const LunationRange range = lunationsAround(fromMinute, toMinute);
     for (std::int64_t k = range.first; k <= range.last; ++k)
-        for (const PhaseKind kind : {NewMoon, FullMoon})
+        for (const PhaseKind kind : {NewMoon, FullMoon}) {
+            // Meeus's instant is within minutes of the measured one: only the
+            // syzygies near the range are measured.
+            const std::optional<Eclipse> rough = roughEclipse(k, kind);
+            if (!rough || rough->minute < fromMinute - minutesPerDay ||
+                rough->minute >= toMinute + minutesPerDay)
+                continue;
             if (const std::optional<Eclipse> e = eclipseAt(k, kind))
                 if (e->minute >= fromMinute && e->minute < toMinute)
                     f(*e);
+        }
 }
 
 }  // namespace ephemeris

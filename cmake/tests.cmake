@@ -39,12 +39,13 @@ function(selenarium_gtest target)
 endfunction()
 
 # selenarium_command_test(NAME COMMAND... [TIMEOUT SECONDS] [OFFSCREEN]
-#                          [LABELS L...])
+#                          [SERVER] [LABELS L...])
 # A command that checks the build from outside: a script or a program of
 # its own. Exit status 77 means a tool it needs is missing: the test is
-# skipped, not failed.
+# skipped, not failed. SERVER marks a test that starts desktop servers (X,
+# a compositor, a window manager, D-Bus); see selenarium_server_test.
 function(selenarium_command_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "OFFSCREEN" "TIMEOUT" "COMMAND;LABELS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "OFFSCREEN;SERVER" "TIMEOUT" "COMMAND;LABELS")
   add_test(NAME ${name} COMMAND ${arg_COMMAND})
   set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
   if(arg_TIMEOUT)
@@ -58,4 +59,16 @@ function(selenarium_command_test name)
   if(arg_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${arg_LABELS}")
   endif()
+  if(arg_SERVER)
+    selenarium_server_test(${name})
+  endif()
+endfunction()
+
+# selenarium_server_test(NAME...): the tests start desktop servers, whose
+# timing a loaded machine upsets; the label "server" lets the test command
+# run them once more on a failure, and only them.
+function(selenarium_server_test)
+  foreach(name IN LISTS ARGN)
+    set_property(TEST ${name} APPEND PROPERTY LABELS server)
+  endforeach()
 endfunction()

@@ -63,8 +63,11 @@ void writeEclipsesAt(Output& out, YearMonth from, YearMonth to, double latitude,
 void writeApsides(Output& out, YearMonth from, YearMonth to);
 
 // DTSTAMP: SOURCE_DATE_EPOCH when set (`text` non-null), else `now`. On a
-// malformed value or one outside years 1970 to 9999 returns nothing and sets `error`.
-std::optional<long long> calendarStamp(const char* text, long long now, std::string& error);
+// malformed value or one outside years 1970 to 9999 returns nothing and sets
+// `error`. A clock outside those years gives the nearest time DTSTAMP can
+// hold, and `notice` says so.
+std::optional<long long> calendarStamp(const char* text, long long now, std::string& error,
+                                       std::string& notice);
 
 std::string usage();
 

@@ -4,7 +4,9 @@
 #include "runtime/runtime.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <optional>
 
 namespace ephemeris {
 
@@ -276,12 +278,14 @@ PhaseInstant nearestPhase(PhaseKind kind, std::int64_t minute)
     return best;
 }
 
-CivilDate civilDate(std::int64_t dayNumber)
+namespace {
+
+// Richards' conversion of a day number (Explanatory Supplement, 3rd ed.,
+// 15.11.3); every quantity is positive over years 0 to 9999.
+CivilDate richards(std::int64_t dayNumber, bool gregorian)
 {
-    // Richards' conversion of a day number (Explanatory Supplement, 3rd ed.,
-    // 15.11.3); every quantity is positive over years 1 to 9999.
     std::int64_t f = dayNumber + 1401;
-    if (dayNumber >= firstGregorianDay)
+    if (gregorian)
         f += (4 * dayNumber + 274277) / 146097 * 3 / 4 - 38;
     const std::int64_t e = 4 * f + 3;
     const std::int64_t h = 5 * (e % 1461 / 4) + 2;
@@ -292,6 +296,17 @@ CivilDate civilDate(std::int64_t dayNumber)
     d.weekday = static_cast<int>((dayNumber + 1) % 7);
     return d;
 }
+
+}  // namespace
+
+CivilDate civilDate(std::int64_t dayNumber)
+{
+    return richards(dayNumber, dayNumber >= firstGregorianDay);
+}
+
+CivilDate gregorianDate(std::int64_t dayNumber) { return richards(dayNumber, true); }
+
+CivilDate julianDate(std::int64_t dayNumber) { return richards(dayNumber, false); }
 
 std::int64_t dayNumber(int day, int month, int year)
 {
@@ -351,8 +366,9 @@ BoxInstants boxInstants(PhaseKind kind, int year, int month, int boxDay)
     if (!box.instants.empty())
         return box;
     box.beforeAfter = true;
+    // A phase of each kind comes every 29.5 days, give or take a few hours.
     const std::int64_t margin = 40 * minutesPerDay;
-    PhaseInstant before, after;
+    std::optional<PhaseInstant> before, after;
     for (const PhaseInstant& p : phaseInstants(from - margin, from))
         if (p.kind == kind)
             before = p;
@@ -361,7 +377,8 @@ BoxInstants boxInstants(PhaseKind kind, int year, int month, int boxDay)
             after = p;
             break;
         }
-    box.instants = {before, after};
+    assert(before && after);
+    box.instants = {before.value(), after.value()};
     return box;
 }
 

@@ -17,12 +17,12 @@ const std::int64_t endMinute = dayNumber(1, 1, 10000) * minutesPerDay;
 void BM_everyEclipse(benchmark::State& state)
 {
     for (auto _ : state) {
-        std::size_t n = 0;
+        std::int64_t n = 0;
         forEachEclipse(firstMinute, endMinute, [&](const Eclipse& e) {
             benchmark::DoNotOptimize(e.jde);
             ++n;
         });
-        state.counters["eclipses"] = static_cast<double>(n);
+        state.SetItemsProcessed(state.items_processed() + n);
     }
 }
 BENCHMARK(BM_everyEclipse)->Unit(benchmark::kMillisecond);

@@ -20,3 +20,7 @@ add_test(NAME desktop.windows_deployment
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_deploy_check.sh ${SELENARIUM_DEPLOY_DIR} ${SELENARIUM_ZIP})
 set_tests_properties(desktop.windows_deployment PROPERTIES ${_skip}
   ENVIRONMENT WINEPREFIX=${SELENARIUM_WINEPREFIX})
+
+foreach(_test desktop.windows_installer desktop.windows_exe_resource desktop.windows_deployment)
+  selenarium_test_labels(${_test})
+endforeach()

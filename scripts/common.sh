@@ -16,9 +16,6 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev libmpfr-dev libx11-dev xvfb xauth x
                # output through a parser and a calendar program
                python3-ephem python3-icalendar khal)
 
-# The test command's builds: a warning fails them.
-TEST_BUILD_OPTIONS=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
-
 # How long apt may wait for the package manager's locks: a fresh desktop's
 # automatic upgrades often hold them for its first minutes.
 LOCK_WAIT=${SELENARIUM_LOCK_WAIT:-900}
@@ -63,7 +60,11 @@ need_packages() {
     apt_get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# configure_and_build PRESET [CMAKE-ARGS...]: configures BUILD with one of
+# CMakePresets.json's configure presets and builds it on every core.
 configure_and_build() {
-    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    local preset=$1
+    shift
+    cmake --preset "$preset" -S "$ROOT" -B "$BUILD" "$@"
     cmake --build "$BUILD" -j "$(nproc)"
 }

@@ -15,11 +15,11 @@ fail() { echo "installer: $*" >&2; exit 1; }
 rm -rf "$work"
 mkdir -p "$work"
 export WINEPREFIX=$work/wineprefix WINEDEBUG=-all
-trap 'kill "${app:-}" 2>/dev/null || true; wineserver -k 2>/dev/null || true
+trap 'kill "${app:-}" 2>/dev/null || true; stop_wine
       kill "${xserver_pid:-}" 2>/dev/null || true' EXIT
 c++ -O1 -o "$work/wm_delete" "$wm_delete_source" -lX11 || fail "wm_delete does not build"
 start_xserver "$work"
-WINEDLLOVERRIDES="mscoree=;mshtml=" wineboot -i >"$work/wineboot.log" 2>&1
+make_wine_prefix "$work/wineboot.log"
 wineserver -w
 drive=$WINEPREFIX/drive_c
 key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Selenarium'

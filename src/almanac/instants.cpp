@@ -4,7 +4,9 @@
 
 #include "almanac/arguments.h"
 #include "almanac/output.h"
+#include "calendar/calendar.h"
 #include "ephemeris/instants.h"
+#include "runtime/constants.h"
 
 #include <cmath>
 #include <string>
@@ -13,27 +15,10 @@ namespace almanac {
 
 namespace {
 
-using ephemeris::minutesPerDay;
+using constants::minutesPerDay;
 using ephemeris::PhaseInstant;
-
-constexpr std::int64_t unixEpochDay = 2440588;  // 1 January 1970
-
-struct PhaseNames {
-    const char* code;
-    const char* name;
-    const char* uid;
-};
-
-const PhaseNames& namesOf(ephemeris::PhaseKind kind)
-{
-    static constexpr PhaseNames names[] = {
-        {"new", "New Moon", "new-moon"},
-        {"first_quarter", "First Quarter", "first-quarter"},
-        {"full", "Full Moon", "full-moon"},
-        {"last_quarter", "Last Quarter", "last-quarter"},
-    };
-    return names[kind - ephemeris::NewMoon];
-}
+using ephemeris::phaseNames;
+using ephemeris::PhaseNames;
 
 // The minutes of the months FROM to TO as the window reads their days.
 struct MinuteRange {
@@ -44,18 +29,18 @@ MinuteRange minutesOf(YearMonth from, YearMonth to)
 {
     const int nextMonth = to.month % 12 + 1;
     const int nextYear = to.year + to.month / 12;
-    return {ephemeris::dayNumber(1, from.month, from.year) * minutesPerDay,
-            ephemeris::dayNumber(1, nextMonth, nextYear) * minutesPerDay};
+    return {calendar::dayNumber(1, from.month, from.year) * minutesPerDay,
+            calendar::dayNumber(1, nextMonth, nextYear) * minutesPerDay};
 }
 
 struct Clock {
-    ephemeris::CivilDate date;
+    calendar::CivilDate date;
     int hour, minute;
 };
 Clock clockOf(std::int64_t minute)
 {
     const std::int64_t inDay = minute % minutesPerDay;
-    return {ephemeris::civilDate(minute / minutesPerDay), static_cast<int>(inDay / 60),
+    return {calendar::civilDate(minute / minutesPerDay), static_cast<int>(inDay / 60),
             static_cast<int>(inDay % 60)};
 }
 
@@ -118,7 +103,7 @@ void writeInstants(Output& w, YearMonth from, YearMonth to)
     const MinuteRange range = minutesOf(from, to);
     ephemeris::forEachPhaseInstant(range.from, range.to, [&](const PhaseInstant& p) {
         const Clock c = clockOf(p.minute);
-        w << namesOf(p.kind).code << '\t';
+        w << phaseNames(p.kind).code << '\t';
         w.padded(c.date.year, 4) << '-';
         w.padded(c.date.month, 2) << '-';
         w.padded(c.date.day, 2) << 'T';
@@ -135,12 +120,13 @@ void writeCalendar(Output& w, YearMonth from, YearMonth to, long long stampSecon
     contentLine(w, "PRODID:-//Selenarium//selenarium-almanac " SELENARIUM_VERSION "//EN");
     contentLine(w, "X-WR-CALNAME:Phases of the Moon");
 
-    const Clock stampClock =
-        clockOf((unixEpochDay + stampSeconds / 86400) * minutesPerDay + stampSeconds % 86400 / 60);
+    const Clock stampClock = clockOf(
+        (constants::unixEpochDay + stampSeconds / constants::secondsPerDay) * minutesPerDay +
+        stampSeconds % constants::secondsPerDay / 60);
     const std::string stamp = basicDateTime(stampClock, static_cast<int>(stampSeconds % 60));
     const MinuteRange range = minutesOf(from, to);
     ephemeris::forEachPhaseInstant(range.from, range.to, [&](const PhaseInstant& p) {
-        const PhaseNames& names = namesOf(p.kind);
+        const PhaseNames& names = phaseNames(p.kind);
         const Clock c = clockOf(p.minute);
         const long long deltaT = std::llround((p.jde - p.jdUT) * 86400.0L);
         std::string description = std::string(names.name) + " at " + padded(c.hour, 2) + ":" +
@@ -148,11 +134,11 @@ void writeCalendar(Output& w, YearMonth from, YearMonth to, long long stampSecon
                                   " UT, to the nearest minute (Meeus's phase algorithm, "
                                   "\u0394T " +
                                   std::to_string(deltaT) + " s, Espenak and Meeus).";
-        if (p.minute / minutesPerDay < ephemeris::firstGregorianDay)
+        if (p.minute / minutesPerDay < constants::firstGregorianDay)
             description += " The date is in the Julian calendar, as Selenarium shows it.";
         contentLine(w, "BEGIN:VEVENT");
         contentLine(w,
-                    "UID:lunation" + std::to_string(p.lunation) + "-" + names.uid + "@selenarium");
+                    "UID:lunation" + std::to_string(p.lunation) + "-" + names.slug + "@selenarium");
         contentLine(w, "DTSTAMP:" + stamp);
         contentLine(w, "DTSTART:" + basicDateTime(c));
         contentLine(w, "DURATION:PT0S");

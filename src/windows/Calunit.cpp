@@ -244,10 +244,14 @@ void TForm1::describeForAssistiveTechnology()
         {Monthupdown, "Change month", "Steps to the next or the previous month"},
         {Yearupdown, "Change year", "Steps to the next or the previous year"},
         {Nowbutton, "Now", "Show today"},
-        {Newedit, "New Moon", "Day of the New Moon in this month, or None"},
-        {Firstquarteredit, "First Quarter", "Day of the First Quarter in this month, or None"},
-        {Fulledit, "Full Moon", "Day of the Full Moon in this month, or None"},
-        {Lastquarteredit, "Last Quarter", "Day of the Last Quarter in this month, or None"},
+        {Newedit, ephemeris::phaseNames(ephemeris::NewMoon).name,
+         "Day of the New Moon in this month, or None"},
+        {Firstquarteredit, ephemeris::phaseNames(ephemeris::FirstQuarter).name,
+         "Day of the First Quarter in this month, or None"},
+        {Fulledit, ephemeris::phaseNames(ephemeris::FullMoon).name,
+         "Day of the Full Moon in this month, or None"},
+        {Lastquarteredit, ephemeris::phaseNames(ephemeris::LastQuarter).name,
+         "Day of the Last Quarter in this month, or None"},
         {About, "About", "About Selenarium"},
         {Image29, "Moon", nullptr},  // described by the view, setSouthernView()
     };

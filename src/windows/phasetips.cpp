@@ -1,6 +1,9 @@
 #include "phasetips.h"
 
+#include "calendar/boxes.h"
+#include "calendar/calendar.h"
 #include "controls/regional.h"
+#include "runtime/constants.h"
 
 #include <QCalendar>
 #include <QDateTime>
@@ -10,15 +13,7 @@
 
 namespace {
 
-using ephemeris::minutesPerDay;
-
-constexpr std::int64_t unixEpochDay = 2440588;  // 1 January 1970
-
-const char* phaseName(ephemeris::PhaseKind kind)
-{
-    static const char* const names[] = {"New Moon", "First Quarter", "Full Moon", "Last Quarter"};
-    return names[kind - ephemeris::NewMoon];
-}
+using constants::minutesPerDay;
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b < 0 ? 1 : 0); }
 
@@ -42,17 +37,15 @@ QString instantText(std::int64_t utMinute, int year, int month, const QLocale& l
                     const QTimeZone& zone)
 {
     const QDateTime utc = QDateTime::fromMSecsSinceEpoch(
-        (utMinute - unixEpochDay * minutesPerDay) * 60000, QTimeZone::utc());
+        (utMinute - constants::unixEpochDay * minutesPerDay) * 60000, QTimeZone::utc());
     const int offset = zone.offsetFromUtc(utc);  // seconds, not always whole minutes (LMT)
     const std::int64_t local = floorDiv(utMinute * 60 + offset, 60);
-    const ephemeris::CivilDate d =
-        ephemeris::civilDateIn(floorDiv(local, minutesPerDay), year, month);
-    // The window's days up to 4 October 1582 are Julian-calendar days; its
-    // 5 to 14 October and everything after, Gregorian.
-    const bool julian =
-        d.year < 1582 || (d.year == 1582 && (d.month < 10 || (d.month == 10 && d.day < 5)));
-    const QCalendar calendar(julian ? QCalendar::System::Julian : QCalendar::System::Gregorian);
-    const QDate date(d.year, d.month, d.day, calendar);
+    const calendar::CivilDate d =
+        calendar::civilDateIn(floorDiv(local, minutesPerDay), year, month);
+    const QCalendar reading(calendar::gridDayIsJulian(d.year, d.month, d.day)
+                                ? QCalendar::System::Julian
+                                : QCalendar::System::Gregorian);
+    const QDate date(d.year, d.month, d.day, reading);
     QString abbreviation = zone.abbreviation(utc);
     // Windows names its zones in full ("W. Europe Standard Time") where the
     // IANA data has abbreviations; the offset is shorter and reads the same
@@ -65,7 +58,7 @@ QString instantText(std::int64_t utMinute, int year, int month, const QLocale& l
                            .arg(minutes % 60, 2, 10, QLatin1Char('0'));
     }
     return QStringLiteral("%1, %2 %3 (%4 UT)")
-        .arg(locale.toString(date, locale.dateFormat(QLocale::LongFormat), calendar),
+        .arg(locale.toString(date, locale.dateFormat(QLocale::LongFormat), reading),
              timeText(local, locale), abbreviation, timeText(utMinute, locale));
 }
 
@@ -76,8 +69,8 @@ QString phaseTipText(ephemeris::PhaseKind kind, int year, int month, const QStri
         return {};
     bool number = false;
     const int day = boxText.toInt(&number);
-    const ephemeris::BoxInstants box = ephemeris::boxInstants(kind, year, month, number ? day : 0);
-    const QString name = QString::fromLatin1(phaseName(kind));
+    const calendar::BoxInstants box = calendar::boxInstants(kind, year, month, number ? day : 0);
+    const QString name = QString::fromLatin1(ephemeris::phaseNames(kind).name);
     QStringList lines;
     for (std::size_t k = 0; k < box.instants.size(); ++k) {
         const QString when = instantText(box.instants[k].minute, year, month, locale, zone);

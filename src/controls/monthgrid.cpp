@@ -17,16 +17,16 @@
 namespace controls {
 
 MonthGrid::MonthGrid(const Locale& locale, runtime::Date date, QWidget* parent)
-    : MonthGrid(locale, ModelSlot<CalendarModel>(std::in_place, date), parent)
+    : MonthGrid(locale, ModelSlot<models::CalendarModel>(std::in_place, date), parent)
 {}
 
-MonthGrid::MonthGrid(const Locale& locale, CalendarModel& model, QWidget* parent)
-    : MonthGrid(locale, ModelSlot<CalendarModel>(model), parent)
+MonthGrid::MonthGrid(const Locale& locale, models::CalendarModel& model, QWidget* parent)
+    : MonthGrid(locale, ModelSlot<models::CalendarModel>(model), parent)
 {}
 
 MonthGrid::~MonthGrid() { model_->onRedraw = nullptr; }
 
-MonthGrid::MonthGrid(const Locale& locale, ModelSlot<CalendarModel> model, QWidget* parent)
+MonthGrid::MonthGrid(const Locale& locale, ModelSlot<models::CalendarModel> model, QWidget* parent)
     : QWidget(parent), locale_(locale), model_(std::move(model)), announced_(model_->date())
 {
     installMonthGridAccessible();

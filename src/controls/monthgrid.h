@@ -26,11 +26,11 @@ public:
     // A grid with a model of its own, on `date`.
     MonthGrid(const Locale& locale, runtime::Date date, QWidget* parent = nullptr);
     // A grid over `model`, which must outlive it.
-    MonthGrid(const Locale& locale, CalendarModel& model, QWidget* parent = nullptr);
+    MonthGrid(const Locale& locale, models::CalendarModel& model, QWidget* parent = nullptr);
     ~MonthGrid() override;
 
-    CalendarModel& model() { return *model_; }
-    const CalendarModel& model() const { return *model_; }
+    models::CalendarModel& model() { return *model_; }
+    const models::CalendarModel& model() const { return *model_; }
 
     // Row 0 is the header; column 0 is Sunday.
     QRect cellRect(int row, int column) const;
@@ -72,9 +72,9 @@ private:
     void announceSelection();
 
     const Locale& locale_;
-    MonthGrid(const Locale& locale, ModelSlot<CalendarModel> model, QWidget* parent);
+    MonthGrid(const Locale& locale, ModelSlot<models::CalendarModel> model, QWidget* parent);
 
-    ModelSlot<CalendarModel> model_;
+    ModelSlot<models::CalendarModel> model_;
     std::function<QString()> detail_;
     runtime::Date announced_{};
     mutable std::optional<Header> header_;  // laid out when first needed

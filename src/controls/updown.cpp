@@ -71,13 +71,14 @@ public:
 }  // namespace
 
 UpDown::UpDown(std::int16_t min, std::int16_t max, std::int16_t position, QWidget* parent)
-    : UpDown(ModelSlot<UpDownModel>(std::in_place, min, max, position), parent)
+    : UpDown(ModelSlot<models::UpDownModel>(std::in_place, min, max, position), parent)
 {}
 
-UpDown::UpDown(UpDownModel& model, QWidget* parent) : UpDown(ModelSlot<UpDownModel>(model), parent)
+UpDown::UpDown(models::UpDownModel& model, QWidget* parent)
+    : UpDown(ModelSlot<models::UpDownModel>(model), parent)
 {}
 
-UpDown::UpDown(ModelSlot<UpDownModel> model, QWidget* parent)
+UpDown::UpDown(ModelSlot<models::UpDownModel> model, QWidget* parent)
     : QWidget(parent), model_(std::move(model))
 {
     installAccessible<UpDown, UpDownAccessible>();

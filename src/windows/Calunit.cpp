@@ -59,7 +59,7 @@ controls::Label* label(QWidget* parent, const char* text, const layout::Place& a
 }
 
 template <typename E = controls::Edit>
-E* edit(QWidget* parent, controls::EditModel& model, bool readOnly, const layout::Place& at)
+E* edit(QWidget* parent, models::EditModel& model, bool readOnly, const layout::Place& at)
 {
     auto* e = place(new E(model, parent), at);
     e->setReadOnly(readOnly);
@@ -293,7 +293,7 @@ void TForm1::setSouthernView(bool southern)
     Image29->sourceChanged();
 }
 
-controls::Edit* TForm1::phaseBox(ephemeris::PhaseKind kind, controls::EditModel& model,
+controls::Edit* TForm1::phaseBox(ephemeris::PhaseKind kind, models::EditModel& model,
                                  const monthview::layout::Place& at)
 {
     auto* box = edit<controls::DetailedEdit>(this, model, true, at);

@@ -93,12 +93,12 @@ protected:
 
 private:
     void describeForAssistiveTechnology();
-    controls::Edit* phaseBox(ephemeris::PhaseKind kind, controls::EditModel& model,
+    controls::Edit* phaseBox(ephemeris::PhaseKind kind, models::EditModel& model,
                              const monthview::layout::Place& at);
 
     controls::Locale& locale_;
     Clock clock_;
-    controls::CaptionModel caption_{"  "};
+    models::CaptionModel caption_{"  "};
     monthview::MainForm model_;
     bool activated_ = false;
     PhaseTips tips_;

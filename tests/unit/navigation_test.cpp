@@ -176,7 +176,7 @@ TEST_P(Typing, CorrectsTheTextAndShowsTheYear)
     const TypingCase& c = GetParam();
     Activated w({2024, 6, 15});
     const std::string text = c.text;
-    w.Yearedit.userEdit(text, controls::characterCount(text));
+    w.Yearedit.userEdit(text, models::characterCount(text));
     EXPECT_EQ(w.beeps, c.beeps);
     EXPECT_EQ(w.Yearedit.Text(), c.left);
     EXPECT_EQ(w.date().year, c.year);
@@ -411,7 +411,7 @@ TEST(RandomNavigation, StaysInStep)
                     text +=
                         std::string(static_cast<std::size_t>(pick(1, 300)), "a 9-$"[pick(0, 4)]);
                 what = "typed \"" + text.substr(0, 20) + "\"";
-                w.Yearedit.userEdit(text, controls::characterCount(text));
+                w.Yearedit.userEdit(text, models::characterCount(text));
                 break;
             }
             case 4:

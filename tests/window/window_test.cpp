@@ -114,7 +114,7 @@ TEST_F(Window, DesignStateUntilTheFirstActivation)
     EXPECT_EQ(text(form->Yearedit), "Yearedit");
     EXPECT_EQ(text(form->Newedit), "");
     EXPECT_EQ(form->Label7->text(), QStringLiteral("Label7"));
-    EXPECT_EQ(form->Image29->model().picture(), controls::PictureModel::empty);
+    EXPECT_EQ(form->Image29->model().picture(), models::PictureModel::empty);
     EXPECT_EQ(form->Calendar1->model().date(), clock.date);
     EXPECT_EQ(form->Monthupdown->model().Position(), 1);
     EXPECT_EQ(form->Yearupdown->model().Position(), 1);

@@ -3,7 +3,7 @@
 int main(int argc, char** argv)
 {
     Application app(argc, argv);
-    controls::Locale locale;
+    platform::Locale locale;
     Windows windows(locale, systemClock, [] { QApplication::beep(); });
     windows.Form1.showCentred();
     return app.exec();

@@ -32,7 +32,7 @@
 namespace {
 
 struct Window {
-    controls::Locale locale;
+    platform::Locale locale;
     runtime::DateTime clock;
     std::unique_ptr<Windows> windows;
     TForm1* form;

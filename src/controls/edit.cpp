@@ -1,7 +1,7 @@
 #include "controls/edit.h"
 
 #include "controls/accessibility.h"
-#include "controls/errorreport.h"
+#include "platform/errorreport.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -71,7 +71,7 @@ void Edit::userEdited(const QString& text)
 {
     const int caret = characterIndex(text, cursorPosition());
     const bool outer = std::exchange(inUserEdit_, true);
-    guarded([&] { model_->userEdit(text.toStdString(), caret); });
+    platform::guarded([&] { model_->userEdit(text.toStdString(), caret); });
     inUserEdit_ = outer;
     if (!inUserEdit_)
         showModel();

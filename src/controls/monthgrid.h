@@ -13,9 +13,11 @@
 #include <functional>
 #include <optional>
 
-namespace controls {
-
+namespace platform {
 class Locale;
+}
+
+namespace controls {
 
 class MonthGrid : public QWidget {
     Q_OBJECT
@@ -24,9 +26,10 @@ public:
     static constexpr int rows = 7;  // the header and six weeks
 
     // A grid with a model of its own, on `date`.
-    MonthGrid(const Locale& locale, runtime::Date date, QWidget* parent = nullptr);
+    MonthGrid(const platform::Locale& locale, runtime::Date date, QWidget* parent = nullptr);
     // A grid over `model`, which must outlive it.
-    MonthGrid(const Locale& locale, models::CalendarModel& model, QWidget* parent = nullptr);
+    MonthGrid(const platform::Locale& locale, models::CalendarModel& model,
+              QWidget* parent = nullptr);
     ~MonthGrid() override;
 
     models::CalendarModel& model() { return *model_; }
@@ -71,8 +74,9 @@ private:
     void select(int day);
     void announceSelection();
 
-    const Locale& locale_;
-    MonthGrid(const Locale& locale, ModelSlot<models::CalendarModel> model, QWidget* parent);
+    const platform::Locale& locale_;
+    MonthGrid(const platform::Locale& locale, ModelSlot<models::CalendarModel> model,
+              QWidget* parent);
 
     ModelSlot<models::CalendarModel> model_;
     std::function<QString()> detail_;

@@ -1,7 +1,7 @@
 #include "controls/updown.h"
 
 #include "controls/accessibility.h"
-#include "controls/errorreport.h"
+#include "platform/errorreport.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -98,7 +98,7 @@ void UpDown::attachKeys(QWidget* box)
 bool UpDown::userStep(int direction)
 {
     bool moved = false;
-    const bool ran = guarded([&] { moved = model_->step(direction); });
+    const bool ran = platform::guarded([&] { moved = model_->step(direction); });
     if (moved && QAccessible::isActive()) {
         QAccessibleValueChangeEvent event(this, int(model_->Position()));
         QAccessible::updateAccessibility(&event);
@@ -166,7 +166,7 @@ void UpDown::stepOnce(int nextDelay)
     // event loop) would otherwise start the next step inside this one.
     repeat_.stop();
     bool moved = false;
-    if (!guarded([&] { moved = model_->step(pressed_); })) {
+    if (!platform::guarded([&] { moved = model_->step(pressed_); })) {
         // The box swallowed the release; a failed step ends the press.
         release();
         return;

@@ -1,9 +1,9 @@
 #include "Calunit.h"
 
 #include "controls/accessibility.h"
-#include "controls/desktop.h"
-#include "controls/errorreport.h"
-#include "controls/scriptfont.h"
+#include "platform/desktop.h"
+#include "platform/errorreport.h"
+#include "platform/scriptfont.h"
 #include "selenarium_images.h"
 
 #include <QAccessibleWidget>
@@ -95,7 +95,7 @@ QPixmap storedMoon(int n) { return QPixmap(selenarium::images::moonPicturePath(n
 runtime::Date firstDay(const TForm1::Clock& clock)
 {
     const runtime::Date today = clock().date;
-    if (controls::guarded([&] { runtime::encodeDate(today.year, today.month, today.day); }))
+    if (platform::guarded([&] { runtime::encodeDate(today.year, today.month, today.day); }))
         return today;
     return runtime::withinCalendar(today);
 }
@@ -117,7 +117,7 @@ runtime::DateTime systemClock()
             t.second()};
 }
 
-TForm1::TForm1(controls::Locale& locale, Clock clock, std::function<void()> beep, QWidget* parent)
+TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
@@ -155,10 +155,10 @@ TForm1::TForm1(controls::Locale& locale, Clock clock, std::function<void()> beep
         QStringList names;
         for (int month = 1; month <= 12; ++month)
             names << locale_.monthName(month);
-        Monthedit->setFont(controls::fontForTexts(designFont(11, true), names, locale_.locale()));
+        Monthedit->setFont(platform::fontForTexts(designFont(11, true), names, locale_.locale()));
     };
     fitMonthFont();
-    connect(&locale_, &controls::Locale::changed, this, fitMonthFont);
+    connect(&locale_, &platform::Locale::changed, this, fitMonthFont);
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
     Nowbutton = place(new controls::Button(QStringLiteral("Now"), this), layout::Nowbutton);
@@ -213,7 +213,7 @@ TForm1::TForm1(controls::Locale& locale, Clock clock, std::function<void()> beep
     Nowbutton->onClick = [this] { model_.view.NowbuttonClick(); };
     About->onClick = [this] { AboutClick(); };
     connect(Timer1, &QTimer::timeout, this,
-            [this] { controls::guarded([this] { Timer1Timer(); }); });
+            [this] { platform::guarded([this] { Timer1Timer(); }); });
     Timer1->start();
 }
 
@@ -308,8 +308,8 @@ void TForm1::showCentred()
 {
     // Where a task bar may name the entry apart from the title, it names the
     // program; the title is the clock.
-    controls::setTaskBarName(*this, QStringLiteral("Selenarium"));
-    controls::centreOnScreen(*this);
+    platform::setTaskBarName(*this, QStringLiteral("Selenarium"));
+    platform::centreOnScreen(*this);
     show();
     // A desktop activates a window it maps; a bare X server does not, so ask.
     activateWindow();
@@ -322,7 +322,7 @@ bool TForm1::event(QEvent* event)
     // from the About box or another program) leave it where the user put it.
     if (event->type() == QEvent::WindowActivate && !activated_) {
         activated_ = true;
-        controls::guarded([this] { model_.view.FormActivate(); });
+        platform::guarded([this] { model_.view.FormActivate(); });
     }
     return QWidget::event(event);
 }

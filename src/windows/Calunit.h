@@ -9,7 +9,7 @@
 #include "controls/label.h"
 #include "controls/monthgrid.h"
 #include "controls/picture.h"
-#include "controls/regional.h"
+#include "platform/regional.h"
 #include "controls/updown.h"
 #include "monthview/layout.h"
 #include "monthview/mainform.h"
@@ -31,7 +31,7 @@ public:
     static constexpr int clientHeight = monthview::layout::clientHeight;
 
     // `clock` reads the date and time of day; `beep` is the system's alert.
-    TForm1(controls::Locale& locale, Clock clock, std::function<void()> beep,
+    TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep,
            QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -96,7 +96,7 @@ private:
     controls::Edit* phaseBox(ephemeris::PhaseKind kind, models::EditModel& model,
                              const monthview::layout::Place& at);
 
-    controls::Locale& locale_;
+    platform::Locale& locale_;
     Clock clock_;
     models::CaptionModel caption_{"  "};
     monthview::MainForm model_;

@@ -1,7 +1,7 @@
 #include "Unit1.h"
 
-#include "controls/desktop.h"
-#include "controls/errorreport.h"
+#include "platform/desktop.h"
+#include "platform/errorreport.h"
 #include "monthview/aboutmoon.h"
 #include "selenarium_images.h"
 
@@ -112,7 +112,7 @@ TAboutBox::TAboutBox(std::function<QPixmap(int)> pictures, QWidget* parent)
     Timer1 = new QTimer(this);
     Timer1->setInterval(75);
     connect(Timer1, &QTimer::timeout, this,
-            [this] { controls::guarded([this] { Timer1Timer(); }); });
+            [this] { platform::guarded([this] { Timer1Timer(); }); });
 }
 
 void TAboutBox::showEvent(QShowEvent* event)
@@ -120,10 +120,10 @@ void TAboutBox::showEvent(QShowEvent* event)
     // Centred on the screen at every opening, frame and all; Qt's own
     // placement guesses a frame where no window manager draws one.
     if (!event->spontaneous())
-        controls::centreOnScreen(*this);
+        platform::centreOnScreen(*this);
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        controls::guarded([this] { FormActivate(); });
+        platform::guarded([this] { FormActivate(); });
 }
 
 void TAboutBox::hideEvent(QHideEvent* event)

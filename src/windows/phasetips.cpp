@@ -2,7 +2,7 @@
 
 #include "calendar/boxes.h"
 #include "calendar/calendar.h"
-#include "controls/regional.h"
+#include "platform/regional.h"
 #include "runtime/constants.h"
 
 #include <QCalendar>
@@ -22,7 +22,7 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b < 
 QString minuteFormat(const QLocale& locale)
 {
     static const QRegularExpression seconds(QStringLiteral("[.:,]?s{1,2}([.,]z+)?"));
-    return controls::withoutTimeZone(locale.timeFormat(QLocale::ShortFormat)).remove(seconds);
+    return platform::withoutTimeZone(locale.timeFormat(QLocale::ShortFormat)).remove(seconds);
 }
 
 QString timeText(std::int64_t minute, const QLocale& locale)

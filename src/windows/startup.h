@@ -19,7 +19,7 @@ public:
 
 // The main window and its About box; the About button shows the box modally.
 struct Windows {
-    Windows(controls::Locale& locale, TForm1::Clock clock, std::function<void()> beep);
+    Windows(platform::Locale& locale, TForm1::Clock clock, std::function<void()> beep);
 
     TForm1 Form1;
     TAboutBox AboutBox;

@@ -29,7 +29,7 @@ void expect(bool ok, const char* what)
 
 class Session {
 public:
-    Session(TForm1& form, TAboutBox& about, controls::Locale& locale, runtime::DateTime& clock,
+    Session(TForm1& form, TAboutBox& about, platform::Locale& locale, runtime::DateTime& clock,
             const long& beeps)
         : form_(form), about_(about), locale_(locale), clock_(clock), beeps_(beeps)
     {}
@@ -177,7 +177,7 @@ private:
 
     TForm1& form_;
     TAboutBox& about_;
-    controls::Locale& locale_;
+    platform::Locale& locale_;
     runtime::DateTime& clock_;
     const long& beeps_;
 };
@@ -187,7 +187,7 @@ private:
 int main(int argc, char** argv)
 {
     Application app(argc, argv);
-    controls::Locale locale;
+    platform::Locale locale;
     locale.setLocale(QLocale(QStringLiteral("en_GB")));
     runtime::DateTime clock{{2024, 12, 15}, 14, 3, 27};
     long beeps = 0;

@@ -43,7 +43,7 @@ protected:
     // Shows the main window as start-up does and makes sure it is active.
     void activate() { ASSERT_TRUE(showActive(*form)); }
 
-    controls::Locale locale;
+    platform::Locale locale;
     runtime::DateTime clock;
     int beeps = 0;
     TForm1* form = nullptr;

@@ -3,7 +3,7 @@
 #include "controls/edit.h"
 #include "controls/label.h"
 #include "controls/monthgrid.h"
-#include "controls/regional.h"
+#include "platform/regional.h"
 #include "controls/picture.h"
 #include "support.h"
 
@@ -70,7 +70,7 @@ TEST(SharedModels, AWidgetDrawsItsOwnersModelAndLetsGoOfIt)
     models::CaptionModel caption("before");
     models::PictureModel picture;
     models::CalendarModel date({2024, 12, 15});
-    controls::Locale locale;
+    platform::Locale locale;
     {
         controls::MonthGrid grid(locale, date, &window);
         grid.resize(grid.sizeHint());

@@ -1,4 +1,4 @@
-#include "controls/desktop.h"
+#include "platform/desktop.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -18,7 +18,7 @@
 #include <vector>
 #endif
 
-namespace controls {
+namespace platform {
 
 #ifdef SELENARIUM_XCB
 namespace {
@@ -139,4 +139,4 @@ void centreOnScreen(QWidget& window)
         QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), window.size()));
 }
 
-}  // namespace controls
+}  // namespace platform

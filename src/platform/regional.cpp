@@ -1,11 +1,11 @@
-#include "controls/regional.h"
+#include "platform/regional.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QEvent>
 #include <QTime>
 
-namespace controls {
+namespace platform {
 
 namespace {
 
@@ -109,4 +109,4 @@ QString Locale::formatTime(int hour, int minute, int second) const
     return locale_.toString(QTime(hour, minute, second), longTimeFormat_);
 }
 
-}  // namespace controls
+}  // namespace platform

@@ -9,11 +9,11 @@
 #include <QLocale>
 #include <QStringList>
 
-namespace controls {
+namespace platform {
 
 // `design` when its face has every script in `texts`, otherwise `design` with
 // a face for each missing script put first. The locale decides which Chinese,
 // Japanese or Korean face serves Han characters.
 QFont fontForTexts(const QFont& design, const QStringList& texts, const QLocale& locale);
 
-}  // namespace controls
+}  // namespace platform

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace controls {
+namespace platform {
 
 using ErrorReporter = std::function<void(const QString& text)>;
 
@@ -27,4 +27,4 @@ void reportError(const QString& message);
 // Runs `action`; an exception leaving it is reported. True when it ran to its end.
 bool guarded(const std::function<void()>& action);
 
-}  // namespace controls
+}  // namespace platform

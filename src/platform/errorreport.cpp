@@ -1,6 +1,6 @@
-#include "controls/errorreport.h"
+#include "platform/errorreport.h"
 
-#include "controls/desktop.h"
+#include "platform/desktop.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -10,7 +10,7 @@
 #include <exception>
 #include <utility>
 
-namespace controls {
+namespace platform {
 
 namespace {
 
@@ -87,4 +87,4 @@ bool guarded(const std::function<void()>& action)
     return false;
 }
 
-}  // namespace controls
+}  // namespace platform

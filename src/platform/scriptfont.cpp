@@ -1,11 +1,11 @@
-#include "controls/scriptfont.h"
+#include "platform/scriptfont.h"
 
 #include <QFontDatabase>
 
 #include <algorithm>
 #include <vector>
 
-namespace controls {
+namespace platform {
 
 namespace {
 
@@ -155,4 +155,4 @@ QFont fontForTexts(const QFont& design, const QStringList& texts, const QLocale&
     return font;
 }
 
-}  // namespace controls
+}  // namespace platform

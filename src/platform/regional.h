@@ -9,7 +9,7 @@
 #include <QObject>
 #include <QString>
 
-namespace controls {
+namespace platform {
 
 // A time format without its time-zone token ("t" to "tttt") and the
 // separators before it, or after it when it opens the format.
@@ -47,4 +47,4 @@ private:
     QString longTimeFormat_;
 };
 
-}  // namespace controls
+}  // namespace platform

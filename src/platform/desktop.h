@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace controls {
+namespace platform {
 
 // Names the window's task-bar entry apart from its title, where the window
 // system has such a name (X11's icon name, both the old and the EWMH one).
@@ -23,4 +23,4 @@ QMargins expectedFrameMargins(QWidget& window);
 // themselves (Wayland) ignore it.
 void centreOnScreen(QWidget& window);
 
-}  // namespace controls
+}  // namespace platform

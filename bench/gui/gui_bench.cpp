@@ -34,15 +34,15 @@ namespace {
 struct Window {
     platform::Locale locale;
     runtime::DateTime clock;
-    std::unique_ptr<Windows> windows;
+    std::unique_ptr<Forms> forms;
     TForm1* form;
 
     explicit Window(runtime::Date today) : clock{today, 12, 0, 0}
     {
         locale.setLocale(QLocale(QStringLiteral("en_GB")));
-        windows = std::make_unique<Windows>(
+        forms = std::make_unique<Forms>(
             locale, [this] { return clock; }, [] {});
-        form = &windows->Form1;
+        form = &forms->Form1;
         form->Timer1->stop();  // no clock ticks inside the figures
         testsupport::showActive(*form);
     }

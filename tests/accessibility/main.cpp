@@ -1,5 +1,5 @@
 // The scale factor, when a run sets one, comes from QT_SCALE_FACTOR.
-#include "support/windows_main.h"
+#include "support/forms_main.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -191,11 +191,11 @@ int main(int argc, char** argv)
     locale.setLocale(QLocale(QStringLiteral("en_GB")));
     runtime::DateTime clock{{2024, 12, 15}, 14, 3, 27};
     long beeps = 0;
-    Windows windows(
+    Forms forms(
         locale, [&clock] { return clock; }, [&beeps] { ++beeps; });
 
-    Session session(windows.Form1, windows.AboutBox, locale, clock, beeps);
-    QTimer::singleShot(0, &windows.Form1, [&session] { session.run(); });
+    Session session(forms.Form1, forms.AboutBox, locale, clock, beeps);
+    QTimer::singleShot(0, &forms.Form1, [&session] { session.run(); });
     const int status = app.exec();
     std::fprintf(stderr, "session: %s, %ld beeps\n", failures ? "FAILED" : "complete", beeps);
     return failures ? 1 : status;

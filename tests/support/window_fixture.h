@@ -3,7 +3,7 @@
 #pragma once
 
 #include "startup.h"
-#include "support/windows_main.h"
+#include "support/forms_main.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -23,18 +23,18 @@ inline runtime::DateTime at(int y, int m, int d, int h = 12, int min = 0, int s 
 
 class WindowFixture : public ::testing::Test {
 protected:
-    void TearDown() override { windows_.reset(); }
+    void TearDown() override { forms_.reset(); }
 
     // Builds both windows anew; the clock ticks only when a test drives it.
     void make(runtime::DateTime now, const char* localeName = "en_GB")
     {
         clock = now;
-        windows_.reset();
+        forms_.reset();
         locale.setLocale(QLocale(QString::fromLatin1(localeName)));
-        windows_ = std::make_unique<Windows>(
+        forms_ = std::make_unique<Forms>(
             locale, [this] { return clock; }, [this] { ++beeps; });
-        form = &windows_->Form1;
-        about = &windows_->AboutBox;
+        form = &forms_->Form1;
+        about = &forms_->AboutBox;
         form->Timer1->stop();
         // Opened without a nested event loop, so that the test goes on while it is up.
         form->onAbout = [this] { about->open(); };
@@ -50,7 +50,7 @@ protected:
     TAboutBox* about = nullptr;
 
 private:
-    std::unique_ptr<Windows> windows_;
+    std::unique_ptr<Forms> forms_;
 };
 
 }  // namespace testsupport

@@ -18,8 +18,8 @@ public:
 };
 
 // The main window and its About box; the About button shows the box modally.
-struct Windows {
-    Windows(platform::Locale& locale, TForm1::Clock clock, std::function<void()> beep);
+struct Forms {
+    Forms(platform::Locale& locale, TForm1::Clock clock, std::function<void()> beep);
 
     TForm1 Form1;
     TAboutBox AboutBox;

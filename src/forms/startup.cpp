@@ -33,7 +33,7 @@ Application::Application(int& argc, char** argv) : QApplication(named(argc), arg
     setWindowIcon(icon);
 }
 
-Windows::Windows(platform::Locale& locale, TForm1::Clock clock, std::function<void()> beep)
+Forms::Forms(platform::Locale& locale, TForm1::Clock clock, std::function<void()> beep)
     : Form1(locale, std::move(clock), std::move(beep)),
       AboutBox([this](int n) { return Form1.picture(n); }, &Form1)
 {

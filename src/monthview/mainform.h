@@ -18,7 +18,7 @@ public:
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
 
-    Controls controls();
+    Models models();
 
     // The design state. The spinners' extra positions 0 and 13 carry a step
     // over the year's end; their design position is 1.

@@ -7,8 +7,7 @@
 
 namespace monthview {
 
-MonthView::MonthView(Controls controls, Services services)
-    : c_(controls), services_(std::move(services))
+MonthView::MonthView(Models models, Services services) : c_(models), services_(std::move(services))
 {}
 
 void MonthView::Getdaysinmonth()

@@ -14,8 +14,8 @@
 
 namespace monthview {
 
-// The controls the logic reads and writes, owned by a MainForm.
-struct Controls {
+// The control models the logic reads and writes, owned by a MainForm.
+struct Models {
     models::CalendarModel& Calendar1;     // the month grid: the selected date
     models::UpDownModel& Monthupdown;     // the month spinner, 0 to 13
     models::UpDownModel& Yearupdown;      // the year spinner, 1 to 9999
@@ -50,9 +50,9 @@ struct SharedState {
 
 class MonthView {
 public:
-    // Reads and writes `controls` but attaches nothing to them: the MainForm
+    // Reads and writes `models` but attaches nothing to them: the MainForm
     // that owns them binds their events to the handlers below.
-    MonthView(Controls controls, Services services);
+    MonthView(Models models, Services services);
     MonthView(const MonthView&) = delete;
     MonthView& operator=(const MonthView&) = delete;
 
@@ -87,7 +87,7 @@ private:
     template <typename F>
     void searchWith(bool SharedState::*gate, F&& before);
 
-    Controls c_;
+    Models c_;
     Services services_;
     SharedState state_;
     Counts counts_;

@@ -45,7 +45,7 @@ using testsupport::boxesOf;
 // Everything the window shows agrees with the grid's date.
 void expectInStep(Window& w, const std::string& context)
 {
-    testsupport::expectInStep(w.controls(), englishMonth, context);
+    testsupport::expectInStep(w.models(), englishMonth, context);
 }
 
 // A window that has been activated on `today`.
@@ -255,11 +255,11 @@ TEST(Now, OneReadingOfTheClockServesTheGridAndTheSpinners)
     Activated w({2024, 6, 15});
     int readings = 0;
     monthview::MonthView midnight(
-        w.controls(), {[&] {
-                           return ++readings == 1 ? runtime::DateTime{{2024, 12, 31}, 23, 59, 59}
-                                                  : runtime::DateTime{{2025, 1, 1}, 0, 0, 0};
-                       },
-                       [&] { ++w.beeps; }, englishMonth});
+        w.models(), {[&] {
+                         return ++readings == 1 ? runtime::DateTime{{2024, 12, 31}, 23, 59, 59}
+                                                : runtime::DateTime{{2025, 1, 1}, 0, 0, 0};
+                     },
+                     [&] { ++w.beeps; }, englishMonth});
     midnight.NowbuttonClick();
     EXPECT_EQ(readings, 1);
     EXPECT_EQ(w.date(), (runtime::Date{2024, 12, 31}));
@@ -272,10 +272,10 @@ TEST(MainForm, OtherLogicOnItsControlsLeavesTheHandlersAsBound)
 {
     Activated w({2024, 6, 15});
     {
-        monthview::MonthView other(w.controls(), {[] {
-                                                      return noonOf({1999, 1, 1});
-                                                  },
-                                                  [] {}, englishMonth});
+        monthview::MonthView other(w.models(), {[] {
+                                                    return noonOf({1999, 1, 1});
+                                                },
+                                                [] {}, englishMonth});
         other.NowbuttonClick();
     }
     w.resetProbes();

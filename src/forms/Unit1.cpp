@@ -2,7 +2,7 @@
 
 #include "platform/desktop.h"
 #include "platform/errorreport.h"
-#include "monthview/aboutmoon.h"
+#include "monthview/aboutbox.h"
 #include "selenarium_images.h"
 
 #include <QGuiApplication>

@@ -1,4 +1,5 @@
-// The About box's moon: which picture each tick of its animation shows.
+// The About box without a toolkit: which picture each tick of its moon's
+// animation shows. TAboutBox (forms/Unit1) draws it.
 #pragma once
 
 namespace monthview {

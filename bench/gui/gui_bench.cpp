@@ -14,7 +14,7 @@
 // the month and day each event ends on. At the end a table gives widget work
 // against arithmetic for each event.
 #include "startup.h"
-#include "support/show_active.h"
+#include "support/main_form_active.h"
 #include "ephemeris/ephemeris.h"
 #include "monthview/monthview.h"
 
@@ -44,7 +44,7 @@ struct Window {
             locale, [this] { return clock; }, [] {});
         form = &forms->Form1;
         form->Timer1->stop();  // no clock ticks inside the figures
-        testsupport::showActive(*form);
+        testsupport::showMainFormActive(*form);
     }
 };
 

@@ -5,7 +5,7 @@
 // and closed; then the main window is closed and the program ends as it
 // always does. Exits non-zero if any step went wrong.
 #include "startup.h"
-#include "support/show_active.h"
+#include "support/main_form_active.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -50,7 +50,7 @@ public:
 private:
     void activate()
     {
-        expect(testsupport::showActive(form_), "the main window is active");
+        expect(testsupport::showMainFormActive(form_), "the main window is active");
         expect(year() == "2024" && month() == "December", "the first activation shows today");
     }
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "startup.h"
-#include "support/show_active.h"
+#include "support/main_form_active.h"
 
 #include <QApplication>
 #include <QSettings>

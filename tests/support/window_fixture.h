@@ -41,7 +41,7 @@ protected:
     }
 
     // Shows the main window as start-up does and makes sure it is active.
-    void activate() { ASSERT_TRUE(showActive(*form)); }
+    void activate() { ASSERT_TRUE(showMainFormActive(*form)); }
 
     platform::Locale locale;
     runtime::DateTime clock;

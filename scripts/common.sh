@@ -14,7 +14,9 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev libmpfr-dev libx11-dev xvfb xauth x
                weston qt6-wayland openbox tint2 faketime "${SCRIPT_FONT_PACKAGES[@]}"
                # the phase instants against an independent ephemeris; the iCalendar
                # output through a parser and a calendar program
-               python3-ephem python3-icalendar khal)
+               python3-ephem python3-icalendar khal
+               # the Debian package's own checker
+               lintian)
 
 # How long apt may wait for the package manager's locks: a fresh desktop's
 # automatic upgrades often hold them for its first minutes.

@@ -95,12 +95,16 @@ int run(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
     }
     long long stamp = 0;
     if (request->kind == Request::Kind::Calendar) {
+        std::string notice;
         const auto chosen =
-            calendarStamp(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr), error);
+            calendarStamp(std::getenv("SOURCE_DATE_EPOCH"),
+                          static_cast<long long>(std::time(nullptr)), error, notice);
         if (!chosen) {
             complain(err, error);
             return 2;
         }
+        if (!notice.empty())
+            complain(err, notice);
         stamp = *chosen;
 #ifdef _WIN32
         // The file's own CRLF line ends, not the console's translation of them.

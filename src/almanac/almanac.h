@@ -20,8 +20,11 @@ void writeInstants(Output& out, YearMonth from, YearMonth to);
 void writeCalendar(Output& out, YearMonth from, YearMonth to, long long stampSeconds);
 
 // DTSTAMP: SOURCE_DATE_EPOCH when set (`text` non-null), else `now`. On a
-// malformed value or one outside years 1970 to 9999 returns nothing and sets `error`.
-std::optional<long long> calendarStamp(const char* text, long long now, std::string& error);
+// malformed value or one outside years 1970 to 9999 returns nothing and sets
+// `error`. A clock outside those years gives the nearest time DTSTAMP can
+// hold, and `notice` says so.
+std::optional<long long> calendarStamp(const char* text, long long now, std::string& error,
+                                       std::string& notice);
 
 // The whole command: returns the exit status, 0, 1 when the output could not
 // be written (one line on `err` says why, unless the reader went away) or 2

@@ -54,6 +54,18 @@ std::string padded(long long v, int width)
            digits;
 }
 
+// "Monday, 1 October 1582"
+std::string longDate(const calendar::CivilDate& d)
+{
+    static constexpr const char* weekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                               "Thursday", "Friday", "Saturday"};
+    static constexpr const char* months[] = {"January",   "February", "March",    "April",
+                                             "May",       "June",     "July",     "August",
+                                             "September", "October",  "November", "December"};
+    return std::string(weekdays[d.weekday]) + ", " + std::to_string(d.day) + " " +
+           months[d.month - 1] + " " + std::to_string(d.year);
+}
+
 // 20261224T012800Z
 std::string basicDateTime(const Clock& c, int second = 0)
 {
@@ -134,13 +146,18 @@ void writeCalendar(Output& w, YearMonth from, YearMonth to, long long stampSecon
                                   " UT, to the nearest minute (Meeus's phase algorithm, "
                                   "\u0394T " +
                                   std::to_string(deltaT) + " s, Espenak and Meeus).";
-        if (p.minute / minutesPerDay < constants::firstGregorianDay)
-            description += " The date is in the Julian calendar, as Selenarium shows it.";
+        // The file's dates are Gregorian, as every reader takes them; the
+        // date the window shows before the reform goes in the text.
+        Clock start = c;
+        if (p.minute / minutesPerDay < constants::firstGregorianDay) {
+            description += " Julian calendar: " + longDate(c.date) + ".";
+            start.date = calendar::gregorianDate(p.minute / minutesPerDay);
+        }
         contentLine(w, "BEGIN:VEVENT");
         contentLine(w,
                     "UID:lunation" + std::to_string(p.lunation) + "-" + names.slug + "@selenarium");
         contentLine(w, "DTSTAMP:" + stamp);
-        contentLine(w, "DTSTART:" + basicDateTime(c));
+        contentLine(w, "DTSTART:" + basicDateTime(start));
         contentLine(w, "DURATION:PT0S");
         contentLine(w, std::string("SUMMARY:") + names.name);
         contentLine(w, "DESCRIPTION:" + escaped(description));
@@ -150,12 +167,20 @@ void writeCalendar(Output& w, YearMonth from, YearMonth to, long long stampSecon
     contentLine(w, "END:VCALENDAR");
 }
 
-std::optional<long long> calendarStamp(const char* text, long long now, std::string& error)
+std::optional<long long> calendarStamp(const char* text, long long now, std::string& error,
+                                       std::string& notice)
 {
     // 9999-12-31T23:59:59Z, the last second DTSTAMP's four-digit year can hold.
     constexpr long long last = 253402300799;
-    if (!text)
-        return now >= 0 && now <= last ? now : 0;
+    if (!text) {
+        if (now >= 0 && now <= last)
+            return now;
+        notice = std::string("the system clock reads ") +
+                 (now < 0 ? "before 1970; DTSTAMP is 19700101T000000Z"
+                          : "after 9999; DTSTAMP is 99991231T235959Z") +
+                 ", the nearest time it can hold (set SOURCE_DATE_EPOCH to choose one)";
+        return now < 0 ? 0 : last;
+    }
     const std::string_view value(text);
     long long seconds = 0;
     const bool digits = !value.empty() && value.size() <= 12 &&

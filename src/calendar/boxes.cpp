@@ -3,6 +3,8 @@
 #include "calendar/calendar.h"
 
 #include <algorithm>
+#include <cassert>
+#include <optional>
 
 namespace calendar {
 
@@ -34,8 +36,9 @@ BoxInstants boxInstants(ephemeris::PhaseKind kind, int year, int month, int boxD
     if (!box.instants.empty())
         return box;
     box.beforeAfter = true;
+    // A phase of each kind comes every 29.5 days, give or take a few hours.
     const std::int64_t margin = 40 * minutesPerDay;
-    PhaseInstant before, after;
+    std::optional<PhaseInstant> before, after;
     for (const PhaseInstant& p : ephemeris::phaseInstants(from - margin, from))
         if (p.kind == kind)
             before = p;
@@ -44,7 +47,8 @@ BoxInstants boxInstants(ephemeris::PhaseKind kind, int year, int month, int boxD
             after = p;
             break;
         }
-    box.instants = {before, after};
+    assert(before && after);
+    box.instants = {before.value(), after.value()};
     return box;
 }
 

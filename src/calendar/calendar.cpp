@@ -7,12 +7,14 @@
 
 namespace calendar {
 
-CivilDate civilDate(std::int64_t dayNumber)
+namespace {
+
+// Richards' conversion of a day number (Explanatory Supplement, 3rd ed.,
+// 15.11.3); every quantity is positive over years 0 to 9999.
+CivilDate richards(std::int64_t dayNumber, bool gregorian)
 {
-    // Richards' conversion of a day number (Explanatory Supplement, 3rd ed.,
-    // 15.11.3); every quantity is positive over years 1 to 9999.
     std::int64_t f = dayNumber + 1401;
-    if (dayNumber >= constants::firstGregorianDay)
+    if (gregorian)
         f += (4 * dayNumber + 274277) / 146097 * 3 / 4 - 38;
     const std::int64_t e = 4 * f + 3;
     const std::int64_t h = 5 * (e % 1461 / 4) + 2;
@@ -23,6 +25,17 @@ CivilDate civilDate(std::int64_t dayNumber)
     d.weekday = static_cast<int>((dayNumber + 1) % 7);
     return d;
 }
+
+}  // namespace
+
+CivilDate civilDate(std::int64_t dayNumber)
+{
+    return richards(dayNumber, dayNumber >= constants::firstGregorianDay);
+}
+
+CivilDate gregorianDate(std::int64_t dayNumber) { return richards(dayNumber, true); }
+
+CivilDate julianDate(std::int64_t dayNumber) { return richards(dayNumber, false); }
 
 std::int64_t dayNumber(int day, int month, int year)
 {

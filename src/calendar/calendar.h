@@ -21,6 +21,13 @@ struct CivilDate {
 // Julian-calendar date up to day number 2299160, Gregorian after.
 CivilDate civilDate(std::int64_t dayNumber);
 
+// The Gregorian date of any day, before 1582 too (astronomical years: 0 is
+// 1 BC), as calendar files and other programs read dates.
+CivilDate gregorianDate(std::int64_t dayNumber);
+
+// The Julian-calendar date of any day.
+CivilDate julianDate(std::int64_t dayNumber);
+
 // As civilDate, but as the window's month `month` of `year` names its days:
 // in October 1582 the grid's days 5 to 14 are Gregorian-read days that fall
 // before the month's first, and a day the grid shows twice takes the later name.

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Debian package, reads its control fields, unpacks it into a
-# scratch root (nothing is installed on the system) and starts the unpacked
-# program on a bare X server: it must map its window and close when asked.
+# Builds the Debian package, reads its control fields, has lintian check it
+# (no error or warning, the hardening and the changelog in place), unpacks it
+# into a scratch root (nothing is installed on the system) and starts the
+# unpacked program on a bare X server: it must map its window and close when asked.
 #   deb_check.sh BUILD-DIR WORK-DIR VERSION APP-ID WM-DELETE
 set -euo pipefail
 build=$1 work=$2 version=$3 id=$4 wm_delete=$5
 fail() { echo "deb: $*" >&2; exit 1; }
-for tool in cpack dpkg-deb dpkg-shlibdeps Xvfb xdotool; do
+for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-parsechangelog lintian Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "deb: $tool is missing, skipped"; exit 77; }
 done
 
@@ -32,8 +33,20 @@ for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberati
     grep -qxF "$dep" <<<"$names" || fail "Depends lacks $dep: $depends"
 done
 
+# Lintian: nothing at all of error or warning level, and none of the
+# informational tags for a missing hardening (Debian's usual flags) or changelog.
+lintian --tag-display-limit 0 -I "$deb" >"$work/lintian.txt" 2>"$work/lintian.err" ||
+    [ -s "$work/lintian.txt" ] || fail "lintian did not run: $(cat "$work/lintian.err")"
+if grep -E '^[EW]: |^I: [^ ]+ (hardening-|no-changelog|changelog-)' "$work/lintian.txt"; then
+    fail "lintian's tags above"
+fi
+
 root=$work/root
 dpkg-deb -x "$deb" "$root"
+changelog=$root/usr/share/doc/selenarium/changelog.gz
+[ -f "$changelog" ] || fail "the package lacks /usr/share/doc/selenarium/changelog.gz"
+logged=$(zcat "$changelog" | dpkg-parsechangelog -l - -S Version)
+[ "$logged" = "$version" ] || fail "the changelog's latest entry is $logged, not $version"
 for f in usr/bin/selenarium usr/bin/selenarium-almanac usr/share/applications/$id.desktop \
          usr/share/metainfo/$id.metainfo.xml usr/share/icons/hicolor/48x48/apps/selenarium.png \
          usr/share/man/man1/selenarium-almanac.1.gz; do

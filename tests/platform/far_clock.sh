@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The real program started with the system clock past 31 December 9999:
+# The real program started with the system clock past 31 December 9999 (and
+# before year 1, where the caption must read the clock as well):
 # the error box comes first, titled with the program's name and centred, and
 # once it is dismissed the window shows exactly what it shows in the
 # calendar's last second, the keyboard working the grid as there. The
@@ -92,5 +93,18 @@ same_region "$work/last.png" "$work/far.png" ${client_width}x$client_height+0+0 
 for _ in $(seq 40); do [[ $(name "$window") == *" 1 Jan 10000 "* ]] && break; sleep 0.05; done
 [[ $(name "$window") == *" 1 Jan 10000 "* ]] || fail "the caption '$(name "$window")' does not read the clock"
 close_window "$wm_delete" "$window" "$app" || fail "exit status $?: $(cat "$work/far.log")"
+app=
+
+# Noon of 31 December 1 BC, the day before the calendar's first: the caption
+# reads the clock's own date there too. (libfaketime takes a negative offset
+# without its plus sign.)
+FAKETIME="$((-62135640000 - $(date +%s)))" LD_PRELOAD=$libfaketime "$program" >"$work/bc.log" 2>&1 &
+app=$!
+box=$(wait_for_window "$app") || fail "nothing appeared before year 1: $(cat "$work/bc.log")"
+xdotool windowfocus --sync "$box" key Return
+window=$(main_window) || fail "no main window before year 1: $(cat "$work/bc.log")"
+bc_caption() { [[ $(name "$window") == "The Date now is 31 Dec -0001 and Time is 12:"* ]]; }
+wait_until - bc_caption || fail "the caption '$(name "$window")' does not read the clock before year 1"
+close_window "$wm_delete" "$window" "$app" || fail "exit status $?: $(cat "$work/bc.log")"
 app=
 echo "far_clock: passed"

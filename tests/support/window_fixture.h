@@ -14,11 +14,7 @@ namespace testsupport {
 
 inline runtime::DateTime at(int y, int m, int d, int h = 12, int min = 0, int s = 0)
 {
-    return {{static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(m),
-             static_cast<std::uint16_t>(d)},
-            h,
-            min,
-            s};
+    return {{y, static_cast<std::uint16_t>(m), static_cast<std::uint16_t>(d)}, h, min, s};
 }
 
 class WindowFixture : public ::testing::Test {

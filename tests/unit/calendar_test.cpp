@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,22 @@ TEST(Calendar, CivilDates)
     };
     for (const auto& c : cases)
         EXPECT_EQ(civilDate(c.number), c.date) << c.number;
+    // Each calendar alone, across the reform and back to the year 0 (1 BC).
+    const struct {
+        std::int64_t number;
+        CivilDate gregorian, julian;
+    } either[] = {
+        {1721424, {0, 12, 30, 6}, {1, 1, 1, 6}},
+        {1721426, {1, 1, 1, 1}, {1, 1, 3, 1}},
+        {2299150, {1582, 10, 4, 1}, {1582, 9, 24, 1}},
+        {2299160, {1582, 10, 14, 4}, {1582, 10, 4, 4}},
+        {2299161, {1582, 10, 15, 5}, {1582, 10, 5, 5}},
+        {2451545, {2000, 1, 1, 6}, {1999, 12, 19, 6}},
+    };
+    for (const auto& c : either) {
+        EXPECT_EQ(gregorianDate(c.number), c.gregorian) << c.number;
+        EXPECT_EQ(julianDate(c.number), c.julian) << c.number;
+    }
     // Every day reads back to its number through getjulian (29 February of
     // a Julian leap year the grid lacks is day 29 counted on from the 28th).
     for (std::int64_t n = 1721424; n <= 5373484; ++n) {
@@ -129,37 +146,74 @@ TEST(Calendar, WhatEachBoxNames)
 
 // Wherever the window's own model puts a box on a day, the tip's instant is
 // within a day and a half of that day's noon: the box and its tip name the
-// same phase. Every month of the range.
+// same phase. Every tip lists phases of its own kind in time order, each in
+// the month, or (a box reading None with no phase of its kind in the month)
+// the last one before the month and the very next one after it. Every month
+// of a sample of the range.
 TEST(Calendar, EveryBoxAndItsTipAgree)
 {
     Lunar lunar;
+    int noneWithPhase = 0, noneBetween = 0;
     for (int year = 1; year <= 9999; year += 29)
         for (int month = 1; month <= 12; ++month) {
             const PrincipalPhases p = searchPrincipalPhases(
                 lunar, runtime::daysInMonth(year, month), static_cast<std::uint16_t>(month),
                 static_cast<std::uint16_t>(year));
+            const DaySpan span = monthSpan(year, month);
+            const std::int64_t from = span.first * minutesPerDay, to = span.end * minutesPerDay;
             for (const auto& [kind, day] : {std::pair{NewMoon, p.newMoon},
                                             {FirstQuarter, p.firstQuarter},
                                             {FullMoon, p.fullMoon},
                                             {LastQuarter, p.lastQuarter}}) {
+                const std::string where = std::to_string(year) + "-" + std::to_string(month) +
+                                          " kind " + std::to_string(kind) + " day " +
+                                          std::to_string(day);
                 const BoxInstants box = boxInstants(kind, year, month, day);
-                ASSERT_FALSE(box.instants.empty());
-                if (day == 0) {
-                    if (box.beforeAfter) {
-                        EXPECT_EQ(box.instants.size(), 2u);
+                for (std::size_t i = 0; i < box.instants.size(); ++i) {
+                    EXPECT_EQ(box.instants[i].kind, kind) << where;
+                    if (i > 0) {
+                        EXPECT_LT(box.instants[i - 1].minute, box.instants[i].minute) << where;
                     }
+                }
+                const auto inMonth = [&](const PhaseInstant& i) {
+                    return i.minute >= from && i.minute < to;
+                };
+                if (box.beforeAfter) {
+                    ++noneBetween;
+                    EXPECT_EQ(day, 0) << where;
+                    ASSERT_EQ(box.instants.size(), 2u) << where;
+                    EXPECT_LT(box.instants[0].minute, from) << where;
+                    EXPECT_GE(box.instants[1].minute, to) << where;
+                    // Consecutive: nothing of the kind is left out between them.
+                    EXPECT_EQ(box.instants[1].lunation, box.instants[0].lunation + 1) << where;
+                    continue;
+                }
+                ASSERT_FALSE(box.instants.empty()) << where;
+                if (day == 0) {
+                    // None, yet a phase of the kind falls in the month: the tip names it.
+                    ++noneWithPhase;
+                    for (const PhaseInstant& i : box.instants)
+                        EXPECT_TRUE(inMonth(i)) << where << " at minute " << i.minute;
                     continue;
                 }
                 const std::int64_t noon = dayNumber(day, month, year) * minutesPerDay + 720;
                 std::int64_t nearest = INT64_MAX;
-                for (const PhaseInstant& i : box.instants)
+                int outside = 0;
+                for (const PhaseInstant& i : box.instants) {
                     nearest = std::min(nearest, std::abs(i.minute - noon));
+                    outside += !inMonth(i);
+                }
+                // Only the box's own phase may lie outside the month.
+                EXPECT_LE(outside, 1) << where;
                 // Delta T grows to days by year 9999; the box knows nothing of it.
                 const double slack =
                     year < 3000 ? 1.5 : 1.5 + static_cast<double>(deltaT(year)) / 86400;
-                EXPECT_LE(nearest, slack * minutesPerDay) << year << "-" << month << " " << kind;
+                EXPECT_LE(nearest, slack * minutesPerDay) << where;
             }
         }
+    // The sample holds both kinds of None box.
+    EXPECT_GT(noneWithPhase, 0);
+    EXPECT_GT(noneBetween, 0);
 }
 
 }  // namespace

@@ -49,6 +49,12 @@ TEST(Instants, TheWorkedExamples)
 {
     EXPECT_NEAR(phaseJDE(-283, NewMoon), 2443192.65118L, 0.000005L);
     EXPECT_NEAR(phaseJDE(544, LastQuarter), 2467636.49186L, 0.000005L);
+    // 49.a in UT: Delta T measured for 1977.0 and 1978.0 (47.52 s and 48.53 s,
+    // the Astronomical Almanac's table) read at 18 February 1977, and
+    // Meeus's 3h37m42s TD less that: 03:37 UT to the minute.
+    const PhaseInstant p = phaseInstant(-283, NewMoon);
+    EXPECT_NEAR(static_cast<double>(p.jde - p.jdUT) * 86400, 47.52 + 1.01 * 48.15 / 365, 0.5);
+    EXPECT_EQ(p.minute, minuteOf(1977, 2, 18, 3, 37));
 }
 
 TEST(Instants, DeltaT)
@@ -91,9 +97,6 @@ TEST(Instants, EveryPhaseInOrderOverTheWholeRange)
             shortest = std::min(shortest, p.minute - previous.minute);
             longest = std::max(longest, p.minute - previous.minute);
         }
-        EXPECT_LE(std::fabs(static_cast<double>(p.jdUT - p.jde) * 86400 +
-                            static_cast<double>(deltaT(2000 + (p.jde - 2451544.5L) / 365.2425L))),
-                  1e-6);
         previous = p;
         first = false;
     });

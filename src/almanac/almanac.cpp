@@ -47,7 +47,9 @@ ephemeris::PrincipalPhases phasesOf(ephemeris::Lunar& lunar, YearMonth ym)
 
 void writeMonths(Output& w, YearMonth from, YearMonth to)
 {
-    w << "month\tnew\tfirst_quarter\tfull\tlast_quarter";
+    w << "month";
+    for (const ephemeris::PhaseKind kind : ephemeris::phaseKinds)
+        w << '\t' << ephemeris::phaseNames(kind).code;
     w.endRow();
     ephemeris::Lunar lunar;
     forEachMonth(from, to, [&](YearMonth ym) {

@@ -12,7 +12,7 @@ inline constexpr PhaseKind phaseKinds[] = {NewMoon, FirstQuarter, FullMoon, Last
 
 struct PhaseNames {
     const char* name;  // as the window and its tooltips write it: "First Quarter"
-    const char* code;  // the almanac's instant rows: "first_quarter"
+    const char* code;  // the almanac's columns and instant rows: "first_quarter"
     const char* slug;  // the calendar file's event identifiers: "first-quarter"
 };
 

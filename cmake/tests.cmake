@@ -64,13 +64,14 @@ endif()
 endfunction()
 
 # selenarium_command_test(NAME COMMAND... [TIMEOUT SECONDS] [OFFSCREEN]
-#                          [LABELS L...])
+#                          [SERVER] [LABELS L...])
 # A command that checks the build from outside: a script or a program of
 # its own. NAME is TIER.WHAT ("almanac.outputs"); the test is labelled TIER
 # and LABELS. Exit status 77 means a tool it needs is missing: the test is
-# skipped, not failed.
+# skipped, not failed. SERVER marks a test that starts desktop servers (X,
+# a compositor, a window manager, D-Bus); see selenarium_server_test.
 function(selenarium_command_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "OFFSCREEN" "TIMEOUT" "COMMAND;LABELS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "OFFSCREEN;SERVER" "TIMEOUT" "COMMAND;LABELS")
   add_test(NAME ${name} COMMAND ${arg_COMMAND})
   set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
   if(arg_TIMEOUT)
@@ -82,15 +83,28 @@ function(selenarium_command_test name)
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${runtime}")
   endif()
   selenarium_test_labels(${name} ${arg_LABELS})
+  if(arg_SERVER)
+    selenarium_server_test(${name})
+  endif()
 endfunction()
 
 # selenarium_test_labels(NAME [LABELS...]): labels a test added with add_test
-# (those the cross-build runs under wine) as the functions above label theirs.
+# (those the cross-build runs under wine) as the functions above label theirs:
+# its tier, the word before the first dot of its name, and LABELS.
 function(selenarium_test_labels name)
   if(NOT name MATCHES "^([a-z]+)\\.")
     message(FATAL_ERROR "test ${name}: the name begins with its tier and a dot (\"unit.\")")
   endif()
   set(labels ${CMAKE_MATCH_1} ${ARGN})
   list(REMOVE_DUPLICATES labels)
-  set_tests_properties(${name} PROPERTIES LABELS "${labels}")
+  set_property(TEST ${name} APPEND PROPERTY LABELS ${labels})
+endfunction()
+
+# selenarium_server_test(NAME...): the tests start desktop servers, whose
+# timing a loaded machine upsets; the label "server" lets the test command
+# run them once more on a failure, and only them.
+function(selenarium_server_test)
+  foreach(name IN LISTS ARGN)
+    set_property(TEST ${name} APPEND PROPERTY LABELS server)
+  endforeach()
 endfunction()

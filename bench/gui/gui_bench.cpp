@@ -27,6 +27,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -165,8 +166,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
+        // With repetitions, their mean comes last and is the figure kept.
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+            if ((run.run_type == Run::RT_Iteration ||
+                 (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean")) &&
+                !run.error_occurred)
                 nsPerPair_[run.run_name.function_name] =
                     run.GetAdjustedRealTime() * nanosecondsPer(run.time_unit);
         ConsoleReporter::ReportRuns(runs);
@@ -204,10 +208,22 @@ private:
     std::map<std::string, double> nsPerPair_;
 };
 
+// The console is the report asked for: no --benchmark_format, or "console".
+bool consoleFormat(int argc, char** argv)
+{
+    const std::string_view flag = "--benchmark_format=";
+    std::string_view format = "console";
+    for (int i = 1; i < argc; ++i)
+        if (const std::string_view arg = argv[i]; arg.substr(0, flag.size()) == flag)
+            format = arg.substr(flag.size());
+    return format == "console";
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    const bool console = consoleFormat(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -224,8 +240,14 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMicrosecond)
             ->UseRealTime();
     }
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    // The ratios go with the console report; CSV and JSON are left as the
+    // library writes them, for tools to read.
+    if (console) {
+        RatioReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+    } else {
+        benchmark::RunSpecifiedBenchmarks();
+    }
     benchmark::Shutdown();
     return 0;
 }

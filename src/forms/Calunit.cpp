@@ -79,7 +79,10 @@ public:
     explicit FormAccessible(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
 };
 
-QPixmap storedMoon(int n) { return QPixmap(selenarium::images::moonPicturePath(n)); }
+QPixmap storedMoon(int n)
+{
+    return selenarium::images::picture(selenarium::images::moonPicturePath(n));
+}
 
 // The grid's first day. A clock outside the calendar's years fails the
 // grid's date: reported as any escaping error, and the grid, like every
@@ -334,6 +337,9 @@ void TForm1::showCentred()
     // Where a task bar may name the entry apart from the title, it names the
     // program; the title is the clock.
     platform::setTaskBarName(*this, QStringLiteral("Selenarium"));
+    // The clock from the first frame: a task bar that saw the two spaces of
+    // the caption at creation would show an empty entry for a second.
+    platform::guarded([this] { Timer1Timer(); });
     platform::centreOnScreen(*this);
     show();
     // A desktop activates a window it maps; a bare X server does not, so ask.

@@ -66,7 +66,8 @@ TAboutBox::TAboutBox(std::function<QPixmap(int)> pictures, QWidget* parent)
     Panel1->setFont(bold);
 
     auto source = [pictures = std::move(pictures)](int n) {
-        return n == designPicture ? QPixmap(QString::fromLatin1(selenarium::images::kAboutPicture))
+        return n == designPicture ? selenarium::images::picture(
+                                        QString::fromLatin1(selenarium::images::kAboutPicture))
                                   : pictures(n);
     };
     ProgramIcon = new controls::Picture(source, designPicture, Panel1);

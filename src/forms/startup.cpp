@@ -1,9 +1,11 @@
 #include "startup.h"
 
+#include "platformchoice.h"
 #include "selenarium_images.h"
 
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QPixmap>
 
 #include <cstdio>
 
@@ -26,8 +28,9 @@ void nameApplication()
     QApplication::setDesktopFileName(QStringLiteral(SELENARIUM_APP_ID));
 }
 
-int& named(int& argc)
+int& named(int& argc, char** argv)
 {
+    choosePlatform(argc, argv);
     nameApplication();
     return argc;
 }
@@ -142,7 +145,7 @@ CommandLine readCommandLine(int argc, char** argv)
     return line;
 }
 
-Application::Application(int& argc, char** argv) : QApplication(named(argc), argv)
+Application::Application(int& argc, char** argv) : QApplication(named(argc, argv), argv)
 {
     applyDesignFonts();
     // The drawn sizes a title bar or task bar uses, so that a scaled one
@@ -150,7 +153,7 @@ Application::Application(int& argc, char** argv) : QApplication(named(argc), arg
     // X11 every size given here travels to the window manager at start-up.
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64})
-        icon.addFile(selenarium::images::applicationIconPath(size), QSize(size, size));
+        icon.addPixmap(selenarium::images::picture(selenarium::images::applicationIconPath(size)));
     setWindowIcon(icon);
 }
 

@@ -147,7 +147,12 @@ void MonthView::YeareditChange()
     for (;;) {
         if (text.empty()) {
             services_.beep();
+            // GCC 12 at -O3 sees a self-overlapping copy in std::string's
+            // assignment of a literal (its bug 105329): a false -Wrestrict.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
             text = "1";
+#pragma GCC diagnostic pop
         } else if (!runtime::tryStrToInt(text, value)) {
             services_.beep();
             text = models::withoutLastCharacter(text);

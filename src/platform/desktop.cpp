@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #ifdef SELENARIUM_XCB
@@ -92,6 +93,53 @@ QMargins askedFrameMargins(xcb_connection_t* c, xcb_window_t window)
     return {};
 }
 
+// The frame the manager has put round the window, once it has.
+QMargins knownFrameMargins(xcb_connection_t* c, xcb_window_t window)
+{
+    const std::vector<std::uint32_t> e =
+        values32(c, window, atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    if (e.size() != 4)
+        return {};
+    return QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]),
+                    static_cast<int>(e[3]));
+}
+
+// Whether a window manager runs, which would frame the window.
+bool managed(xcb_connection_t* c, QWidget& window)
+{
+    return !values32(c, rootOf(c, static_cast<xcb_window_t>(window.winId())),
+                     atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW)
+                .empty();
+}
+
+// The last frame a manager put round one of our windows: the best guess for
+// the next window where the manager will not say beforehand.
+QMargins lastFrame;
+
+// A manager that does not answer the question beforehand (KWin) still tells
+// the frame once the window is managed; the window is centred again then.
+// Gives up after two seconds.
+void recentreWhenFramed(QWidget& window, QMargins assumed)
+{
+    auto* timer = new QTimer(&window);
+    timer->setInterval(10);
+    auto ticks = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, &window, [&window, timer, ticks, assumed] {
+        xcb_connection_t* c = x11Connection();
+        const QMargins frame = c && window.isVisible()
+                                   ? knownFrameMargins(c, static_cast<xcb_window_t>(window.winId()))
+                                   : QMargins();
+        if (!frame.isNull()) {
+            lastFrame = frame;
+            if (frame != assumed)
+                centreOnScreenWith(window, frame);
+        }
+        if (!frame.isNull() || ++*ticks >= 200 || !window.isVisible())
+            timer->deleteLater();
+    });
+    timer->start();
+}
+
 }  // namespace
 #endif
 
@@ -125,18 +173,29 @@ QMargins expectedFrameMargins(QWidget& window)
     return known;
 }
 
-void centreOnScreen(QWidget& window)
+void centreOnScreenWith(QWidget& window, QMargins margins)
 {
     const QScreen* screen = window.screen();
     if (!screen)
         return;
-    const QMargins margins = expectedFrameMargins(window);
     QRect frame(QPoint(), window.size().grownBy(margins));
     frame.moveCenter(screen->availableGeometry().center());
     // The client area's place, which Qt passes on as it is, whether or not the
     // native window exists yet.
     window.setGeometry(
         QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), window.size()));
+}
+
+void centreOnScreen(QWidget& window)
+{
+    QMargins margins = expectedFrameMargins(window);
+#ifdef SELENARIUM_XCB
+    if (xcb_connection_t* c = x11Connection(); margins.isNull() && c && managed(c, window)) {
+        margins = lastFrame;
+        recentreWhenFramed(window, margins);
+    }
+#endif
+    centreOnScreenWith(window, margins);
 }
 
 }  // namespace platform

@@ -18,9 +18,15 @@ void setTaskBarName(QWidget& window, const QString& name);
 // manager answers such a question; otherwise the frame Qt knows, or none.
 QMargins expectedFrameMargins(QWidget& window);
 
+// Moves a top-level window so that its frame, of the margins given, sits at
+// the centre of its screen's work area.
+void centreOnScreenWith(QWidget& window, QMargins margins);
+
 // Moves a top-level window, not yet shown, so that its frame will sit at the
 // centre of its screen's work area. Compositors that place windows
-// themselves (Wayland) ignore it.
+// themselves (Wayland) ignore it. Where an X11 manager does not tell the
+// frame beforehand, the frame of our last framed window is assumed, and the
+// window is centred again once the manager has framed it.
 void centreOnScreen(QWidget& window);
 
 }  // namespace platform

@@ -34,10 +34,18 @@ def need(acc, what):
     return acc
 
 
-def wait_for(predicate, seconds=10.0):
-    deadline = time.monotonic() + seconds
+# As the shell tests' waits: generous, so that a loaded machine waits longer
+# rather than fails, and SELENARIUM_WAIT raises every one of them.
+WAIT = float(os.environ.get("SELENARIUM_WAIT", "60"))
+
+
+def wait_for(predicate, seconds=WAIT):
+    deadline = time.monotonic() + max(seconds, WAIT)
     while time.monotonic() < deadline:
-        value = predicate()
+        try:
+            value = predicate()
+        except GLib.Error:   # a bus call that a busy registry did not answer in time
+            value = None
         if value:
             return value
         time.sleep(0.05)
@@ -166,10 +174,10 @@ try:
     subprocess.run(["xdotool", "key", "--clearmodifiers", "Left" if step < 0 else "Right"],
                    check=True)
     moved = today + datetime.timedelta(days=step)
-    # Events arrive while the loop runs: until the day's, or for 10 s on a
-    # machine too busy to deliver it sooner.
+    # Events arrive while the loop runs: until the day's, or until the wait's
+    # deadline on a machine too busy to deliver it sooner.
     context = GLib.MainContext.default()
-    deadline = time.monotonic() + 10
+    deadline = time.monotonic() + WAIT
     while full_date(moved) not in heard and time.monotonic() < deadline:
         context.iteration(False) or time.sleep(0.02)
     check(full_date(moved) in heard, f"focus events named {heard}, not {full_date(moved)!r}")
@@ -214,8 +222,16 @@ except Missing as missing:
     failures.append(f"missing: {missing}")
     print(f"atspi: FAIL missing: {missing}; the checks that need it cannot run", file=sys.stderr)
 finally:
-    if program_pid is not None:
-        os.kill(program_pid, signal.SIGTERM)
+    # faketime's child, even when the bus never named it.
+    children = {program_pid} if program_pid is not None else set()
+    for entry in os.listdir("/proc"):
+        if entry.isdigit() and parent_of(int(entry)) == app_process.pid:
+            children.add(int(entry))
+    for child in children:
+        try:
+            os.kill(child, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
     app_process.terminate()
     app_process.wait(10)
 

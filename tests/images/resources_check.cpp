@@ -1,5 +1,6 @@
 // Run as a test: an executable that links selenarium_images, and nothing
-// else of ours, finds every picture in its resources with the right size.
+// else of ours, finds every picture in its resources with the right size,
+// without loading an image plugin to read them.
 
 #include "selenarium_images.h"
 
@@ -8,6 +9,8 @@
 #include <QPixmap>
 
 #include <cstdio>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -15,7 +18,7 @@ int failures = 0;
 
 void expectPixmap(const QString& path, int width, int height)
 {
-    const QPixmap pixmap(path);
+    const QPixmap pixmap = selenarium::images::picture(path);
     if (pixmap.width() != width || pixmap.height() != height) {
         std::fprintf(stderr, "%s: %d x %d, expected %d x %d\n", qPrintable(path), pixmap.width(),
                      pixmap.height(), width, height);
@@ -42,12 +45,28 @@ int main(int argc, char** argv)
 
     // Qt's own readers agree with ours on the pixels: the full Moon's corner
     // mark and the sky beside it.
-    const QImage full(moonPicturePath(15));
+    const QImage full = picture(moonPicturePath(15)).toImage();
     if (full.pixel(0, 0) != qRgb(226, 226, 226) || full.pixel(1, 0) != qRgb(15, 15, 15)
         || full.pixel(2, 2) != qRgb(1, 1, 1)) {
         std::fprintf(stderr, "moon15.bmp reads back with the wrong pixels\n");
         ++failures;
     }
+    if (!picture(QStringLiteral(":/images/none.gif")).isNull()) {
+        std::fprintf(stderr, "a path of no format of ours gave a picture\n");
+        ++failures;
+    }
+#ifdef __linux__
+    // What the process has mapped: an image plugin, or a decoder library of
+    // one, would be there once loaded.
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find("/imageformats/") != std::string::npos
+            || line.find("libjpeg") != std::string::npos) {
+            std::fprintf(stderr, "reading the pictures loaded %s\n",
+                         line.substr(line.find('/')).c_str());
+            ++failures;
+        }
+#endif
     std::printf("%d resource checks failed\n", failures);
     return failures ? 1 : 0;
 }

@@ -8,6 +8,7 @@ add_test(NAME packaging.windows_installer
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_installer_check.sh ${SELENARIUM_INSTALLER}
     ${SELENARIUM_DEPLOY_DIR} ${PROJECT_VERSION} ${_wm_delete} ${CMAKE_CURRENT_BINARY_DIR}/installer)
 set_tests_properties(packaging.windows_installer PROPERTIES TIMEOUT 300 ${_skip})
+selenarium_server_test(packaging.windows_installer)
 
 # The icon and the version information in the real executable.
 add_test(NAME packaging.windows_exe_resource

@@ -174,6 +174,10 @@ TEST(Almanac, DoubleDashEndsTheOptions)
 TEST(Almanac, QuotedArguments)
 {
     const std::string longArg(131071, 'x');
+    // GCC 12 at -O3 sees a self-overlapping copy in the table's operator+ of
+    // a literal and a temporary std::string (its bug 105329): a false -Wrestrict.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     const struct {
         std::string arg;
         std::string shown;
@@ -199,6 +203,7 @@ TEST(Almanac, QuotedArguments)
         {std::string(39, 'y') + "\u00e9\u00e9",
          "'" + std::string(39, 'y') + "\u00e9'... (43 bytes)"},
     };
+#pragma GCC diagnostic pop
     for (const auto& c : cases)
         EXPECT_EQ(almanac::quoted(c.arg), c.shown);
 }

@@ -277,6 +277,28 @@ TEST_F(Window, TheTimerWritesTheCaption)
         << form->windowTitle().toStdString();
 }
 
+// A task bar reads the title when the window is first mapped: the clock is
+// there already, not the two spaces of creation.
+TEST_F(Window, TheFirstShownTitleIsTheClock)
+{
+    form->Timer1->stop();
+    QString titleWhenShown;
+    struct ShowWatch : QObject {
+        QString* seen;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show && seen->isNull())
+                *seen = static_cast<QWidget*>(o)->windowTitle();
+            return false;
+        }
+    } watch;
+    watch.seen = &titleWhenShown;
+    form->installEventFilter(&watch);
+    form->showCentred();
+    form->removeEventFilter(&watch);
+    EXPECT_EQ(titleWhenShown, QStringLiteral("The Date now is 15/12/2024 and Time is 14:03:27"));
+}
+
 TEST_F(Window, ClickingADayWritesItsReadoutAndGlyph)
 {
     make(at(2000, 1, 1));

@@ -149,10 +149,14 @@ void MonthView::YeareditChange()
             services_.beep();
             // GCC 12 at -O3 sees a self-overlapping copy in std::string's
             // assignment of a literal (its bug 105329): a false -Wrestrict.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wrestrict"
+#endif
             text = "1";
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
         } else if (!runtime::tryStrToInt(text, value)) {
             services_.beep();
             text = models::withoutLastCharacter(text);

@@ -136,9 +136,9 @@ if faketime:
     for clock, stamp in (("1960-01-01 00:00:00", datetime.datetime(1970, 1, 1, tzinfo=UTC)),
                          ("@253402300805", datetime.datetime(9999, 12, 31, 23, 59, 59, tzinfo=UTC))):
         env = dict(os.environ, FAKETIME_DONT_FAKE_MONOTONIC="1")
-        # libfaketime is preloaded ahead of a sanitized build's runtime, which
-        # then has to be told that this is wanted.
-        env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "verify_asan_link_order=0"]))
+        # faketime's library comes before a sanitized build's own runtime.
+        if "ASAN_OPTIONS" in env:
+            env["ASAN_OPTIONS"] += ":verify_asan_link_order=0"
         env.pop("SOURCE_DATE_EPOCH", None)
         r = subprocess.run([faketime, clock, ALMANAC, "--ics", "2026-12"], stdout=subprocess.PIPE,
                            stderr=subprocess.PIPE, env=env, timeout=60)

@@ -3,9 +3,11 @@
 # (no error or warning, the hardening and the changelog in place), unpacks it
 # into a scratch root (nothing is installed on the system) and starts the
 # unpacked program on a bare X server: it must map its window and close when asked.
-#   deb_check.sh BUILD-DIR WORK-DIR VERSION APP-ID WM-DELETE
+#   deb_check.sh BUILD-DIR WORK-DIR VERSION APP-ID WM-DELETE HARDENED
+# HARDENED is OFF in a tree built without the hardening flags (the sanitizers'):
+# its package is not what users get, and lintian's hardening tags are expected.
 set -euo pipefail
-build=$1 work=$2 version=$3 id=$4 wm_delete=$5
+build=$1 work=$2 version=$3 id=$4 wm_delete=$5 hardened=${6:-ON}
 fail() { echo "deb: $*" >&2; exit 1; }
 for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-parsechangelog lintian Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "deb: $tool is missing, skipped"; exit 77; }
@@ -37,7 +39,9 @@ done
 # informational tags for a missing hardening (Debian's usual flags) or changelog.
 lintian --tag-display-limit 0 -I "$deb" >"$work/lintian.txt" 2>"$work/lintian.err" ||
     [ -s "$work/lintian.txt" ] || fail "lintian did not run: $(cat "$work/lintian.err")"
-if grep -E '^[EW]: |^I: [^ ]+ (hardening-|no-changelog|changelog-)' "$work/lintian.txt"; then
+tags='no-changelog|changelog-'
+[ "$hardened" = OFF ] || tags="hardening-|$tags"
+if grep -E "^[EW]: |^I: [^ ]+ ($tags)" "$work/lintian.txt"; then
     fail "lintian's tags above"
 fi
 

@@ -1,6 +1,7 @@
 // Eclipses and apsides: every eclipse of years 1 to 9999, its floor (the
 // Moon's and the Sun's places each eclipse measures), one place's local
 // circumstances, a month's eclipses as a tooltip asks, and the apsides.
+#include "calendar/calendar.h"
 #include "ephemeris/apsides.h"
 #include "ephemeris/eclipses.h"
 #include "ephemeris/sky.h"
@@ -10,6 +11,8 @@
 namespace {
 
 using namespace ephemeris;
+using calendar::dayNumber;
+using constants::minutesPerDay;
 
 const std::int64_t firstMinute = dayNumber(1, 1, 1) * minutesPerDay;
 const std::int64_t endMinute = dayNumber(1, 1, 10000) * minutesPerDay;

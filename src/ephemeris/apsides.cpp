@@ -2,6 +2,7 @@
 
 #include "ephemeris/extmath.h"
 #include "ephemeris/sky.h"
+#include "runtime/constants.h"
 
 #include <cmath>
 
@@ -11,7 +12,8 @@ namespace {
 
 using ext = long double;
 
-constexpr ext pi = 3.14159265358979323846264338327950288L;
+using constants::minutesPerDay;
+using constants::pi;
 constexpr ext earthRadiusKm = 6378.14L;
 constexpr ext anomalisticMonth = 27.55454989L;
 constexpr ext firstPerigeeJDE = 2451534.6698L;  // apsis number 0
@@ -218,18 +220,6 @@ std::vector<Apsis> apsides(std::int64_t fromMinute, std::int64_t toMinute)
     std::vector<Apsis> found;
     forEachApsis(fromMinute, toMinute, [&](const Apsis& a) { found.push_back(a); });
     return found;
-}
-
-bool isBlueMoon(const PhaseInstant& full, const PhaseInstant& previousFull, int offsetMinutes)
-{
-    const auto monthOf = [&](const PhaseInstant& p) {
-        const std::int64_t local = p.minute + offsetMinutes;
-        const std::int64_t day =
-            local >= 0 ? local / minutesPerDay : -((-local + minutesPerDay - 1) / minutesPerDay);
-        const CivilDate d = civilDate(day);
-        return d.year * 12 + d.month;
-    };
-    return monthOf(full) == monthOf(previousFull);
 }
 
 }  // namespace ephemeris

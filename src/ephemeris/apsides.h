@@ -8,6 +8,7 @@
 #pragma once
 
 #include "ephemeris/instants.h"
+#include "runtime/constants.h"
 
 #include <cstdint>
 #include <vector>
@@ -59,11 +60,6 @@ struct FullMoonSize {
 };
 FullMoonSize fullMoonSize(const PhaseInstant& full);
 
-// The second Full Moon of a calendar month, the month read in UT or at a
-// fixed offset from it (minutes east of Greenwich, as a zone gives it then).
-// `previousFull` is the Full Moon before `full`.
-bool isBlueMoon(const PhaseInstant& full, const PhaseInstant& previousFull, int offsetMinutes = 0);
-
 template <typename F>
 void forEachApsis(std::int64_t fromMinute, std::int64_t toMinute, F&& f)
 {
@@ -75,8 +71,8 @@ void forEachApsis(std::int64_t fromMinute, std::int64_t toMinute, F&& f)
             // Meeus's instant decides which apsides to measure: the search
             // moves it by well under a day.
             if (const Apsis rough = roughApsis(n, kind);
-                rough.minute < fromMinute - minutesPerDay ||
-                rough.minute >= toMinute + minutesPerDay)
+                rough.minute < fromMinute - constants::minutesPerDay ||
+                rough.minute >= toMinute + constants::minutesPerDay)
                 continue;
             const Apsis a = apsisOf(n, kind);
             if (a.minute >= fromMinute && a.minute < toMinute)

@@ -3,8 +3,8 @@
 #include "ephemeris/extmath.h"
 #include "ephemeris/instants.h"
 #include "ephemeris/sky.h"
+#include "runtime/constants.h"
 
-#include <algorithm>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -15,7 +15,8 @@ namespace {
 
 using ext = long double;
 
-constexpr ext pi = 3.14159265358979323846264338327950288L;
+using constants::minutesPerDay;
+using constants::pi;
 
 ext radians(ext degrees) { return pi * putin360(degrees) / 180.0L; }
 ext sinDeg(ext degrees) { return sinExt(radians(degrees)); }

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "ephemeris/ephemeris.h"
+#include "runtime/constants.h"
 
 #include <cstdint>
 #include <optional>
@@ -145,8 +146,8 @@ void forEachEclipse(std::int64_t fromMinute, std::int64_t toMinute, F&& f)
             // Meeus's instant is within minutes of the measured one: only the
             // syzygies near the range are measured.
             const std::optional<Eclipse> rough = roughEclipse(k, kind);
-            if (!rough || rough->minute < fromMinute - minutesPerDay ||
-                rough->minute >= toMinute + minutesPerDay)
+            if (!rough || rough->minute < fromMinute - constants::minutesPerDay ||
+                rough->minute >= toMinute + constants::minutesPerDay)
                 continue;
             if (const std::optional<Eclipse> e = eclipseAt(k, kind))
                 if (e->minute >= fromMinute && e->minute < toMinute)

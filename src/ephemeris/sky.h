@@ -17,9 +17,11 @@
 //   beyond (the Moon's longitude by some arc-minutes at years 1 and 4000).
 #pragma once
 
+#include "runtime/constants.h"
+
 namespace ephemeris {
 
-inline constexpr long double skyPi = 3.14159265358979323846264338327950288L;
+inline constexpr long double skyPi = constants::pi;
 inline constexpr long double kmPerEarthRadius = 6378.14L;  // Meeus's equatorial radius
 inline constexpr long double kmPerAU = 149597870.7L;
 

@@ -9,6 +9,7 @@
 // and every lunar eclipse with the Moon's visibility there (0 none, 1 partly,
 // 2 fully) and its rising and setting during the eclipse:
 //   lunarlocal VISIBILITY P1 P4 MOONRISE MOONSET
+#include "calendar/calendar.h"
 #include "ephemeris/apsides.h"
 #include "ephemeris/eclipses.h"
 #include "ephemeris/sky.h"
@@ -20,6 +21,8 @@
 int main(int argc, char** argv)
 {
     using namespace ephemeris;
+    using calendar::dayNumber;
+    using constants::minutesPerDay;
     const bool local = argc == 6 && std::string(argv[1]) == "--at";
     if (argc != 3 && !local) {
         std::fputs("usage: selenarium-eclipse-dump [--at LAT LON] FROM TO (years)\n", stderr);

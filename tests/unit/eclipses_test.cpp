@@ -1,3 +1,5 @@
+#include "calendar/boxes.h"
+#include "calendar/calendar.h"
 #include "ephemeris/apsides.h"
 #include "ephemeris/eclipses.h"
 
@@ -11,6 +13,8 @@
 namespace {
 
 using namespace ephemeris;
+using calendar::dayNumber;
+using constants::minutesPerDay;
 
 std::int64_t minuteOf(int year, int month, int day, int hour, int minute, int second = 0)
 {
@@ -248,7 +252,7 @@ TEST(BlueMoons, SecondFullMoonOfTheMonth)
             nearestPhase(FullMoon, minuteOf(c.year, c.month, c.day, c.hour, c.minute));
         ASSERT_LE(std::abs(full.minute - minuteOf(c.year, c.month, c.day, c.hour, c.minute)), 1);
         const PhaseInstant previous = phaseInstant(full.lunation - 1, FullMoon);
-        EXPECT_EQ(isBlueMoon(full, previous, c.offset), c.blue);
+        EXPECT_EQ(calendar::isBlueMoon(full, previous, c.offset), c.blue);
     }
 }
 

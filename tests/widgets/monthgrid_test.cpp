@@ -1,5 +1,5 @@
 #include "controls/monthgrid.h"
-#include "controls/regional.h"
+#include "platform/regional.h"
 #include "support.h"
 
 #include <QHelpEvent>
@@ -39,7 +39,7 @@ protected:
         changes.clear();
     }
 
-    controls::Locale locale;
+    platform::Locale locale;
     MonthGrid grid;
     std::vector<runtime::Date> changes;
 };

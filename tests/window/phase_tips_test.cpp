@@ -1,6 +1,7 @@
 #include "Calunit.h"
 #include "Unit1.h"
 #include "phasetips.h"
+#include "calendar/calendar.h"
 #include "platform/settings.h"
 #include "support/window_fixture.h"
 
@@ -18,6 +19,8 @@
 namespace {
 
 using namespace ephemeris;
+using calendar::dayNumber;
+using constants::minutesPerDay;
 using testsupport::at;
 
 // The texts in the zones and formats of their users. The box's day is a UT

@@ -25,9 +25,6 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev libmpfr-dev libx11-dev xvfb xauth x
                # the panel tests' own watcher and notification server on a private bus
                python3-dbus python3-gi)
 
-# The test command's builds: a warning fails them.
-TEST_BUILD_OPTIONS=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
-
 # How long apt may wait for the package manager's locks: a fresh desktop's
 # automatic upgrades often hold them for its first minutes.
 LOCK_WAIT=${SELENARIUM_LOCK_WAIT:-900}
@@ -85,10 +82,14 @@ run_tests() {
     return "$status"
 }
 
-# Release, as the package is built: the test command's warnings-as-errors tree
-# is then compiled at the optimisation the users' program is, where the
+# configure_and_build PRESET [CMAKE-ARGS...]: configures BUILD with one of
+# CMakePresets.json's configure presets and builds it on every core. The
+# test command's tree ("default") is Release, as the package is built: it is
+# then compiled at the optimisation the users' program is, where the
 # compiler's inlining finds (and sometimes imagines) most.
 configure_and_build() {
-    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release "$@"
+    local preset=$1
+    shift
+    cmake --preset "$preset" -S "$ROOT" -B "$BUILD" "$@"
     cmake --build "$BUILD" -j "$(nproc)"
 }

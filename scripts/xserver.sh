@@ -1,5 +1,6 @@
-# A private X server for running the real program, sourced by the scripts and
-# tests that need one.
+# The shell library of the scripts and tests that run the real program:
+# private X servers and weston, waits for a condition and for windows, wine
+# prefixes. Sourced, never run.
 
 # How long a wait for a condition may take before it counts as failed, in
 # seconds. Generous, so that a loaded machine waits longer rather than fails;
@@ -233,3 +234,14 @@ stop_desktop() {
     kill -KILL -- "-$desktop_pid" 2>/dev/null || true
     desktop_pid=
 }
+
+# make_wine_prefix LOG: makes the wine prefix that WINEPREFIX names, unless it
+# is there already, without wine's offers to install Mono and Gecko (nothing
+# here needs them); wineboot's output goes to LOG.
+make_wine_prefix() {
+    [ -f "$WINEPREFIX/system.reg" ] && return 0
+    WINEDLLOVERRIDES="mscoree=;mshtml=" wineboot -i >"$1" 2>&1
+}
+
+# stop_wine: ends WINEPREFIX's wine server, and with it the programs it runs.
+stop_wine() { wineserver -k 2>/dev/null || true; }

@@ -14,14 +14,14 @@ int main(int argc, char** argv)
         return 0;
     if (line.tray)
         waitForTray(std::chrono::seconds(10));
-    controls::Locale locale;
-    Windows windows(locale, systemClock, [] { QApplication::beep(); });
-    Panel panel(windows, line.tray);
+    platform::Locale locale;
+    Forms forms(locale, systemClock, [] { QApplication::beep(); });
+    Panel panel(forms, line.tray);
     QObject::connect(&instance, &SingleInstance::asked, &panel, [&panel](const QByteArray& wish) {
         if (wish == "show")
             panel.showMainWindow();
     });
     if (panel.showWindowAtStart())
-        windows.Form1.showCentred();
+        forms.Form1.showCentred();
     return app.exec();
 }

@@ -14,7 +14,7 @@
 // the month and day each event ends on. At the end a table gives widget work
 // against arithmetic for each event.
 #include "startup.h"
-#include "support/show_active.h"
+#include "support/main_form_active.h"
 #include "ephemeris/ephemeris.h"
 #include "monthview/monthview.h"
 
@@ -33,19 +33,19 @@
 namespace {
 
 struct Window {
-    controls::Locale locale;
+    platform::Locale locale;
     runtime::DateTime clock;
-    std::unique_ptr<Windows> windows;
+    std::unique_ptr<Forms> forms;
     TForm1* form;
 
     explicit Window(runtime::Date today) : clock{today, 12, 0, 0}
     {
         locale.setLocale(QLocale(QStringLiteral("en_GB")));
-        windows = std::make_unique<Windows>(
+        forms = std::make_unique<Forms>(
             locale, [this] { return clock; }, [] {});
-        form = &windows->Form1;
+        form = &forms->Form1;
         form->Timer1->stop();  // no clock ticks inside the figures
-        testsupport::showActive(*form);
+        testsupport::showMainFormActive(*form);
     }
 };
 

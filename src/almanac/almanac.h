@@ -2,31 +2,14 @@
 // readout of every day, as tab-separated text.
 #pragma once
 
+#include "almanac/arguments.h"
+
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace almanac {
-
-struct YearMonth {
-    int year = 0;
-    int month = 0;
-    friend auto operator<=>(const YearMonth&, const YearMonth&) = default;
-};
-
-struct Request {
-    enum class Kind { Months, Days, Instants, Calendar, Help, Version } kind = Kind::Months;
-    YearMonth from;
-    YearMonth to;
-};
-
-// Parses the arguments after the program name. On failure returns nothing
-// and sets `error` to a one-line explanation.
-std::optional<Request> parseArguments(const std::vector<std::string>& args, std::string& error);
-
-// "2024-03" style argument; `last` picks December for a bare year at the end of a range.
-std::optional<YearMonth> parseYearMonth(const std::string& text, bool last, std::string& error);
 
 class Output;
 void writeMonths(Output& out, YearMonth from, YearMonth to);
@@ -36,14 +19,21 @@ void writeInstants(Output& out, YearMonth from, YearMonth to);
 // The same phases as an iCalendar file; `stampSeconds` (since 1970, UTC) is its DTSTAMP.
 void writeCalendar(Output& out, YearMonth from, YearMonth to, long long stampSeconds);
 
+// Every eclipse whose greatest instant falls in the months, with its
+// magnitude, gamma and (lunar) contacts or (solar) place of greatest eclipse.
+void writeEclipses(Output& out, YearMonth from, YearMonth to);
+// The eclipses seen from a place (degrees north and east), with their local
+// circumstances.
+void writeEclipsesAt(Output& out, YearMonth from, YearMonth to, double latitude, double longitude);
+// Every perigee and apogee in the months, to the minute and the kilometre.
+void writeApsides(Output& out, YearMonth from, YearMonth to);
+
 // DTSTAMP: SOURCE_DATE_EPOCH when set (`text` non-null), else `now`. On a
 // malformed value or one outside years 1970 to 9999 returns nothing and sets
 // `error`. A clock outside those years gives the nearest time DTSTAMP can
 // hold, and `notice` says so.
 std::optional<long long> calendarStamp(const char* text, long long now, std::string& error,
                                        std::string& notice);
-
-std::string usage();
 
 // The whole command: returns the exit status, 0, 1 when the output could not
 // be written (one line on `err` says why, unless the reader went away) or 2

@@ -1,9 +1,11 @@
 #include "controls/monthgrid.h"
 
-#include "controls/errorreport.h"
+#include "platform/errorreport.h"
 #include "controls/monthgrid_accessible.h"
-#include "controls/regional.h"
-#include "controls/scriptfont.h"
+#include "platform/regional.h"
+#include "platform/scriptfont.h"
+
+#include <algorithm>
 
 #include <QAccessible>
 #include <QDate>
@@ -11,22 +13,25 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QKeyEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace controls {
 
-MonthGrid::MonthGrid(const Locale& locale, runtime::Date date, QWidget* parent)
-    : MonthGrid(locale, ModelSlot<CalendarModel>(std::in_place, date), parent)
+MonthGrid::MonthGrid(const platform::Locale& locale, runtime::Date date, QWidget* parent)
+    : MonthGrid(locale, ModelSlot<models::CalendarModel>(std::in_place, date), parent)
 {}
 
-MonthGrid::MonthGrid(const Locale& locale, CalendarModel& model, QWidget* parent)
-    : MonthGrid(locale, ModelSlot<CalendarModel>(model), parent)
+MonthGrid::MonthGrid(const platform::Locale& locale, models::CalendarModel& model, QWidget* parent)
+    : MonthGrid(locale, ModelSlot<models::CalendarModel>(model), parent)
 {}
 
 MonthGrid::~MonthGrid() { model_->onRedraw = nullptr; }
 
-MonthGrid::MonthGrid(const Locale& locale, ModelSlot<CalendarModel> model, QWidget* parent)
+MonthGrid::MonthGrid(const platform::Locale& locale, ModelSlot<models::CalendarModel> model,
+                     QWidget* parent)
     : QWidget(parent), locale_(locale), model_(std::move(model)), announced_(model_->date())
 {
     installMonthGridAccessible();
@@ -37,7 +42,7 @@ MonthGrid::MonthGrid(const Locale& locale, ModelSlot<CalendarModel> model, QWidg
         update();
         announceSelection();
     };
-    connect(&locale_, &Locale::changed, this, [this] {
+    connect(&locale_, &platform::Locale::changed, this, [this] {
         header_.reset();
         update();
     });
@@ -159,7 +164,7 @@ void MonthGrid::layOutHeader() const
         shortNames << locale_.shortDayName(day);
         narrowNames << locale_.locale().dayName(day, QLocale::NarrowFormat);
     }
-    h.font = fontForTexts(font(), shortNames + narrowNames, locale_.locale());
+    h.font = platform::fontForTexts(font(), shortNames + narrowNames, locale_.locale());
     const QFontMetricsF metrics(h.font, this);
     const auto room = [&](int column) {
         return qreal(cellRect(0, column).width() - 2 * headerMargin);
@@ -223,6 +228,20 @@ void MonthGrid::paintEvent(QPaintEvent*)
             p.setPen(pal.color(QPalette::Text));
         }
         p.drawText(cell, Qt::AlignCenter, QString::number(day));
+        if (isMarked(day)) {
+            // A thin ring inside the cell, around the number: drawn crisp,
+            // since a smoothed one-pixel line fades below the contrast the
+            // palette's own colours give.
+            const int d = std::min(cell.width(), cell.height()) - 3;
+            const QRect ring(cell.center().x() - d / 2, cell.center().y() - d / 2, d, d);
+            p.save();
+            p.setPen(QPen(day == selected ? pal.color(QPalette::HighlightedText)
+                                          : pal.color(QPalette::Highlight),
+                          1));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(ring);
+            p.restore();
+        }
     }
 
     p.setPen(pal.color(QPalette::Mid));
@@ -243,9 +262,24 @@ void MonthGrid::paintEvent(QPaintEvent*)
     }
 }
 
+bool MonthGrid::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const int day = dayAt(help->pos());
+        const QString text = markText(day);
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, this, dayRect(day));
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void MonthGrid::select(int day)
 {
-    guarded([&] { model_->setDay(day); });
+    platform::guarded([&] { model_->setDay(day); });
 }
 
 void MonthGrid::mousePressEvent(QMouseEvent* event)

@@ -13,9 +13,11 @@
 #include <functional>
 #include <optional>
 
-namespace controls {
-
+namespace platform {
 class Locale;
+}
+
+namespace controls {
 
 class MonthGrid : public QWidget {
     Q_OBJECT
@@ -24,13 +26,14 @@ public:
     static constexpr int rows = 7;  // the header and six weeks
 
     // A grid with a model of its own, on `date`.
-    MonthGrid(const Locale& locale, runtime::Date date, QWidget* parent = nullptr);
+    MonthGrid(const platform::Locale& locale, runtime::Date date, QWidget* parent = nullptr);
     // A grid over `model`, which must outlive it.
-    MonthGrid(const Locale& locale, CalendarModel& model, QWidget* parent = nullptr);
+    MonthGrid(const platform::Locale& locale, models::CalendarModel& model,
+              QWidget* parent = nullptr);
     ~MonthGrid() override;
 
-    CalendarModel& model() { return *model_; }
-    const CalendarModel& model() const { return *model_; }
+    models::CalendarModel& model() { return *model_; }
+    const models::CalendarModel& model() const { return *model_; }
 
     // Row 0 is the header; column 0 is Sunday.
     QRect cellRect(int row, int column) const;
@@ -51,9 +54,24 @@ public:
     void setSelectionDetail(std::function<QString()> detail) { detail_ = std::move(detail); }
     QString selectionDetail() const { return detail_ ? detail_() : QString(); }
 
+    // Days the owner marks with a thin ring, and the text their tooltips
+    // show; the grid asks for the text only when a tooltip is wanted.
+    void setDayMarks(std::function<bool(int day)> marked, std::function<QString(int day)> text)
+    {
+        marked_ = std::move(marked);
+        markText_ = std::move(text);
+        update();
+    }
+    bool isMarked(int day) const { return day > 0 && marked_ && marked_(day); }
+    QString markText(int day) const
+    {
+        return isMarked(day) && markText_ ? markText_(day) : QString();
+    }
+
     QSize sizeHint() const override { return {307, 150}; }
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -71,11 +89,14 @@ private:
     void select(int day);
     void announceSelection();
 
-    const Locale& locale_;
-    MonthGrid(const Locale& locale, ModelSlot<CalendarModel> model, QWidget* parent);
+    const platform::Locale& locale_;
+    MonthGrid(const platform::Locale& locale, ModelSlot<models::CalendarModel> model,
+              QWidget* parent);
 
-    ModelSlot<CalendarModel> model_;
+    ModelSlot<models::CalendarModel> model_;
     std::function<QString()> detail_;
+    std::function<bool(int)> marked_;
+    std::function<QString(int)> markText_;
     runtime::Date announced_{};
     mutable std::optional<Header> header_;  // laid out when first needed
 };

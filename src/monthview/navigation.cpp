@@ -7,8 +7,7 @@
 
 namespace monthview {
 
-MonthView::MonthView(Controls controls, Services services)
-    : c_(controls), services_(std::move(services))
+MonthView::MonthView(Models models, Services services) : c_(models), services_(std::move(services))
 {}
 
 void MonthView::Getdaysinmonth()
@@ -100,8 +99,8 @@ void MonthView::FormActivate()
 
 void MonthView::MonthupdownClick()
 {
-    controls::UpDownModel& spinner = c_.Monthupdown;
-    controls::CalendarModel& grid = c_.Calendar1;
+    models::UpDownModel& spinner = c_.Monthupdown;
+    models::CalendarModel& grid = c_.Calendar1;
     // Past the ends of the calendar a step changes nothing, as the year spinner does.
     if (spinner.Position() == 13 && grid.Year() == 9999) {
         spinner.setPosition(12);
@@ -160,7 +159,7 @@ void MonthView::YeareditChange()
 #endif
         } else if (!runtime::tryStrToInt(text, value)) {
             services_.beep();
-            text = controls::withoutLastCharacter(text);
+            text = models::withoutLastCharacter(text);
             shortened = true;
         } else if (value > 9999) {
             services_.beep();

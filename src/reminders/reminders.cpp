@@ -12,7 +12,7 @@ namespace {
 // most a day.
 constexpr std::int64_t longestLead = 72 * 60;
 // Longer than the longest gap between two principal phases of any kind.
-constexpr std::int64_t searchSpan = 45 * ephemeris::minutesPerDay;
+constexpr std::int64_t searchSpan = 45 * constants::minutesPerDay;
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b)
 {
@@ -33,10 +33,10 @@ std::int64_t dueMinute(const Rule& rule, const ephemeris::PhaseInstant& phase, c
         break;
     }
     const std::int64_t local = phase.minute + offset(phase.minute);
-    const std::int64_t day = floorDiv(local, ephemeris::minutesPerDay);
-    std::int64_t wanted = day * ephemeris::minutesPerDay + std::clamp(rule.eveningMinute, 0, 1439);
+    const std::int64_t day = floorDiv(local, constants::minutesPerDay);
+    std::int64_t wanted = day * constants::minutesPerDay + std::clamp(rule.eveningMinute, 0, 1439);
     if (wanted >= local)
-        wanted -= ephemeris::minutesPerDay;
+        wanted -= constants::minutesPerDay;
     // The offset where the wanted minute falls, which a clock change between
     // it and the phase makes differ from the phase's.
     std::int64_t ut = wanted - offset(wanted - offset(phase.minute));
@@ -104,7 +104,7 @@ TodaysMoon todaysMoon(int year, int month, int day, std::int64_t now)
         monthview::boxText(boxes.fullMoon));
     moon.picture = readout.picture;
     moon.phase = readout.phase;
-    lunar.JD = double((long double)now / (long double)ephemeris::minutesPerDay - 0.5L);
+    lunar.JD = double((long double)now / (long double)constants::minutesPerDay - 0.5L);
     lunar.CalculateV();
     moon.litNow = monthview::illuminatedPercent(lunar.F);
     ephemeris::forEachPhaseInstant(
@@ -115,21 +115,6 @@ TodaysMoon todaysMoon(int year, int month, int day, std::int64_t now)
     if (moon.next.size() > 4)
         moon.next.resize(4);
     return moon;
-}
-
-const char* phaseTitle(ephemeris::PhaseKind kind)
-{
-    switch (kind) {
-    case ephemeris::NewMoon:
-        return "New Moon";
-    case ephemeris::FirstQuarter:
-        return "First Quarter";
-    case ephemeris::FullMoon:
-        return "Full Moon";
-    case ephemeris::LastQuarter:
-        return "Last Quarter";
-    }
-    return "";
 }
 
 }  // namespace reminders

@@ -6,6 +6,8 @@
 #pragma once
 
 #include "ephemeris/instants.h"
+#include "ephemeris/phases.h"
+#include "runtime/constants.h"
 
 #include <array>
 #include <cstdint>
@@ -17,7 +19,7 @@
 namespace reminders {
 
 // Minutes of UT at 1970-01-01 00:00, the start of day number 2440588.
-inline constexpr std::int64_t unixEpochMinute = 2440588 * ephemeris::minutesPerDay;
+inline constexpr std::int64_t unixEpochMinute = constants::unixEpochDay * constants::minutesPerDay;
 
 // A missed reminder is still worth showing when less late than this.
 inline constexpr std::int64_t missedLimit = 12 * 60;
@@ -78,6 +80,9 @@ struct TodaysMoon {
 TodaysMoon todaysMoon(int year, int month, int day, std::int64_t now);
 
 // "New Moon", "First Quarter", "Full Moon", "Last Quarter".
-const char* phaseTitle(ephemeris::PhaseKind kind);
+inline const char* phaseTitle(ephemeris::PhaseKind kind)
+{
+    return ephemeris::phaseNames(kind).name;
+}
 
 }  // namespace reminders

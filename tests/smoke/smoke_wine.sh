@@ -19,13 +19,11 @@ rm -f "$work"/*.png
 # A prefix of its own (before the trap, which stops its wine server): this
 # one has a display, the offscreen tests' has none.
 export WINEPREFIX=$work/wineprefix WINEDEBUG=-all
-trap 'kill "${app:-}" 2>/dev/null || true; wineserver -k 2>/dev/null || true
+trap 'kill "${app:-}" 2>/dev/null || true; stop_wine
       kill "${xserver_pid:-}" 2>/dev/null || true' EXIT
 c++ -O1 -o "$work/wm_delete" "$wm_delete_source" -lX11 || fail "wm_delete does not build"
 start_xserver "$work"
-if [[ ! -f $WINEPREFIX/system.reg ]]; then
-    WINEDLLOVERRIDES="mscoree=;mshtml=" wineboot -i >"$work/wineboot.log" 2>&1
-fi
+make_wine_prefix "$work/wineboot.log"
 # The user's own regional formats, unlike the locale's (M/d/yyyy, h:mm:ss tt):
 # month/day/two-digit year, a 24-hour clock without a leading zero.
 wine reg add 'HKCU\Control Panel\International' /v sShortDate /d M/d/yy /f >/dev/null

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar/calendar.h"
 #include "monthview/monthview.h"
 
 #include <cstdint>
@@ -14,7 +15,7 @@ using namespace reminders;
 
 std::int64_t minuteOf(int year, int month, int day, int hour, int minute)
 {
-    return dayNumber(day, month, year) * minutesPerDay + hour * 60 + minute;
+    return calendar::dayNumber(day, month, year) * constants::minutesPerDay + hour * 60 + minute;
 }
 
 Offset fixed(std::int64_t minutes)

@@ -2,6 +2,7 @@
 // picture's menu, the icon's tooltip and menu on a set clock, the reminders
 // and their dialog, the autostart entry.
 #include "autostart.h"
+#include "calendar/calendar.h"
 #include "panel.h"
 #include "platform/settings.h"
 #include "support/window_fixture.h"
@@ -48,7 +49,7 @@ protected:
     }
     Panel& start(bool tray = false)
     {
-        panel = std::make_unique<Panel>(windows(), tray, [this] { return now; });
+        panel = std::make_unique<Panel>(forms(), tray, [this] { return now; });
         panel->notify = [this](const QString& title, const QString& text) {
             told.push_back(title + u'|' + text);
         };
@@ -250,7 +251,7 @@ TEST(ReminderStore, MinuteTextsReadBackAndNothingElseReads)
     const std::int64_t minute = utMinuteOf(utc(2026, 12, 24, 1, 28));
     EXPECT_EQ(minuteText(minute), QStringLiteral("2026-12-24T01:28Z"));
     EXPECT_EQ(readMinuteText(minuteText(minute)), minute);
-    EXPECT_EQ(minute, ephemeris::dayNumber(24, 12, 2026) * 1440 + 88);
+    EXPECT_EQ(minute, calendar::dayNumber(24, 12, 2026) * 1440 + 88);
     for (const char* bad : {"", "2026-12-24T01:28", "yesterday", "2026-13-24T01:28Z"})
         EXPECT_FALSE(readMinuteText(QString::fromLatin1(bad))) << bad;
 }

@@ -562,11 +562,11 @@ Equatorial equatorialFromEcliptic(const Ecliptic& e, long double obliquity)
     return q;
 }
 
-GeocentricPlace moonPlace(long double jde)
+GeocentricPlace moonPlace(long double jde) { return moonPlace(jde, nutation(jde)); }
+
+GeocentricPlace moonPlace(long double jde, const Nutation& n)
 {
-    const ext T = centuries(jde);
-    const MoonGeometric g = moonGeometric(T);
-    const Nutation n = nutation(jde);
+    const MoonGeometric g = moonGeometric(centuries(jde));
     GeocentricPlace p;
     p.geometric = g.ecliptic;
     p.apparent = {normalized(g.ecliptic.longitude + n.longitude), g.ecliptic.latitude};
@@ -575,7 +575,9 @@ GeocentricPlace moonPlace(long double jde)
     return p;
 }
 
-GeocentricPlace sunPlace(long double jde)
+GeocentricPlace sunPlace(long double jde) { return sunPlace(jde, nutation(jde)); }
+
+GeocentricPlace sunPlace(long double jde, const Nutation& n)
 {
     const ext T = centuries(jde);
     const ext tau = T / 10.0L;
@@ -593,7 +595,6 @@ GeocentricPlace sunPlace(long double jde)
     longitude += -0.09033L * arcsecond;
     latitude += 0.03916L * arcsecond * (cosR(lp) - sinR(lp));
 
-    const Nutation n = nutation(jde);
     GeocentricPlace p;
     p.geometric = {normalized(longitude), latitude};
     const ext aberration = -20.4898L * arcsecond / R;
@@ -702,20 +703,32 @@ long double sunSemidiameter(long double distanceKm)
     return 959.63L * arcsecond * kmPerAU / distanceKm;
 }
 
+MoonFromPlace moonFromPlace(long double jdUT, const Place& place, const PlaceRadius& radius,
+                            const Nutation& n)
+{
+    const ext jde = jdeFromUT(jdUT);
+    const GeocentricPlace moon = moonPlace(jde, n);
+    const ext lst = apparentSiderealTime(jdUT, n) + place.longitude;
+    const Topocentric seen = topocentric(moon.equatorial, moon.distanceKm, radius, lst);
+    const ext sd = sinR(seen.equatorial.declination), cd = cosR(seen.equatorial.declination);
+    MoonFromPlace m;
+    m.altitude =
+        asinExt(sinR(place.latitude) * sd + cosR(place.latitude) * cd * cosR(seen.hourAngle));
+    m.semidiameter = moonSemidiameter(seen.distanceKm);
+    m.hourAngle = seen.hourAngle;
+    m.distanceKm = seen.distanceKm;
+    return m;
+}
+
 long double moonAltitude(long double jdUT, const Place& place, const PlaceRadius& radius,
                          long double* semidiameter, long double* hourAngle)
 {
-    const ext jde = jdeFromUT(jdUT);
-    const GeocentricPlace moon = moonPlace(jde);
-    const Nutation n = nutation(jde);
-    const ext lst = apparentSiderealTime(jdUT, n) + place.longitude;
-    const Topocentric seen = topocentric(moon.equatorial, moon.distanceKm, radius, lst);
+    const MoonFromPlace m = moonFromPlace(jdUT, place, radius, nutation(jdeFromUT(jdUT)));
     if (semidiameter)
-        *semidiameter = moonSemidiameter(seen.distanceKm);
+        *semidiameter = m.semidiameter;
     if (hourAngle)
-        *hourAngle = seen.hourAngle;
-    const ext sd = sinR(seen.equatorial.declination), cd = cosR(seen.equatorial.declination);
-    return asinExt(sinR(place.latitude) * sd + cosR(place.latitude) * cd * cosR(seen.hourAngle));
+        *hourAngle = m.hourAngle;
+    return m.altitude;
 }
 
 MoonInSky moonInSky(long double jdUT, const Place& place)
@@ -723,9 +736,9 @@ MoonInSky moonInSky(long double jdUT, const Place& place)
     MoonInSky s;
     s.jdUT = jdUT;
     s.jde = jdeFromUT(jdUT);
-    s.moon = moonPlace(s.jde);
-    s.sun = sunPlace(s.jde);
     const Nutation n = nutation(s.jde);
+    s.moon = moonPlace(s.jde, n);
+    s.sun = sunPlace(s.jde, n);
     const ext lst = apparentSiderealTime(jdUT, n) + place.longitude;
     s.seen = topocentric(s.moon.equatorial, s.moon.distanceKm, placeRadius(place), lst);
     s.horizontal = horizontal(s.seen.hourAngle, s.seen.equatorial.declination, place.latitude);

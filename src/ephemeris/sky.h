@@ -71,11 +71,14 @@ struct GeocentricPlace {
 // The Moon by ch. 47, with every periodic term of its tables 47.A and 47.B;
 // about 10" in longitude and 4" in latitude near the present.
 GeocentricPlace moonPlace(long double jde);
+// The same with the nutation at jde already known.
+GeocentricPlace moonPlace(long double jde, const Nutation& n);
 
 // The Sun by ch. 25's more accurate method: the Earth from the truncated
 // VSOP87 series of Meeus's appendix III, turned to the FK5 frame, with
 // nutation and the aberration 20.4898" / R. About 1" near the present.
 GeocentricPlace sunPlace(long double jde);
+GeocentricPlace sunPlace(long double jde, const Nutation& n);
 
 // Greenwich mean sidereal time (ch. 12) and apparent sidereal time (the mean
 // plus the equation of the equinoxes, delta psi cos epsilon), in [0, 2 pi).
@@ -161,5 +164,17 @@ MoonInSky moonInSky(long double jdUT, const Place& place);
 // null, receives the topocentric semidiameter.
 long double moonAltitude(long double jdUT, const Place& place, const PlaceRadius& radius,
                          long double* semidiameter = nullptr, long double* hourAngle = nullptr);
+
+// The same in one go, for a search that evaluates many nearby instants:
+// the nutation given (it changes by under 0.01" in a day), the altitude
+// geometric and of the centre, the hour angle in [0, 2 pi).
+struct MoonFromPlace {
+    long double altitude = 0;
+    long double semidiameter = 0;
+    long double hourAngle = 0;
+    long double distanceKm = 0;
+};
+MoonFromPlace moonFromPlace(long double jdUT, const Place& place, const PlaceRadius& radius,
+                            const Nutation& n);
 
 }  // namespace ephemeris

@@ -1,7 +1,10 @@
 #include "ephemeris/riseset.h"
 
+#include "ephemeris/extmath.h"
+
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace ephemeris {
 
@@ -32,43 +35,119 @@ struct Sample {
     ext H = 0;  // topocentric hour angle
 };
 
-// The Moon from one place at many nearby instants. Nutation is computed once
-// a day and interpolated: within a day it stays within 0.01" of a straight line.
-class Sampler {
+// The Moon's geocentric apparent place, as rectangular equatorial coordinates
+// of date in Earth radii, and the equation of the equinoxes, over one stretch
+// of time: computed in full at N instants (the Chebyshev nodes), Chebyshev
+// polynomials between them. Over a stretch of up to 1.25 days with 4 nodes,
+// or 3 days with 6, they stay within 0.03" of the full theory (the Moon's
+// terms have periods of 5.6 days and more), which moves the events by
+// hundredths of a second.
+class MoonStretch {
 public:
-    explicit Sampler(const Place& place) : place_(place), radius_(placeRadius(place)) {}
+    static constexpr int maxNodes = 6;
 
-    Sample at(ext t)
+    MoonStretch(ext from, ext to)
+        : mid_((from + to) / 2), half_((to - from) / 2), nodes_(to - from <= 1.25L ? 4 : maxNodes)
     {
-        const MoonFromPlace m = moonFromPlace(t, place_, radius_, nutationAt(t));
-        return {t, m.altitude + m.semidiameter - moonHorizonAltitude, m.hourAngle};
+        ext values[maxNodes][4];
+        ext cosines[maxNodes][maxNodes];
+        for (int k = 0; k < nodes_; ++k)
+            for (int j = 0; j < nodes_; ++j)
+                cosines[j][k] = cosExt(skyPi * j * (k + 0.5L) / nodes_);
+        for (int k = 0; k < nodes_; ++k) {
+            const ext t = mid_ + half_ * cosines[1][k];
+            const ext jde = jdeFromUT(t);
+            const Nutation n = nutation(jde);
+            const GeocentricPlace p = moonPlace(jde, n);
+            const ext r = p.distanceKm / kmPerEarthRadius;
+            const ext cd = cosExt(p.equatorial.declination);
+            // The right ascension less pi keeps the argument within +-pi.
+            values[k][0] = -r * cd * cosExt(p.equatorial.rightAscension - skyPi);
+            values[k][1] = -r * cd * sinExt(p.equatorial.rightAscension - skyPi);
+            values[k][2] = r * sinExt(p.equatorial.declination);
+            values[k][3] = n.longitude * cosExt(n.trueObliquity);
+        }
+        for (int j = 0; j < nodes_; ++j)
+            for (int q = 0; q < 4; ++q) {
+                ext sum = 0;
+                for (int k = 0; k < nodes_; ++k)
+                    sum += values[k][q] * cosines[j][k];
+                coefficients_[j][q] = sum * (2.0L / nodes_);
+            }
+    }
+
+    // x, y, z and the equation of the equinoxes at t (Clenshaw's recurrence).
+    void at(ext t, ext out[4]) const
+    {
+        const ext x = (t - mid_) / half_;
+        for (int q = 0; q < 4; ++q) {
+            ext b1 = 0, b2 = 0;
+            for (int j = nodes_ - 1; j >= 1; --j) {
+                const ext b = 2.0L * x * b1 - b2 + coefficients_[j][q];
+                b2 = b1;
+                b1 = b;
+            }
+            out[q] = x * b1 - b2 + coefficients_[0][q] / 2.0L;
+        }
     }
 
 private:
-    Nutation nutationAt(ext t)
+    ext mid_, half_;
+    int nodes_;
+    ext coefficients_[maxNodes][4] = {};
+};
+
+// The Moon from one place at many nearby instants: the stretches are made as
+// the search reaches them, [from, to) cut into equal stretches of at most 3 days.
+class Sampler {
+public:
+    Sampler(const Place& place, ext from, ext to)
+        : place_(place), radius_(placeRadius(place)), sinLat_(sinExt(place.latitude)),
+          cosLat_(cosExt(place.latitude)), from_(from),
+          count_(static_cast<int>(std::ceil((to - from) / 3.0L))), length_((to - from) / count_)
     {
-        const ext day = std::floor(t);
-        if (!haveDay_ || day != day_) {
-            day_ = day;
-            haveDay_ = true;
-            first_ = nutation(jdeFromUT(day));
-            last_ = nutation(jdeFromUT(day + 1.0L));
-        }
-        const ext w = t - day;
-        const auto mix = [w](ext a, ext b) { return a + (b - a) * w; };
-        Nutation n;
-        n.longitude = mix(first_.longitude, last_.longitude);
-        n.obliquity = mix(first_.obliquity, last_.obliquity);
-        n.meanObliquity = mix(first_.meanObliquity, last_.meanObliquity);
-        n.trueObliquity = mix(first_.trueObliquity, last_.trueObliquity);
-        return n;
+        stretches_.resize(static_cast<std::size_t>(count_));
+    }
+
+    Sample at(ext t)
+    {
+        const MoonStretch& m = stretchAt(t);
+        ext g[4];
+        m.at(t, g);
+        const ext theta = meanSiderealTime(t) + g[3] + place_.longitude;
+        const ext ct = cosExt(theta - skyPi), st = sinExt(theta - skyPi);  // theta in [0, 2 pi)
+        const ext x = g[0] + radius_.rhoCosPhi * ct;  // cos(theta - pi) = -cos theta
+        const ext y = g[1] + radius_.rhoCosPhi * st;
+        const ext z = g[2] - radius_.rhoSinPhi;
+        const ext r = std::sqrt(x * x + y * y + z * z);
+        const ext altitude = asinExt((-cosLat_ * (x * ct + y * st) + sinLat_ * z) / r);
+        const ext semidiameter = asinExt(0.272481L / r);
+        ext H = theta - atan2Ext(y, x);
+        while (H < 0)
+            H += 2.0L * skyPi;
+        while (H >= 2.0L * skyPi)
+            H -= 2.0L * skyPi;
+        return {t, altitude + semidiameter - moonHorizonAltitude, H};
+    }
+
+private:
+    const MoonStretch& stretchAt(ext t)
+    {
+        int i = static_cast<int>(std::floor((t - from_) / length_));
+        i = std::clamp(i, 0, count_ - 1);
+        auto& slot = stretches_[static_cast<std::size_t>(i)];
+        if (!slot)
+            slot.emplace(from_ + length_ * i, from_ + length_ * (i + 1));
+        return *slot;
     }
 
     Place place_;
     PlaceRadius radius_;
-    bool haveDay_ = false;
-    ext day_ = 0;
-    Nutation first_, last_;
+    ext sinLat_, cosLat_;
+    ext from_;
+    int count_;
+    ext length_;
+    std::vector<std::optional<MoonStretch>> stretches_;
 };
 
 // The instant near `guess` where the hour angle is `target` (0 upper transit,
@@ -144,44 +223,40 @@ std::vector<MoonEvent> moonEvents(const Place& place, long double fromJdUT, long
     std::vector<MoonEvent> events;
     if (!(toJdUT > fromJdUT))
         return events;
-    Sampler sampler(place);
+    // Room for the searches that start near the ends to look a little beyond.
+    constexpr ext slack = 0.1L;
+    Sampler sampler(place, fromJdUT - slack, toJdUT + slack);
 
-    // Meridian crossings from a lunar day before the range to one after it,
-    // each with the altitude's turning point next to it.
-    struct Crossing {
-        Sample meridian;
-        Sample turn;
-        bool upper = false;
-    };
-    std::vector<Crossing> crossings;
-    const ext start = fromJdUT - 1.1L;
-    const ext end = toJdUT + 1.1L;
+    // The range cut at the altitude's turning points, each next to a
+    // meridian crossing: between two cuts the altitude only rises or only
+    // falls, so it crosses the horizon at most once.
+    std::vector<Sample> cuts{sampler.at(fromJdUT)};
+    const ext start = fromJdUT - 0.05L;
     Sample s = sampler.at(start);
-    // The next meridian: the lower one while the hour angle is below pi.
-    bool upper = s.H >= pi;
+    bool upper = s.H >= pi;  // the next meridian: the lower one while H < pi
     ext guess = start + (upper ? twoPi - s.H : pi - s.H) / meanHourAngleRate;
     for (;;) {
         const Sample m = meridianCrossing(sampler, guess, upper ? 0.0L : pi);
-        crossings.push_back({m, turningPoint(sampler, m), upper});
-        if (m.t > end)
+        if (m.t > toJdUT + 0.05L)
             break;
+        if (upper && m.t >= fromJdUT && m.t < toJdUT)
+            events.push_back({MoonEventKind::Transit, m.t});
+        const Sample turn = turningPoint(sampler, m);
+        if (turn.t > cuts.back().t && turn.t < toJdUT)
+            cuts.push_back(turn);
         upper = !upper;
         guess = m.t + pi / meanHourAngleRate;
     }
+    cuts.push_back(sampler.at(toJdUT));
 
-    for (std::size_t i = 0; i < crossings.size(); ++i) {
-        const Crossing& c = crossings[i];
-        if (c.upper && c.meridian.t >= fromJdUT && c.meridian.t < toJdUT)
-            events.push_back({MoonEventKind::Transit, c.meridian.t});
-        if (i + 1 == crossings.size())
-            break;
-        const Sample& a = c.turn;
-        const Sample& b = crossings[i + 1].turn;
-        if ((a.f > 0) == (b.f > 0) || b.t <= a.t)
+    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+        const Sample& a = cuts[i];
+        const Sample& b = cuts[i + 1];
+        if ((a.f > 0) == (b.f > 0))
             continue;
         const ext t = horizonCrossing(sampler, a, b);
         if (t >= fromJdUT && t < toJdUT)
-            events.push_back({a.f < 0 ? MoonEventKind::Rise : MoonEventKind::Set, t});
+            events.push_back({a.f > 0 ? MoonEventKind::Set : MoonEventKind::Rise, t});
     }
     std::sort(events.begin(), events.end(),
               [](const MoonEvent& x, const MoonEvent& y) { return x.jdUT < y.jdUT; });

@@ -53,6 +53,7 @@ ephemeris::PrincipalPhases phasesOf(ephemeris::Lunar& lunar, YearMonth ym)
 std::string usage()
 {
     return "Usage: selenarium-almanac [--days | --instants | --ics] FROM [TO]\n"
+           "       selenarium-almanac --rise-set LAT LON FROM [TO]\n"
            "Prints the days of New Moon, First Quarter, Full Moon and Last Quarter of\n"
            "every month from FROM to TO, or with --days the readout of every day.\n"
            "FROM and TO are a year (1 to 9999) or a year and month (2024-03);\n"
@@ -63,6 +64,10 @@ std::string usage()
            "             its instant in UT to the nearest minute (2026-12-24T01:28Z)\n"
            "  --ics      the same phases as an iCalendar file, for calendar programs;\n"
            "             its DTSTAMP is SOURCE_DATE_EPOCH where that is set\n"
+           "  --rise-set one row an event: rise, transit or set of the Moon at the\n"
+           "             place LAT LON (signed decimal degrees, north and east positive)\n"
+           "             and its instant in UT to the nearest minute; rise and set are\n"
+           "             the top of the disc on the horizon, 34' of refraction\n"
            "Instants before 15 October 1582 carry Julian-calendar dates, as the\n"
            "window reads its days there.\n"
            "  --help     show this text\n"
@@ -124,15 +129,33 @@ std::optional<Request> parseArguments(const std::vector<std::string>& args, std:
         const auto mode = arg == "--days"       ? Request::Kind::Days
                           : arg == "--instants" ? Request::Kind::Instants
                           : arg == "--ics"      ? Request::Kind::Calendar
+                          : arg == "--rise-set" ? Request::Kind::RiseSet
                                                 : Request::Kind::Months;
         if (mode != Request::Kind::Months) {
             if (request.kind != Request::Kind::Months && request.kind != mode)
-                return fail("choose one of --days, --instants and --ics");
+                return fail("choose one of --days, --instants, --ics and --rise-set");
             request.kind = mode;
-        } else if (arg.size() > 1 && arg[0] == '-' && !allDigits(arg.substr(1)))
+        } else if (arg.size() > 1 && arg[0] == '-' && !allDigits(arg.substr(1)) &&
+                   !parseDegrees(arg, 1e9L))
             return fail("unknown option " + quoted(arg));
         else
             positional.push_back(arg);
+    }
+    if (request.kind == Request::Kind::RiseSet) {
+        if (positional.size() < 2)
+            return fail("missing LAT and LON (signed decimal degrees, north and east positive)");
+        const auto latitude = parseDegrees(positional[0], 90);
+        if (!latitude)
+            return fail(
+                quoted(positional[0]) +
+                " is not a latitude: signed decimal degrees from -90 to 90, north positive");
+        const auto longitude = parseDegrees(positional[1], 180);
+        if (!longitude)
+            return fail(quoted(positional[1]) + " is not a longitude: signed decimal degrees from "
+                                                "-180 to 180, east positive");
+        request.latitude = *latitude;
+        request.longitude = *longitude;
+        positional.erase(positional.begin(), positional.begin() + 2);
     }
     if (positional.empty())
         return fail("missing FROM (a year or a year and month such as 2024-03)");
@@ -234,6 +257,9 @@ int run(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
             break;
         case Request::Kind::Calendar:
             writeCalendar(w, request->from, request->to, stamp);
+            break;
+        case Request::Kind::RiseSet:
+            writeRiseSet(w, request->from, request->to, request->latitude, request->longitude);
             break;
         }
         w.flush();

@@ -16,9 +16,20 @@ struct YearMonth {
 };
 
 struct Request {
-    enum class Kind { Months, Days, Instants, Calendar, Help, Version } kind = Kind::Months;
+    enum class Kind {
+        Months,
+        Days,
+        Instants,
+        Calendar,
+        RiseSet,
+        Help,
+        Version
+    } kind = Kind::Months;
     YearMonth from;
     YearMonth to;
+    // --rise-set's place, degrees, north and east positive.
+    long double latitude = 0;
+    long double longitude = 0;
 };
 
 // Parses the arguments after the program name. On failure returns nothing
@@ -35,6 +46,16 @@ void writeDays(Output& out, YearMonth from, YearMonth to);
 void writeInstants(Output& out, YearMonth from, YearMonth to);
 // The same phases as an iCalendar file; `stampSeconds` (since 1970, UTC) is its DTSTAMP.
 void writeCalendar(Output& out, YearMonth from, YearMonth to, long long stampSeconds);
+
+// Every moonrise, transit and moonset at the place whose UT instant, to the
+// minute, falls in the months.
+void writeRiseSet(Output& out, YearMonth from, YearMonth to, long double latitude,
+                  long double longitude);
+
+// A signed decimal number of degrees (-33.87, +151.2, 13, .5) within
+// [-limit, limit]; the value is the nearest extended number to the decimal,
+// the same on every platform. Nothing for any other text.
+std::optional<long double> parseDegrees(const std::string& text, long double limit);
 
 // DTSTAMP: SOURCE_DATE_EPOCH when set (`text` non-null), else `now`. On a
 // malformed value or one outside years 1970 to 9999 returns nothing and sets `error`.

@@ -364,7 +364,8 @@ TEST(Almanac, OneModeAtATime)
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err,
-                  "selenarium-almanac: choose one of --days, --instants and --ics (see --help)\n");
+                  "selenarium-almanac: choose one of --days, --instants, --ics and --rise-set "
+                  "(see --help)\n");
     }
     EXPECT_EQ(run({"--ics", "--ics", "2000-01"}).status, 0);
     EXPECT_EQ(run({"--instants", "0"}).status, 2);

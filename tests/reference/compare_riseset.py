@@ -19,18 +19,22 @@ import ephem
 
 DUBLIN = 2415020.0
 LIMIT = 60.0
-STEP = 10 / 1440  # days
+STEP = float(__import__("os").environ.get("COMPARE_STEP_MINUTES", "10")) / 1440  # days
 PLACES = {
     "Sydney": (-33.8688, 151.2093), "Tromso": (69.6492, 18.9553), "Quito": (-0.1807, -78.4678),
     "Berlin": (52.5, 13.3667), "Reykjavik": (64.1466, -21.9426), "CapeTown": (-33.9249, 18.4241),
     "Honolulu": (21.3069, -157.8583), "Anchorage": (61.2181, -149.9003),
     "North65": (65.0, 40.0), "South65": (-65.0, -100.0),
 }
+# Beyond the polar circles, asked for by name.
+FAR = {"North68": (68.0, 0.0), "North72": (72.0, 0.0), "North78": (78.0, 0.0),
+       "South70": (-70.0, 0.0)}
 
 args = sys.argv[1:]
 dump, first, last = args[0], int(args[1]), int(args[2])
 check = "--check" in args[3:]
 names = [a for a in args[3:] if a != "--check"] or list(PLACES)
+PLACES.update(FAR)
 start = ephem.Date(f"{first}/1/1")
 end = ephem.Date(f"{last + 1}/1/1")
 

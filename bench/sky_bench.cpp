@@ -22,6 +22,16 @@ void BM_moonPlace(benchmark::State& state)
 }
 BENCHMARK(BM_moonPlace);
 
+void BM_nutation(benchmark::State& state)
+{
+    long double jde = 2461395.5L;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(nutation(jde));
+        jde += 0.37L;
+    }
+}
+BENCHMARK(BM_nutation);
+
 void BM_sunPlace(benchmark::State& state)
 {
     long double jde = 2461395.5L;

@@ -29,11 +29,22 @@ ext wrapped(ext d)
     return d;
 }
 
+// The Moon at one instant. f is the sine of the top of the disc's altitude
+// less the sine of -34': zero at rising and setting, of the altitude's sign,
+// without an arc sine. The hour angle is kept as its (unscaled) sine and
+// cosine until a meridian search asks for the angle.
 struct Sample {
     ext t = 0;
-    ext f = 0;  // the top of the disc above the rise-and-set altitude
-    ext H = 0;  // topocentric hour angle
+    ext f = 0;
+    ext sinH = 0, cosH = 1;
 };
+
+// The topocentric hour angle in [0, 2 pi).
+ext hourAngle(const Sample& s)
+{
+    const ext H = atan2Ext(s.sinH, s.cosH);
+    return H < 0 ? H + twoPi : H;
+}
 
 // The Moon's geocentric apparent place, as rectangular equatorial coordinates
 // of date in Earth radii, and the equation of the equinoxes, over one stretch
@@ -54,17 +65,28 @@ public:
         for (int k = 0; k < nodes_; ++k)
             for (int j = 0; j < nodes_; ++j)
                 cosines[j][k] = cosExt(skyPi * j * (k + 0.5L) / nodes_);
+        // Nutation at the ends, a straight line between: within 0.01" over a day.
+        const Nutation n0 = nutation(jdeFromUT(from)), n1 = nutation(jdeFromUT(to));
         for (int k = 0; k < nodes_; ++k) {
             const ext t = mid_ + half_ * cosines[1][k];
             const ext jde = jdeFromUT(t);
-            const Nutation n = nutation(jde);
+            const ext w = (t - from) / (to - from);
+            const auto mix = [w](ext a, ext b) { return a + (b - a) * w; };
+            Nutation n;
+            n.longitude = mix(n0.longitude, n1.longitude);
+            n.obliquity = mix(n0.obliquity, n1.obliquity);
+            n.meanObliquity = mix(n0.meanObliquity, n1.meanObliquity);
+            n.trueObliquity = mix(n0.trueObliquity, n1.trueObliquity);
             const GeocentricPlace p = moonPlace(jde, n);
             const ext r = p.distanceKm / kmPerEarthRadius;
-            const ext cd = cosExt(p.equatorial.declination);
-            // The right ascension less pi keeps the argument within +-pi.
-            values[k][0] = -r * cd * cosExt(p.equatorial.rightAscension - skyPi);
-            values[k][1] = -r * cd * sinExt(p.equatorial.rightAscension - skyPi);
-            values[k][2] = r * sinExt(p.equatorial.declination);
+            // From the ecliptic, the longitude less pi keeping the argument within +-pi.
+            const ext cl = -cosExt(p.apparent.longitude - skyPi);
+            const ext sl = -sinExt(p.apparent.longitude - skyPi);
+            const ext cb = cosExt(p.apparent.latitude), sb = sinExt(p.apparent.latitude);
+            const ext ce = cosExt(n.trueObliquity), se = sinExt(n.trueObliquity);
+            values[k][0] = r * cb * cl;
+            values[k][1] = r * (cb * sl * ce - sb * se);
+            values[k][2] = r * (cb * sl * se + sb * ce);
             values[k][3] = n.longitude * cosExt(n.trueObliquity);
         }
         for (int j = 0; j < nodes_; ++j)
@@ -103,7 +125,8 @@ class Sampler {
 public:
     Sampler(const Place& place, ext from, ext to)
         : place_(place), radius_(placeRadius(place)), sinLat_(sinExt(place.latitude)),
-          cosLat_(cosExt(place.latitude)), from_(from),
+          cosLat_(cosExt(place.latitude)), sinHorizon_(sinExt(-moonHorizonAltitude)),
+          cosHorizon_(cosExt(-moonHorizonAltitude)), from_(from),
           count_(static_cast<int>(std::ceil((to - from) / 3.0L))), length_((to - from) / count_)
     {
         stretches_.resize(static_cast<std::size_t>(count_));
@@ -120,14 +143,15 @@ public:
         const ext y = g[1] + radius_.rhoCosPhi * st;
         const ext z = g[2] - radius_.rhoSinPhi;
         const ext r = std::sqrt(x * x + y * y + z * z);
-        const ext altitude = asinExt((-cosLat_ * (x * ct + y * st) + sinLat_ * z) / r);
-        const ext semidiameter = asinExt(0.272481L / r);
-        ext H = theta - atan2Ext(y, x);
-        while (H < 0)
-            H += 2.0L * skyPi;
-        while (H >= 2.0L * skyPi)
-            H -= 2.0L * skyPi;
-        return {t, altitude + semidiameter - moonHorizonAltitude, H};
+        // Along the meridian and the east: r cos(dec) cos H and -r cos(dec) sin H.
+        const ext meridian = -(x * ct + y * st);
+        const ext east = x * st - y * ct;
+        const ext sinAltitude = (cosLat_ * meridian + sinLat_ * z) / r;
+        // The top of the disc at -34' is the centre at -(34' + s), s the
+        // semidiameter, sin s = k / r: sin(34' + s) from s's own sine and cosine.
+        const ext q = 0.272481L / r;
+        const ext cosS = 1.0L - q * q * (0.5L + 0.125L * q * q);
+        return {t, sinAltitude + (sinHorizon_ * cosS + cosHorizon_ * q), -east, meridian};
     }
 
 private:
@@ -144,6 +168,7 @@ private:
     Place place_;
     PlaceRadius radius_;
     ext sinLat_, cosLat_;
+    ext sinHorizon_, cosHorizon_;  // of 34'
     ext from_;
     int count_;
     ext length_;
@@ -155,16 +180,19 @@ private:
 Sample meridianCrossing(Sampler& sampler, ext guess, ext target)
 {
     Sample s = sampler.at(guess);
+    ext H = hourAngle(s);
     ext rate = meanHourAngleRate;
     for (int i = 0; i < 20; ++i) {
-        const ext step = -wrapped(s.H - target) / rate;
+        const ext step = -wrapped(H - target) / rate;
         if (std::fabs(step) < timeTolerance)
             break;
         const Sample next = sampler.at(s.t + step);
-        const ext turned = wrapped(next.H - s.H);
+        const ext nextH = hourAngle(next);
+        const ext turned = wrapped(nextH - H);
         if (turned > 0)
             rate = turned / (next.t - s.t);
         s = next;
+        H = nextH;
     }
     return s;
 }
@@ -232,9 +260,9 @@ std::vector<MoonEvent> moonEvents(const Place& place, long double fromJdUT, long
     // falls, so it crosses the horizon at most once.
     std::vector<Sample> cuts{sampler.at(fromJdUT)};
     const ext start = fromJdUT - 0.05L;
-    Sample s = sampler.at(start);
-    bool upper = s.H >= pi;  // the next meridian: the lower one while H < pi
-    ext guess = start + (upper ? twoPi - s.H : pi - s.H) / meanHourAngleRate;
+    const ext H0 = hourAngle(sampler.at(start));
+    bool upper = H0 >= pi;  // the next meridian: the lower one while H < pi
+    ext guess = start + (upper ? twoPi - H0 : pi - H0) / meanHourAngleRate;
     for (;;) {
         const Sample m = meridianCrossing(sampler, guess, upper ? 0.0L : pi);
         if (m.t > toJdUT + 0.05L)

@@ -5,8 +5,10 @@
 // horizon at sea level, with the semidiameter and the parallax of the
 // instant. Transit is the crossing of the place's meridian (topocentric
 // hour angle zero), above the horizon or not. The instants are found by a
-// numerical search on the topocentric altitude from sky.h, not by
-// interpolating a day's three positions.
+// numerical search on the topocentric altitude, not by interpolating a day's
+// three positions: the Moon's geocentric place from sky.h is computed in
+// full a few times a day and followed between by Chebyshev polynomials
+// (within 0.03"), then seen from the place at each instant the search asks.
 //
 // The search splits time at the Moon's highest and lowest points of each
 // lunar day and looks for one crossing of the horizon between each two;

@@ -432,6 +432,10 @@ static_assert(largest(nutationTerms, &NutationTerm::d) == 2 &&
               largest(nutationTerms, &NutationTerm::mp) == 3 &&
               largest(nutationTerms, &NutationTerm::f) == 2 &&
               largest(nutationTerms, &NutationTerm::om) == 2);
+static_assert(std::all_of(std::begin(moonTermsLR), std::end(moonTermsLR),
+                          [](const MoonTermLR& t) { return t.d >= 0; }) &&
+              std::all_of(std::begin(moonTermsB), std::end(moonTermsB),
+                          [](const MoonTermB& t) { return t.d >= 0; }));
 static_assert(largest(moonTermsLR, &MoonTermLR::d) == 4 &&
               largest(moonTermsB, &MoonTermB::d) == 4 &&
               largest(moonTermsLR, &MoonTermLR::m) == 2 &&
@@ -481,17 +485,30 @@ MoonGeometric moonGeometric(ext T)
     const Multiples<4> d(D), mp(Mp);
     const Multiples<2> m(M);
     const Multiples<3> f(F);
+    // Every term is (D, M) times (M', F): the products of each pair once,
+    // E's power for M folded into the first.
+    Turn dm[5][5];
+    for (int i = 0; i <= 4; ++i)
+        for (int j = -2; j <= 2; ++j) {
+            const Turn t = d[i] * m[j];
+            const ext e = eFactor[j < 0 ? -j : j];
+            dm[i][j + 2] = {t.c * e, t.s * e};
+        }
+    Turn pf[9][7];
+    for (int i = -4; i <= 4; ++i)
+        for (int j = -3; j <= 3; ++j)
+            pf[i + 4][j + 3] = mp[i] * f[j];
 
     ext sl = 0, sr = 0, sb = 0;
     for (const MoonTermLR& t : moonTermsLR) {
-        const Turn a = d[t.d] * m[t.m] * mp[t.mp] * f[t.f];
-        const ext e = eFactor[t.m < 0 ? -t.m : t.m];
-        sl += t.l * e * a.s;
-        sr += t.r * e * a.c;
+        const Turn a = dm[t.d][t.m + 2] * pf[t.mp + 4][t.f + 3];
+        sl += t.l * a.s;
+        sr += t.r * a.c;
     }
     for (const MoonTermB& t : moonTermsB) {
-        const Turn a = d[t.d] * m[t.m] * mp[t.mp] * f[t.f];
-        sb += t.b * eFactor[t.m < 0 ? -t.m : t.m] * a.s;
+        const Turn& x = dm[t.d][t.m + 2];
+        const Turn& y = pf[t.mp + 4][t.f + 3];
+        sb += t.b * (x.s * y.c + x.c * y.s);
     }
     sl += 3958.0L * sinR(A1) + 1962.0L * sinR(Lp - F) + 318.0L * sinR(A2);
     sb += -2235.0L * sinR(Lp) + 382.0L * sinR(A3) + 175.0L * sinR(A1 - F) + 175.0L * sinR(A1 + F) +

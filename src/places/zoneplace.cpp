@@ -111,8 +111,8 @@ std::optional<ZonePlace> findZonePlace(std::string_view table, std::string_view 
         if (t2 == std::string_view::npos)
             continue;
         const std::size_t t3 = line.find('\t', t2 + 1);
-        const std::string_view id =
-            line.substr(t2 + 1, t3 == std::string_view::npos ? std::string_view::npos : t3 - t2 - 1);
+        const std::string_view id = line.substr(
+            t2 + 1, t3 == std::string_view::npos ? std::string_view::npos : t3 - t2 - 1);
         if (id != zone)
             continue;
         const auto position = parseIso6709(line.substr(t1 + 1, t2 - t1 - 1));

@@ -55,9 +55,10 @@ TEST_P(MoonEvents, EachEventHoldsOnTheFullTheory)
             EXPECT_NEAR(static_cast<double>(degreesFromRadians(off)) * 3600, 0, 2.0) << e.jdUT;
             continue;
         }
-        // 0.5" of altitude is well under a second of time here.
+        // The search stops within a tenth of a second, in which the Moon
+        // climbs at most 1.5"; a wrong place of the Moon would be minutes off.
         EXPECT_NEAR(static_cast<double>(degreesFromRadians(h + sd - moonHorizonAltitude)) * 3600, 0,
-                    0.5)
+                    2.0)
             << e.jdUT;
         EXPECT_NE(e.kind, lastHorizon) << "two of a kind in a row at " << e.jdUT;
         lastHorizon = e.kind;

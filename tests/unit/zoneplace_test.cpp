@@ -25,14 +25,14 @@ TEST(ZonePlace, Iso6709Positions)
         {"-3436-05827", true, -(34 + 36 / 60.0), -(58 + 27 / 60.0)},
         {"+611305-1495401", true, 61 + 13 / 60.0 + 5 / 3600.0, -(149 + 54 / 60.0 + 1 / 3600.0)},
         {"-0013-07830", true, -(13 / 60.0), -(78 + 30 / 60.0)},
-        {"+5230+0132", false, 0, 0},       // a digit short
-        {"+5230+01322x", false, 0, 0},     // trailing text
-        {"5230+01322", false, 0, 0},       // no sign
-        {"+5260+01322", false, 0, 0},      // 60 minutes
-        {"+9130+01322", false, 0, 0},      // beyond the pole
-        {"+5230+18100", false, 0, 0},      // beyond the date line
-        {"+5230", false, 0, 0},            // no longitude
-        {"+523000+01322", false, 0, 0},    // seconds on one half only
+        {"+5230+0132", false, 0, 0},     // a digit short
+        {"+5230+01322x", false, 0, 0},   // trailing text
+        {"5230+01322", false, 0, 0},     // no sign
+        {"+5260+01322", false, 0, 0},    // 60 minutes
+        {"+9130+01322", false, 0, 0},    // beyond the pole
+        {"+5230+18100", false, 0, 0},    // beyond the date line
+        {"+5230", false, 0, 0},          // no longitude
+        {"+523000+01322", false, 0, 0},  // seconds on one half only
         {"", false, 0, 0},
     };
     for (const Case& c : cases) {

@@ -2,6 +2,8 @@
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> ended = readCommandLine(argc, argv).exitCode)
+        return *ended;
     Application app(argc, argv);
     controls::Locale locale;
     Windows windows(locale, systemClock, [] { QApplication::beep(); });

@@ -4,6 +4,7 @@
 #include "controls/desktop.h"
 #include "controls/errorreport.h"
 #include "controls/scriptfont.h"
+#include "platform/settings.h"
 #include "selenarium_images.h"
 
 #include <QAccessibleWidget>
@@ -11,7 +12,7 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QFont>
-#include <QSettings>
+#include <QMessageBox>
 #include <QStringList>
 #include <QTransform>
 
@@ -77,14 +78,6 @@ class FormAccessible : public QAccessibleWidget {
 public:
     explicit FormAccessible(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
 };
-
-// The program's own place in the platform's settings store (a file under
-// ~/.config/Selenarium, a registry key under Software\Selenarium).
-constexpr auto southernViewKey = "view/southernHemisphere";
-QSettings settingsStore()
-{
-    return QSettings(QStringLiteral("Selenarium"), QStringLiteral("Selenarium"));
-}
 
 QPixmap storedMoon(int n) { return QPixmap(selenarium::images::moonPicturePath(n)); }
 
@@ -193,11 +186,27 @@ TForm1::TForm1(controls::Locale& locale, Clock clock, std::function<void()> beep
     southernViewAction->setCheckable(true);
     Image29->addAction(southernViewAction);
     Image29->setContextMenuPolicy(Qt::ActionsContextMenu);
-    setSouthernView(settingsStore().value(southernViewKey, false).toBool());
+    setSouthernView(platform::settings().value(platform::keys::southernHemisphere));
     connect(southernViewAction, &QAction::toggled, this, [this](bool southern) {
         setSouthernView(southern);
-        settingsStore().setValue(southernViewKey, southern);
+        platform::settings().setValue(platform::keys::southernHemisphere, southern);
     });
+    connect(&platform::settings(), &platform::Settings::saveFailed, this,
+            [this](const QString& reason) {
+                tellStoreFailed(
+                    QStringLiteral("Your choice could not be saved, so it holds only "
+                                   "until Selenarium is closed."),
+                    QStringLiteral("The settings were not saved because %1.").arg(reason));
+            });
+    // A store that could not be read has lost what it kept: said once the
+    // window is up, and no later failed save is told again.
+    if (const QString why = platform::settings().unread(); !why.isEmpty())
+        QTimer::singleShot(0, this, [this, why] {
+            tellStoreFailed(
+                QStringLiteral("Your settings could not be read, so Selenarium starts with its "
+                               "defaults, and a choice you make holds only until it is closed."),
+                QStringLiteral("The settings were not read because %1.").arg(why));
+        });
 
     // Tab order: the grid, the month and year boxes, Now, the four phase
     // boxes, About; the spinners take no focus.
@@ -277,6 +286,23 @@ QPixmap TForm1::picture(int n) const
         return {};
     const QPixmap& stored = Image[n - 1]->pixmap();
     return southern_ ? stored.transformed(QTransform().rotate(180)) : stored;
+}
+
+void TForm1::tellStoreFailed(const QString& text, const QString& reason)
+{
+    // Once a run: every later change fails the same way, and the user has
+    // been told what it means.
+    if (toldStoreFailed_)
+        return;
+    toldStoreFailed_ = true;
+    // Not modal: the clock and the controls go on while it is open.
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Selenarium"), text,
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("storeFailure"));
+    box->setInformativeText(reason);
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
 }
 
 void TForm1::setSouthernView(bool southern)

@@ -93,6 +93,8 @@ protected:
 
 private:
     void describeForAssistiveTechnology();
+    // Tells the user, once a run, that a choice is kept for this run only.
+    void tellStoreFailed(const QString& text, const QString& reason);
     controls::Edit* phaseBox(ephemeris::PhaseKind kind, controls::EditModel& model,
                              const monthview::layout::Place& at);
 
@@ -103,6 +105,7 @@ private:
     bool activated_ = false;
     PhaseTips tips_;
     bool southern_ = false;
+    bool toldStoreFailed_ = false;
 };
 
 // The fonts of the layout, for the whole application; set before any widget exists.

@@ -9,6 +9,18 @@
 #include <QApplication>
 
 #include <functional>
+#include <optional>
+
+// The command line, read before the application exists (so that --help needs
+// no display). Qt's own options (-platform, -style, ...) are let by for
+// QApplication.
+struct CommandLine {
+    // Set when the run ends here: 0 after --help or --version, printed on
+    // standard output; 2 after an option or argument the program does not
+    // know, said in one line on standard error.
+    std::optional<int> exitCode;
+};
+CommandLine readCommandLine(int argc, char** argv);
 
 // The program's QApplication: its name and version, the desktop entry that
 // names it on the desktop, the window icon and the design fonts.

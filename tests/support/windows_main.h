@@ -26,6 +26,7 @@ int runWindowTests(int argc, char** argv, Started&& started)
     const QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     started();
     return RUN_ALL_TESTS();
 }

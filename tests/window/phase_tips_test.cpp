@@ -1,6 +1,7 @@
 #include "Calunit.h"
 #include "Unit1.h"
 #include "phasetips.h"
+#include "platform/settings.h"
 #include "support/window_fixture.h"
 
 #include <QAccessible>
@@ -184,19 +185,29 @@ TEST_F(PhaseTips, OnlyWhenAskedFor)
                            QLocale(QStringLiteral("en_US")), QTimeZone::systemTimeZone()));
 }
 
-QSettings store() { return QSettings(QStringLiteral("Selenarium"), QStringLiteral("Selenarium")); }
+// The choice as the next run reads it: the file on disk once saved.
+QVariant storedView()
+{
+    EXPECT_TRUE(platform::settings().waitForSaves());
+#ifdef Q_OS_WIN
+    const QSettings store(QStringLiteral("Selenarium"), QStringLiteral("Selenarium"));
+#else
+    const QSettings store(platform::settings().location(), QSettings::IniFormat);
+#endif
+    return store.value(QStringLiteral("view/southernHemisphere"));
+}
 
 class Hemisphere : public testsupport::WindowFixture {
 protected:
     void SetUp() override
     {
-        store().remove(QStringLiteral("view/southernHemisphere"));
+        platform::settings().setValue(platform::keys::southernHemisphere, false);
         make(at(2026, 12, 15));
         activate();
     }
     void TearDown() override
     {
-        store().remove(QStringLiteral("view/southernHemisphere"));
+        platform::settings().setValue(platform::keys::southernHemisphere, false);
         WindowFixture::TearDown();
     }
     static QImage turned(const QPixmap& p) { return p.toImage().mirrored(true, true); }
@@ -236,7 +247,7 @@ TEST_F(Hemisphere, TheSouthernViewTurnsTheMoonAndIsKept)
     about->close();
 
     // Kept for the next run.
-    EXPECT_TRUE(store().value(QStringLiteral("view/southernHemisphere")).toBool());
+    EXPECT_EQ(storedView(), QStringLiteral("true"));
     make(at(2026, 12, 15));
     EXPECT_TRUE(form->southernView());
     EXPECT_TRUE(form->Image29->accessibleDescription().contains(QStringLiteral("southern")));
@@ -246,7 +257,7 @@ TEST_F(Hemisphere, TheSouthernViewTurnsTheMoonAndIsKept)
     form->Image29->actions()[0]->trigger();
     EXPECT_FALSE(form->southernView());
     EXPECT_EQ(form->Image29->pixmap().toImage(), northern);
-    EXPECT_FALSE(store().value(QStringLiteral("view/southernHemisphere")).toBool());
+    EXPECT_EQ(storedView(), QStringLiteral("false"));
 }
 
 TEST_F(Hemisphere, TheMenuOpensOnThePicture)

@@ -1,0 +1,99 @@
+// The program's settings store: every choice the program keeps goes through
+// here. The store is read once when opened; a change takes effect at once and
+// is saved off the GUI thread, so no stuck lock, slow disk or odd file can
+// hold up the window. A save that fails is reported, never silent.
+//
+// On Linux the store is one small INI file (Qt's own format, so QSettings
+// reads it), ~/.config/Selenarium/Selenarium.conf or under XDG_CONFIG_HOME; on
+// Windows it is the registry, HKEY_CURRENT_USER\Software\Selenarium\Selenarium.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+namespace platform {
+
+// A stored choice: its name in the store and the value it has when the store
+// has none, or none that reads back strictly.
+template <typename T>
+struct Key {
+    const char* name;
+    T fallback;
+};
+
+// Every key the program keeps; adding one is one line here.
+namespace keys {
+inline constexpr Key<bool> southernHemisphere{"view/southernHemisphere", false};
+}  // namespace keys
+
+class Settings : public QObject {
+    Q_OBJECT
+public:
+    // The store in the INI file `file`; with an empty name the platform's own
+    // (see above). Never blocks on what it finds there: anything but a plain
+    // file of at most maxFileSize bytes is left alone, the defaults are used
+    // and one line on standard error says why; saves then fail with the same
+    // reason rather than overwrite what could not be read.
+    explicit Settings(const QString& file = {}, QObject* parent = nullptr);
+    // Waits for the last save at most saveWait; a save still stuck (a hung
+    // network disk) is abandoned.
+    ~Settings() override;
+
+    static constexpr qint64 maxFileSize = 1 << 20;
+    // How long a save waits for another program's lock on the file.
+    static constexpr std::chrono::milliseconds lockWait{2000};
+    static constexpr std::chrono::milliseconds saveWait{5000};
+
+    // The value stored under `key`, or its fallback.
+    bool value(const Key<bool>& key) const;
+
+    // Takes effect at once for this run; the save follows in the background.
+    void setValue(const Key<bool>& key, bool value);
+
+    // Blocks until every save asked for so far has been tried, at most
+    // `limit`; true when the last of them succeeded. For tests and the end of
+    // the run.
+    bool waitForSaves(std::chrono::milliseconds limit = saveWait);
+
+    // Where the store is: the INI file's path, or the registry key.
+    QString location() const { return location_; }
+
+    // Why the store's file was left alone when opened (then the defaults are
+    // in effect and no save can succeed), or empty.
+    QString unread() const { return refused_; }
+
+    // Strict readers of the store's own texts: anything else is no value.
+    static std::optional<bool> readBool(const QVariant& stored);
+
+signals:
+    // A save failed; `reason` says why in plain words ("the disk is full").
+    // Emitted on the GUI thread for every failed save.
+    void saveFailed(const QString& reason);
+
+private:
+    struct Worker;
+    void load();
+    void save();
+    void report(const QString& line) const;
+
+    QString location_;
+    bool native_ = false;           // the registry rather than a file
+    QString refused_;               // why the file was left alone, if it was
+    QVariantMap values_;            // every value in effect, by key name
+    mutable QStringList reported_;  // lines already written to standard error
+    std::shared_ptr<Worker> worker_;
+};
+
+// The text of an INI file that QSettings reads back as `values`: booleans,
+// numbers, strings and lists of two or more strings, under plain key names.
+QByteArray iniText(const QVariantMap& values);
+
+// The program's store, opened where the platform keeps it on first use.
+Settings& settings();
+
+}  // namespace platform

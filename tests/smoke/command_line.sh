@@ -1,0 +1,74 @@
+#!/bin/bash
+# The program's command line, without a display: what it prints, where, and
+# its exit status; Qt's own options reach Qt.
+# command_line.sh PROGRAM VERSION
+set -u
+program=$1 version=$2
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+ulimit -c 0
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# run ARGS...: status, standard output and standard error in $work.
+run() {
+    "$program" "$@" >"$work/out" 2>"$work/err" </dev/null
+    status=$?
+}
+
+long=$(printf 'x%.0s' $(seq 500))
+esc=$(printf '\033')
+# args (|-separated) | status | a line standard output has (grep -x) | what standard error is
+cases=(
+    "--help|0|Usage: selenarium \[options\]|"
+    "-h|0|Usage: selenarium \[options\]|"
+    "--help-all|0|  -v, --version  Displays version information.|"
+    "--version|0|Selenarium $version|"
+    "-v|0|Selenarium $version|"
+    "-platform|offscreen|--version|0|Selenarium $version|"
+    "--style=fusion|-reverse|--version|0|Selenarium $version|"
+    "--bogus|2||selenarium: Unknown option 'bogus'. Try selenarium --help."
+    "-x|2||selenarium: Unknown option 'x'. Try selenarium --help."
+    "extra|2||selenarium: Unexpected argument 'extra'. Try selenarium --help."
+    "-style|2||selenarium: Missing value after '-style'. Try selenarium --help."
+    "--a${esc}[31mb|2||selenarium: Unknown option 'a\\\\x1b\[31mb'. Try selenarium --help."
+)
+for c in "${cases[@]}"; do
+    IFS='|' read -ra f <<<"$c"
+    n=${#f[@]}
+    # The last three fields, or two when standard error is expected empty.
+    if [ "${c: -1}" = "|" ]; then
+        expect_err="" expect_out=${f[n - 1]} expect_status=${f[n - 2]} args=("${f[@]:0:n-2}")
+    else
+        expect_err=${f[n - 1]} expect_out=${f[n - 2]} expect_status=${f[n - 3]}
+        args=("${f[@]:0:n-3}")
+    fi
+    run "${args[@]}"
+    [ "$status" = "$expect_status" ] || fail "${args[*]}: status $status, not $expect_status"
+    if [ -n "$expect_out" ]; then
+        grep -qx -- "$expect_out" "$work/out" || fail "${args[*]}: no line '$expect_out' in: $(cat "$work/out")"
+    else
+        [ ! -s "$work/out" ] || fail "${args[*]}: printed on standard output: $(cat "$work/out")"
+    fi
+    if [ -n "$expect_err" ]; then
+        [ "$(wc -l <"$work/err")" = 1 ] || fail "${args[*]}: not one line on standard error: $(cat "$work/err")"
+        grep -qx -- "$expect_err" "$work/err" || fail "${args[*]}: standard error reads: $(cat "$work/err")"
+    else
+        [ ! -s "$work/err" ] || fail "${args[*]}: said on standard error: $(cat "$work/err")"
+    fi
+done
+
+# A long argument is cut short, and the line stays printable.
+run "--$long"
+[ "$status" = 2 ] || fail "a long option: status $status"
+[ "$(wc -c <"$work/err")" -lt 250 ] || fail "a long option: $(wc -c <"$work/err") bytes on standard error"
+# Qt's own option is Qt's: a platform that does not exist is Qt's failure
+# (its message, its status), not one of ours.
+run -platform no-such-platform
+[ "$status" != 0 ] && [ "$status" != 2 ] || fail "-platform no-such-platform: status $status"
+grep -q 'no-such-platform' "$work/err" || fail "-platform no-such-platform: Qt said: $(cat "$work/err")"
+
+[ "$failures" = 0 ] && echo "command line: all cases as expected"
+exit $((failures > 0))

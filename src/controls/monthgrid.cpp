@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace controls {
 
@@ -181,6 +182,23 @@ void MonthGrid::layOutHeader() const
         h.texts[column] = text;
     }
     header_ = std::move(h);
+}
+
+bool MonthGrid::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const int day = dayAt(help->pos());
+        const QString text = dayTip(day);
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), text, this, dayRect(day));
+        }
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void MonthGrid::changeEvent(QEvent* event)

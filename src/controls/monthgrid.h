@@ -50,10 +50,16 @@ public:
     // owner supplies it, the grid only asks when it is wanted.
     void setSelectionDetail(std::function<QString()> detail) { detail_ = std::move(detail); }
     QString selectionDetail() const { return detail_ ? detail_() : QString(); }
+    // A day's tooltip, which assistive technology reads as the description of
+    // the days not selected; the owner supplies it, asked only when wanted.
+    // Without one (or for an empty text) the days have no tooltip.
+    void setDayTip(std::function<QString(int day)> tip) { dayTip_ = std::move(tip); }
+    QString dayTip(int day) const { return dayTip_ && day > 0 ? dayTip_(day) : QString(); }
 
     QSize sizeHint() const override { return {307, 150}; }
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -76,6 +82,7 @@ private:
 
     ModelSlot<CalendarModel> model_;
     std::function<QString()> detail_;
+    std::function<QString(int)> dayTip_;
     runtime::Date announced_{};
     mutable std::optional<Header> header_;  // laid out when first needed
 };

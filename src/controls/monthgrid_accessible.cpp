@@ -183,7 +183,7 @@ public:
         case QAccessible::Value:
             return QString::number(d);
         case QAccessible::Description:
-            return isSelected() ? grid_->selectionDetail() : QString();
+            return isSelected() ? grid_->selectionDetail() : grid_->dayTip(d);
         default:
             return {};
         }

@@ -278,6 +278,23 @@ void TForm1::describeForAssistiveTechnology()
         Image[n - 1]->setAccessibleName(QStringLiteral("Moon picture %1").arg(n));
     // Moving through the days, a screen reader hears each one's readout.
     Calendar1->setSelectionDetail([this] { return Label7->text(); });
+    Calendar1->setDayTip([this](int day) { return dayTip(day); });
+}
+
+const std::optional<SkyPlace>& TForm1::skyPlace() const
+{
+    if (!skyPlace_)
+        skyPlace_ = defaultSkyPlace();
+    return *skyPlace_;
+}
+
+QString TForm1::dayTip(int day) const
+{
+    const auto& place = skyPlace();
+    if (!place)
+        return {};
+    return dayMoonText(day, Calendar1->model().Month(), Calendar1->model().Year(), *place,
+                       locale_.locale(), QTimeZone::systemTimeZone());
 }
 
 QPixmap TForm1::picture(int n) const

@@ -13,6 +13,7 @@
 #include "controls/updown.h"
 #include "monthview/layout.h"
 #include "monthview/mainform.h"
+#include "moontips.h"
 #include "phasetips.h"
 
 #include <QAction>
@@ -53,6 +54,12 @@ public:
 
     // The phase boxes' tooltips, computed when first asked for.
     const PhaseTips& phaseTips() const { return tips_; }
+
+    // Where the user is taken to be: the principal place of the system's time
+    // zone, looked up when first needed; nothing where the zone has none.
+    const std::optional<SkyPlace>& skyPlace() const;
+    // The day's tooltip: its moonrise and moonset at skyPlace(), local time.
+    QString dayTip(int day) const;
 
     // The window's state and logic, which the widgets below draw and feed.
     monthview::MainForm& model() { return model_; }
@@ -106,6 +113,7 @@ private:
     PhaseTips tips_;
     bool southern_ = false;
     bool toldStoreFailed_ = false;
+    mutable std::optional<std::optional<SkyPlace>> skyPlace_;
 };
 
 // The fonts of the layout, for the whole application; set before any widget exists.

@@ -1,0 +1,33 @@
+// The Moon where the user is: the place the window assumes, and the days'
+// tooltips with that day's moonrise and moonset in the user's own time.
+#pragma once
+
+#include "ephemeris/riseset.h"
+
+#include <QLocale>
+#include <QString>
+#include <QTimeZone>
+
+#include <cstdint>
+#include <optional>
+
+struct SkyPlace {
+    QString name;  // "Berlin"
+    ephemeris::Place place;
+};
+
+// The principal place of the time zone `zoneId` (an IANA id), from tzdata's
+// tables, or from the copy that goes with the program where the system has
+// none; nothing for a zone without a place (UTC).
+std::optional<SkyPlace> zoneSkyPlace(const QByteArray& zoneId);
+
+// zoneSkyPlace of the system's zone (on Windows Qt maps its own zone names
+// to IANA ids).
+std::optional<SkyPlace> defaultSkyPlace();
+
+// "Moonrise 14:32, moonset 03:10 — Berlin": the rises and sets of the local
+// day that month `month` of `year` calls `day`, in their order that day, in
+// the locale's time format; a kind that does not happen that day reads "no
+// moonrise" or "no moonset", after the others.
+QString dayMoonText(int day, int month, int year, const SkyPlace& place, const QLocale& locale,
+                    const QTimeZone& zone);

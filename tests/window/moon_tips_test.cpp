@@ -1,0 +1,130 @@
+// The days' moonrise and moonset tooltips, in the user's zone and formats.
+// The instants were checked against PyEphem 4.1.4 (Observer at 52.5 N,
+// 13.3667 E, pressure 0, horizon -0:34): 2026-12-01 11:45:02 set,
+// 2026-12-02 11:56:19 set, 2026-12-01 23:26:03 rise, 2026-07-09 22:40:21 rise,
+// 2026-07-10 15:42:14 set, all UT.
+#include "Calunit.h"
+#include "moontips.h"
+#include "support/window_fixture.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QDeadlineTimer>
+#include <QHelpEvent>
+#include <QTest>
+#include <QToolTip>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace {
+
+using testsupport::at;
+
+TEST(MoonTips, TheZonesPlace)
+{
+    const auto berlin = zoneSkyPlace("Europe/Berlin");
+    ASSERT_TRUE(berlin);
+    EXPECT_EQ(berlin->name, QStringLiteral("Berlin"));
+    EXPECT_NEAR(static_cast<double>(ephemeris::degreesFromRadians(berlin->place.latitude)), 52.5,
+                1e-12);
+    const auto sydney = zoneSkyPlace("Australia/Sydney");
+    ASSERT_TRUE(sydney);
+    EXPECT_EQ(sydney->name, QStringLiteral("Sydney"));
+    EXPECT_LT(sydney->place.latitude, 0);
+    EXPECT_FALSE(zoneSkyPlace("Etc/UTC"));
+}
+
+TEST(MoonTips, TheDaysRisesAndSetsInLocalTime)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows's zones are named otherwise";
+#endif
+    const auto berlin = zoneSkyPlace("Europe/Berlin");
+    ASSERT_TRUE(berlin);
+    const QTimeZone zone("Europe/Berlin");
+    const struct {
+        int year, month, day;
+        const char* text;
+    } cases[] = {
+        // The rise at 23:26 UT on the 1st is 00:26 on the 2nd in Berlin: no
+        // moonrise on the 1st there.
+        {2026, 12, 1, "Moonset 12:45, no moonrise \u2014 Berlin"},
+        {2026, 12, 2, "Moonrise 00:26, moonset 12:56 \u2014 Berlin"},
+        // Summer time, two hours ahead of UT.
+        {2026, 7, 10, "Moonrise 00:40, moonset 17:42 \u2014 Berlin"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(dayMoonText(c.day, c.month, c.year, *berlin, QLocale::c(), zone),
+                  QString::fromUtf8(c.text))
+            << c.year << '-' << c.month << '-' << c.day;
+    // The locale's own time format.
+    EXPECT_EQ(dayMoonText(2, 12, 2026, *berlin, QLocale(QStringLiteral("en_US")), zone),
+              QString::fromUtf8("Moonrise 12:26 AM, moonset 12:56 PM \u2014 Berlin"));
+}
+
+// The system's zone for the length of a test (Qt reads TZ when asked).
+class DayTips : public testsupport::WindowFixture {
+protected:
+    void SetUp() override
+    {
+        if (const char* tz = std::getenv("TZ"))
+            saved_ = tz;
+        qputenv("TZ", "Europe/Berlin");
+    }
+    void TearDown() override
+    {
+        WindowFixture::TearDown();
+        if (saved_)
+            qputenv("TZ", saved_->c_str());
+        else
+            qunsetenv("TZ");
+    }
+
+private:
+    std::optional<std::string> saved_;
+};
+
+// Hovering a day shows its tip; a screen reader gets it as the description
+// of the days not selected.
+TEST_F(DayTips, TheTipIsShownAndDescribed)
+{
+    make(at(2026, 12, 2));
+    activate();
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows takes its zone from the system, not TZ";
+#endif
+    const auto& place = form->skyPlace();
+    ASSERT_TRUE(place);
+    const QRect cell = form->Calendar1->dayRect(3);
+    QHelpEvent help(QEvent::ToolTip, cell.center(), form->Calendar1->mapToGlobal(cell.center()));
+    QApplication::sendEvent(form->Calendar1, &help);
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QString::fromUtf8("Moonrise 01:45, moonset 13:07 \u2014 Berlin"));
+    QToolTip::hideText();
+    // Hidden once the event loop has run, within a generous deadline.
+    QDeadlineTimer deadline(10000);
+    while (QToolTip::isVisible() && !deadline.hasExpired())
+        QTest::qWait(10);
+    ASSERT_FALSE(QToolTip::isVisible());
+    // A screen reader reads it with the day (the 3rd is not selected).
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(form->Calendar1);
+    ASSERT_TRUE(grid);
+    bool described = false;
+    for (int i = 0; i < grid->childCount(); ++i) {
+        QAccessibleInterface* cell = grid->child(i);
+        if (cell && cell->text(QAccessible::Value) == QStringLiteral("3"))
+            described = cell->text(QAccessible::Description) == form->dayTip(3);
+    }
+    EXPECT_TRUE(described);
+    // The header has none.
+    const QRect header = form->Calendar1->cellRect(0, 0);
+    QHelpEvent onHeader(QEvent::ToolTip, header.center(),
+                        form->Calendar1->mapToGlobal(header.center()));
+    QApplication::sendEvent(form->Calendar1, &onHeader);
+    EXPECT_FALSE(QToolTip::isVisible());
+}
+
+}  // namespace

@@ -14,6 +14,8 @@
 #include <QFont>
 #include <QMessageBox>
 #include <QStringList>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QTransform>
 
 #include <algorithm>
@@ -186,6 +188,7 @@ TForm1::TForm1(controls::Locale& locale, Clock clock, std::function<void()> beep
     southernViewAction->setCheckable(true);
     Image29->addAction(southernViewAction);
     Image29->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Image29->installEventFilter(this);
     setSouthernView(platform::settings().value(platform::keys::southernHemisphere));
     connect(southernViewAction, &QAction::toggled, this, [this](bool southern) {
         setSouthernView(southern);
@@ -286,6 +289,32 @@ const std::optional<SkyPlace>& TForm1::skyPlace() const
     if (!skyPlace_)
         skyPlace_ = defaultSkyPlace();
     return *skyPlace_;
+}
+
+QString TForm1::pictureTip() const
+{
+    const auto& place = skyPlace();
+    if (!place)
+        return {};
+    const runtime::DateTime now = clock_();
+    const QDateTime local(QDate(now.date.year, now.date.month, now.date.day),
+                          QTime(now.hour, now.minute, now.second), QTimeZone::systemTimeZone());
+    const long double jdUT =
+        static_cast<long double>(local.toMSecsSinceEpoch()) / 86400000.0L + 2440587.5L;
+    return moonNowText(jdUT, *place, locale_.locale(), QTimeZone::systemTimeZone());
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Image29 && event->type() == QEvent::ToolTip) {
+        const QString text = pictureTip();
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, Image29);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QString TForm1::dayTip(int day) const

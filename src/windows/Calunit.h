@@ -60,6 +60,8 @@ public:
     const std::optional<SkyPlace>& skyPlace() const;
     // The day's tooltip: its moonrise and moonset at skyPlace(), local time.
     QString dayTip(int day) const;
+    // The picture's tooltip: the Moon now as seen from skyPlace().
+    QString pictureTip() const;
 
     // The window's state and logic, which the widgets below draw and feed.
     monthview::MainForm& model() { return model_; }
@@ -100,6 +102,7 @@ protected:
 
 private:
     void describeForAssistiveTechnology();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Tells the user, once a run, that a choice is kept for this run only.
     void tellStoreFailed(const QString& text, const QString& reason);
     controls::Edit* phaseBox(ephemeris::PhaseKind kind, controls::EditModel& model,

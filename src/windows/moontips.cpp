@@ -99,3 +99,62 @@ QString dayMoonText(int day, int month, int year, const SkyPlace& place, const Q
     text[0] = text[0].toUpper();
     return text + QStringLiteral(" \u2014 ") + place.name;
 }
+
+QString compassPoint(double azimuthDegrees)
+{
+    static const char* const points[] = {
+        "north", "north-northeast", "northeast", "east-northeast",
+        "east",  "east-southeast",  "southeast", "south-southeast",
+        "south", "south-southwest", "southwest", "west-southwest",
+        "west",  "west-northwest",  "northwest", "north-northwest",
+    };
+    const int index = static_cast<int>(std::floor(azimuthDegrees / 22.5 + 0.5));
+    return QString::fromLatin1(points[((index % 16) + 16) % 16]);
+}
+
+QString moonNowText(long double jdUT, const SkyPlace& place, const QLocale& locale,
+                    const QTimeZone& zone)
+{
+    const ephemeris::MoonInSky now = ephemeris::moonInSky(jdUT, place.place);
+    // As the almanacs count the Moon up: its top above the -34' line.
+    const long double top = now.horizontal.altitude + now.semidiameter;
+    const bool up = top > ephemeris::moonHorizonAltitude;
+    const double altitude =
+        static_cast<double>(ephemeris::degreesFromRadians(now.horizontal.altitude));
+    const double azimuth =
+        static_cast<double>(ephemeris::degreesFromRadians(now.horizontal.azimuth));
+    const QString degree = QString(QChar(0x00B0));
+    QString text = QStringLiteral("The Moon from %1 now: ").arg(place.name);
+    const QString where =
+        QStringLiteral("%1 (azimuth %2%3)")
+            .arg(compassPoint(azimuth), locale.toString(std::lround(azimuth) % 360), degree);
+    if (up)
+        text += QStringLiteral("%1%2 up in the %3")
+                    .arg(locale.toString(std::lround(altitude)), degree, where);
+    else
+        text += QStringLiteral("below the horizon, %1%2 down in the %3")
+                    .arg(locale.toString(std::lround(-altitude)), degree, where);
+    for (const ephemeris::MoonEvent& e : ephemeris::moonEvents(place.place, jdUT, jdUT + 2.0L)) {
+        if (e.kind == ephemeris::MoonEventKind::Transit)
+            continue;
+        const auto utMinute =
+            static_cast<std::int64_t>(std::floor((e.jdUT + 0.5L) * minutesPerDay + 0.5L));
+        const QDateTime local =
+            QDateTime::fromMSecsSinceEpoch((utMinute - unixEpochDay * minutesPerDay) * 60000, zone);
+        const auto nowMinute =
+            static_cast<std::int64_t>(std::floor((jdUT + 0.5L) * minutesPerDay + 0.5L));
+        const QDateTime today = QDateTime::fromMSecsSinceEpoch(
+            (nowMinute - unixEpochDay * minutesPerDay) * 60000, zone);
+        const QString time = locale.toString(local.time(), minuteFormat(locale));
+        const QString when =
+            local.date() == today.date()
+                ? QStringLiteral("at %1").arg(time)
+                : QStringLiteral("on %1 at %2").arg(locale.dayName(local.date().dayOfWeek()), time);
+        text += QStringLiteral(", %1 %2").arg(e.kind == ephemeris::MoonEventKind::Rise
+                                                  ? QStringLiteral("rising")
+                                                  : QStringLiteral("setting"),
+                                              when);
+        break;
+    }
+    return text;
+}

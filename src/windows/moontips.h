@@ -31,3 +31,13 @@ std::optional<SkyPlace> defaultSkyPlace();
 // moonrise" or "no moonset", after the others.
 QString dayMoonText(int day, int month, int year, const SkyPlace& place, const QLocale& locale,
                     const QTimeZone& zone);
+
+// The picture's tooltip: "The Moon from Berlin now: 23° up in the
+// east-southeast (azimuth 112°), setting at 08:06", or "below the horizon
+// ... rising at 14:44"; the next rise or set in the next two days, with its
+// weekday when it is not today. `jdUT` is the instant, a Julian day in UT.
+QString moonNowText(long double jdUT, const SkyPlace& place, const QLocale& locale,
+                    const QTimeZone& zone);
+
+// "east-southeast" for an azimuth in degrees from the north through the east.
+QString compassPoint(double azimuthDegrees);

@@ -66,6 +66,46 @@ TEST(MoonTips, TheDaysRisesAndSetsInLocalTime)
 }
 
 // The system's zone for the length of a test (Qt reads TZ when asked).
+// The Moon now: its place agrees with PyEphem's (at 18:00 UT altitude 48.20,
+// azimuth 117.20; at 06:00 UT altitude -10.61, azimuth 329.55; 21 December
+// 2026) and the next rise or set is the day's.
+TEST(MoonTips, TheMoonNow)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows's zones are named otherwise";
+#endif
+    const auto berlin = zoneSkyPlace("Europe/Berlin");
+    ASSERT_TRUE(berlin);
+    const QTimeZone zone("Europe/Berlin");
+    const QLocale gb(QStringLiteral("en_GB"));
+    const long double day = 2461395.5L;  // 21 December 2026, 0h UT
+    EXPECT_EQ(moonNowText(day + 0.75L, *berlin, gb, zone),
+              QString::fromUtf8("The Moon from Berlin now: 48\u00b0 up in the east-southeast "
+                                "(azimuth 117\u00b0), setting on Tuesday at 06:45"));
+    EXPECT_EQ(moonNowText(day + 0.25L, *berlin, gb, zone),
+              QString::fromUtf8("The Moon from Berlin now: below the horizon, 11\u00b0 down in "
+                                "the north-northwest (azimuth 330\u00b0), rising at 13:08"));
+}
+
+TEST(MoonTips, CompassPoints)
+{
+    const struct {
+        double azimuth;
+        const char* point;
+    } cases[] = {{0, "north"},
+                 {11.2, "north"},
+                 {11.3, "north-northeast"},
+                 {90, "east"},
+                 {112.5, "east-southeast"},
+                 {180, "south"},
+                 {247.5, "west-southwest"},
+                 {348.7, "north-northwest"},
+                 {348.8, "north"},
+                 {359.99, "north"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(compassPoint(c.azimuth), QString::fromLatin1(c.point)) << c.azimuth;
+}
+
 class DayTips : public testsupport::WindowFixture {
 protected:
     void SetUp() override
@@ -125,6 +165,22 @@ TEST_F(DayTips, TheTipIsShownAndDescribed)
                         form->Calendar1->mapToGlobal(header.center()));
     QApplication::sendEvent(form->Calendar1, &onHeader);
     EXPECT_FALSE(QToolTip::isVisible());
+}
+
+// The picture's tooltip is the Moon at the window's clock, in local time.
+TEST_F(DayTips, ThePictureTellsTheMoonNow)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows takes its zone from the system, not TZ";
+#endif
+    make(at(2026, 12, 21, 19, 0));  // 18:00 UT
+    activate();
+    QHelpEvent help(QEvent::ToolTip, QPoint(10, 10), form->Image29->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(form->Image29, &help);
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(QToolTip::text().startsWith(
+        QString::fromUtf8("The Moon from Berlin now: 48\u00b0 up in the east-southeast")))
+        << QToolTip::text().toStdString();
 }
 
 }  // namespace

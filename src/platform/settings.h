@@ -29,6 +29,7 @@ struct Key {
 // Every key the program keeps; adding one is one line here.
 namespace keys {
 inline constexpr Key<bool> southernHemisphere{"view/southernHemisphere", false};
+inline constexpr Key<bool> seenFromPlace{"view/seenFromPlace", false};
 }  // namespace keys
 
 class Settings : public QObject {

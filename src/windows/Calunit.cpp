@@ -15,10 +15,13 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <QHelpEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QToolTip>
 #include <QTransform>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -194,6 +197,27 @@ TForm1::TForm1(controls::Locale& locale, Clock clock, std::function<void()> beep
         setSouthernView(southern);
         platform::settings().setValue(platform::keys::southernHemisphere, southern);
     });
+    if (skyPlace()) {
+        seenFromPlaceAction =
+            new QAction(QStringLiteral("As seen from %1").arg(skyPlace()->name), Image29);
+        seenFromPlaceAction->setCheckable(true);
+        Image29->addAction(seenFromPlaceAction);
+        setSeenFromPlace(platform::settings().value(platform::keys::seenFromPlace));
+        connect(seenFromPlaceAction, &QAction::toggled, this, [this](bool seen) {
+            setSeenFromPlace(seen);
+            platform::settings().setValue(platform::keys::seenFromPlace, seen);
+            if (seen && southern_) {
+                setSouthernView(false);
+                platform::settings().setValue(platform::keys::southernHemisphere, false);
+            }
+        });
+        connect(southernViewAction, &QAction::toggled, this, [this](bool southern) {
+            if (southern && seenFromPlace_) {
+                setSeenFromPlace(false);
+                platform::settings().setValue(platform::keys::seenFromPlace, false);
+            }
+        });
+    }
     connect(&platform::settings(), &platform::Settings::saveFailed, this,
             [this](const QString& reason) {
                 tellStoreFailed(
@@ -226,6 +250,13 @@ TForm1::TForm1(controls::Locale& locale, Clock clock, std::function<void()> beep
     About->onClick = [this] { AboutClick(); };
     connect(Timer1, &QTimer::timeout, this,
             [this] { controls::guarded([this] { Timer1Timer(); }); });
+    // The view from the place follows the selected day, and today's the clock.
+    connect(Timer1, &QTimer::timeout, this, [this] { refreshTurn(); });
+    model_.Calendar1.onChange = [this, change = std::move(model_.Calendar1.onChange)] {
+        if (change)
+            change();
+        refreshTurn();
+    };
     Timer1->start();
 }
 
@@ -331,7 +362,85 @@ QPixmap TForm1::picture(int n) const
     if (n < 1 || n > 28)
         return {};
     const QPixmap& stored = Image[n - 1]->pixmap();
+    if (seenFromPlace_ && !southern_) {
+        const double turn = viewTurn();
+        if (turn != turnedAt_) {
+            turned_ = {};
+            turnedAt_ = turn;
+        }
+        QPixmap& out = turned_[static_cast<std::size_t>(n - 1)];
+        if (out.isNull()) {
+            // Only the disc and the sky just around it turn; the picture's
+            // corners and frame stay where they are.
+            out = stored.copy();
+            QPainter painter(&out);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            const QSizeF size = stored.deviceIndependentSize();
+            const qreal radius = std::min(size.width(), size.height()) / 2 - 2;
+            QPainterPath disc;
+            disc.addEllipse(QPointF(size.width() / 2, size.height() / 2), radius, radius);
+            painter.setClipPath(disc);
+            painter.translate(size.width() / 2, size.height() / 2);
+            painter.rotate(turn);
+            painter.translate(-size.width() / 2, -size.height() / 2);
+            painter.drawPixmap(0, 0, stored);
+        }
+        return out;
+    }
     return southern_ ? stored.transformed(QTransform().rotate(180)) : stored;
+}
+
+double TForm1::viewTurn() const
+{
+    const auto& place = skyPlace();
+    if (!place)
+        return 0;
+    const runtime::DateTime now = clock_();
+    const runtime::Date selected = Calendar1->model().date();
+    const bool today = now.date == selected;
+    const TurnKey key{selected, today ? now.hour * 60 + now.minute : -1};
+    if (turnKey_ == key)
+        return turn_;
+    long double jdUT;
+    if (today) {
+        const QDateTime local(QDate(now.date.year, now.date.month, now.date.day),
+                              QTime(now.hour, now.minute), QTimeZone::systemTimeZone());
+        jdUT = static_cast<long double>(local.toMSecsSinceEpoch()) / 86400000.0L + 2440587.5L;
+    } else {
+        jdUT = dayViewInstant(selected.day, selected.month, selected.year, *place,
+                              QTimeZone::systemTimeZone());
+    }
+    turnKey_ = key;
+    // To the whole degree: a turn that changes by less leaves the picture as it is.
+    turn_ = std::round(seenFromPlaceTurn(jdUT, *place));
+    return turn_;
+}
+
+void TForm1::refreshTurn()
+{
+    if (seenFromPlace_ && !southern_ && viewTurn() != turnedAt_)
+        Image29->sourceChanged();
+}
+
+void TForm1::setSeenFromPlace(bool seen)
+{
+    seenFromPlace_ = seen;
+    if (seenFromPlaceAction)
+        seenFromPlaceAction->setChecked(seen);
+    describePicture();
+    Image29->sourceChanged();
+}
+
+void TForm1::describePicture()
+{
+    if (seenFromPlace_ && !southern_ && skyPlace()) {
+        Image29->setAccessibleDescription(
+            QStringLiteral("The Moon on the selected day, as seen from %1").arg(skyPlace()->name));
+        return;
+    }
+    Image29->setAccessibleDescription(
+        QStringLiteral("The Moon on the selected day, as seen from the %1 hemisphere")
+            .arg(southern_ ? QStringLiteral("southern") : QStringLiteral("northern")));
 }
 
 void TForm1::tellStoreFailed(const QString& text, const QString& reason)
@@ -355,9 +464,7 @@ void TForm1::setSouthernView(bool southern)
 {
     southern_ = southern;
     southernViewAction->setChecked(southern);
-    Image29->setAccessibleDescription(
-        QStringLiteral("The Moon on the selected day, as seen from the %1 hemisphere")
-            .arg(southern ? QStringLiteral("southern") : QStringLiteral("northern")));
+    describePicture();
     Image29->sourceChanged();
 }
 

@@ -52,6 +52,16 @@ public:
     void setSouthernView(bool southern);
     QAction* southernViewAction = nullptr;
 
+    // The Moon as the user sees it from skyPlace(): turned so that its lit
+    // side stands as in their sky, now for today and at the Moon's transit
+    // for other days. Kept in the settings store; offered only where the
+    // zone has a place, and exclusive with the southern view.
+    bool seenFromPlace() const { return seenFromPlace_; }
+    void setSeenFromPlace(bool seen);
+    QAction* seenFromPlaceAction = nullptr;
+    // The turn of that view for the selected day, degrees clockwise.
+    double viewTurn() const;
+
     // The phase boxes' tooltips, computed when first asked for.
     const PhaseTips& phaseTips() const { return tips_; }
 
@@ -115,7 +125,19 @@ private:
     bool activated_ = false;
     PhaseTips tips_;
     bool southern_ = false;
+    bool seenFromPlace_ = false;
     bool toldStoreFailed_ = false;
+    struct TurnKey {
+        runtime::Date day;
+        int minute = -1;  // of the clock, for today's
+        friend bool operator==(const TurnKey&, const TurnKey&) = default;
+    };
+    mutable std::optional<TurnKey> turnKey_;
+    mutable double turn_ = 0;
+    mutable std::array<QPixmap, 28> turned_;
+    mutable double turnedAt_ = -1;
+    void describePicture();
+    void refreshTurn();
     mutable std::optional<std::optional<SkyPlace>> skyPlace_;
 };
 

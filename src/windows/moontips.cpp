@@ -158,3 +158,32 @@ QString moonNowText(long double jdUT, const SkyPlace& place, const QLocale& loca
     }
     return text;
 }
+
+double seenFromPlaceTurn(long double jdUT, const SkyPlace& place)
+{
+    const ephemeris::MoonInSky s = ephemeris::moonInSky(jdUT, place.place);
+    // Waxing while the Moon is less than half a turn east of the Sun.
+    long double elongation = s.moon.apparent.longitude - s.sun.apparent.longitude;
+    if (elongation < 0)
+        elongation += 2 * ephemeris::skyPi;
+    const double pictureLimb = elongation < ephemeris::skyPi ? 270.0 : 90.0;
+    const double sky = static_cast<double>(ephemeris::degreesFromRadians(s.litSideFromZenith));
+    // Position angles count counterclockwise on the sky (north through
+    // east, east on the left); the screen turns clockwise.
+    double turn = -(sky - pictureLimb);
+    turn -= 360.0 * std::floor(turn / 360.0);
+    return turn;
+}
+
+long double dayViewInstant(int day, int month, int year, const SkyPlace& place,
+                           const QTimeZone& zone)
+{
+    const std::int64_t dayNumber = ephemeris::dayNumber(day, month, year);
+    const std::int64_t from = localMidnight(zone, dayNumber);
+    const std::int64_t to = localMidnight(zone, dayNumber + 1);
+    const auto jdOf = [](long double second) { return second / 86400.0L - 0.5L; };
+    for (const ephemeris::MoonEvent& e : ephemeris::moonEvents(place.place, jdOf(from), jdOf(to)))
+        if (e.kind == ephemeris::MoonEventKind::Transit)
+            return e.jdUT;
+    return jdOf((from + to) / 2.0L);
+}

@@ -41,3 +41,15 @@ QString moonNowText(long double jdUT, const SkyPlace& place, const QLocale& loca
 
 // "east-southeast" for an azimuth in degrees from the north through the east.
 QString compassPoint(double azimuthDegrees);
+
+// How far to turn the moon pictures (drawn as seen from the north, north up,
+// the lit side to the right while waxing) so that their lit side stands as
+// it does in the sky from the place: the bright limb's angle from the zenith
+// (bright limb minus parallactic angle) less the picture's own. Degrees,
+// clockwise on the screen. At `jdUT`.
+double seenFromPlaceTurn(long double jdUT, const SkyPlace& place);
+
+// The instant the selected day is shown for in that view: its local day's
+// upper transit of the Moon, or local noon on a day without one.
+long double dayViewInstant(int day, int month, int year, const SkyPlace& place,
+                           const QTimeZone& zone);

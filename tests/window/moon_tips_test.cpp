@@ -5,6 +5,7 @@
 // 2026-07-10 15:42:14 set, all UT.
 #include "Calunit.h"
 #include "moontips.h"
+#include "platform/settings.h"
 #include "support/window_fixture.h"
 
 #include <QAccessible>
@@ -15,6 +16,7 @@
 #include <QToolTip>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -106,6 +108,25 @@ TEST(MoonTips, CompassPoints)
         EXPECT_EQ(compassPoint(c.azimuth), QString::fromLatin1(c.point)) << c.azimuth;
 }
 
+// From the north the Moon at its transit stands in the south, much as the
+// pictures draw it; from the south it stands in the north, upside down.
+TEST(MoonTips, TheViewFromThePlaceTurnsThePicture)
+{
+    const auto berlin = zoneSkyPlace("Europe/Berlin");
+    const auto sydney = zoneSkyPlace("Australia/Sydney");
+    ASSERT_TRUE(berlin && sydney);
+    const auto apart = [](double a, double b) {
+        const double d = std::fmod(std::fabs(a - b), 360.0);
+        return d > 180 ? 360 - d : d;
+    };
+    for (int day = 1; day <= 28; day += 3) {
+        const long double atBerlin = dayViewInstant(day, 2, 2027, *berlin, QTimeZone::utc());
+        const long double atSydney = dayViewInstant(day, 2, 2027, *sydney, QTimeZone::utc());
+        EXPECT_LT(apart(seenFromPlaceTurn(atBerlin, *berlin), 0), 40) << day;
+        EXPECT_LT(apart(seenFromPlaceTurn(atSydney, *sydney), 180), 40) << day;
+    }
+}
+
 class DayTips : public testsupport::WindowFixture {
 protected:
     void SetUp() override
@@ -181,6 +202,39 @@ TEST_F(DayTips, ThePictureTellsTheMoonNow)
     EXPECT_TRUE(QToolTip::text().startsWith(
         QString::fromUtf8("The Moon from Berlin now: 48\u00b0 up in the east-southeast")))
         << QToolTip::text().toStdString();
+}
+
+// The menu offers the view from the zone's place, exclusive with the
+// southern one; the choice is kept and turns the picture.
+TEST_F(DayTips, TheViewFromThePlaceIsOfferedAndKept)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows takes its zone from the system, not TZ";
+#endif
+    make(at(2027, 2, 10, 12, 0));
+    activate();
+    ASSERT_TRUE(form->seenFromPlaceAction);
+    EXPECT_EQ(form->seenFromPlaceAction->text(), QStringLiteral("As seen from Berlin"));
+    EXPECT_EQ(form->Image29->actions().first(), form->southernViewAction);
+    form->southernViewAction->setChecked(true);
+    form->seenFromPlaceAction->setChecked(true);
+    EXPECT_TRUE(form->seenFromPlace());
+    EXPECT_FALSE(form->southernView());
+    EXPECT_TRUE(platform::settings().value(platform::keys::seenFromPlace));
+    EXPECT_FALSE(platform::settings().value(platform::keys::southernHemisphere));
+    EXPECT_EQ(form->Image29->accessibleDescription(),
+              QStringLiteral("The Moon on the selected day, as seen from Berlin"));
+    const int n = form->model().Image29.picture();
+    ASSERT_GE(n, 1);
+    const QImage plain = form->Image[n - 1]->pixmap().toImage();
+    const QImage turned = form->picture(n).toImage();
+    EXPECT_EQ(turned.size(), plain.size());
+    if (form->viewTurn() != 0) {
+        EXPECT_NE(turned, plain);
+    }
+    form->southernViewAction->setChecked(true);
+    EXPECT_FALSE(form->seenFromPlace());
+    EXPECT_FALSE(platform::settings().value(platform::keys::seenFromPlace));
 }
 
 }  // namespace

@@ -89,6 +89,26 @@ QString phaseTipText(ephemeris::PhaseKind kind, int year, int month, const QStri
                                  : QStringLiteral(" after this month: ")) +
                          when;
     }
+    // The box counts its day by the Moon at 12:00 UT; within minutes of
+    // midnight that is the neighbouring day of the instant's own UT date.
+    if (number && day > 0) {
+        const ephemeris::PhaseInstant own = ephemeris::nearestPhase(
+            kind, ephemeris::dayNumber(day, month, year) * minutesPerDay + minutesPerDay / 2);
+        const std::int64_t utDay = floorDiv(own.minute, minutesPerDay);
+        if (utDay != ephemeris::dayNumber(day, month, year)) {
+            const ephemeris::CivilDate d = ephemeris::civilDateIn(utDay, year, month);
+            const bool julian =
+                d.year < 1582 || (d.year == 1582 && (d.month < 10 || (d.month == 10 && d.day < 5)));
+            const QCalendar calendar(julian ? QCalendar::System::Julian
+                                            : QCalendar::System::Gregorian);
+            const QDate date(d.year, d.month, d.day, calendar);
+            lines << QStringLiteral("The box reads %1 because its days are counted by the Moon at "
+                                    "12:00 UT; in UT this %2 falls on %3.")
+                         .arg(boxText, name,
+                              locale.toString(date, locale.dateFormat(QLocale::LongFormat),
+                                              calendar));
+        }
+    }
     return lines.join(u'\n');
 }
 

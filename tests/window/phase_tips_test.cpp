@@ -108,6 +108,23 @@ TEST(PhaseTipText, OnWindowsTheZoneByItsOffset)
 }
 #endif
 
+// Where the box's day, counted at noon UT, is not the UT date of its own
+// instant, the tip says so; where they agree it says nothing more.
+TEST(PhaseTipText, ABoxDayApartFromItsInstantIsExplained)
+{
+    const QLocale gb(QStringLiteral("en_GB"));
+    const QString june =
+        phaseTipText(FullMoon, 2026, 6, QStringLiteral("30"), gb, QTimeZone::utc());
+    EXPECT_TRUE(june.contains(QStringLiteral("29 June 2026, 23:57")));
+    EXPECT_TRUE(june.endsWith(QStringLiteral(
+        "The box reads 30 because its days are counted by the Moon at 12:00 UT; in UT this "
+        "Full Moon falls on Monday, 29 June 2026.")))
+        << june.toStdString();
+    const QString december =
+        phaseTipText(FullMoon, 2026, 12, QStringLiteral("24"), gb, QTimeZone::utc());
+    EXPECT_FALSE(december.contains(QStringLiteral("The box reads")));
+}
+
 class PhaseTips : public testsupport::WindowFixture {
 protected:
     void SetUp() override

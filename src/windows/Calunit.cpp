@@ -1,5 +1,7 @@
 #include "Calunit.h"
 
+#include "location.h"
+
 #include "controls/accessibility.h"
 #include "controls/desktop.h"
 #include "controls/errorreport.h"
@@ -197,27 +199,34 @@ TForm1::TForm1(controls::Locale& locale, Clock clock, std::function<void()> beep
         setSouthernView(southern);
         platform::settings().setValue(platform::keys::southernHemisphere, southern);
     });
-    if (skyPlace()) {
-        seenFromPlaceAction =
-            new QAction(QStringLiteral("As seen from %1").arg(skyPlace()->name), Image29);
-        seenFromPlaceAction->setCheckable(true);
-        Image29->addAction(seenFromPlaceAction);
+    // The view from the place, offered where there is one.
+    seenFromPlaceAction = new QAction(Image29);
+    seenFromPlaceAction->setCheckable(true);
+    Image29->addAction(seenFromPlaceAction);
+    nameViewFromPlace();
+    if (skyPlace())
         setSeenFromPlace(platform::settings().value(platform::keys::seenFromPlace));
-        connect(seenFromPlaceAction, &QAction::toggled, this, [this](bool seen) {
-            setSeenFromPlace(seen);
-            platform::settings().setValue(platform::keys::seenFromPlace, seen);
-            if (seen && southern_) {
-                setSouthernView(false);
-                platform::settings().setValue(platform::keys::southernHemisphere, false);
-            }
-        });
-        connect(southernViewAction, &QAction::toggled, this, [this](bool southern) {
-            if (southern && seenFromPlace_) {
-                setSeenFromPlace(false);
-                platform::settings().setValue(platform::keys::seenFromPlace, false);
-            }
-        });
-    }
+    connect(seenFromPlaceAction, &QAction::toggled, this, [this](bool seen) {
+        setSeenFromPlace(seen);
+        platform::settings().setValue(platform::keys::seenFromPlace, seen);
+        if (seen && southern_) {
+            setSouthernView(false);
+            platform::settings().setValue(platform::keys::southernHemisphere, false);
+        }
+    });
+    connect(southernViewAction, &QAction::toggled, this, [this](bool southern) {
+        if (southern && seenFromPlace_) {
+            setSeenFromPlace(false);
+            platform::settings().setValue(platform::keys::seenFromPlace, false);
+        }
+    });
+    locationAction = new QAction(QStringLiteral("Location\u2026"), Image29);
+    Image29->addAction(locationAction);
+    connect(locationAction, &QAction::triggered, this, [this] {
+        LocationDialog dialog(skyPlace(), defaultSkyPlace(), this);
+        if (dialog.exec() == QDialog::Accepted)
+            setSkyPlace(dialog.place());
+    });
     connect(&platform::settings(), &platform::Settings::saveFailed, this,
             [this](const QString& reason) {
                 tellStoreFailed(
@@ -313,6 +322,25 @@ void TForm1::describeForAssistiveTechnology()
     // Moving through the days, a screen reader hears each one's readout.
     Calendar1->setSelectionDetail([this] { return Label7->text(); });
     Calendar1->setDayTip([this](int day) { return dayTip(day); });
+}
+
+void TForm1::setSkyPlace(std::optional<SkyPlace> place)
+{
+    skyPlace_ = std::move(place);
+    turnKey_.reset();
+    nameViewFromPlace();
+    if (!*skyPlace_ && seenFromPlace_)
+        setSeenFromPlace(false);
+    describePicture();
+    Image29->sourceChanged();
+}
+
+void TForm1::nameViewFromPlace()
+{
+    const auto& place = skyPlace();
+    seenFromPlaceAction->setText(place ? QStringLiteral("As seen from %1").arg(place->name)
+                                       : QString());
+    seenFromPlaceAction->setVisible(place.has_value());
 }
 
 const std::optional<SkyPlace>& TForm1::skyPlace() const

@@ -68,6 +68,10 @@ public:
     // Where the user is taken to be: the principal place of the system's time
     // zone, looked up when first needed; nothing where the zone has none.
     const std::optional<SkyPlace>& skyPlace() const;
+    // A place of the user's own, from the Location… dialog, for this run
+    // (nothing: no place). Not yet kept in the settings store.
+    void setSkyPlace(std::optional<SkyPlace> place);
+    QAction* locationAction = nullptr;
     // The day's tooltip: its moonrise and moonset at skyPlace(), local time.
     QString dayTip(int day) const;
     // The picture's tooltip: the Moon now as seen from skyPlace().
@@ -137,6 +141,7 @@ private:
     mutable std::array<QPixmap, 28> turned_;
     mutable double turnedAt_ = -1;
     void describePicture();
+    void nameViewFromPlace();
     void refreshTurn();
     mutable std::optional<std::optional<SkyPlace>> skyPlace_;
 };

@@ -4,6 +4,7 @@
 // 2026-12-02 11:56:19 set, 2026-12-01 23:26:03 rise, 2026-07-09 22:40:21 rise,
 // 2026-07-10 15:42:14 set, all UT.
 #include "Calunit.h"
+#include "location.h"
 #include "moontips.h"
 #include "platform/settings.h"
 #include "support/window_fixture.h"
@@ -12,6 +13,8 @@
 #include <QAccessibleInterface>
 #include <QDeadlineTimer>
 #include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
@@ -235,6 +238,39 @@ TEST_F(DayTips, TheViewFromThePlaceIsOfferedAndKept)
     form->southernViewAction->setChecked(true);
     EXPECT_FALSE(form->seenFromPlace());
     EXPECT_FALSE(platform::settings().value(platform::keys::seenFromPlace));
+}
+
+// The Location… dialog checks what is typed and tells what is wrong; the
+// place it gives is the one the tips and the view use.
+TEST_F(DayTips, ALocationOfOnesOwn)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows takes its zone from the system, not TZ";
+#endif
+    make(at(2026, 12, 2));
+    activate();
+    ASSERT_TRUE(form->locationAction);
+    EXPECT_EQ(form->locationAction->text(), QString::fromUtf8("Location\u2026"));
+    LocationDialog dialog(form->skyPlace(), zoneSkyPlace("Europe/Berlin"), form);
+    EXPECT_EQ(dialog.nameEdit->text(), QStringLiteral("Berlin"));
+    EXPECT_EQ(dialog.latitudeEdit->text(), QString::fromUtf8("52\u00b030\u2032N"));
+    dialog.latitudeEdit->setText(QStringLiteral("95 N"));
+    EXPECT_FALSE(dialog.check());
+    EXPECT_FALSE(dialog.message->isHidden());
+    EXPECT_TRUE(dialog.message->text().contains(QStringLiteral("between 90")));
+    EXPECT_FALSE(dialog.place());
+    dialog.nameEdit->setText(QStringLiteral("Hobart"));
+    dialog.latitudeEdit->setText(QStringLiteral("42 53 S"));
+    dialog.longitudeEdit->setText(QStringLiteral("147.33"));
+    ASSERT_TRUE(dialog.check());
+    EXPECT_TRUE(dialog.message->isHidden());
+    form->setSkyPlace(dialog.place());
+    EXPECT_TRUE(form->dayTip(3).endsWith(QStringLiteral(" \u2014 Hobart")));
+    EXPECT_EQ(form->seenFromPlaceAction->text(), QStringLiteral("As seen from Hobart"));
+    EXPECT_TRUE(form->seenFromPlaceAction->isVisible());
+    form->setSkyPlace(std::nullopt);
+    EXPECT_TRUE(form->dayTip(3).isEmpty());
+    EXPECT_FALSE(form->seenFromPlaceAction->isVisible());
 }
 
 }  // namespace

@@ -239,7 +239,8 @@ TEST_F(Hemisphere, TheSouthernViewTurnsTheMoonAndIsKept)
     const QImage northern = form->Image[glyph - 1]->pixmap().toImage();
     EXPECT_EQ(form->Image29->pixmap().toImage(), northern);
     EXPECT_EQ(form->Image29->contextMenuPolicy(), Qt::ActionsContextMenu);
-    ASSERT_EQ(form->Image29->actions().size(), 1);
+    // Then the view from the zone's place (shown where the zone has one) and Location….
+    ASSERT_EQ(form->Image29->actions().size(), 3);
     QAction* action = form->Image29->actions()[0];
     EXPECT_EQ(action->text(), QStringLiteral("Southern hemisphere view"));
     EXPECT_TRUE(action->isCheckable());
@@ -286,7 +287,8 @@ TEST_F(Hemisphere, TheMenuOpensOnThePicture)
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             opened = true;
             for (const QAction* a : menu->actions())
-                shown << a->text();
+                if (a->isVisible())
+                    shown << a->text();
             menu->close();
         }
     });
@@ -294,7 +296,11 @@ TEST_F(Hemisphere, TheMenuOpensOnThePicture)
     QContextMenuEvent menu(QContextMenuEvent::Mouse, inside, form->Image29->mapToGlobal(inside));
     QApplication::sendEvent(form->Image29, &menu);
     EXPECT_TRUE(opened);
-    EXPECT_EQ(shown, QStringList{QStringLiteral("Southern hemisphere view")});
+    QStringList expected{QStringLiteral("Southern hemisphere view")};
+    if (form->skyPlace())
+        expected << QStringLiteral("As seen from %1").arg(form->skyPlace()->name);
+    expected << QString::fromUtf8("Location\u2026");
+    EXPECT_EQ(shown, expected);
 }
 
 }  // namespace

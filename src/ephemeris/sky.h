@@ -159,9 +159,11 @@ struct MoonInSky {
 };
 MoonInSky moonInSky(long double jdUT, const Place& place);
 
-// The topocentric altitude of the Moon's centre at jdUT, geometric, without
-// the Sun: what the rise and set search evaluates. `semidiameter`, when not
-// null, receives the topocentric semidiameter.
+// The topocentric altitude of the Moon's centre at jdUT, geometric, from the
+// full theory and without the Sun (the rise and set search follows an
+// interpolated Moon; this is what its events are checked against).
+// `semidiameter` and `hourAngle`, when not null, receive the topocentric
+// semidiameter and hour angle.
 long double moonAltitude(long double jdUT, const Place& place, const PlaceRadius& radius,
                          long double* semidiameter = nullptr, long double* hourAngle = nullptr);
 

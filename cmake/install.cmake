@@ -53,7 +53,7 @@ if(UNIX)
 endif()
 
 if(TARGET selenarium)
-  target_compile_definitions(selenarium_windows PRIVATE SELENARIUM_APP_ID="${SELENARIUM_APP_ID}")
+  target_compile_definitions(selenarium_forms PRIVATE SELENARIUM_APP_ID="${SELENARIUM_APP_ID}")
   install(TARGETS selenarium RUNTIME DESTINATION ${SELENARIUM_INSTALL_BINDIR})
 endif()
 
@@ -84,6 +84,15 @@ if(WIN32)
 else()
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/selenarium RENAME copyright)
+  # A native package's own changelog, compressed as Debian keeps it.
+  if(SELENARIUM_GZIP)
+    add_custom_command(OUTPUT ${_generated}/changelog.gz
+      COMMAND ${SELENARIUM_GZIP} -9nc ${_packaging}/changelog > ${_generated}/changelog.gz
+      DEPENDS ${_packaging}/changelog
+      VERBATIM)
+    add_custom_target(selenarium-changelog ALL DEPENDS ${_generated}/changelog.gz)
+    install(FILES ${_generated}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/selenarium)
+  endif()
 endif()
 if(TARGET selenarium AND WIN32)
   include(${_packaging}/windows/package.cmake)

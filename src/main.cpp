@@ -5,8 +5,8 @@ int main(int argc, char** argv)
     if (const std::optional<int> ended = readCommandLine(argc, argv).exitCode)
         return *ended;
     Application app(argc, argv);
-    controls::Locale locale;
-    Windows windows(locale, systemClock, [] { QApplication::beep(); });
-    windows.Form1.showCentred();
+    platform::Locale locale;
+    Forms forms(locale, systemClock, [] { QApplication::beep(); });
+    forms.Form1.showCentred();
     return app.exec();
 }

@@ -2,42 +2,14 @@
 // readout of every day, as tab-separated text.
 #pragma once
 
+#include "almanac/arguments.h"
+
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace almanac {
-
-struct YearMonth {
-    int year = 0;
-    int month = 0;
-    friend auto operator<=>(const YearMonth&, const YearMonth&) = default;
-};
-
-struct Request {
-    enum class Kind {
-        Months,
-        Days,
-        Instants,
-        Calendar,
-        RiseSet,
-        Help,
-        Version
-    } kind = Kind::Months;
-    YearMonth from;
-    YearMonth to;
-    // --rise-set's place, degrees, north and east positive.
-    long double latitude = 0;
-    long double longitude = 0;
-};
-
-// Parses the arguments after the program name. On failure returns nothing
-// and sets `error` to a one-line explanation.
-std::optional<Request> parseArguments(const std::vector<std::string>& args, std::string& error);
-
-// "2024-03" style argument; `last` picks December for a bare year at the end of a range.
-std::optional<YearMonth> parseYearMonth(const std::string& text, bool last, std::string& error);
 
 class Output;
 void writeMonths(Output& out, YearMonth from, YearMonth to);
@@ -52,16 +24,12 @@ void writeCalendar(Output& out, YearMonth from, YearMonth to, long long stampSec
 void writeRiseSet(Output& out, YearMonth from, YearMonth to, long double latitude,
                   long double longitude);
 
-// A signed decimal number of degrees (-33.87, +151.2, 13, .5) within
-// [-limit, limit]; the value is the nearest extended number to the decimal,
-// the same on every platform. Nothing for any other text.
-std::optional<long double> parseDegrees(const std::string& text, long double limit);
-
 // DTSTAMP: SOURCE_DATE_EPOCH when set (`text` non-null), else `now`. On a
-// malformed value or one outside years 1970 to 9999 returns nothing and sets `error`.
-std::optional<long long> calendarStamp(const char* text, long long now, std::string& error);
-
-std::string usage();
+// malformed value or one outside years 1970 to 9999 returns nothing and sets
+// `error`. A clock outside those years gives the nearest time DTSTAMP can
+// hold, and `notice` says so.
+std::optional<long long> calendarStamp(const char* text, long long now, std::string& error,
+                                       std::string& notice);
 
 // The whole command: returns the exit status, 0, 1 when the output could not
 // be written (one line on `err` says why, unless the reader went away) or 2

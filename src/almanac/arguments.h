@@ -1,11 +1,51 @@
-// Command-line helpers shared by the almanac's modes.
+// The almanac's command line: what it asks for, read from the arguments,
+// its usage text, and the quoting its error messages use.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace almanac {
+
+struct YearMonth {
+    int year = 0;
+    int month = 0;
+    friend auto operator<=>(const YearMonth&, const YearMonth&) = default;
+};
+
+struct Request {
+    enum class Kind {
+        Months,
+        Days,
+        Instants,
+        Calendar,
+        RiseSet,
+        Help,
+        Version
+    } kind = Kind::Months;
+    YearMonth from;
+    YearMonth to;
+    // --rise-set's place, degrees, north and east positive.
+    long double latitude = 0;
+    long double longitude = 0;
+};
+
+// Parses the arguments after the program name. On failure returns nothing
+// and sets `error` to a one-line explanation.
+std::optional<Request> parseArguments(const std::vector<std::string>& args, std::string& error);
+
+// "2024-03" style argument; `last` picks December for a bare year at the end of a range.
+std::optional<YearMonth> parseYearMonth(const std::string& text, bool last, std::string& error);
+
+// A signed decimal number of degrees (-33.87, +151.2, 13, .5) within
+// [-limit, limit]; the value is the nearest extended number to the decimal,
+// the same on every platform. Nothing for any other text.
+std::optional<long double> parseDegrees(const std::string& text, long double limit);
+
+std::string usage();
 
 // An argument as an error message may show it: in single quotes, on one line,
 // with control characters, invalid UTF-8 and invisible layout controls

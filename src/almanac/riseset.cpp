@@ -1,9 +1,12 @@
 // The almanac's --rise-set rows: the Moon's rises, transits and sets at a
 // place, to the minute.
 #include "almanac/almanac.h"
+#include "almanac/arguments.h"
 
 #include "almanac/output.h"
+#include "calendar/calendar.h"
 #include "ephemeris/instants.h"
+#include "runtime/constants.h"
 #include "ephemeris/riseset.h"
 
 #include <cmath>
@@ -13,7 +16,7 @@ namespace almanac {
 
 namespace {
 
-using ephemeris::minutesPerDay;
+using constants::minutesPerDay;
 
 const char* codeOf(ephemeris::MoonEventKind kind)
 {
@@ -43,48 +46,6 @@ long double jdOfHalfMinuteBefore(std::int64_t minute)
 
 }  // namespace
 
-std::optional<long double> parseDegrees(const std::string& text, long double limit)
-{
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    // Up to 18 significant digits: their whole number fits 64 bits exactly,
-    // and one correctly rounded division by a power of ten gives the value.
-    std::uint64_t digits = 0;
-    int count = 0, decimals = 0;
-    bool point = false, any = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '.' && !point) {
-            point = true;
-            continue;
-        }
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        any = true;
-        if (digits == 0 && c == '0') {
-            decimals += point;  // a leading zero counts only as a place
-            continue;
-        }
-        if (++count > 18)
-            return std::nullopt;
-        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-        decimals += point;
-    }
-    if (!any || decimals > 27)
-        return std::nullopt;
-    long double scale = 1;
-    for (int k = 0; k < decimals; ++k)
-        scale *= 10;  // exact up to 10^27
-    long double value = static_cast<long double>(digits) / scale;
-    if (negative)
-        value = -value;
-    if (!(value >= -limit && value <= limit))
-        return std::nullopt;
-    return value;
-}
-
 void writeRiseSet(Output& w, YearMonth from, YearMonth to, long double latitude,
                   long double longitude)
 {
@@ -97,14 +58,14 @@ void writeRiseSet(Output& w, YearMonth from, YearMonth to, long double latitude,
     for (YearMonth ym = from; ym <= to;) {
         const YearMonth next =
             ym.month == 12 ? YearMonth{ym.year + 1, 1} : YearMonth{ym.year, ym.month + 1};
-        const std::int64_t first = ephemeris::dayNumber(1, ym.month, ym.year) * minutesPerDay;
-        const std::int64_t end = ephemeris::dayNumber(1, next.month, next.year) * minutesPerDay;
+        const std::int64_t first = calendar::dayNumber(1, ym.month, ym.year) * minutesPerDay;
+        const std::int64_t end = calendar::dayNumber(1, next.month, next.year) * minutesPerDay;
         for (const ephemeris::MoonEvent& e :
              ephemeris::moonEvents(place, jdOfHalfMinuteBefore(first), jdOfHalfMinuteBefore(end))) {
             const std::int64_t minute = roundedMinute(e.jdUT);
             if (minute < first || minute >= end)
                 continue;
-            const ephemeris::CivilDate date = ephemeris::civilDate(minute / minutesPerDay);
+            const calendar::CivilDate date = calendar::civilDate(minute / minutesPerDay);
             const std::int64_t inDay = minute % minutesPerDay;
             w << codeOf(e.kind) << '\t';
             w.padded(date.year, 4) << '-';

@@ -1,4 +1,4 @@
-// A text box over an EditModel. The user's changes go to the model, whose
+// A text box over an models::EditModel. The user's changes go to the model, whose
 // change handler runs nested inside each one; the box then shows the model's
 // text and selection. Writes by the program reach the box through the model
 // and raise nothing on the Qt side.
@@ -19,11 +19,11 @@ public:
     // A box with a model of its own, holding `text`.
     explicit Edit(std::string text = {}, QWidget* parent = nullptr);
     // A box over `model`, which must outlive it.
-    explicit Edit(EditModel& model, QWidget* parent = nullptr);
+    explicit Edit(models::EditModel& model, QWidget* parent = nullptr);
     ~Edit() override;
 
-    EditModel& model() { return *model_; }
-    const EditModel& model() const { return *model_; }
+    models::EditModel& model() { return *model_; }
+    const models::EditModel& model() const { return *model_; }
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -33,9 +33,9 @@ private:
     void showModel();
     void takeSelection();
 
-    Edit(ModelSlot<EditModel> model, QWidget* parent);
+    Edit(ModelSlot<models::EditModel> model, QWidget* parent);
 
-    ModelSlot<EditModel> model_;
+    ModelSlot<models::EditModel> model_;
     bool inUserEdit_ = false;
 };
 
@@ -47,7 +47,7 @@ class DetailedEdit : public Edit {
 public:
     explicit DetailedEdit(std::string text = {}, QWidget* parent = nullptr);
     // A box over `model`, which must outlive it.
-    explicit DetailedEdit(EditModel& model, QWidget* parent = nullptr);
+    explicit DetailedEdit(models::EditModel& model, QWidget* parent = nullptr);
 
     void setDetail(std::function<QString()> detail) { detail_ = std::move(detail); }
     QString detail() const { return detail_ ? detail_() : QString(); }

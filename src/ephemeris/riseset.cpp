@@ -12,7 +12,7 @@ namespace {
 
 using ext = long double;
 
-constexpr ext pi = skyPi;
+constexpr ext pi = constants::pi;
 constexpr ext twoPi = 2.0L * pi;
 // The Moon's hour angle turns once in a mean lunar day of 1.035 days.
 constexpr ext meanHourAngleRate = twoPi / 1.0350501L;
@@ -64,7 +64,7 @@ public:
         ext cosines[maxNodes][maxNodes];
         for (int k = 0; k < nodes_; ++k)
             for (int j = 0; j < nodes_; ++j)
-                cosines[j][k] = cosExt(skyPi * j * (k + 0.5L) / nodes_);
+                cosines[j][k] = cosExt(constants::pi * j * (k + 0.5L) / nodes_);
         // Nutation at the ends, a straight line between: within 0.01" over a day.
         const Nutation n0 = nutation(jdeFromUT(from)), n1 = nutation(jdeFromUT(to));
         for (int k = 0; k < nodes_; ++k) {
@@ -80,8 +80,8 @@ public:
             const GeocentricPlace p = moonPlace(jde, n);
             const ext r = p.distanceKm / kmPerEarthRadius;
             // From the ecliptic, the longitude less pi keeping the argument within +-pi.
-            const ext cl = -cosExt(p.apparent.longitude - skyPi);
-            const ext sl = -sinExt(p.apparent.longitude - skyPi);
+            const ext cl = -cosExt(p.apparent.longitude - constants::pi);
+            const ext sl = -sinExt(p.apparent.longitude - constants::pi);
             const ext cb = cosExt(p.apparent.latitude), sb = sinExt(p.apparent.latitude);
             const ext ce = cosExt(n.trueObliquity), se = sinExt(n.trueObliquity);
             values[k][0] = r * cb * cl;
@@ -138,7 +138,7 @@ public:
         ext g[4];
         m.at(t, g);
         const ext theta = meanSiderealTime(t) + g[3] + place_.longitude;
-        const ext ct = cosExt(theta - skyPi), st = sinExt(theta - skyPi);  // theta in [0, 2 pi)
+        const ext ct = cosExt(theta - constants::pi), st = sinExt(theta - constants::pi);  // theta in [0, 2 pi)
         const ext x = g[0] + radius_.rhoCosPhi * ct;  // cos(theta - pi) = -cos theta
         const ext y = g[1] + radius_.rhoCosPhi * st;
         const ext z = g[2] - radius_.rhoSinPhi;

@@ -35,7 +35,7 @@ struct MoonEvent {
 };
 
 // The altitude of the top of the disc at rising and setting: -34', radians.
-inline constexpr long double moonHorizonAltitude = -34.0L / 60.0L * (skyPi / 180.0L);
+inline constexpr long double moonHorizonAltitude = -34.0L / 60.0L * (constants::pi / 180.0L);
 
 // Every rise, transit and set whose instant lies in [fromJdUT, toJdUT), in
 // time order. Empty for an empty or reversed range; the search itself costs

@@ -15,7 +15,7 @@ namespace {
 
 using ext = long double;
 
-constexpr ext pi = skyPi;
+constexpr ext pi = constants::pi;
 constexpr ext twoPi = 2.0L * pi;
 constexpr ext arcsecond = pi / 648000.0L;
 constexpr ext j2000 = 2451545.0L;

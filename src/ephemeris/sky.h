@@ -17,19 +17,20 @@
 //   beyond (the Moon's longitude by some arc-minutes at years 1 and 4000).
 #pragma once
 
+#include "runtime/constants.h"
+
 namespace ephemeris {
 
-inline constexpr long double skyPi = 3.14159265358979323846264338327950288L;
 inline constexpr long double kmPerEarthRadius = 6378.14L;  // Meeus's equatorial radius
 inline constexpr long double kmPerAU = 149597870.7L;
 
 inline constexpr long double radiansFromDegrees(long double degrees)
 {
-    return degrees * (skyPi / 180.0L);
+    return degrees * (constants::pi / 180.0L);
 }
 inline constexpr long double degreesFromRadians(long double radians)
 {
-    return radians * (180.0L / skyPi);
+    return radians * (180.0L / constants::pi);
 }
 
 // TT - UT from deltaT (instants.h), whose rate is well below a second a day.

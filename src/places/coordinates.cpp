@@ -127,10 +127,19 @@ ParsedAngle parse(std::string_view text, bool latitude)
             skipSpaces(s);
         }
     }
-    if (parts.empty() || !s.empty())
-        return fail("\"" + std::string(text) + "\" is not a " + what +
-                    ": write degrees such as 52.5, -33.87, 33.87 " + minus +
-                    " or 52\u00b030\u2032" + plus + ".");
+    if (parts.empty() || !s.empty()) {
+        // Appended piece by piece: GCC 12 at -O3 sees an overlapping copy in
+        // the chain of operator+ that starts from a one-character literal.
+        std::string message = "\"";
+        message.append(text);
+        message.append("\" is not a ").append(what);
+        message.append(": write degrees such as 52.5, -33.87, 33.87 ");
+        message += minus;
+        message.append(" or 52\u00b030\u2032");
+        message += plus;
+        message += '.';
+        return fail(message);
+    }
     if (sign != 0 && letter != 0)
         return fail("Give the " + what + " a sign or " + letters + ", not both.");
     for (std::size_t i = 0; i + 1 < parts.size(); ++i)

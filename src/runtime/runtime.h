@@ -16,8 +16,10 @@ public:
     DateEncodeError() : std::runtime_error("Invalid argument to date encode") {}
 };
 
+// A year outside 1 to 9999 is the clock's own, as its reader gives it (the
+// year before 1 is -1), for the caption; the calendar takes withinCalendar's.
 struct Date {
-    std::uint16_t year = 1;
+    std::int32_t year = 1;
     std::uint16_t month = 1;
     std::uint16_t day = 1;
     friend bool operator==(const Date&, const Date&) = default;

@@ -2,10 +2,13 @@
 """The almanac's iCalendar output read by real readers: python3-icalendar's
 parser, and khal, a calendar program, importing a year twice.
 
-Every event must carry the instant --instants prints for it, in UTC, with
-zero duration, TRANSP:TRANSPARENT, the phase's name and a UID that another
+Every event must carry the instant --instants prints for it, in UTC and in
+the Gregorian calendar, as readers take RFC 5545's dates (--instants prints
+Julian-calendar dates before 15 October 1582, and the event's description
+names that date), with zero duration, TRANSP:TRANSPARENT, the phase's name and a UID that another
 range's run gives the same phase; DTSTAMP is SOURCE_DATE_EPOCH, or the time
-of writing when that is unset. A second import must update, not duplicate.
+of writing when that is unset; a clock DTSTAMP cannot hold gives the nearest
+time it can, said on standard error. A second import must update, not duplicate.
 
 Usage: ics_check.py ALMANAC VERSION
 """
@@ -39,11 +42,37 @@ def almanac(*args, epoch="1766275200"):
     return subprocess.run([ALMANAC, *args], stdout=subprocess.PIPE, check=True, env=env).stdout
 
 
+REFORM = (1582, 10, 15)
+MONTHS = ["January", "February", "March", "April", "May", "June", "July", "August",
+          "September", "October", "November", "December"]
+
+
+def from_julian(year, month, day):
+    """The Gregorian date of a Julian-calendar date (the day count of
+    Meeus, Astronomical Algorithms, ch. 7, with B = 0)."""
+    if month <= 2:
+        year, month = year - 1, month + 12
+    jd = int(365.25 * (year + 4716)) + int(30.6001 * (month + 1)) + day - 1524
+    return datetime.date.fromordinal(jd - 1721425)
+
+
 def instants(*months):
+    """--instants' rows as (phase, UTC instant, Julian-calendar date or None)."""
     rows = almanac("--instants", *months).decode().splitlines()
     assert rows[0] == "phase\tinstant_ut"
-    return [(NAMES[p], datetime.datetime.strptime(t, "%Y-%m-%dT%H:%MZ").replace(tzinfo=UTC))
-            for p, t in (r.split("\t") for r in rows[1:])]
+    result = []
+    for p, t in (r.split("\t") for r in rows[1:]):
+        year, month, day = int(t[:4]), int(t[5:7]), int(t[8:10])
+        hour, minute = int(t[11:13]), int(t[14:16])
+        julian = None
+        if (year, month, day) < REFORM:
+            julian = (year, month, day)
+            date = from_julian(year, month, day)
+        else:
+            date = datetime.date(year, month, day)
+        result.append((NAMES[p], datetime.datetime(date.year, date.month, date.day, hour, minute,
+                                                   tzinfo=UTC), julian))
+    return result
 
 
 def events(data):
@@ -59,7 +88,18 @@ for months in (["2025", "2026"], ["1", "1"], ["1582-09", "1582-11"], ["9999-12"]
     check(str(cal["VERSION"]) == "2.0" and VERSION in str(cal["PRODID"]),
           f"{label}: VERSION 2.0 and PRODID {cal['PRODID']}")
     got = [(str(e["SUMMARY"]), e["DTSTART"].dt) for e in evs]
-    check(got == expected, f"{label}: {len(evs)} events at the instants --instants prints")
+    check(got == [(name, at) for name, at, _ in expected],
+          f"{label}: {len(evs)} events at the instants --instants prints")
+    said = []
+    for e, (_, at, julian) in zip(evs, expected):
+        text = str(e["DESCRIPTION"])
+        if julian:
+            weekday = at.strftime("%A")  # a day's weekday is the same in both calendars
+            said.append(f"Julian calendar: {weekday}, {julian[2]} {MONTHS[julian[1] - 1]} "
+                        f"{julian[0]}." in text)
+        else:
+            said.append("Julian" not in text)
+    check(all(said), f"{label}: the Julian-calendar date in the description before the reform only")
     check(all(e["DTSTART"].dt.utcoffset() == datetime.timedelta(0) for e in evs),
           f"{label}: every DTSTART in UTC")
     check(all(e["DURATION"].dt == datetime.timedelta(0) and "DTEND" not in e for e in evs),
@@ -81,6 +121,41 @@ before = datetime.datetime.now(UTC).replace(microsecond=0)
 evs = events(almanac("--ics", "2026-12", epoch=None))[1]
 after = datetime.datetime.now(UTC)
 check(all(before <= e["DTSTAMP"].dt <= after for e in evs), "DTSTAMP the time of writing")
+
+# The Full Moon of the Julian 1 October 1582, a Monday, and the Last Quarter
+# 6.71 days later, after the reform, as a reader sees them.
+evs = events(almanac("--ics", "1582-10"))[1]
+full, last = evs[0]["DTSTART"].dt, evs[1]["DTSTART"].dt
+check(full == datetime.datetime(1582, 10, 11, 20, 59, tzinfo=UTC) and full.strftime("%A") == "Monday",
+      f"Julian 1 October 1582 read as Monday 11 October: {full}")
+check(round((last - full).total_seconds() / 86400, 2) == 6.71, f"a Full Moon to Last Quarter of {last - full}")
+
+# A clock DTSTAMP cannot hold: the nearest time it can, and a line saying so.
+faketime = shutil.which("faketime")
+# libfaketime recurses into a program that carries its sanitizer's runtime
+# inside it (clang's) and never returns; the plain build answers for it.
+with open(ALMANAC, "rb") as f:
+    runtime_inside = b"AddressSanitizer" in f.read()
+if faketime and not runtime_inside:
+    for clock, stamp in (("1960-01-01 00:00:00", datetime.datetime(1970, 1, 1, tzinfo=UTC)),
+                         ("@253402300805", datetime.datetime(9999, 12, 31, 23, 59, 59, tzinfo=UTC))):
+        env = dict(os.environ, FAKETIME_DONT_FAKE_MONOTONIC="1")
+        # faketime's library comes before a sanitized build's own runtime.
+        if "ASAN_OPTIONS" in env:
+            env["ASAN_OPTIONS"] += ":verify_asan_link_order=0"
+        env.pop("SOURCE_DATE_EPOCH", None)
+        r = subprocess.run([faketime, clock, ALMANAC, "--ics", "2026-12"], stdout=subprocess.PIPE,
+                           stderr=subprocess.PIPE, env=env, timeout=60)
+        evs = events(r.stdout)[1]
+        err = r.stderr.decode()
+        check(r.returncode == 0 and evs and all(e["DTSTAMP"].dt == stamp for e in evs)
+              and err.count("\n") == 1 and "the nearest time it can hold" in err,
+              f"clock {clock}: DTSTAMP {stamp}, said on standard error: {err.strip()}")
+        r = subprocess.run([faketime, clock, ALMANAC, "--ics", "2026-12"], stdout=subprocess.PIPE,
+                           stderr=subprocess.PIPE, env=dict(env, SOURCE_DATE_EPOCH="0"), timeout=60)
+        check(r.returncode == 0 and r.stderr == b"", f"clock {clock}, SOURCE_DATE_EPOCH set: quiet")
+else:
+    print("skip far clocks: " + ("a sanitizer's runtime inside the program" if faketime else "faketime not installed"))
 
 # A calendar program imports a year, twice, and shows the phases in its own zone.
 khal = shutil.which("khal")
@@ -109,6 +184,24 @@ if khal:
     shown = subprocess.run([khal, "-c", config, "list", "2026-12-23", "1d"], check=True, env=env,
                            stdout=subprocess.PIPE).stdout.decode()
     check("20:28-20:28 Full Moon" in shown, "khal shows the Full Moon at 20:28 New York time")
+    # Before the reform, on the day the Moon was full: the Julian 1 October
+    # 1582 was a Monday, the Gregorian 11th (in UTC, which had no zones then).
+    utc = os.path.join(work, "config-utc")
+    with open(config) as f, open(utc, "w") as g:
+        g.write(f.read().replace("America/New_York", "UTC").replace(store, store + "-1582"))
+    os.mkdir(store + "-1582")
+    old = os.path.join(work, "1582.ics")
+    with open(old, "wb") as f:
+        f.write(almanac("--ics", "1582-10"))
+    env = dict(env, XDG_CACHE_HOME=os.path.join(work, "cache-1582"))
+    subprocess.run([khal, "-c", utc, "import", "--batch", "-a", "moon", old], check=True, env=env,
+                   stdout=subprocess.DEVNULL)
+    shown = subprocess.run([khal, "-c", utc, "list", "1582-10-01", "30d"], check=True, env=env,
+                           stdout=subprocess.PIPE).stdout.decode().splitlines()
+    check(shown[:2] and shown[0] == "Monday, 1582-10-11"
+          and shown[1].startswith("20:59-20:59 Full Moon")
+          and "Julian calendar: Monday, 1 October 1582." in shown[1],
+          f"khal shows the Full Moon of the Julian 1 October 1582 on Monday 11 October: {shown[:2]}")
     shutil.rmtree(work)
 else:
     print("skip khal: not installed")

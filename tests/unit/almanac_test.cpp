@@ -174,6 +174,12 @@ TEST(Almanac, DoubleDashEndsTheOptions)
 TEST(Almanac, QuotedArguments)
 {
     const std::string longArg(131071, 'x');
+    // GCC 12 at -O3 sees a self-overlapping copy in the table's operator+ of
+    // a literal and a temporary std::string (its bug 105329): a false -Wrestrict.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     const struct {
         std::string arg;
         std::string shown;
@@ -199,6 +205,9 @@ TEST(Almanac, QuotedArguments)
         {std::string(39, 'y') + "\u00e9\u00e9",
          "'" + std::string(39, 'y') + "\u00e9'... (43 bytes)"},
     };
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     for (const auto& c : cases)
         EXPECT_EQ(almanac::quoted(c.arg), c.shown);
 }
@@ -301,14 +310,20 @@ TEST(Almanac, CalendarFile)
         std::find(unfolded.begin(), unfolded.end(), "BEGIN:VEVENT"), unfolded.end());
     ASSERT_GE(event.size(), 10u);
     EXPECT_EQ(event[1], "UID:lunation-5161-full-moon@selenarium");
-    EXPECT_EQ(event[3], "DTSTART:15821001T205900Z");
+    // The Julian 1 October 1582 is the Gregorian 11th, the date every reader takes.
+    EXPECT_EQ(event[3], "DTSTART:15821011T205900Z");
     EXPECT_EQ(event[4], "DURATION:PT0S");
     EXPECT_EQ(event[5], "SUMMARY:Full Moon");
     EXPECT_EQ(event[6], "DESCRIPTION:Full Moon at 20:59 UT\\, to the nearest minute (Meeus's "
-                        "phase algorithm\\, \u0394T 129 s\\, Espenak and Meeus). The date is "
-                        "in the Julian calendar\\, as Selenarium shows it.");
+                        "phase algorithm\\, \u0394T 129 s\\, Espenak and Meeus). Julian "
+                        "calendar: Monday\\, 1 October 1582.");
     EXPECT_EQ(event[7], "TRANSP:TRANSPARENT");
     EXPECT_EQ(event[8], "END:VEVENT");
+    // After the reform the two readings are one, and the text names none.
+    const auto next = std::find(event.begin() + 1, event.end(), "BEGIN:VEVENT");
+    ASSERT_GE(event.end() - next, 7);
+    EXPECT_EQ(next[3], "DTSTART:15821018T140500Z");
+    EXPECT_EQ(next[6].find("Julian"), std::string::npos) << next[6];
     // The same phase keeps its UID from run to run and in any range.
     EXPECT_NE(run({"--ics", "1582"}).out.find("UID:lunation-5161-full-moon@selenarium\r\n"),
               std::string::npos);
@@ -334,8 +349,9 @@ TEST(Almanac, CalendarStamp)
         {"99999999999999999999", -1},
     };
     for (const auto& c : cases) {
-        std::string error;
-        const auto stamp = almanac::calendarStamp(c.text, 1766275200, error);
+        std::string error, notice;
+        const auto stamp = almanac::calendarStamp(c.text, 1766275200, error, notice);
+        EXPECT_EQ(notice, "") << c.text;
         if (c.stamp < 0) {
             EXPECT_FALSE(stamp) << c.text;
             EXPECT_NE(error.find("SOURCE_DATE_EPOCH"), std::string::npos) << c.text;
@@ -344,8 +360,33 @@ TEST(Almanac, CalendarStamp)
             EXPECT_EQ(*stamp, c.stamp);
         }
     }
-    std::string error;
-    const auto stamp = almanac::calendarStamp(nullptr, 1766275200, error);
+    // A clock DTSTAMP cannot hold gives the nearest time it can, and says so;
+    // SOURCE_DATE_EPOCH, where set, is all that counts.
+    const struct {
+        long long now, stamp;
+        const char* said;
+    } clocks[] = {
+        {0, 0, ""},
+        {253402300799, 253402300799, ""},
+        {-1, 0, "before 1970; DTSTAMP is 19700101T000000Z"},
+        {-62135596800, 0, "before 1970; DTSTAMP is 19700101T000000Z"},
+        {253402300800, 253402300799, "after 9999; DTSTAMP is 99991231T235959Z"},
+    };
+    for (const auto& c : clocks) {
+        std::string error, notice;
+        EXPECT_EQ(almanac::calendarStamp(nullptr, c.now, error, notice), c.stamp) << c.now;
+        EXPECT_EQ(error, "");
+        if (*c.said) {
+            EXPECT_NE(notice.find(c.said), std::string::npos) << notice;
+        } else {
+            EXPECT_EQ(notice, "") << c.now;
+        }
+        std::string fixedNotice;
+        EXPECT_EQ(almanac::calendarStamp("5", c.now, error, fixedNotice), 5);
+        EXPECT_EQ(fixedNotice, "");
+    }
+    std::string error, notice;
+    const auto stamp = almanac::calendarStamp(nullptr, 1766275200, error, notice);
     Capture out;
     {
         almanac::Output w(out.file());
@@ -353,6 +394,13 @@ TEST(Almanac, CalendarStamp)
         w.flush();
     }
     EXPECT_NE(out.text().find("\r\nDTSTAMP:20251221T000059Z\r\n"), std::string::npos);
+    {
+        Capture far;
+        almanac::Output w(far.file());
+        almanac::writeCalendar(w, {2026, 12}, {2026, 12}, 253402300799);
+        w.flush();
+        EXPECT_NE(far.text().find("\r\nDTSTAMP:99991231T235959Z\r\n"), std::string::npos);
+    }
 }
 
 TEST(Almanac, OneModeAtATime)

@@ -266,7 +266,7 @@ TEST(Search, NoPhaseIsReportedInTwoMonths)
     Lunar lunar;
     PrincipalPhases previous;
     int previousDays = 0;
-    int checked = 0;
+    int onLastDays = 0;  // the months that put the question at all
     for (int y = 1; y <= 9999; ++y)
         for (int m = 1; m <= 12; ++m) {
             const int days = m == 2 ? (y % 4 == 0 && (y % 100 != 0 || y % 400 == 0) ? 29 : 28)
@@ -281,12 +281,15 @@ TEST(Search, NoPhaseIsReportedInTwoMonths)
                 ASSERT_FALSE(both(&PrincipalPhases::firstQuarter)) << y << '-' << m;
                 ASSERT_FALSE(both(&PrincipalPhases::fullMoon)) << y << '-' << m;
                 ASSERT_FALSE(both(&PrincipalPhases::lastQuarter)) << y << '-' << m;
-                ++checked;
+                for (const std::int32_t box : {previous.newMoon, previous.firstQuarter,
+                                               previous.fullMoon, previous.lastQuarter})
+                    onLastDays += box == previousDays;
             }
             previous = p;
             previousDays = days;
         }
-    EXPECT_EQ(checked, 9999 * 12 - 1);
+    // A phase falls on a month's last day thousands of times over the range.
+    EXPECT_GT(onLastDays, 1000);
 }
 
 }  // namespace

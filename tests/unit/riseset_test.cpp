@@ -51,7 +51,7 @@ TEST_P(MoonEvents, EachEventHoldsOnTheFullTheory)
         long double sd = 0, H = 0;
         const long double h = moonAltitude(e.jdUT, place, radius, &sd, &H);
         if (e.kind == MoonEventKind::Transit) {
-            const long double off = H > skyPi ? H - 2 * skyPi : H;
+            const long double off = H > constants::pi ? H - 2 * constants::pi : H;
             EXPECT_NEAR(static_cast<double>(degreesFromRadians(off)) * 3600, 0, 2.0) << e.jdUT;
             continue;
         }

@@ -18,12 +18,13 @@ struct FarClock {
     const char* name;
     runtime::DateTime clock;
     runtime::Date shown;
+    const char* caption;  // in en_GB
 };
 
 class ClockOutsideTheCalendar : public testsupport::WindowFixture,
                                 public ::testing::WithParamInterface<FarClock> {
 protected:
-    monthview::Controls models() { return form->model().controls(); }
+    monthview::Models models() { return form->model().models(); }
 
     testsupport::ReportedErrors errors;  // for the whole test, start-up included
 };
@@ -42,12 +43,9 @@ TEST_P(ClockOutsideTheCalendar, ReportsOnceAndShowsTheNearestDay)
     testsupport::expectInStep(models(), monthName, p.name);
     EXPECT_EQ(form->Calendar1->model().date(), p.shown);
 
-    // The caption still reads the clock itself.
+    // The caption still reads the clock itself, before year 1 as after 9999.
     form->Timer1Timer();
-    if (p.clock.date.year > 9999) {
-        EXPECT_TRUE(form->windowTitle().contains(QString::number(p.clock.date.year)))
-            << form->windowTitle().toStdString();
-    }
+    EXPECT_EQ(form->windowTitle().toStdString(), p.caption);
 
     // Now finds the same day, and no further error.
     QTest::mouseClick(form->Monthupdown, Qt::LeftButton, {},
@@ -60,10 +58,22 @@ TEST_P(ClockOutsideTheCalendar, ReportsOnceAndShowsTheNearestDay)
 
 INSTANTIATE_TEST_SUITE_P(
     Window, ClockOutsideTheCalendar,
-    ::testing::Values(FarClock{"first second of 10000", at(10000, 1, 1, 0, 0, 5), {9999, 12, 31}},
-                      FarClock{
-                          "the last year a clock reading keeps", at(65535, 7, 1), {9999, 12, 31}},
-                      FarClock{"before year 1", at(0, 12, 31), {1, 1, 1}}),
+    ::testing::Values(FarClock{"first second of 10000",
+                               at(10000, 1, 1, 0, 0, 5),
+                               {9999, 12, 31},
+                               "The Date now is 01/01/10000 and Time is 00:00:05"},
+                      FarClock{"far in the future",
+                               at(65536, 7, 1),
+                               {9999, 12, 31},
+                               "The Date now is 01/07/65536 and Time is 12:00:00"},
+                      FarClock{"1 BC, the year before 1",
+                               at(-1, 12, 31, 23, 59, 59),
+                               {1, 1, 1},
+                               "The Date now is 31/12/-0001 and Time is 23:59:59"},
+                      FarClock{"44 BC",
+                               at(-44, 3, 15),
+                               {1, 1, 1},
+                               "The Date now is 15/03/-0044 and Time is 12:00:00"}),
     [](const auto& info) { return std::string("case") + std::to_string(info.index); });
 
 }  // namespace

@@ -1,0 +1,556 @@
+#include "Calunit.h"
+
+#include "location.h"
+
+#include "controls/accessibility.h"
+#include "platform/desktop.h"
+#include "platform/errorreport.h"
+#include "platform/scriptfont.h"
+#include "platform/settings.h"
+#include "selenarium_images.h"
+
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QDateTime>
+#include <QEvent>
+#include <QFont>
+#include <QMessageBox>
+#include <QStringList>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolTip>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The nearest common faces: Liberation Sans matches Arial's metrics and, at
+// 11 pixels, comes closest to the classic 8-point dialog face in width;
+// Windows has Arial where Liberation Sans is not installed. Vertical hinting
+// only, as Linux desktops hint: Windows's default full hinting rounds every
+// advance to a whole pixel and drops the memo's narrowing, so lines that fit
+// on Linux would wrap there.
+QFont designFont(int pixels, bool bold)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+namespace layout = monthview::layout;
+
+// Puts a widget where the layout says, under its design name; a caption
+// keeps the size of its text.
+template <typename W>
+W* place(W* widget, const layout::Place& at)
+{
+    widget->setObjectName(QLatin1String(at.name));
+    if (at.width > 0)
+        widget->setGeometry(at.left, at.top, at.width, at.height);
+    else
+        widget->move(at.left, at.top);
+    return widget;
+}
+
+controls::Label* label(QWidget* parent, const char* text, const layout::Place& at)
+{
+    auto* l = place(new controls::Label(text, parent), at);
+    l->setFont(designFont(11, true));
+    return l;
+}
+
+template <typename E = controls::Edit>
+E* edit(QWidget* parent, models::EditModel& model, bool readOnly, const layout::Place& at)
+{
+    auto* e = place(new E(model, parent), at);
+    e->setReadOnly(readOnly);
+    e->setFont(designFont(11, true));
+    return e;
+}
+
+controls::Bevel* bevel(QWidget* parent, controls::Bevel::Style style, const layout::Place& at)
+{
+    return place(new controls::Bevel(style, parent), at);
+}
+
+// The main window is a plain widget to Qt, a window to assistive technology.
+class FormAccessible : public QAccessibleWidget {
+public:
+    explicit FormAccessible(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
+};
+
+QPixmap storedMoon(int n)
+{
+    return selenarium::images::picture(selenarium::images::moonPicturePath(n));
+}
+
+// The grid's first day. A clock outside the calendar's years fails the
+// grid's date: reported as any escaping error, and the grid, like every
+// later "today", takes the nearest day the calendar has (31 December 9999,
+// past its end).
+runtime::Date firstDay(const TForm1::Clock& clock)
+{
+    const runtime::Date today = clock().date;
+    if (platform::guarded([&] { runtime::encodeDate(today.year, today.month, today.day); }))
+        return today;
+    return runtime::withinCalendar(today);
+}
+
+}  // namespace
+
+void applyDesignFonts() { QApplication::setFont(designFont(11, false)); }
+
+runtime::DateTime systemClock()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    // Years the calendar cannot show stay outside it, as the caption shows them.
+    return {{d.year(), static_cast<std::uint16_t>(d.month()), static_cast<std::uint16_t>(d.day())},
+            t.hour(),
+            t.minute(),
+            t.second()};
+}
+
+TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      locale_(locale), clock_(std::move(clock)),
+      model_(firstDay(clock_),
+             {[this] {
+                  runtime::DateTime now = clock_();
+                  now.date = runtime::withinCalendar(now.date);
+                  return now;
+              },
+              std::move(beep),
+              [this](int month) { return locale_.monthName(month).toStdString(); }})
+{
+    setObjectName(QStringLiteral("Form1"));
+    setFixedSize(clientWidth, clientHeight);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    controls::bindWindowTitle(*this, caption_);
+
+    // Created in the order of the layout, over the models in their design
+    // state; their events were bound when the models were made, and nothing
+    // raises one while the window is built.
+    Calendar1 = place(new controls::MonthGrid(locale_, model_.Calendar1, this), layout::Calendar1);
+    Calendar1->setFont(designFont(13, true));
+    Bevel1 = bevel(this, controls::Bevel::Style::Lowered, layout::Bevel1);
+    Bevel2 = bevel(this, controls::Bevel::Style::Lowered, layout::Bevel2);
+    Label1 = label(this, "Month", layout::Label1);
+    Label2 = label(this, "Year", layout::Label2);
+    Monthupdown = place(new controls::UpDown(model_.Monthupdown, this), layout::Monthupdown);
+    Yearupdown = place(new controls::UpDown(model_.Yearupdown, this), layout::Yearupdown);
+    Monthedit = edit(this, model_.Monthedit, true, layout::Monthedit);
+    Yearedit = edit(this, model_.Yearedit, false, layout::Yearedit);
+    // The month box speaks the locale's language; a face for its script if ours lacks it.
+    const auto fitMonthFont = [this] {
+        QStringList names;
+        for (int month = 1; month <= 12; ++month)
+            names << locale_.monthName(month);
+        Monthedit->setFont(platform::fontForTexts(designFont(11, true), names, locale_.locale()));
+    };
+    fitMonthFont();
+    connect(&locale_, &platform::Locale::changed, this, fitMonthFont);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    Nowbutton = place(new controls::Button(QStringLiteral("Now"), this), layout::Nowbutton);
+    Nowbutton->setFont(designFont(11, true));
+    Nowbutton->setCaptionColour(Qt::black);
+    Label3 = label(this, "New", layout::Label3);
+    Label4 = label(this, "First Qtr", layout::Label4);
+    Label5 = label(this, "Full", layout::Label5);
+    Label6 = label(this, "Last Qtr", layout::Label6);
+    Newedit = phaseBox(ephemeris::NewMoon, model_.Newedit, layout::Newedit);
+    Firstquarteredit =
+        phaseBox(ephemeris::FirstQuarter, model_.Firstquarteredit, layout::Firstquarteredit);
+    Fulledit = phaseBox(ephemeris::FullMoon, model_.Fulledit, layout::Fulledit);
+    Lastquarteredit =
+        phaseBox(ephemeris::LastQuarter, model_.Lastquarteredit, layout::Lastquarteredit);
+    Bevel3 = bevel(this, controls::Bevel::Style::Lowered, layout::Bevel3);
+    for (int n = 1; n <= 28; ++n) {
+        Image[n - 1] = new controls::Picture(storedMoon, n, this);
+        Image[n - 1]->setObjectName(QStringLiteral("Image%1").arg(n));
+        Image[n - 1]->setGeometry(layout::store[n - 1].left, layout::store[n - 1].top,
+                                  layout::storeSize, layout::storeSize);
+    }
+    Label7 = place(new controls::Label(model_.Label7, this), layout::Label7);
+    Label7->setFont(designFont(13, false));
+    About = place(new controls::Button(QStringLiteral("About"), this), layout::About);
+    About->setFont(designFont(11, true));
+    Image29 =
+        place(new controls::Picture([this](int n) { return picture(n); }, model_.Image29, this),
+              layout::Image29);
+    Bevel4 = bevel(this, controls::Bevel::Style::Raised, layout::Bevel4);
+    southernViewAction = new QAction(QStringLiteral("Southern hemisphere view"), Image29);
+    southernViewAction->setCheckable(true);
+    Image29->addAction(southernViewAction);
+    Image29->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Image29->installEventFilter(this);
+    setSouthernView(platform::settings().value(platform::keys::southernHemisphere));
+    connect(southernViewAction, &QAction::toggled, this, [this](bool southern) {
+        setSouthernView(southern);
+        platform::settings().setValue(platform::keys::southernHemisphere, southern);
+    });
+    // The view from the place, offered where there is one.
+    seenFromPlaceAction = new QAction(Image29);
+    seenFromPlaceAction->setCheckable(true);
+    Image29->addAction(seenFromPlaceAction);
+    nameViewFromPlace();
+    if (skyPlace())
+        setSeenFromPlace(platform::settings().value(platform::keys::seenFromPlace));
+    connect(seenFromPlaceAction, &QAction::toggled, this, [this](bool seen) {
+        setSeenFromPlace(seen);
+        platform::settings().setValue(platform::keys::seenFromPlace, seen);
+        if (seen && southern_) {
+            setSouthernView(false);
+            platform::settings().setValue(platform::keys::southernHemisphere, false);
+        }
+    });
+    connect(southernViewAction, &QAction::toggled, this, [this](bool southern) {
+        if (southern && seenFromPlace_) {
+            setSeenFromPlace(false);
+            platform::settings().setValue(platform::keys::seenFromPlace, false);
+        }
+    });
+    locationAction = new QAction(QStringLiteral("Location\u2026"), Image29);
+    Image29->addAction(locationAction);
+    connect(locationAction, &QAction::triggered, this, [this] {
+        LocationDialog dialog(skyPlace(), defaultSkyPlace(), this);
+        if (dialog.exec() == QDialog::Accepted)
+            setSkyPlace(dialog.place());
+    });
+    connect(&platform::settings(), &platform::Settings::saveFailed, this,
+            [this](const QString& reason) {
+                tellStoreFailed(
+                    QStringLiteral("Your choice could not be saved, so it holds only "
+                                   "until Selenarium is closed."),
+                    QStringLiteral("The settings were not saved because %1.").arg(reason));
+            });
+    // A store that could not be read has lost what it kept: said once the
+    // window is up, and no later failed save is told again.
+    if (const QString why = platform::settings().unread(); !why.isEmpty())
+        QTimer::singleShot(0, this, [this, why] {
+            tellStoreFailed(
+                QStringLiteral("Your settings could not be read, so Selenarium starts with its "
+                               "defaults, and a choice you make holds only until it is closed."),
+                QStringLiteral("The settings were not read because %1.").arg(why));
+        });
+
+    // Tab order: the grid, the month and year boxes, Now, the four phase
+    // boxes, About; the spinners take no focus.
+    QWidget* const order[] = {Calendar1,        Monthedit, Yearedit,        Nowbutton, Newedit,
+                              Firstquarteredit, Fulledit,  Lastquarteredit, About};
+    for (std::size_t k = 0; k + 1 < std::size(order); ++k)
+        setTabOrder(order[k], order[k + 1]);
+    // The keyboard's way to the spinners: Up and Down in the box each serves.
+    Monthupdown->attachKeys(Monthedit);
+    Yearupdown->attachKeys(Yearedit);
+    describeForAssistiveTechnology();
+
+    Nowbutton->onClick = [this] { model_.view.NowbuttonClick(); };
+    About->onClick = [this] { AboutClick(); };
+    connect(Timer1, &QTimer::timeout, this,
+            [this] { platform::guarded([this] { Timer1Timer(); }); });
+    // The view from the place follows the selected day, and today's the clock.
+    connect(Timer1, &QTimer::timeout, this, [this] { refreshTurn(); });
+    model_.Calendar1.onChange = [this, change = std::move(model_.Calendar1.onChange)] {
+        if (change)
+            change();
+        refreshTurn();
+    };
+    Timer1->start();
+}
+
+TForm1::~TForm1()
+{
+    // The boxes outlive the members their details read: a reader asking while
+    // the window closes gets the plain description.
+    for (controls::Edit* box : {Newedit, Firstquarteredit, Fulledit, Lastquarteredit})
+        static_cast<controls::DetailedEdit*>(box)->setDetail({});
+    // The widgets go before the models they draw.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
+void TForm1::describeForAssistiveTechnology()
+{
+    controls::installAccessible<TForm1, FormAccessible>();
+    // The title is the clock; the window's own name stays put.
+    setAccessibleName(QStringLiteral("Selenarium"));
+    setAccessibleDescription(QStringLiteral("Calendar with the phases of the Moon"));
+    const struct {
+        QWidget* widget;
+        const char* name;
+        const char* description;
+    } named[] = {
+        {Calendar1, "Calendar", nullptr},
+        {Monthedit, "Month", "Up and Down change the month"},
+        {Yearedit, "Year", "Type a year from 1 to 9999; Up and Down change the year"},
+        {Monthupdown, "Change month", "Steps to the next or the previous month"},
+        {Yearupdown, "Change year", "Steps to the next or the previous year"},
+        {Nowbutton, "Now", "Show today"},
+        {Newedit, ephemeris::phaseNames(ephemeris::NewMoon).name,
+         "Day of the New Moon in this month, or None"},
+        {Firstquarteredit, ephemeris::phaseNames(ephemeris::FirstQuarter).name,
+         "Day of the First Quarter in this month, or None"},
+        {Fulledit, ephemeris::phaseNames(ephemeris::FullMoon).name,
+         "Day of the Full Moon in this month, or None"},
+        {Lastquarteredit, ephemeris::phaseNames(ephemeris::LastQuarter).name,
+         "Day of the Last Quarter in this month, or None"},
+        {About, "About", "About Selenarium"},
+        {Image29, "Moon", nullptr},  // described by the view, setSouthernView()
+    };
+    for (const auto& n : named) {
+        n.widget->setAccessibleName(QString::fromLatin1(n.name));
+        if (n.description)
+            n.widget->setAccessibleDescription(QString::fromLatin1(n.description));
+    }
+    // The readout is named by its own text, which changes with the day.
+    Label7->setAccessibleDescription(QStringLiteral("Readout of the selected day"));
+    // The captions over the boxes label them.
+    Label1->setBuddy(Monthedit);
+    Label2->setBuddy(Yearedit);
+    Label3->setBuddy(Newedit);
+    Label4->setBuddy(Firstquarteredit);
+    Label5->setBuddy(Fulledit);
+    Label6->setBuddy(Lastquarteredit);
+    for (int n = 1; n <= 28; ++n)
+        Image[n - 1]->setAccessibleName(QStringLiteral("Moon picture %1").arg(n));
+    // Moving through the days, a screen reader hears each one's readout.
+    Calendar1->setSelectionDetail([this] { return Label7->text(); });
+    Calendar1->setDayTip([this](int day) { return dayTip(day); });
+}
+
+void TForm1::setSkyPlace(std::optional<SkyPlace> place)
+{
+    skyPlace_ = std::move(place);
+    turnKey_.reset();
+    nameViewFromPlace();
+    if (!*skyPlace_ && seenFromPlace_)
+        setSeenFromPlace(false);
+    describePicture();
+    Image29->sourceChanged();
+}
+
+void TForm1::nameViewFromPlace()
+{
+    const auto& place = skyPlace();
+    seenFromPlaceAction->setText(place ? QStringLiteral("As seen from %1").arg(place->name)
+                                       : QString());
+    seenFromPlaceAction->setVisible(place.has_value());
+}
+
+const std::optional<SkyPlace>& TForm1::skyPlace() const
+{
+    if (!skyPlace_)
+        skyPlace_ = defaultSkyPlace();
+    return *skyPlace_;
+}
+
+QString TForm1::pictureTip() const
+{
+    const auto& place = skyPlace();
+    if (!place)
+        return {};
+    const runtime::DateTime now = clock_();
+    const QDateTime local(QDate(now.date.year, now.date.month, now.date.day),
+                          QTime(now.hour, now.minute, now.second), QTimeZone::systemTimeZone());
+    const long double jdUT =
+        static_cast<long double>(local.toMSecsSinceEpoch()) / 86400000.0L + 2440587.5L;
+    return moonNowText(jdUT, *place, locale_.locale(), QTimeZone::systemTimeZone());
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Image29 && event->type() == QEvent::ToolTip) {
+        const QString text = pictureTip();
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, Image29);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QString TForm1::dayTip(int day) const
+{
+    const auto& place = skyPlace();
+    if (!place)
+        return {};
+    return dayMoonText(day, Calendar1->model().Month(), Calendar1->model().Year(), *place,
+                       locale_.locale(), QTimeZone::systemTimeZone());
+}
+
+QPixmap TForm1::picture(int n) const
+{
+    if (n < 1 || n > 28)
+        return {};
+    const QPixmap& stored = Image[n - 1]->pixmap();
+    if (seenFromPlace_ && !southern_) {
+        const double turn = viewTurn();
+        if (turn != turnedAt_) {
+            turned_ = {};
+            turnedAt_ = turn;
+        }
+        QPixmap& out = turned_[static_cast<std::size_t>(n - 1)];
+        if (out.isNull()) {
+            // Only the disc and the sky just around it turn; the picture's
+            // corners and frame stay where they are.
+            out = stored.copy();
+            QPainter painter(&out);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            const QSizeF size = stored.deviceIndependentSize();
+            const qreal radius = std::min(size.width(), size.height()) / 2 - 2;
+            QPainterPath disc;
+            disc.addEllipse(QPointF(size.width() / 2, size.height() / 2), radius, radius);
+            painter.setClipPath(disc);
+            painter.translate(size.width() / 2, size.height() / 2);
+            painter.rotate(turn);
+            painter.translate(-size.width() / 2, -size.height() / 2);
+            painter.drawPixmap(0, 0, stored);
+        }
+        return out;
+    }
+    return southern_ ? stored.transformed(QTransform().rotate(180)) : stored;
+}
+
+double TForm1::viewTurn() const
+{
+    const auto& place = skyPlace();
+    if (!place)
+        return 0;
+    const runtime::DateTime now = clock_();
+    const runtime::Date selected = Calendar1->model().date();
+    const bool today = now.date == selected;
+    const TurnKey key{selected, today ? now.hour * 60 + now.minute : -1};
+    if (turnKey_ == key)
+        return turn_;
+    long double jdUT;
+    if (today) {
+        const QDateTime local(QDate(now.date.year, now.date.month, now.date.day),
+                              QTime(now.hour, now.minute), QTimeZone::systemTimeZone());
+        jdUT = static_cast<long double>(local.toMSecsSinceEpoch()) / 86400000.0L + 2440587.5L;
+    } else {
+        jdUT = dayViewInstant(selected.day, selected.month, selected.year, *place,
+                              QTimeZone::systemTimeZone());
+    }
+    turnKey_ = key;
+    // To the whole degree: a turn that changes by less leaves the picture as it is.
+    turn_ = std::round(seenFromPlaceTurn(jdUT, *place));
+    return turn_;
+}
+
+void TForm1::refreshTurn()
+{
+    if (seenFromPlace_ && !southern_ && viewTurn() != turnedAt_)
+        Image29->sourceChanged();
+}
+
+void TForm1::setSeenFromPlace(bool seen)
+{
+    seenFromPlace_ = seen;
+    if (seenFromPlaceAction)
+        seenFromPlaceAction->setChecked(seen);
+    describePicture();
+    Image29->sourceChanged();
+}
+
+void TForm1::describePicture()
+{
+    if (seenFromPlace_ && !southern_ && skyPlace()) {
+        Image29->setAccessibleDescription(
+            QStringLiteral("The Moon on the selected day, as seen from %1").arg(skyPlace()->name));
+        return;
+    }
+    Image29->setAccessibleDescription(
+        QStringLiteral("The Moon on the selected day, as seen from the %1 hemisphere")
+            .arg(southern_ ? QStringLiteral("southern") : QStringLiteral("northern")));
+}
+
+void TForm1::tellStoreFailed(const QString& text, const QString& reason)
+{
+    // Once a run: every later change fails the same way, and the user has
+    // been told what it means.
+    if (toldStoreFailed_)
+        return;
+    toldStoreFailed_ = true;
+    // Not modal: the clock and the controls go on while it is open.
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Selenarium"), text,
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("storeFailure"));
+    box->setInformativeText(reason);
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
+}
+
+void TForm1::setSouthernView(bool southern)
+{
+    southern_ = southern;
+    southernViewAction->setChecked(southern);
+    describePicture();
+    Image29->sourceChanged();
+}
+
+controls::Edit* TForm1::phaseBox(ephemeris::PhaseKind kind, models::EditModel& model,
+                                 const monthview::layout::Place& at)
+{
+    auto* box = edit<controls::DetailedEdit>(this, model, true, at);
+    box->setDetail([this, kind, box] {
+        return tips_.text(kind, Calendar1->model().Year(), Calendar1->model().Month(), box->text(),
+                          locale_.locale());
+    });
+    return box;
+}
+
+void TForm1::showCentred()
+{
+    // Where a task bar may name the entry apart from the title, it names the
+    // program; the title is the clock.
+    platform::setTaskBarName(*this, QStringLiteral("Selenarium"));
+    // The clock from the first frame: a task bar that saw the two spaces of
+    // the caption at creation would show an empty entry for a second.
+    platform::guarded([this] { Timer1Timer(); });
+    platform::centreOnScreen(*this);
+    show();
+    // A desktop activates a window it maps; a bare X server does not, so ask.
+    activateWindow();
+    Calendar1->setFocus();
+}
+
+bool TForm1::event(QEvent* event)
+{
+    // Only the first activation brings the view to today; later ones (back
+    // from the About box or another program) leave it where the user put it.
+    if (event->type() == QEvent::WindowActivate && !activated_) {
+        activated_ = true;
+        platform::guarded([this] { model_.view.FormActivate(); });
+    }
+    return QWidget::event(event);
+}
+
+void TForm1::Timer1Timer()
+{
+    // One reading of the clock for both halves, so midnight cannot pair the
+    // old day's date with the new day's time.
+    const runtime::DateTime now = clock_();
+    caption_.setText(("The Date now is " + locale_.formatDate(now.date) + " and Time is " +
+                      locale_.formatTime(now.hour, now.minute, now.second))
+                         .toStdString());
+}
+
+void TForm1::AboutClick()
+{
+    if (onAbout)
+        onAbout();
+}

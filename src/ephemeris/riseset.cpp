@@ -138,8 +138,9 @@ public:
         ext g[4];
         m.at(t, g);
         const ext theta = meanSiderealTime(t) + g[3] + place_.longitude;
-        const ext ct = cosExt(theta - constants::pi), st = sinExt(theta - constants::pi);  // theta in [0, 2 pi)
-        const ext x = g[0] + radius_.rhoCosPhi * ct;  // cos(theta - pi) = -cos theta
+        const ext ct = cosExt(theta - constants::pi),
+                  st = sinExt(theta - constants::pi);  // theta in [0, 2 pi)
+        const ext x = g[0] + radius_.rhoCosPhi * ct;   // cos(theta - pi) = -cos theta
         const ext y = g[1] + radius_.rhoCosPhi * st;
         const ext z = g[2] - radius_.rhoSinPhi;
         const ext r = std::sqrt(x * x + y * y + z * z);

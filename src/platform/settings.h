@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 
 #include <chrono>
@@ -26,10 +27,23 @@ struct Key {
     T fallback;
 };
 
+// A number is read only within [low, high].
+template <>
+struct Key<double> {
+    const char* name;
+    double fallback;
+    double low;
+    double high;
+};
+
 // Every key the program keeps; adding one is one line here.
 namespace keys {
 inline constexpr Key<bool> southernHemisphere{"view/southernHemisphere", false};
 inline constexpr Key<bool> seenFromPlace{"view/seenFromPlace", false};
+// The place the Moon is seen from; an empty name is the time zone's place.
+inline constexpr Key<QStringView> placeName{"place/name", u""};
+inline constexpr Key<double> placeLatitude{"place/latitude", 0, -90, 90};
+inline constexpr Key<double> placeLongitude{"place/longitude", 0, -180, 180};
 }  // namespace keys
 
 class Settings : public QObject {
@@ -52,9 +66,13 @@ public:
 
     // The value stored under `key`, or its fallback.
     bool value(const Key<bool>& key) const;
+    double value(const Key<double>& key) const;
+    QString value(const Key<QStringView>& key) const;
 
     // Takes effect at once for this run; the save follows in the background.
     void setValue(const Key<bool>& key, bool value);
+    void setValue(const Key<double>& key, double value);
+    void setValue(const Key<QStringView>& key, const QString& value);
 
     // Blocks until every save asked for so far has been tried, at most
     // `limit`; true when the last of them succeeded. For tests and the end of
@@ -70,6 +88,11 @@ public:
 
     // Strict readers of the store's own texts: anything else is no value.
     static std::optional<bool> readBool(const QVariant& stored);
+    // A finite number as the store writes it ("52.5", "-1.25e-05"), no
+    // spaces, no "inf" or "nan"; or a number the registry holds as one.
+    static std::optional<double> readNumber(const QVariant& stored);
+    // One text; a list (an unquoted comma in the file) or bytes are not.
+    static std::optional<QString> readText(const QVariant& stored);
 
 signals:
     // A save failed; `reason` says why in plain words ("the disk is full").

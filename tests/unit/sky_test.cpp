@@ -133,7 +133,7 @@ TEST(SkyMeeus, BrightLimbAndIlluminatedFraction48a)
 TEST(SkySigns, ParallacticAngleOnTheMeridianAndEitherSide)
 {
     const long double lat = deg(52, 30);
-    EXPECT_NEAR(parallacticAngle(0, deg(10), lat), 0, 1e-18);                 // south of the zenith
+    EXPECT_NEAR(parallacticAngle(0, deg(10), lat), 0, 1e-18);  // south of the zenith
     EXPECT_NEAR(std::fabs(parallacticAngle(0, deg(70), lat)), constants::pi, 1e-15);  // north of it
     EXPECT_GT(parallacticAngle(deg(30), deg(10), lat), 0);  // west of the meridian
     EXPECT_LT(parallacticAngle(deg(-30), deg(10), lat), 0);

@@ -226,8 +226,21 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
     Image29->addAction(locationAction);
     connect(locationAction, &QAction::triggered, this, [this] {
         LocationDialog dialog(skyPlace(), defaultSkyPlace(), this);
-        if (dialog.exec() == QDialog::Accepted)
-            setSkyPlace(dialog.place());
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        platform::Settings& store = platform::settings();
+        if (dialog.isZonePlace()) {
+            store.setValue(platform::keys::placeName, QString());
+            setSkyPlace(defaultSkyPlace());
+            return;
+        }
+        // The name last: a store saved between the three holds the old place
+        // or the new one's coordinates under the old name, never a new name
+        // at the old place.
+        store.setValue(platform::keys::placeLatitude, dialog.latitudeDegrees());
+        store.setValue(platform::keys::placeLongitude, dialog.longitudeDegrees());
+        store.setValue(platform::keys::placeName, dialog.place()->name);
+        setSkyPlace(dialog.place());
     });
     connect(&platform::settings(), &platform::Settings::saveFailed, this,
             [this](const QString& reason) {
@@ -351,8 +364,16 @@ void TForm1::nameViewFromPlace()
 
 const std::optional<SkyPlace>& TForm1::skyPlace() const
 {
-    if (!skyPlace_)
-        skyPlace_ = defaultSkyPlace();
+    if (!skyPlace_) {
+        const platform::Settings& store = platform::settings();
+        if (const QString name = store.value(platform::keys::placeName); !name.isEmpty())
+            skyPlace_ = SkyPlace{
+                name,
+                {ephemeris::radiansFromDegrees(store.value(platform::keys::placeLatitude)),
+                 ephemeris::radiansFromDegrees(store.value(platform::keys::placeLongitude)), 0}};
+        else
+            skyPlace_ = defaultSkyPlace();
+    }
     return *skyPlace_;
 }
 

@@ -65,11 +65,12 @@ public:
     // The phase boxes' tooltips, computed when first asked for.
     const PhaseTips& phaseTips() const { return tips_; }
 
-    // Where the user is taken to be: the principal place of the system's time
-    // zone, looked up when first needed; nothing where the zone has none.
+    // Where the user is taken to be: the place kept from the Location…
+    // dialog, else the principal place of the system's time zone, looked up
+    // when first needed; nothing where the zone has none.
     const std::optional<SkyPlace>& skyPlace() const;
-    // A place of the user's own, from the Location… dialog, for this run
-    // (nothing: no place). Not yet kept in the settings store.
+    // The place the tips and the view use from now on (nothing: none). The
+    // Location… dialog's place is also kept in the settings store.
     void setSkyPlace(std::optional<SkyPlace> place);
     QAction* locationAction = nullptr;
     // The day's tooltip: its moonrise and moonset at skyPlace(), local time.

@@ -7,7 +7,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
+
+namespace {
+
+// The name, latitude and longitude as the fields show `place`.
+QStringList fieldTexts(const SkyPlace& place)
+{
+    return {place.name,
+            QString::fromStdString(places::latitudeText(
+                static_cast<double>(ephemeris::degreesFromRadians(place.place.latitude)))),
+            QString::fromStdString(places::longitudeText(
+                static_cast<double>(ephemeris::degreesFromRadians(place.place.longitude))))};
+}
+
+}  // namespace
 
 LocationDialog::LocationDialog(const std::optional<SkyPlace>& current,
                                std::optional<SkyPlace> zonePlace, QWidget* parent)
@@ -52,11 +67,10 @@ void LocationDialog::fill(const std::optional<SkyPlace>& place)
         longitudeEdit->clear();
         return;
     }
-    nameEdit->setText(place->name);
-    latitudeEdit->setText(QString::fromStdString(places::latitudeText(
-        static_cast<double>(ephemeris::degreesFromRadians(place->place.latitude)))));
-    longitudeEdit->setText(QString::fromStdString(places::longitudeText(
-        static_cast<double>(ephemeris::degreesFromRadians(place->place.longitude)))));
+    const QStringList texts = fieldTexts(*place);
+    nameEdit->setText(texts[0]);
+    latitudeEdit->setText(texts[1]);
+    longitudeEdit->setText(texts[2]);
 }
 
 bool LocationDialog::check()
@@ -77,6 +91,11 @@ bool LocationDialog::check()
     const auto longitude = places::parseLongitude(longitudeEdit->text().toStdString());
     if (!longitude.degrees)
         return show(QString::fromStdString(longitude.error), longitudeEdit);
+    latitudeDegrees_ = *latitude.degrees;
+    longitudeDegrees_ = *longitude.degrees;
+    // Left as the button filled it in, the place follows the time zone.
+    const QStringList typed{nameEdit->text(), latitudeEdit->text(), longitudeEdit->text()};
+    isZonePlace_ = zonePlace_ && typed == fieldTexts(*zonePlace_);
     place_ = SkyPlace{name,
                       {ephemeris::radiansFromDegrees(*latitude.degrees),
                        ephemeris::radiansFromDegrees(*longitude.degrees), 0}};

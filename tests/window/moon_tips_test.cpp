@@ -6,6 +6,7 @@
 #include "Calunit.h"
 #include "location.h"
 #include "moontips.h"
+#include "places/coordinates.h"
 #include "platform/settings.h"
 #include "support/window_fixture.h"
 
@@ -15,12 +16,16 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -271,6 +276,74 @@ TEST_F(DayTips, ALocationOfOnesOwn)
     form->setSkyPlace(std::nullopt);
     EXPECT_TRUE(form->dayTip(3).isEmpty());
     EXPECT_FALSE(form->seenFromPlaceAction->isVisible());
+}
+
+// A place of one's own is kept in the store and is the next window's; the
+// time zone's place, chosen again, is kept as no place of one's own.
+TEST_F(DayTips, ALocationIsKeptAcrossRuns)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows takes its zone from the system, not TZ";
+#endif
+    platform::Settings& store = platform::settings();
+    // The store is the whole run's: whatever happens here, the later tests
+    // start at the time zone's place.
+    struct Forget {
+        platform::Settings& store;
+        ~Forget() { store.setValue(platform::keys::placeName, QString()); }
+    } forget{store};
+    const auto throughTheDialog = [this](const std::function<void(LocationDialog&)>& fillIn) {
+        bool seen = false;
+        QTimer::singleShot(0, form, [&] {
+            auto* dialog = qobject_cast<LocationDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            seen = true;
+            fillIn(*dialog);
+            dialog->accept();
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        form->locationAction->trigger();
+        EXPECT_TRUE(seen);
+    };
+    make(at(2026, 12, 2));
+    activate();
+    throughTheDialog([](LocationDialog& d) {
+        d.nameEdit->setText(QStringLiteral("Hobart"));
+        d.latitudeEdit->setText(QStringLiteral("42 53 S"));
+        d.longitudeEdit->setText(QStringLiteral("147.33"));
+    });
+    ASSERT_TRUE(store.waitForSaves());
+    const platform::Settings onDisk(store.location());
+    EXPECT_EQ(onDisk.value(platform::keys::placeName), QStringLiteral("Hobart"));
+    EXPECT_EQ(onDisk.value(platform::keys::placeLatitude),
+              places::parseLatitude("42 53 S").degrees.value_or(0));
+    EXPECT_EQ(onDisk.value(platform::keys::placeLongitude), 147.33);
+    const QString hobartTip = form->dayTip(3);
+    ASSERT_TRUE(hobartTip.endsWith(QStringLiteral(" \u2014 Hobart")));
+
+    // The next window starts at Hobart, with the same tips to the minute.
+    make(at(2026, 12, 2));
+    activate();
+    ASSERT_TRUE(form->skyPlace());
+    EXPECT_EQ(form->skyPlace()->name, QStringLiteral("Hobart"));
+    EXPECT_EQ(form->dayTip(3), hobartTip);
+    EXPECT_EQ(form->seenFromPlaceAction->text(), QStringLiteral("As seen from Hobart"));
+
+    throughTheDialog([](LocationDialog& d) {
+        const QList<QPushButton*> buttons = d.findChildren<QPushButton*>();
+        const auto zone = std::find_if(buttons.begin(), buttons.end(), [](QPushButton* b) {
+            return b->text() == QStringLiteral("&Use my time zone's place");
+        });
+        ASSERT_NE(zone, buttons.end());
+        (*zone)->click();
+    });
+    ASSERT_TRUE(store.waitForSaves());
+    EXPECT_EQ(platform::Settings(store.location()).value(platform::keys::placeName), QString());
+    make(at(2026, 12, 2));
+    activate();
+    ASSERT_TRUE(form->skyPlace());
+    EXPECT_EQ(form->skyPlace()->name, QStringLiteral("Berlin"));
 }
 
 }  // namespace

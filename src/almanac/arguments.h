@@ -23,12 +23,15 @@ struct Request {
         Instants,
         Calendar,
         RiseSet,
+        Eclipses,
+        EclipsesAt,
+        Apsides,
         Help,
         Version
     } kind = Kind::Months;
     YearMonth from;
     YearMonth to;
-    // --rise-set's place, degrees, north and east positive.
+    // The place of --rise-set and --eclipses-at, degrees, north and east positive.
     long double latitude = 0;
     long double longitude = 0;
 };
@@ -36,6 +39,10 @@ struct Request {
 // Parses the arguments after the program name. On failure returns nothing
 // and sets `error` to a one-line explanation.
 std::optional<Request> parseArguments(const std::vector<std::string>& args, std::string& error);
+
+// Decimal degrees within [-limit, limit] ("52.52", "-13.4"); `what` names it in the error.
+std::optional<double> parseDegrees(const std::string& text, double limit, const char* what,
+                                   std::string& error);
 
 // "2024-03" style argument; `last` picks December for a bare year at the end of a range.
 std::optional<YearMonth> parseYearMonth(const std::string& text, bool last, std::string& error);

@@ -5,12 +5,15 @@
 #include "platform/regional.h"
 #include "platform/scriptfont.h"
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QDate>
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QKeyEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -185,12 +188,21 @@ void MonthGrid::layOutHeader() const
     header_ = std::move(h);
 }
 
+QString MonthGrid::tipText(int day) const
+{
+    QStringList lines;
+    for (const QString& line : {dayTip(day), markText(day)})
+        if (!line.isEmpty())
+            lines << line;
+    return lines.join(u'\n');
+}
+
 bool MonthGrid::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const int day = dayAt(help->pos());
-        const QString text = dayTip(day);
+        const QString text = tipText(day);
         if (text.isEmpty()) {
             QToolTip::hideText();
             event->ignore();
@@ -242,6 +254,20 @@ void MonthGrid::paintEvent(QPaintEvent*)
             p.setPen(pal.color(QPalette::Text));
         }
         p.drawText(cell, Qt::AlignCenter, QString::number(day));
+        if (isMarked(day)) {
+            // A thin ring inside the cell, around the number: drawn crisp,
+            // since a smoothed one-pixel line fades below the contrast the
+            // palette's own colours give.
+            const int d = std::min(cell.width(), cell.height()) - 3;
+            const QRect ring(cell.center().x() - d / 2, cell.center().y() - d / 2, d, d);
+            p.save();
+            p.setPen(QPen(day == selected ? pal.color(QPalette::HighlightedText)
+                                          : pal.color(QPalette::Highlight),
+                          1));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(ring);
+            p.restore();
+        }
     }
 
     p.setPen(pal.color(QPalette::Mid));

@@ -59,6 +59,22 @@ public:
     void setDayTip(std::function<QString(int day)> tip) { dayTip_ = std::move(tip); }
     QString dayTip(int day) const { return dayTip_ && day > 0 ? dayTip_(day) : QString(); }
 
+    // Days the owner marks with a thin ring, and the text their tooltips
+    // show; the grid asks for the text only when a tooltip is wanted.
+    void setDayMarks(std::function<bool(int day)> marked, std::function<QString(int day)> text)
+    {
+        marked_ = std::move(marked);
+        markText_ = std::move(text);
+        update();
+    }
+    bool isMarked(int day) const { return day > 0 && marked_ && marked_(day); }
+    QString markText(int day) const
+    {
+        return isMarked(day) && markText_ ? markText_(day) : QString();
+    }
+    // What a day's tooltip shows: its own tip, then its mark's text.
+    QString tipText(int day) const;
+
     QSize sizeHint() const override { return {307, 150}; }
 
 protected:
@@ -87,6 +103,8 @@ private:
     ModelSlot<models::CalendarModel> model_;
     std::function<QString()> detail_;
     std::function<QString(int)> dayTip_;
+    std::function<bool(int)> marked_;
+    std::function<QString(int)> markText_;
     runtime::Date announced_{};
     mutable std::optional<Header> header_;  // laid out when first needed
 };

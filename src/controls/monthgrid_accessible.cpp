@@ -182,8 +182,17 @@ public:
             return grid_->fullDate(d);
         case QAccessible::Value:
             return QString::number(d);
-        case QAccessible::Description:
-            return isSelected() ? grid_->selectionDetail() : grid_->dayTip(d);
+        case QAccessible::Description: {
+            // The selected day's readout (another day's own tip), then what
+            // the day's mark says.
+            QStringList parts;
+            if (const QString own = isSelected() ? grid_->selectionDetail() : grid_->dayTip(d);
+                !own.isEmpty())
+                parts << own;
+            if (const QString mark = grid_->markText(d); !mark.isEmpty())
+                parts << mark;
+            return parts.join(u'\n');
+        }
         default:
             return {};
         }

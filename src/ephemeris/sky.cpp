@@ -525,7 +525,7 @@ MoonGeometric moonGeometric(ext T)
 
 long double jdeFromUT(long double jdUT)
 {
-    const ext year = 2000.0L + (jdUT - 2451544.5L) / 365.2425L;
+    const ext year = 2000.0L + (jdUT - constants::jdOf2000) / constants::gregorianYear;
     return jdUT + deltaT(year) / 86400.0L;
 }
 
@@ -533,7 +533,9 @@ long double jdUTFromJde(long double jde)
 {
     // Delta T at the UT instant, which the first guess finds to well within a
     // millisecond: far from today Delta T grows by some seconds a year.
-    const auto yearOf = [](ext jd) { return 2000.0L + (jd - 2451544.5L) / 365.2425L; };
+    const auto yearOf = [](ext jd) {
+        return 2000.0L + (jd - constants::jdOf2000) / constants::gregorianYear;
+    };
     const ext guess = jde - deltaT(yearOf(jde)) / 86400.0L;
     return jde - deltaT(yearOf(guess)) / 86400.0L;
 }

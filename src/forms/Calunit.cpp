@@ -341,6 +341,14 @@ void TForm1::describeForAssistiveTechnology()
     // Moving through the days, a screen reader hears each one's readout.
     Calendar1->setSelectionDetail([this] { return Label7->text(); });
     Calendar1->setDayTip([this](int day) { return dayTip(day); });
+    Calendar1->setDayMarks(
+        [this](int day) {
+            return eclipseDays_.marked(Calendar1->model().Year(), Calendar1->model().Month(), day);
+        },
+        [this](int day) {
+            return eclipseDays_.text(Calendar1->model().Year(), Calendar1->model().Month(), day,
+                                     locale_.locale());
+        });
 }
 
 void TForm1::setSkyPlace(std::optional<SkyPlace> place)

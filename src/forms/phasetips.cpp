@@ -2,13 +2,17 @@
 
 #include "calendar/boxes.h"
 #include "calendar/calendar.h"
+#include "ephemeris/apsides.h"
+#include "ephemeris/eclipses.h"
 #include "platform/regional.h"
 #include "runtime/constants.h"
 
 #include <QCalendar>
 #include <QDateTime>
+#include <QFile>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -31,7 +35,215 @@ QString timeText(std::int64_t minute, const QLocale& locale)
     return locale.toString(QTime(inDay / 60, inDay % 60), minuteFormat(locale));
 }
 
+int zoneOffset(std::int64_t utMinute, const QTimeZone& zone)
+{
+    return zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(
+        (utMinute - constants::unixEpochDay * minutesPerDay) * 60000, QTimeZone::utc()));
+}
+
+// "CET", or the offset where the zone has no abbreviation.
+QString zoneName(std::int64_t utMinute, const QTimeZone& zone)
+{
+    const QDateTime utc = QDateTime::fromMSecsSinceEpoch(
+        (utMinute - constants::unixEpochDay * minutesPerDay) * 60000, QTimeZone::utc());
+    const int offset = zone.offsetFromUtc(utc);  // seconds, not always whole minutes (LMT)
+    QString abbreviation = zone.abbreviation(utc);
+    // Windows names its zones in full ("W. Europe Standard Time") where the
+    // IANA data has abbreviations; the offset is shorter and reads the same
+    // in every language.
+    if (abbreviation.isEmpty() || abbreviation.contains(u' ')) {
+        const int minutes = std::abs(offset) / 60;
+        abbreviation = QStringLiteral("UTC%1%2:%3")
+                           .arg(QChar(offset < 0 ? u'-' : u'+'))
+                           .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+                           .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    }
+    return abbreviation;
+}
+
+std::int64_t localMinute(std::int64_t utMinute, const QTimeZone& zone)
+{
+    return floorDiv(utMinute * 60 + zoneOffset(utMinute, zone), 60);
+}
+
+// "12:34 CET"
+QString zoneTime(std::int64_t utMinute, const QLocale& locale, const QTimeZone& zone)
+{
+    return timeText(localMinute(utMinute, zone), locale) + u' ' + zoneName(utMinute, zone);
+}
+
+std::int64_t minuteOf(long double jdUT)
+{
+    return static_cast<std::int64_t>(std::floor((jdUT + 0.5L) * minutesPerDay + 0.5L));
+}
+
+QString zoneTimeOf(long double jdUT, const QLocale& locale, const QTimeZone& zone)
+{
+    return zoneTime(minuteOf(jdUT), locale, zone);
+}
+
+QString compassPoint(long double azimuth)
+{
+    static const char* const points[] = {
+        "north", "north-northeast", "northeast", "east-northeast",
+        "east",  "east-southeast",  "southeast", "south-southeast",
+        "south", "south-southwest", "southwest", "west-southwest",
+        "west",  "west-northwest",  "northwest", "north-northwest"};
+    const int k = static_cast<int>(std::floor(azimuth / 22.5L + 0.5L)) % 16;
+    return QString::fromLatin1(points[k < 0 ? k + 16 : k]);
+}
+
+QString eclipseNote(const ephemeris::Eclipse& e, const QLocale& locale, const QTimeZone& zone,
+                    const TipPlace* place)
+{
+    QString text = QStringLiteral("\n%1, greatest %2")
+                       .arg(QString::fromLatin1(ephemeris::eclipseTitle(e.kind).data()),
+                            zoneTime(e.minute, locale, zone));
+    if (!place)
+        return text;
+    const QString& name = place->name;
+    if (ephemeris::isLunar(e.kind)) {
+        const ephemeris::LunarEclipseSeen seen = ephemeris::lunarEclipseSeen(e, place->place);
+        switch (seen.visibility) {
+        case ephemeris::LunarEclipseSeen::Visibility::None:
+            return text + QStringLiteral("\nNot visible from %1 (the Moon is below the horizon)")
+                              .arg(name);
+        case ephemeris::LunarEclipseSeen::Visibility::Fully:
+            return text + QStringLiteral("\nVisible from %1").arg(name);
+        case ephemeris::LunarEclipseSeen::Visibility::Partly:
+            break;
+        }
+        text += QStringLiteral("\nPartly visible from %1").arg(name);
+        QStringList when;
+        if (!std::isnan(seen.moonrise))
+            when << QStringLiteral("the Moon rises at %1")
+                        .arg(zoneTimeOf(seen.moonrise, locale, zone));
+        if (!std::isnan(seen.moonset))
+            when << QStringLiteral("the Moon sets at %1")
+                        .arg(zoneTimeOf(seen.moonset, locale, zone));
+        return when.isEmpty() ? text
+                              : text + QStringLiteral(" (%1)").arg(when.join(QStringLiteral(", ")));
+    }
+    const ephemeris::SolarEclipseSeen seen = ephemeris::solarEclipseSeen(e, place->place);
+    if (!seen.seen)
+        return text + QStringLiteral("\nNot visible from %1").arg(name);
+    const std::string_view kind = ephemeris::eclipseKindName(seen.kind);
+    QString local = QString::fromLatin1(kind.substr(kind.find('_') + 1).data(),
+                                        static_cast<int>(kind.size() - kind.find('_') - 1));
+    local[0] = local[0].toUpper();
+    text += QStringLiteral("\n%1 from %2, %3 to %4, greatest %5\n%6 % of the Sun covered, the Sun "
+                           "%7\u00b0 high in the %8")
+                .arg(local, name, zoneTimeOf(seen.c1, locale, zone),
+                     zoneTimeOf(seen.c4, locale, zone), zoneTimeOf(seen.greatest, locale, zone),
+                     locale.toString(static_cast<int>(std::lround(seen.obscuration * 100))),
+                     locale.toString(static_cast<int>(std::lround(seen.sunAltitude))),
+                     compassPoint(seen.sunAzimuth));
+    if (!std::isnan(seen.sunrise))
+        text += QStringLiteral("\nThe Sun rises at %1, after the eclipse begins")
+                    .arg(zoneTimeOf(seen.sunrise, locale, zone));
+    if (!std::isnan(seen.sunset))
+        text += QStringLiteral("\nThe Sun sets at %1, before the eclipse ends")
+                    .arg(zoneTimeOf(seen.sunset, locale, zone));
+    return text;
+}
+
+// The month a minute falls in, year * 12 + month, in UT or in the zone.
+int monthIndex(std::int64_t minute)
+{
+    const calendar::CivilDate d = calendar::civilDate(floorDiv(minute, minutesPerDay));
+    return d.year * 12 + d.month;
+}
+
+QString fullMoonNote(const ephemeris::PhaseInstant& full, const QLocale& locale,
+                     const QTimeZone& zone)
+{
+    QString text;
+    const ephemeris::FullMoonSize size = ephemeris::fullMoonSize(full);
+    const QString km = locale.toString(static_cast<qlonglong>(std::llround(size.distanceKm)));
+    if (size.size == ephemeris::MoonSize::Supermoon)
+        text += QStringLiteral("\nA supermoon, %1 km from the Earth").arg(km);
+    else if (size.size == ephemeris::MoonSize::Micromoon)
+        text += QStringLiteral("\nA micromoon, %1 km from the Earth").arg(km);
+    const ephemeris::PhaseInstant previous =
+        ephemeris::phaseInstant(full.lunation - 1, ephemeris::FullMoon);
+    const bool inUT = monthIndex(full.minute) == monthIndex(previous.minute);
+    const bool inZone = monthIndex(localMinute(full.minute, zone)) ==
+                        monthIndex(localMinute(previous.minute, zone));
+    if (inUT && inZone)
+        text += QStringLiteral("\nA blue moon, the month's second Full Moon");
+    else if (inUT)
+        text += QStringLiteral("\nA blue moon in UT, the month's second Full Moon there (not in "
+                               "your time zone)");
+    else if (inZone)
+        text += QStringLiteral("\nA blue moon in your time zone, the month's second Full Moon "
+                               "there (not in UT)");
+    return text;
+}
+
+QString notesOf(const ephemeris::PhaseInstant& p, const QLocale& locale, const QTimeZone& zone,
+                const TipPlace* place)
+{
+    if (p.kind != ephemeris::NewMoon && p.kind != ephemeris::FullMoon)
+        return {};
+    QString text;
+    if (const std::optional<ephemeris::Eclipse> e = ephemeris::eclipseAt(p.lunation, p.kind))
+        text += eclipseNote(*e, locale, zone, place);
+    if (p.kind == ephemeris::FullMoon)
+        text += fullMoonNote(p, locale, zone);
+    return text;
+}
+
+// ISO 6709 degrees: +DDMM[SS] or +DDDMM[SS].
+std::optional<long double> iso6709(QByteArrayView text, int degreeDigits)
+{
+    if (text.size() != 1 + degreeDigits + 2 && text.size() != 1 + degreeDigits + 4)
+        return std::nullopt;
+    const auto number = [&](qsizetype from, qsizetype n) {
+        bool ok = false;
+        const int v = text.sliced(from, n).toByteArray().toInt(&ok);
+        return ok ? v : -1;
+    };
+    const int d = number(1, degreeDigits), m = number(1 + degreeDigits, 2);
+    const int s = text.size() > 1 + degreeDigits + 2 ? number(3 + degreeDigits, 2) : 0;
+    if (d < 0 || m < 0 || s < 0 || (text[0] != '+' && text[0] != '-'))
+        return std::nullopt;
+    const long double v = d + m / 60.0L + s / 3600.0L;
+    return text[0] == '-' ? -v : v;
+}
+
 }  // namespace
+
+std::optional<TipPlace> zonePlaceIn(const QByteArray& table, const QByteArray& zoneId)
+{
+    for (const QByteArray& line : table.split('\n')) {
+        if (line.startsWith('#'))
+            continue;
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() < 3 || fields[2] != zoneId)
+            continue;
+        const QByteArray& c = fields[1];
+        const qsizetype split = c.indexOf('+', 1) > 0 ? c.indexOf('+', 1) : c.indexOf('-', 1);
+        if (split < 0)
+            return std::nullopt;
+        const auto lat = iso6709(QByteArrayView(c).first(split), 2);
+        const auto lon = iso6709(QByteArrayView(c).sliced(split), 3);
+        if (!lat || !lon)
+            return std::nullopt;
+        QString name = QString::fromUtf8(zoneId.mid(zoneId.lastIndexOf('/') + 1));
+        name.replace(u'_', u' ');
+        return TipPlace{
+            {ephemeris::radiansFromDegrees(*lat), ephemeris::radiansFromDegrees(*lon), 0}, name};
+    }
+    return std::nullopt;
+}
+
+std::optional<TipPlace> zonePlace(const QByteArray& zoneId)
+{
+    QFile file(QStringLiteral("/usr/share/zoneinfo/zone1970.tab"));
+    if (zoneId.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return zonePlaceIn(file.readAll(), zoneId);
+}
 
 QString instantText(std::int64_t utMinute, int year, int month, const QLocale& locale,
                     const QTimeZone& zone)
@@ -62,8 +274,51 @@ QString instantText(std::int64_t utMinute, int year, int month, const QLocale& l
              timeText(local, locale), abbreviation, timeText(utMinute, locale));
 }
 
+QString eclipseText(const ephemeris::Eclipse& e, const QLocale& locale, const QTimeZone& zone,
+                    const TipPlace* place)
+{
+    return eclipseNote(e, locale, zone, place).mid(1);
+}
+
+const std::vector<EclipseDays::DayEclipse>& EclipseDays::of(int year, int month)
+{
+    if (year != year_ || month != month_) {
+        year_ = year;
+        month_ = month;
+        days_.clear();
+        const calendar::DaySpan span = calendar::monthSpan(year, month);
+        for (const ephemeris::Eclipse& e :
+             ephemeris::eclipses(span.first * minutesPerDay, span.end * minutesPerDay)) {
+            const std::int64_t number = floorDiv(e.minute, minutesPerDay);
+            const calendar::CivilDate d = calendar::civilDateIn(number, year, month);
+            if (d.year == year && d.month == month)
+                days_.push_back({d.day, e});
+        }
+    }
+    return days_;
+}
+
+bool EclipseDays::marked(int year, int month, int day)
+{
+    for (const DayEclipse& d : of(year, month))
+        if (d.day == day)
+            return true;
+    return false;
+}
+
+QString EclipseDays::text(int year, int month, int day, const QLocale& locale)
+{
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const std::optional<TipPlace> place = zonePlace(zone.id());
+    QStringList lines;
+    for (const DayEclipse& d : of(year, month))
+        if (d.day == day)
+            lines << eclipseText(d.eclipse, locale, zone, place ? &*place : nullptr);
+    return lines.join(u'\n');
+}
+
 QString phaseTipText(ephemeris::PhaseKind kind, int year, int month, const QString& boxText,
-                     const QLocale& locale, const QTimeZone& zone)
+                     const QLocale& locale, const QTimeZone& zone, const TipPlace* place)
 {
     if (boxText.isEmpty())
         return {};
@@ -73,7 +328,8 @@ QString phaseTipText(ephemeris::PhaseKind kind, int year, int month, const QStri
     const QString name = QString::fromLatin1(ephemeris::phaseNames(kind).name);
     QStringList lines;
     for (std::size_t k = 0; k < box.instants.size(); ++k) {
-        const QString when = instantText(box.instants[k].minute, year, month, locale, zone);
+        const QString when = instantText(box.instants[k].minute, year, month, locale, zone) +
+                             notesOf(box.instants[k], locale, zone, place);
         if (!box.beforeAfter)
             lines << name + QStringLiteral(": ") + when;
         else
@@ -118,7 +374,9 @@ QString PhaseTips::text(ephemeris::PhaseKind kind, int year, int month, const QS
                   zone.id()};
     const int slot = kind - ephemeris::NewMoon;
     if (!filled_[slot] || !(last_[slot].key == key)) {
-        last_[slot] = {key, phaseTipText(kind, year, month, boxText, locale, zone)};
+        const std::optional<TipPlace> place = zonePlace(zone.id());
+        last_[slot] = {
+            key, phaseTipText(kind, year, month, boxText, locale, zone, place ? &*place : nullptr)};
         filled_[slot] = true;
         ++computed_;
     }

@@ -346,8 +346,9 @@ void TForm1::describeForAssistiveTechnology()
             return eclipseDays_.marked(Calendar1->model().Year(), Calendar1->model().Month(), day);
         },
         [this](int day) {
+            const std::optional<TipPlace> place = tipPlace();
             return eclipseDays_.text(Calendar1->model().Year(), Calendar1->model().Month(), day,
-                                     locale_.locale());
+                                     locale_.locale(), place ? &*place : nullptr);
         });
 }
 
@@ -383,6 +384,13 @@ const std::optional<SkyPlace>& TForm1::skyPlace() const
             skyPlace_ = defaultSkyPlace();
     }
     return *skyPlace_;
+}
+
+std::optional<TipPlace> TForm1::tipPlace() const
+{
+    if (const auto& place = skyPlace())
+        return TipPlace{place->place, place->name};
+    return std::nullopt;
 }
 
 QString TForm1::pictureTip() const
@@ -536,8 +544,9 @@ controls::Edit* TForm1::phaseBox(ephemeris::PhaseKind kind, models::EditModel& m
 {
     auto* box = edit<controls::DetailedEdit>(this, model, true, at);
     box->setDetail([this, kind, box] {
+        const std::optional<TipPlace> place = tipPlace();
         return tips_.text(kind, Calendar1->model().Year(), Calendar1->model().Month(), box->text(),
-                          locale_.locale());
+                          locale_.locale(), place ? &*place : nullptr);
     });
     return box;
 }

@@ -69,6 +69,8 @@ public:
     // dialog, else the principal place of the system's time zone, looked up
     // when first needed; nothing where the zone has none.
     const std::optional<SkyPlace>& skyPlace() const;
+    // The same for the phase and eclipse tips.
+    std::optional<TipPlace> tipPlace() const;
     // The place the tips and the view use from now on (nothing: none). The
     // Location… dialog's place is also kept in the settings store.
     void setSkyPlace(std::optional<SkyPlace> place);

@@ -20,8 +20,8 @@ struct TipPlace {
     QString name;
 };
 
-// The principal place of an IANA zone from the system's zone1970.tab
-// (Europe/Berlin: Berlin, 52.50 N 13.37 E), where the system has the file.
+// The principal place of an IANA zone (Europe/Berlin: Berlin, 52.50 N
+// 13.37 E), as zoneSkyPlace finds it.
 std::optional<TipPlace> zonePlace(const QByteArray& zoneId);
 // The same from the table's own lines, for the tests.
 std::optional<TipPlace> zonePlaceIn(const QByteArray& table, const QByteArray& zoneId);
@@ -47,7 +47,7 @@ QString phaseTipText(ephemeris::PhaseKind kind, int year, int month, const QStri
 class EclipseDays {
 public:
     bool marked(int year, int month, int day);
-    QString text(int year, int month, int day, const QLocale& locale);
+    QString text(int year, int month, int day, const QLocale& locale, const TipPlace* place);
 
 private:
     struct DayEclipse {
@@ -66,10 +66,10 @@ QString eclipseText(const ephemeris::Eclipse& e, const QLocale& locale, const QT
 
 class PhaseTips {
 public:
-    // phaseTipText in the system's time zone, its eclipses told for the zone's
-    // place, from the last answer where nothing changed.
+    // phaseTipText in the system's time zone, its eclipses told for `place`,
+    // from the last answer where nothing changed.
     QString text(ephemeris::PhaseKind kind, int year, int month, const QString& boxText,
-                 const QLocale& locale);
+                 const QLocale& locale, const TipPlace* place);
     // How many answers were computed, for the tests that make sure navigation computes none.
     int computed() const { return computed_; }
 
@@ -79,6 +79,7 @@ private:
         int year, month;
         QString box, locale;
         QByteArray zone;
+        QString place;  // its name and coordinates, or empty for none
         friend bool operator==(const Key&, const Key&) = default;
     };
     struct Entry {

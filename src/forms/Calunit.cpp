@@ -1,7 +1,10 @@
 #include "Calunit.h"
 
+#include <QActionGroup>
+
 #include "location.h"
 
+#include "calendar/boxes.h"
 #include "controls/accessibility.h"
 #include "platform/desktop.h"
 #include "platform/errorreport.h"
@@ -176,6 +179,35 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
     Fulledit = phaseBox(ephemeris::FullMoon, model_.Fulledit, layout::Fulledit);
     Lastquarteredit =
         phaseBox(ephemeris::LastQuarter, model_.Lastquarteredit, layout::Lastquarteredit);
+    // The boxes' days in UT or in local time, from their context menu.
+    auto* days = new QActionGroup(this);
+    daysInUTAction = new QAction(QStringLiteral("Days in UT"), days);
+    daysInLocalTimeAction = new QAction(QStringLiteral("Days in local time"), days);
+    for (QAction* a : {daysInUTAction, daysInLocalTimeAction})
+        a->setCheckable(true);
+    daysInUTAction->setChecked(true);
+    for (const ephemeris::PhaseKind kind : ephemeris::phaseKinds) {
+        models::EditModel& box = boxModel(kind);
+        utDays_[kind - ephemeris::NewMoon] = box.Text();
+        box.onChange = [this, kind, &box] {
+            if (writingLocalDays_)
+                return;
+            utDays_[kind - ephemeris::NewMoon] = box.Text();
+            if (localDays_)
+                showLocalDay(kind);
+        };
+    }
+    for (controls::Edit* box : {Newedit, Firstquarteredit, Fulledit, Lastquarteredit}) {
+        box->addAction(daysInUTAction);
+        box->addAction(daysInLocalTimeAction);
+        box->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
+    setLocalDays(platform::settings().value(platform::keys::phaseDaysLocal));
+    connect(days, &QActionGroup::triggered, this, [this](QAction* chosen) {
+        const bool local = chosen == daysInLocalTimeAction;
+        setLocalDays(local);
+        platform::settings().setValue(platform::keys::phaseDaysLocal, local);
+    });
     Bevel3 = bevel(this, controls::Bevel::Style::Lowered, layout::Bevel3);
     for (int n = 1; n <= 28; ++n) {
         Image[n - 1] = new controls::Picture(storedMoon, n, this);
@@ -386,6 +418,54 @@ const std::optional<SkyPlace>& TForm1::skyPlace() const
     return *skyPlace_;
 }
 
+models::EditModel& TForm1::boxModel(ephemeris::PhaseKind kind)
+{
+    switch (kind) {
+    case ephemeris::NewMoon:
+        return model_.Newedit;
+    case ephemeris::FirstQuarter:
+        return model_.Firstquarteredit;
+    case ephemeris::FullMoon:
+        return model_.Fulledit;
+    default:
+        return model_.Lastquarteredit;
+    }
+}
+
+void TForm1::showLocalDay(ephemeris::PhaseKind kind)
+{
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const auto offset = [&zone](std::int64_t utMinute) {
+        const QDateTime at = QDateTime::fromMSecsSinceEpoch(
+            (utMinute - constants::unixEpochDay * constants::minutesPerDay) * 60000,
+            QTimeZone::utc());
+        // Whole minutes east, rounded down as a clock reads the seconds of a
+        // zone's local mean time.
+        const int seconds = zone.offsetFromUtc(at);
+        return seconds >= 0 ? seconds / 60 : -((-seconds + 59) / 60);
+    };
+    const int day =
+        calendar::localBoxDay(kind, Calendar1->model().Year(), Calendar1->model().Month(), offset);
+    writingLocalDays_ = true;
+    boxModel(kind).setText(day == 0 ? "None" : std::to_string(day));
+    writingLocalDays_ = false;
+}
+
+void TForm1::setLocalDays(bool local)
+{
+    localDays_ = local;
+    (local ? daysInLocalTimeAction : daysInUTAction)->setChecked(true);
+    for (const ephemeris::PhaseKind kind : ephemeris::phaseKinds) {
+        if (local) {
+            showLocalDay(kind);
+        } else {
+            writingLocalDays_ = true;
+            boxModel(kind).setText(utDays_[kind - ephemeris::NewMoon]);
+            writingLocalDays_ = false;
+        }
+    }
+}
+
 std::optional<TipPlace> TForm1::tipPlace() const
 {
     if (const auto& place = skyPlace())
@@ -546,7 +626,7 @@ controls::Edit* TForm1::phaseBox(ephemeris::PhaseKind kind, models::EditModel& m
     box->setDetail([this, kind, box] {
         const std::optional<TipPlace> place = tipPlace();
         return tips_.text(kind, Calendar1->model().Year(), Calendar1->model().Month(), box->text(),
-                          locale_.locale(), place ? &*place : nullptr);
+                          locale_.locale(), place ? &*place : nullptr, localDays_);
     });
     return box;
 }

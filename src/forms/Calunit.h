@@ -69,6 +69,12 @@ public:
     // dialog, else the principal place of the system's time zone, looked up
     // when first needed; nothing where the zone has none.
     const std::optional<SkyPlace>& skyPlace() const;
+    // "Days in UT" (the default) or "Days in local time" on the phase boxes:
+    // in local time each box shows the local date of its phase's instant.
+    bool localDays() const { return localDays_; }
+    void setLocalDays(bool local);
+    QAction* daysInUTAction = nullptr;
+    QAction* daysInLocalTimeAction = nullptr;
     // The same for the phase and eclipse tips.
     std::optional<TipPlace> tipPlace() const;
     // The place the tips and the view use from now on (nothing: none). The
@@ -133,6 +139,12 @@ private:
     PhaseTips tips_;
     EclipseDays eclipseDays_;
     bool southern_ = false;
+    // The phase boxes' days read in local time; the texts the core gave them.
+    bool localDays_ = false;
+    bool writingLocalDays_ = false;
+    std::string utDays_[4];
+    models::EditModel& boxModel(ephemeris::PhaseKind kind);
+    void showLocalDay(ephemeris::PhaseKind kind);
     bool seenFromPlace_ = false;
     bool toldStoreFailed_ = false;
     struct TurnKey {

@@ -318,7 +318,8 @@ QString EclipseDays::text(int year, int month, int day, const QLocale& locale,
 }
 
 QString phaseTipText(ephemeris::PhaseKind kind, int year, int month, const QString& boxText,
-                     const QLocale& locale, const QTimeZone& zone, const TipPlace* place)
+                     const QLocale& locale, const QTimeZone& zone, const TipPlace* place,
+                     bool localDays)
 {
     if (boxText.isEmpty())
         return {};
@@ -340,7 +341,7 @@ QString phaseTipText(ephemeris::PhaseKind kind, int year, int month, const QStri
     }
     // The box counts its day by the Moon at 12:00 UT; within minutes of
     // midnight that is the neighbouring day of the instant's own UT date.
-    if (number && day > 0) {
+    if (number && day > 0 && !localDays) {
         const ephemeris::PhaseInstant own = ephemeris::nearestPhase(
             kind, calendar::dayNumber(day, month, year) * minutesPerDay + minutesPerDay / 2);
         const std::int64_t utDay = floorDiv(own.minute, minutesPerDay);
@@ -361,7 +362,7 @@ QString phaseTipText(ephemeris::PhaseKind kind, int year, int month, const QStri
 }
 
 QString PhaseTips::text(ephemeris::PhaseKind kind, int year, int month, const QString& boxText,
-                        const QLocale& locale, const TipPlace* place)
+                        const QLocale& locale, const TipPlace* place, bool localDays)
 {
     const QTimeZone zone = QTimeZone::systemTimeZone();
     // The formats themselves: two locales may share a name, or a user change them.
@@ -376,10 +377,12 @@ QString PhaseTips::text(ephemeris::PhaseKind kind, int year, int month, const QS
                               .arg(place->name)
                               .arg(static_cast<double>(place->place.latitude), 0, 'g', 17)
                               .arg(static_cast<double>(place->place.longitude), 0, 'g', 17)
-                        : QString()};
+                        : QString(),
+                  localDays};
     const int slot = kind - ephemeris::NewMoon;
     if (!filled_[slot] || !(last_[slot].key == key)) {
-        last_[slot] = {key, phaseTipText(kind, year, month, boxText, locale, zone, place)};
+        last_[slot] = {key,
+                       phaseTipText(kind, year, month, boxText, locale, zone, place, localDays)};
         filled_[slot] = true;
         ++computed_;
     }

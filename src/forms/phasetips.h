@@ -36,9 +36,11 @@ QString instantText(std::int64_t utMinute, int year, int month, const QLocale& l
 // line. `boxText` is the box's day or "None"; an empty box has no tip.
 // A New or Full Moon's line goes on to name its eclipse, with what `place`
 // sees of it where a place is given, and a Full Moon's its supermoon or
-// micromoon and its blue moon.
+// micromoon and its blue moon. With `localDays` the box's day is the local
+// date of its instant, and needs no word on the UT date.
 QString phaseTipText(ephemeris::PhaseKind kind, int year, int month, const QString& boxText,
-                     const QLocale& locale, const QTimeZone& zone, const TipPlace* place = nullptr);
+                     const QLocale& locale, const QTimeZone& zone, const TipPlace* place = nullptr,
+                     bool localDays = false);
 
 // The grid's days with an eclipse (its greatest instant's UT day, as the
 // boxes read their days) and the text of their tooltips: the eclipse and
@@ -69,7 +71,7 @@ public:
     // phaseTipText in the system's time zone, its eclipses told for `place`,
     // from the last answer where nothing changed.
     QString text(ephemeris::PhaseKind kind, int year, int month, const QString& boxText,
-                 const QLocale& locale, const TipPlace* place);
+                 const QLocale& locale, const TipPlace* place, bool localDays = false);
     // How many answers were computed, for the tests that make sure navigation computes none.
     int computed() const { return computed_; }
 
@@ -80,6 +82,7 @@ private:
         QString box, locale;
         QByteArray zone;
         QString place;  // its name and coordinates, or empty for none
+        bool localDays;
         friend bool operator==(const Key&, const Key&) = default;
     };
     struct Entry {

@@ -40,6 +40,7 @@ struct Key<double> {
 namespace keys {
 inline constexpr Key<bool> southernHemisphere{"view/southernHemisphere", false};
 inline constexpr Key<bool> seenFromPlace{"view/seenFromPlace", false};
+inline constexpr Key<bool> phaseDaysLocal{"view/phaseDaysInLocalTime", false};
 // The place the Moon is seen from; an empty name is the time zone's place.
 inline constexpr Key<QStringView> placeName{"place/name", u""};
 inline constexpr Key<double> placeLatitude{"place/latitude", 0, -90, 90};

@@ -4,6 +4,8 @@
 // 2026-12-02 11:56:19 set, 2026-12-01 23:26:03 rise, 2026-07-09 22:40:21 rise,
 // 2026-07-10 15:42:14 set, all UT.
 #include "Calunit.h"
+#include "calendar/boxes.h"
+#include "controls/edit.h"
 #include "location.h"
 #include "moontips.h"
 #include "places/coordinates.h"
@@ -344,6 +346,63 @@ TEST_F(DayTips, ALocationIsKeptAcrossRuns)
     activate();
     ASSERT_TRUE(form->skyPlace());
     EXPECT_EQ(form->skyPlace()->name, QStringLiteral("Berlin"));
+}
+
+// The phase boxes' days in UT (the default, the texts as they were) or in
+// local time, chosen from the boxes' menu and kept: in New York the Full
+// Moon of 24 December 2026, 01:28 UT, is on the 23rd.
+TEST_F(DayTips, PhaseDaysInLocalTime)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows takes its zone from the system, not TZ";
+#endif
+    qputenv("TZ", "America/New_York");
+    platform::Settings& store = platform::settings();
+    struct Forget {
+        platform::Settings& store;
+        ~Forget() { store.setValue(platform::keys::phaseDaysLocal, false); }
+    } forget{store};
+    make(at(2026, 12, 2));
+    activate();
+    ASSERT_TRUE(form->daysInUTAction && form->daysInLocalTimeAction);
+    EXPECT_EQ(form->Fulledit->actions(),
+              (QList<QAction*>{form->daysInUTAction, form->daysInLocalTimeAction}));
+    EXPECT_TRUE(form->daysInUTAction->isChecked());
+    EXPECT_EQ(form->Fulledit->text(), QStringLiteral("24"));
+    const QString utLabel = form->Label7->text();
+
+    form->daysInLocalTimeAction->trigger();
+    EXPECT_TRUE(form->localDays());
+    EXPECT_FALSE(form->daysInUTAction->isChecked());
+    EXPECT_EQ(form->Fulledit->text(), QStringLiteral("23"));
+    EXPECT_TRUE(store.value(platform::keys::phaseDaysLocal));
+    const QString tip = static_cast<controls::DetailedEdit*>(form->Fulledit)->detail();
+    EXPECT_TRUE(tip.contains(QStringLiteral("23 December 2026, 20:28"))) << tip.toStdString();
+    EXPECT_FALSE(tip.contains(QStringLiteral("The box reads")));
+
+    // The next month's boxes follow, and the next window starts so.
+    QTest::mouseClick(form->Monthupdown, Qt::LeftButton, {}, form->Monthupdown->upRect().center());
+    const int year = form->Calendar1->model().Year(), month = form->Calendar1->model().Month();
+    ASSERT_NE(month, 12);
+    const auto newYork = [](std::int64_t) { return -5 * 60; };
+    const std::pair<ephemeris::PhaseKind, models::EditModel*> boxes[] = {
+        {ephemeris::NewMoon, &form->model().Newedit},
+        {ephemeris::FirstQuarter, &form->model().Firstquarteredit},
+        {ephemeris::FullMoon, &form->model().Fulledit},
+        {ephemeris::LastQuarter, &form->model().Lastquarteredit}};
+    for (const auto& [kind, box] : boxes) {
+        const int day = calendar::localBoxDay(kind, year, month, newYork);
+        EXPECT_EQ(box->Text(), day == 0 ? std::string("None") : std::to_string(day));
+    }
+    make(at(2026, 12, 2));
+    activate();
+    EXPECT_TRUE(form->daysInLocalTimeAction->isChecked());
+    EXPECT_EQ(form->Fulledit->text(), QStringLiteral("23"));
+
+    form->daysInUTAction->trigger();
+    EXPECT_EQ(form->Fulledit->text(), QStringLiteral("24"));
+    EXPECT_EQ(form->Label7->text(), utLabel);
+    EXPECT_FALSE(store.value(platform::keys::phaseDaysLocal));
 }
 
 }  // namespace

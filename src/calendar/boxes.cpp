@@ -19,17 +19,19 @@ int localBoxDay(ephemeris::PhaseKind kind, int year, int month,
     const std::int64_t to = span.end * minutesPerDay;
     // A zone is less than a day from UT: every instant whose local time can
     // fall in the month is within a day of it.
-    for (const PhaseInstant& p : ephemeris::phaseInstants(from - minutesPerDay, to + minutesPerDay)) {
+    int shown = 0;
+    for (const PhaseInstant& p :
+         ephemeris::phaseInstants(from - minutesPerDay, to + minutesPerDay)) {
         if (p.kind != kind)
             continue;
         const std::int64_t local = p.minute + offsetMinutes(p.minute);
         if (local < from || local >= to)
             continue;
-        const std::int64_t day = local >= 0 ? local / minutesPerDay
-                                            : -((-local + minutesPerDay - 1) / minutesPerDay);
-        return civilDateIn(day, year, month).day;
+        const std::int64_t day =
+            local >= 0 ? local / minutesPerDay : -((-local + minutesPerDay - 1) / minutesPerDay);
+        shown = civilDateIn(day, year, month).day;  // the later of two, as in UT
     }
-    return 0;
+    return shown;
 }
 
 BoxInstants boxInstants(ephemeris::PhaseKind kind, int year, int month, int boxDay)

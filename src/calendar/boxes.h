@@ -22,8 +22,8 @@ BoxInstants boxInstants(ephemeris::PhaseKind kind, int year, int month, int boxD
 
 // The day a box shows when its days are read in local time: the local date
 // of the exact instant of the month's phase of `kind`, each phase in the one
-// month its local date falls in (the first where a month has two, as the box
-// holds one day); 0 for none. `offsetMinutes(utMinute)` is the zone's offset
+// month its local date falls in (the later where a month has two, as the
+// boxes read in UT show, for a box holds one day); 0 for none. `offsetMinutes(utMinute)` is the zone's offset
 // east of UT at that instant, within a day.
 int localBoxDay(ephemeris::PhaseKind kind, int year, int month,
                 const std::function<int(std::int64_t utMinute)>& offsetMinutes);

@@ -221,8 +221,8 @@ TEST(Calendar, EveryBoxAndItsTipAgree)
 
 // Read in local time, each box shows the local date of its phase's exact
 // instant, and a phase is in the box of the one month its local date falls
-// in, never in two; only a month's second phase of a kind is in no box (a box
-// holds one day; the tip names both). Zones from 14 hours east to 11 west,
+// in, never in two; only the earlier of a month's two phases of a kind is in
+// no box (a box holds one day, the later as in UT; the tip names both). Zones from 14 hours east to 11 west,
 // one of whole quarter hours, and one with summer time.
 TEST(Calendar, BoxesInLocalTime)
 {
@@ -244,7 +244,7 @@ TEST(Calendar, BoxesInLocalTime)
     const std::vector<ephemeris::PhaseInstant> all = ephemeris::phaseInstants(from, to);
     for (const auto& z : zones) {
         SCOPED_TRACE(z.zone);
-        // Each phase's local date; a month's first of a kind is the one its
+        // Each phase's local date; a month's last of a kind is the one its
         // box must show, and so no phase is in two months' boxes.
         for (const ephemeris::PhaseKind kind : ephemeris::phaseKinds) {
             std::vector<int> expected(201 * 12, 0);
@@ -255,9 +255,7 @@ TEST(Calendar, BoxesInLocalTime)
                 const calendar::CivilDate d = calendar::civilDate(local / minutesPerDay);
                 if (d.year < 1900 || d.year > 2100)
                     continue;
-                int& box = expected[(d.year - 1900) * 12 + d.month - 1];
-                if (box == 0)
-                    box = d.day;
+                expected[(d.year - 1900) * 12 + d.month - 1] = d.day;
             }
             for (int year = 1900; year <= 2100; ++year)
                 for (int month = 1; month <= 12; ++month) {

@@ -78,6 +78,9 @@ endif()
 
 if(WIN32)
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+  # The zones' principal places, which tzdata gives on Linux.
+  install(FILES ${PROJECT_SOURCE_DIR}/data/zoneinfo/zone1970.tab
+                ${PROJECT_SOURCE_DIR}/data/zoneinfo/zone.tab DESTINATION zoneinfo)
 else()
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/selenarium RENAME copyright)

@@ -36,12 +36,40 @@ std::vector<std::string> split(const std::string& input)
     }
 }
 
+// A signed decimal as --rise-set reads LAT and LON: a sign, digits with at
+// most one point, at most 18 digits after the leading zeros and 27 after the
+// point; its value, when within `limit`.
+std::optional<long double> decimal(const std::string& a, long double limit)
+{
+    const std::size_t body = (!a.empty() && (a[0] == '+' || a[0] == '-')) ? 1 : 0;
+    const std::string rest = a.substr(body);
+    const std::size_t point = rest.find('.');
+    if (rest.find_first_not_of("0123456789.") != std::string::npos ||
+        (point != std::string::npos && rest.find('.', point + 1) != std::string::npos) ||
+        rest.find_first_of("0123456789") == std::string::npos)
+        return std::nullopt;
+    std::string digits = rest;
+    std::erase(digits, '.');
+    const std::size_t firstNonZero = digits.find_first_not_of('0');
+    const std::size_t significant =
+        firstNonZero == std::string::npos ? 0 : digits.size() - firstNonZero;
+    const std::size_t decimals = point == std::string::npos ? 0 : rest.size() - point - 1;
+    if (significant > 18 || decimals > 27)
+        return std::nullopt;
+    const long double v = std::strtold(a.c_str(), nullptr);
+    if (!(v >= -limit && v <= limit))
+        return std::nullopt;
+    return v;
+}
+
 bool isOption(const std::string& a)
 {
     if (a == "--help" || a == "-h" || a == "--version" || a == "--days" || a == "--instants" ||
-        a == "--ics" || a == "--eclipses" || a == "--apsides" || a == "--eclipses-at")
+        a == "--ics" || a == "--rise-set" || a == "--eclipses" || a == "--apsides" ||
+        a == "--eclipses-at")
         return true;
-    return a.size() > 1 && a[0] == '-' && a.find_first_not_of("0123456789", 1) != std::string::npos;
+    return a.size() > 1 && a[0] == '-' &&
+           a.find_first_not_of("0123456789", 1) != std::string::npos && !decimal(a, 1e9L);
 }
 
 // What the arguments ask for, read independently of the parser.
@@ -112,6 +140,7 @@ Expected expect(const std::vector<std::string>& args)
         const Kind asked = a == "--days"       ? Kind::Days
                            : a == "--instants" ? Kind::Instants
                            : a == "--ics"      ? Kind::Calendar
+                           : a == "--rise-set" ? Kind::RiseSet
                            : a == "--eclipses" ? Kind::Eclipses
                            : a == "--apsides"  ? Kind::Apsides
                                                : Kind::Months;
@@ -123,6 +152,11 @@ Expected expect(const std::vector<std::string>& args)
             return e;  // an unknown option stops the parse
         else
             positional.push_back(a);
+    }
+    if (mode == Kind::RiseSet) {
+        if (positional.size() < 2 || !decimal(positional[0], 90) || !decimal(positional[1], 180))
+            return e;
+        positional.erase(positional.begin(), positional.begin() + 2);
     }
     if (positional.empty() || positional.size() > 2)
         return e;

@@ -19,6 +19,10 @@ void writeInstants(Output& out, YearMonth from, YearMonth to);
 // The same phases as an iCalendar file; `stampSeconds` (since 1970, UTC) is its DTSTAMP.
 void writeCalendar(Output& out, YearMonth from, YearMonth to, long long stampSeconds);
 
+// Every moonrise, transit and moonset at the place whose UT instant, to the
+// minute, falls in the months.
+void writeRiseSet(Output& out, YearMonth from, YearMonth to, long double latitude,
+                  long double longitude);
 // Every eclipse whose greatest instant falls in the months, with its
 // magnitude, gamma and (lunar) contacts or (solar) place of greatest eclipse.
 void writeEclipses(Output& out, YearMonth from, YearMonth to);

@@ -119,6 +119,7 @@ std::string usage()
 {
     return "Usage: selenarium-almanac [--days | --instants | --ics | --eclipses | --apsides]\n"
            "                          FROM [TO]\n"
+           "       selenarium-almanac --rise-set LAT LON FROM [TO]\n"
            "       selenarium-almanac --eclipses-at LAT LON FROM [TO]\n"
            "Prints the days of New Moon, First Quarter, Full Moon and Last Quarter of\n"
            "every month from FROM to TO, or with --days the readout of every day.\n"
@@ -130,6 +131,10 @@ std::string usage()
            "             its instant in UT to the nearest minute (2026-12-24T01:28Z)\n"
            "  --ics      the same phases as an iCalendar file, for calendar programs;\n"
            "             its DTSTAMP is SOURCE_DATE_EPOCH where that is set\n"
+           "  --rise-set one row an event: rise, transit or set of the Moon at the\n"
+           "             place LAT LON (signed decimal degrees, north and east positive)\n"
+           "             and its instant in UT to the nearest minute; rise and set are\n"
+           "             the top of the disc on the horizon, 34' of refraction\n"
            "  --eclipses one row an eclipse: its kind (lunar_penumbral, lunar_partial,\n"
            "             lunar_total, solar_partial, solar_annular, solar_total,\n"
            "             solar_hybrid), the instant of greatest eclipse in UT, the\n"
@@ -153,6 +158,48 @@ std::string usage()
            "  --help     show this text\n"
            "  --version  show the version\n"
            "  --         end of options: what follows is FROM and TO\n";
+}
+
+std::optional<long double> parseDegrees(const std::string& text, long double limit)
+{
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    // Up to 18 significant digits: their whole number fits 64 bits exactly,
+    // and one correctly rounded division by a power of ten gives the value.
+    std::uint64_t digits = 0;
+    int count = 0, decimals = 0;
+    bool point = false, any = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        any = true;
+        if (digits == 0 && c == '0') {
+            decimals += point;  // a leading zero counts only as a place
+            continue;
+        }
+        if (++count > 18)
+            return std::nullopt;
+        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        decimals += point;
+    }
+    if (!any || decimals > 27)
+        return std::nullopt;
+    long double scale = 1;
+    for (int k = 0; k < decimals; ++k)
+        scale *= 10;  // exact up to 10^27
+    long double value = static_cast<long double>(digits) / scale;
+    if (negative)
+        value = -value;
+    if (!(value >= -limit && value <= limit))
+        return std::nullopt;
+    return value;
 }
 
 std::optional<YearMonth> parseYearMonth(const std::string& text, bool last, std::string& error)
@@ -240,8 +287,8 @@ std::optional<Request> parseArguments(const std::vector<std::string>& args, std:
         }
         if (options && arg == "--eclipses-at") {
             if (request.kind != Request::Kind::Months)
-                return fail("choose one of --days, --instants, --ics, --eclipses, --eclipses-at "
-                            "and --apsides");
+                return fail("choose one of --days, --instants, --ics, --rise-set, --eclipses, "
+                            "--eclipses-at and --apsides");
             if (i + 2 >= args.size())
                 return fail("--eclipses-at needs LAT and LON (degrees north and east)");
             const auto latitude = parseDegrees(args[i + 1], 90, "latitude", error);
@@ -259,18 +306,36 @@ std::optional<Request> parseArguments(const std::vector<std::string>& args, std:
         const auto mode = arg == "--days"       ? Request::Kind::Days
                           : arg == "--instants" ? Request::Kind::Instants
                           : arg == "--ics"      ? Request::Kind::Calendar
+                          : arg == "--rise-set" ? Request::Kind::RiseSet
                           : arg == "--eclipses" ? Request::Kind::Eclipses
                           : arg == "--apsides"  ? Request::Kind::Apsides
                                                 : Request::Kind::Months;
         if (mode != Request::Kind::Months) {
             if (request.kind != Request::Kind::Months && request.kind != mode)
-                return fail("choose one of --days, --instants, --ics, --eclipses, --eclipses-at "
-                            "and --apsides");
+                return fail("choose one of --days, --instants, --ics, --rise-set, --eclipses, "
+                            "--eclipses-at and --apsides");
             request.kind = mode;
-        } else if (arg.size() > 1 && arg[0] == '-' && !allDigits(arg.substr(1)))
+        } else if (arg.size() > 1 && arg[0] == '-' && !allDigits(arg.substr(1)) &&
+                   !parseDegrees(arg, 1e9L))
             return fail("unknown option " + quoted(arg));
         else
             positional.push_back(arg);
+    }
+    if (request.kind == Request::Kind::RiseSet) {
+        if (positional.size() < 2)
+            return fail("missing LAT and LON (signed decimal degrees, north and east positive)");
+        const auto latitude = parseDegrees(positional[0], 90);
+        if (!latitude)
+            return fail(
+                quoted(positional[0]) +
+                " is not a latitude: signed decimal degrees from -90 to 90, north positive");
+        const auto longitude = parseDegrees(positional[1], 180);
+        if (!longitude)
+            return fail(quoted(positional[1]) + " is not a longitude: signed decimal degrees from "
+                                                "-180 to 180, east positive");
+        request.latitude = *latitude;
+        request.longitude = *longitude;
+        positional.erase(positional.begin(), positional.begin() + 2);
     }
     if (positional.empty())
         return fail("missing FROM (a year or a year and month such as 2024-03)");

@@ -22,6 +22,7 @@ struct Request {
         Days,
         Instants,
         Calendar,
+        RiseSet,
         Eclipses,
         EclipsesAt,
         Apsides,
@@ -30,9 +31,9 @@ struct Request {
     } kind = Kind::Months;
     YearMonth from;
     YearMonth to;
-    // --eclipses-at's place, degrees north and east.
-    double latitude = 0;
-    double longitude = 0;
+    // The place of --rise-set and --eclipses-at, degrees, north and east positive.
+    long double latitude = 0;
+    long double longitude = 0;
 };
 
 // Parses the arguments after the program name. On failure returns nothing
@@ -45,6 +46,11 @@ std::optional<double> parseDegrees(const std::string& text, double limit, const 
 
 // "2024-03" style argument; `last` picks December for a bare year at the end of a range.
 std::optional<YearMonth> parseYearMonth(const std::string& text, bool last, std::string& error);
+
+// A signed decimal number of degrees (-33.87, +151.2, 13, .5) within
+// [-limit, limit]; the value is the nearest extended number to the decimal,
+// the same on every platform. Nothing for any other text.
+std::optional<long double> parseDegrees(const std::string& text, long double limit);
 
 std::string usage();
 

@@ -11,6 +11,29 @@ namespace calendar {
 using constants::minutesPerDay;
 using ephemeris::PhaseInstant;
 
+int localBoxDay(ephemeris::PhaseKind kind, int year, int month,
+                const std::function<int(std::int64_t)>& offsetMinutes)
+{
+    const DaySpan span = monthSpan(year, month);
+    const std::int64_t from = span.first * minutesPerDay;
+    const std::int64_t to = span.end * minutesPerDay;
+    // A zone is less than a day from UT: every instant whose local time can
+    // fall in the month is within a day of it.
+    int shown = 0;
+    for (const PhaseInstant& p :
+         ephemeris::phaseInstants(from - minutesPerDay, to + minutesPerDay)) {
+        if (p.kind != kind)
+            continue;
+        const std::int64_t local = p.minute + offsetMinutes(p.minute);
+        if (local < from || local >= to)
+            continue;
+        const std::int64_t day =
+            local >= 0 ? local / minutesPerDay : -((-local + minutesPerDay - 1) / minutesPerDay);
+        shown = civilDateIn(day, year, month).day;  // the later of two, as in UT
+    }
+    return shown;
+}
+
 BoxInstants boxInstants(ephemeris::PhaseKind kind, int year, int month, int boxDay)
 {
     const DaySpan span = monthSpan(year, month);

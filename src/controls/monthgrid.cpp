@@ -188,6 +188,32 @@ void MonthGrid::layOutHeader() const
     header_ = std::move(h);
 }
 
+QString MonthGrid::tipText(int day) const
+{
+    QStringList lines;
+    for (const QString& line : {dayTip(day), markText(day)})
+        if (!line.isEmpty())
+            lines << line;
+    return lines.join(u'\n');
+}
+
+bool MonthGrid::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const int day = dayAt(help->pos());
+        const QString text = tipText(day);
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), text, this, dayRect(day));
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void MonthGrid::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange)
@@ -260,21 +286,6 @@ void MonthGrid::paintEvent(QPaintEvent*)
         p.setPen(QPen(pal.color(QPalette::HighlightedText), 1, Qt::DotLine));
         p.drawRect(focus.adjusted(0, 0, -1, -1));
     }
-}
-
-bool MonthGrid::event(QEvent* event)
-{
-    if (event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        const int day = dayAt(help->pos());
-        const QString text = markText(day);
-        if (text.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(help->globalPos(), text, this, dayRect(day));
-        return true;
-    }
-    return QWidget::event(event);
 }
 
 void MonthGrid::select(int day)

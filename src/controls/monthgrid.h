@@ -53,6 +53,11 @@ public:
     // owner supplies it, the grid only asks when it is wanted.
     void setSelectionDetail(std::function<QString()> detail) { detail_ = std::move(detail); }
     QString selectionDetail() const { return detail_ ? detail_() : QString(); }
+    // A day's tooltip, which assistive technology reads as the description of
+    // the days not selected; the owner supplies it, asked only when wanted.
+    // Without one (or for an empty text) the days have no tooltip.
+    void setDayTip(std::function<QString(int day)> tip) { dayTip_ = std::move(tip); }
+    QString dayTip(int day) const { return dayTip_ && day > 0 ? dayTip_(day) : QString(); }
 
     // Days the owner marks with a thin ring, and the text their tooltips
     // show; the grid asks for the text only when a tooltip is wanted.
@@ -67,6 +72,8 @@ public:
     {
         return isMarked(day) && markText_ ? markText_(day) : QString();
     }
+    // What a day's tooltip shows: its own tip, then its mark's text.
+    QString tipText(int day) const;
 
     QSize sizeHint() const override { return {307, 150}; }
 
@@ -95,6 +102,7 @@ private:
 
     ModelSlot<models::CalendarModel> model_;
     std::function<QString()> detail_;
+    std::function<QString(int)> dayTip_;
     std::function<bool(int)> marked_;
     std::function<QString(int)> markText_;
     runtime::Date announced_{};

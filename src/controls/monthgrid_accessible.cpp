@@ -183,10 +183,12 @@ public:
         case QAccessible::Value:
             return QString::number(d);
         case QAccessible::Description: {
-            // The selected day's readout, then what the day's mark says.
+            // The selected day's readout (another day's own tip), then what
+            // the day's mark says.
             QStringList parts;
-            if (isSelected() && !grid_->selectionDetail().isEmpty())
-                parts << grid_->selectionDetail();
+            if (const QString own = isSelected() ? grid_->selectionDetail() : grid_->dayTip(d);
+                !own.isEmpty())
+                parts << own;
             if (const QString mark = grid_->markText(d); !mark.isEmpty())
                 parts << mark;
             return parts.join(u'\n');

@@ -15,7 +15,7 @@ namespace {
 
 using ext = long double;
 
-constexpr ext pi = skyPi;
+constexpr ext pi = constants::pi;
 constexpr ext twoPi = 2.0L * pi;
 constexpr ext arcsecond = pi / 648000.0L;
 constexpr ext j2000 = 2451545.0L;
@@ -432,6 +432,10 @@ static_assert(largest(nutationTerms, &NutationTerm::d) == 2 &&
               largest(nutationTerms, &NutationTerm::mp) == 3 &&
               largest(nutationTerms, &NutationTerm::f) == 2 &&
               largest(nutationTerms, &NutationTerm::om) == 2);
+static_assert(std::all_of(std::begin(moonTermsLR), std::end(moonTermsLR),
+                          [](const MoonTermLR& t) { return t.d >= 0; }) &&
+              std::all_of(std::begin(moonTermsB), std::end(moonTermsB),
+                          [](const MoonTermB& t) { return t.d >= 0; }));
 static_assert(largest(moonTermsLR, &MoonTermLR::d) == 4 &&
               largest(moonTermsB, &MoonTermB::d) == 4 &&
               largest(moonTermsLR, &MoonTermLR::m) == 2 &&
@@ -504,6 +508,19 @@ MoonGeometric moonGeometric(ext T, MoonRates* rates = nullptr)
     const Multiples<4> d(D), mp(Mp);
     const Multiples<2> m(M);
     const Multiples<3> f(F);
+    // Every term is (D, M) times (M', F): the products of each pair once,
+    // E's power for M folded into the first.
+    Turn dm[5][5];
+    for (int i = 0; i <= 4; ++i)
+        for (int j = -2; j <= 2; ++j) {
+            const Turn t = d[i] * m[j];
+            const ext e = eFactor[j < 0 ? -j : j];
+            dm[i][j + 2] = {t.c * e, t.s * e};
+        }
+    Turn pf[9][7];
+    for (int i = -4; i <= 4; ++i)
+        for (int j = -3; j <= 3; ++j)
+            pf[i + 4][j + 3] = mp[i] * f[j];
 
     // The rates of the arguments, per century, where the rates are wanted.
     ext rLp = 0, rD = 0, rM = 0, rMp = 0, rF = 0;
@@ -521,22 +538,21 @@ MoonGeometric moonGeometric(ext T, MoonRates* rates = nullptr)
     ext sl = 0, sr = 0, sb = 0;
     ext dl = 0, dr = 0, db = 0;
     for (const MoonTermLR& t : moonTermsLR) {
-        const Turn a = d[t.d] * m[t.m] * mp[t.mp] * f[t.f];
-        const ext e = eFactor[t.m < 0 ? -t.m : t.m];
-        sl += t.l * e * a.s;
-        sr += t.r * e * a.c;
+        const Turn a = dm[t.d][t.m + 2] * pf[t.mp + 4][t.f + 3];
+        sl += t.l * a.s;
+        sr += t.r * a.c;
         if (rates) {
-            const ext w = e * rateOf(t.d, t.m, t.mp, t.f);
+            const ext w = rateOf(t.d, t.m, t.mp, t.f);
             dl += t.l * w * a.c;
             dr -= t.r * w * a.s;
         }
     }
     for (const MoonTermB& t : moonTermsB) {
-        const Turn a = d[t.d] * m[t.m] * mp[t.mp] * f[t.f];
-        const ext e = eFactor[t.m < 0 ? -t.m : t.m];
-        sb += t.b * e * a.s;
+        const Turn& x = dm[t.d][t.m + 2];
+        const Turn& y = pf[t.mp + 4][t.f + 3];
+        sb += t.b * (x.s * y.c + x.c * y.s);
         if (rates)
-            db += t.b * e * rateOf(t.d, t.m, t.mp, t.f) * a.c;
+            db += t.b * rateOf(t.d, t.m, t.mp, t.f) * (x.c * y.c - x.s * y.s);
     }
     sl += 3958.0L * sinR(A1) + 1962.0L * sinR(Lp - F) + 318.0L * sinR(A2);
     sb += -2235.0L * sinR(Lp) + 382.0L * sinR(A3) + 175.0L * sinR(A1 - F) + 175.0L * sinR(A1 + F) +
@@ -623,11 +639,11 @@ Equatorial equatorialFromEcliptic(const Ecliptic& e, long double obliquity)
     return q;
 }
 
-GeocentricPlace moonPlace(long double jde)
+GeocentricPlace moonPlace(long double jde) { return moonPlace(jde, nutation(jde)); }
+
+GeocentricPlace moonPlace(long double jde, const Nutation& n)
 {
-    const ext T = centuries(jde);
-    const MoonGeometric g = moonGeometric(T);
-    const Nutation n = nutation(jde);
+    const MoonGeometric g = moonGeometric(centuries(jde));
     GeocentricPlace p;
     p.geometric = g.ecliptic;
     p.apparent = {normalized(g.ecliptic.longitude + n.longitude), g.ecliptic.latitude};
@@ -783,20 +799,32 @@ long double sunSemidiameter(long double distanceKm)
     return 959.63L * arcsecond * kmPerAU / distanceKm;
 }
 
+MoonFromPlace moonFromPlace(long double jdUT, const Place& place, const PlaceRadius& radius,
+                            const Nutation& n)
+{
+    const ext jde = jdeFromUT(jdUT);
+    const GeocentricPlace moon = moonPlace(jde, n);
+    const ext lst = apparentSiderealTime(jdUT, n) + place.longitude;
+    const Topocentric seen = topocentric(moon.equatorial, moon.distanceKm, radius, lst);
+    const ext sd = sinR(seen.equatorial.declination), cd = cosR(seen.equatorial.declination);
+    MoonFromPlace m;
+    m.altitude =
+        asinExt(sinR(place.latitude) * sd + cosR(place.latitude) * cd * cosR(seen.hourAngle));
+    m.semidiameter = moonSemidiameter(seen.distanceKm);
+    m.hourAngle = seen.hourAngle;
+    m.distanceKm = seen.distanceKm;
+    return m;
+}
+
 long double moonAltitude(long double jdUT, const Place& place, const PlaceRadius& radius,
                          long double* semidiameter, long double* hourAngle)
 {
-    const ext jde = jdeFromUT(jdUT);
-    const GeocentricPlace moon = moonPlace(jde);
-    const Nutation n = nutation(jde);
-    const ext lst = apparentSiderealTime(jdUT, n) + place.longitude;
-    const Topocentric seen = topocentric(moon.equatorial, moon.distanceKm, radius, lst);
+    const MoonFromPlace m = moonFromPlace(jdUT, place, radius, nutation(jdeFromUT(jdUT)));
     if (semidiameter)
-        *semidiameter = moonSemidiameter(seen.distanceKm);
+        *semidiameter = m.semidiameter;
     if (hourAngle)
-        *hourAngle = seen.hourAngle;
-    const ext sd = sinR(seen.equatorial.declination), cd = cosR(seen.equatorial.declination);
-    return asinExt(sinR(place.latitude) * sd + cosR(place.latitude) * cd * cosR(seen.hourAngle));
+        *hourAngle = m.hourAngle;
+    return m.altitude;
 }
 
 MoonInSky moonInSky(long double jdUT, const Place& place)
@@ -804,9 +832,9 @@ MoonInSky moonInSky(long double jdUT, const Place& place)
     MoonInSky s;
     s.jdUT = jdUT;
     s.jde = jdeFromUT(jdUT);
-    s.moon = moonPlace(s.jde);
-    s.sun = sunPlace(s.jde);
     const Nutation n = nutation(s.jde);
+    s.moon = moonPlace(s.jde, n);
+    s.sun = sunPlace(s.jde, n);
     const ext lst = apparentSiderealTime(jdUT, n) + place.longitude;
     s.seen = topocentric(s.moon.equatorial, s.moon.distanceKm, placeRadius(place), lst);
     s.horizontal = horizontal(s.seen.hourAngle, s.seen.equatorial.declination, place.latitude);

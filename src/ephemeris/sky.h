@@ -21,17 +21,16 @@
 
 namespace ephemeris {
 
-inline constexpr long double skyPi = constants::pi;
 inline constexpr long double kmPerEarthRadius = 6378.14L;  // Meeus's equatorial radius
 inline constexpr long double kmPerAU = 149597870.7L;
 
 inline constexpr long double radiansFromDegrees(long double degrees)
 {
-    return degrees * (skyPi / 180.0L);
+    return degrees * (constants::pi / 180.0L);
 }
 inline constexpr long double degreesFromRadians(long double radians)
 {
-    return radians * (180.0L / skyPi);
+    return radians * (180.0L / constants::pi);
 }
 
 // TT - UT from deltaT (instants.h), whose rate is well below a second a day.
@@ -73,6 +72,8 @@ struct GeocentricPlace {
 // The Moon by ch. 47, with every periodic term of its tables 47.A and 47.B;
 // about 10" in longitude and 4" in latitude near the present.
 GeocentricPlace moonPlace(long double jde);
+// The same with the nutation at jde already known.
+GeocentricPlace moonPlace(long double jde, const Nutation& n);
 
 // The Sun by ch. 25's more accurate method: the Earth from the truncated
 // VSOP87 series of Meeus's appendix III, turned to the FK5 frame, with
@@ -169,10 +170,24 @@ struct MoonInSky {
 };
 MoonInSky moonInSky(long double jdUT, const Place& place);
 
-// The topocentric altitude of the Moon's centre at jdUT, geometric, without
-// the Sun: what the rise and set search evaluates. `semidiameter`, when not
-// null, receives the topocentric semidiameter.
+// The topocentric altitude of the Moon's centre at jdUT, geometric, from the
+// full theory and without the Sun (the rise and set search follows an
+// interpolated Moon; this is what its events are checked against).
+// `semidiameter` and `hourAngle`, when not null, receive the topocentric
+// semidiameter and hour angle.
 long double moonAltitude(long double jdUT, const Place& place, const PlaceRadius& radius,
                          long double* semidiameter = nullptr, long double* hourAngle = nullptr);
+
+// The same in one go, for a search that evaluates many nearby instants:
+// the nutation given (it changes by under 0.01" in a day), the altitude
+// geometric and of the centre, the hour angle in [0, 2 pi).
+struct MoonFromPlace {
+    long double altitude = 0;
+    long double semidiameter = 0;
+    long double hourAngle = 0;
+    long double distanceKm = 0;
+};
+MoonFromPlace moonFromPlace(long double jdUT, const Place& place, const PlaceRadius& radius,
+                            const Nutation& n);
 
 }  // namespace ephemeris

@@ -1,5 +1,10 @@
 #include "Calunit.h"
 
+#include <QActionGroup>
+
+#include "location.h"
+
+#include "calendar/boxes.h"
 #include "controls/accessibility.h"
 #include "platform/desktop.h"
 #include "platform/errorreport.h"
@@ -14,9 +19,14 @@
 #include <QFont>
 #include <QMessageBox>
 #include <QStringList>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolTip>
 #include <QTransform>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -169,6 +179,35 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
     Fulledit = phaseBox(ephemeris::FullMoon, model_.Fulledit, layout::Fulledit);
     Lastquarteredit =
         phaseBox(ephemeris::LastQuarter, model_.Lastquarteredit, layout::Lastquarteredit);
+    // The boxes' days in UT or in local time, from their context menu.
+    auto* days = new QActionGroup(this);
+    daysInUTAction = new QAction(QStringLiteral("Days in UT"), days);
+    daysInLocalTimeAction = new QAction(QStringLiteral("Days in local time"), days);
+    for (QAction* a : {daysInUTAction, daysInLocalTimeAction})
+        a->setCheckable(true);
+    daysInUTAction->setChecked(true);
+    for (const ephemeris::PhaseKind kind : ephemeris::phaseKinds) {
+        models::EditModel& box = boxModel(kind);
+        utDays_[kind - ephemeris::NewMoon] = box.Text();
+        box.onChange = [this, kind, &box] {
+            if (writingLocalDays_)
+                return;
+            utDays_[kind - ephemeris::NewMoon] = box.Text();
+            if (localDays_)
+                showLocalDay(kind);
+        };
+    }
+    for (controls::Edit* box : {Newedit, Firstquarteredit, Fulledit, Lastquarteredit}) {
+        box->addAction(daysInUTAction);
+        box->addAction(daysInLocalTimeAction);
+        box->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
+    setLocalDays(platform::settings().value(platform::keys::phaseDaysLocal));
+    connect(days, &QActionGroup::triggered, this, [this](QAction* chosen) {
+        const bool local = chosen == daysInLocalTimeAction;
+        setLocalDays(local);
+        platform::settings().setValue(platform::keys::phaseDaysLocal, local);
+    });
     Bevel3 = bevel(this, controls::Bevel::Style::Lowered, layout::Bevel3);
     for (int n = 1; n <= 28; ++n) {
         Image[n - 1] = new controls::Picture(storedMoon, n, this);
@@ -188,10 +227,52 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
     southernViewAction->setCheckable(true);
     Image29->addAction(southernViewAction);
     Image29->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Image29->installEventFilter(this);
     setSouthernView(platform::settings().value(platform::keys::southernHemisphere));
     connect(southernViewAction, &QAction::toggled, this, [this](bool southern) {
         setSouthernView(southern);
         platform::settings().setValue(platform::keys::southernHemisphere, southern);
+    });
+    // The view from the place, offered where there is one.
+    seenFromPlaceAction = new QAction(Image29);
+    seenFromPlaceAction->setCheckable(true);
+    Image29->addAction(seenFromPlaceAction);
+    nameViewFromPlace();
+    if (skyPlace())
+        setSeenFromPlace(platform::settings().value(platform::keys::seenFromPlace));
+    connect(seenFromPlaceAction, &QAction::toggled, this, [this](bool seen) {
+        setSeenFromPlace(seen);
+        platform::settings().setValue(platform::keys::seenFromPlace, seen);
+        if (seen && southern_) {
+            setSouthernView(false);
+            platform::settings().setValue(platform::keys::southernHemisphere, false);
+        }
+    });
+    connect(southernViewAction, &QAction::toggled, this, [this](bool southern) {
+        if (southern && seenFromPlace_) {
+            setSeenFromPlace(false);
+            platform::settings().setValue(platform::keys::seenFromPlace, false);
+        }
+    });
+    locationAction = new QAction(QStringLiteral("Location\u2026"), Image29);
+    Image29->addAction(locationAction);
+    connect(locationAction, &QAction::triggered, this, [this] {
+        LocationDialog dialog(skyPlace(), defaultSkyPlace(), this);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        platform::Settings& store = platform::settings();
+        if (dialog.isZonePlace()) {
+            store.setValue(platform::keys::placeName, QString());
+            setSkyPlace(defaultSkyPlace());
+            return;
+        }
+        // The name last: a store saved between the three holds the old place
+        // or the new one's coordinates under the old name, never a new name
+        // at the old place.
+        store.setValue(platform::keys::placeLatitude, dialog.latitudeDegrees());
+        store.setValue(platform::keys::placeLongitude, dialog.longitudeDegrees());
+        store.setValue(platform::keys::placeName, dialog.place()->name);
+        setSkyPlace(dialog.place());
     });
     connect(&platform::settings(), &platform::Settings::saveFailed, this,
             [this](const QString& reason) {
@@ -225,6 +306,13 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
     About->onClick = [this] { AboutClick(); };
     connect(Timer1, &QTimer::timeout, this,
             [this] { platform::guarded([this] { Timer1Timer(); }); });
+    // The view from the place follows the selected day, and today's the clock.
+    connect(Timer1, &QTimer::timeout, this, [this] { refreshTurn(); });
+    model_.Calendar1.onChange = [this, change = std::move(model_.Calendar1.onChange)] {
+        if (change)
+            change();
+        refreshTurn();
+    };
     Timer1->start();
 }
 
@@ -284,14 +372,140 @@ void TForm1::describeForAssistiveTechnology()
         Image[n - 1]->setAccessibleName(QStringLiteral("Moon picture %1").arg(n));
     // Moving through the days, a screen reader hears each one's readout.
     Calendar1->setSelectionDetail([this] { return Label7->text(); });
+    Calendar1->setDayTip([this](int day) { return dayTip(day); });
     Calendar1->setDayMarks(
         [this](int day) {
             return eclipseDays_.marked(Calendar1->model().Year(), Calendar1->model().Month(), day);
         },
         [this](int day) {
+            const std::optional<TipPlace> place = tipPlace();
             return eclipseDays_.text(Calendar1->model().Year(), Calendar1->model().Month(), day,
-                                     locale_.locale());
+                                     locale_.locale(), place ? &*place : nullptr);
         });
+}
+
+void TForm1::setSkyPlace(std::optional<SkyPlace> place)
+{
+    skyPlace_ = std::move(place);
+    turnKey_.reset();
+    nameViewFromPlace();
+    if (!*skyPlace_ && seenFromPlace_)
+        setSeenFromPlace(false);
+    describePicture();
+    Image29->sourceChanged();
+}
+
+void TForm1::nameViewFromPlace()
+{
+    const auto& place = skyPlace();
+    seenFromPlaceAction->setText(place ? QStringLiteral("As seen from %1").arg(place->name)
+                                       : QString());
+    seenFromPlaceAction->setVisible(place.has_value());
+}
+
+const std::optional<SkyPlace>& TForm1::skyPlace() const
+{
+    if (!skyPlace_) {
+        const platform::Settings& store = platform::settings();
+        if (const QString name = store.value(platform::keys::placeName); !name.isEmpty())
+            skyPlace_ = SkyPlace{
+                name,
+                {ephemeris::radiansFromDegrees(store.value(platform::keys::placeLatitude)),
+                 ephemeris::radiansFromDegrees(store.value(platform::keys::placeLongitude)), 0}};
+        else
+            skyPlace_ = defaultSkyPlace();
+    }
+    return *skyPlace_;
+}
+
+models::EditModel& TForm1::boxModel(ephemeris::PhaseKind kind)
+{
+    switch (kind) {
+    case ephemeris::NewMoon:
+        return model_.Newedit;
+    case ephemeris::FirstQuarter:
+        return model_.Firstquarteredit;
+    case ephemeris::FullMoon:
+        return model_.Fulledit;
+    default:
+        return model_.Lastquarteredit;
+    }
+}
+
+void TForm1::showLocalDay(ephemeris::PhaseKind kind)
+{
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const auto offset = [&zone](std::int64_t utMinute) {
+        const QDateTime at = QDateTime::fromMSecsSinceEpoch(
+            (utMinute - constants::unixEpochDay * constants::minutesPerDay) * 60000,
+            QTimeZone::utc());
+        // Whole minutes east, rounded down as a clock reads the seconds of a
+        // zone's local mean time.
+        const int seconds = zone.offsetFromUtc(at);
+        return seconds >= 0 ? seconds / 60 : -((-seconds + 59) / 60);
+    };
+    const int day =
+        calendar::localBoxDay(kind, Calendar1->model().Year(), Calendar1->model().Month(), offset);
+    writingLocalDays_ = true;
+    boxModel(kind).setText(day == 0 ? "None" : std::to_string(day));
+    writingLocalDays_ = false;
+}
+
+void TForm1::setLocalDays(bool local)
+{
+    localDays_ = local;
+    (local ? daysInLocalTimeAction : daysInUTAction)->setChecked(true);
+    for (const ephemeris::PhaseKind kind : ephemeris::phaseKinds) {
+        if (local) {
+            showLocalDay(kind);
+        } else {
+            writingLocalDays_ = true;
+            boxModel(kind).setText(utDays_[kind - ephemeris::NewMoon]);
+            writingLocalDays_ = false;
+        }
+    }
+}
+
+std::optional<TipPlace> TForm1::tipPlace() const
+{
+    if (const auto& place = skyPlace())
+        return TipPlace{place->place, place->name};
+    return std::nullopt;
+}
+
+QString TForm1::pictureTip() const
+{
+    const auto& place = skyPlace();
+    if (!place)
+        return {};
+    const runtime::DateTime now = clock_();
+    const QDateTime local(QDate(now.date.year, now.date.month, now.date.day),
+                          QTime(now.hour, now.minute, now.second), QTimeZone::systemTimeZone());
+    const long double jdUT =
+        static_cast<long double>(local.toMSecsSinceEpoch()) / 86400000.0L + 2440587.5L;
+    return moonNowText(jdUT, *place, locale_.locale(), QTimeZone::systemTimeZone());
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Image29 && event->type() == QEvent::ToolTip) {
+        const QString text = pictureTip();
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, Image29);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QString TForm1::dayTip(int day) const
+{
+    const auto& place = skyPlace();
+    if (!place)
+        return {};
+    return dayMoonText(day, Calendar1->model().Month(), Calendar1->model().Year(), *place,
+                       locale_.locale(), QTimeZone::systemTimeZone());
 }
 
 QPixmap TForm1::picture(int n) const
@@ -299,7 +513,85 @@ QPixmap TForm1::picture(int n) const
     if (n < 1 || n > 28)
         return {};
     const QPixmap& stored = Image[n - 1]->pixmap();
+    if (seenFromPlace_ && !southern_) {
+        const double turn = viewTurn();
+        if (turn != turnedAt_) {
+            turned_ = {};
+            turnedAt_ = turn;
+        }
+        QPixmap& out = turned_[static_cast<std::size_t>(n - 1)];
+        if (out.isNull()) {
+            // Only the disc and the sky just around it turn; the picture's
+            // corners and frame stay where they are.
+            out = stored.copy();
+            QPainter painter(&out);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            const QSizeF size = stored.deviceIndependentSize();
+            const qreal radius = std::min(size.width(), size.height()) / 2 - 2;
+            QPainterPath disc;
+            disc.addEllipse(QPointF(size.width() / 2, size.height() / 2), radius, radius);
+            painter.setClipPath(disc);
+            painter.translate(size.width() / 2, size.height() / 2);
+            painter.rotate(turn);
+            painter.translate(-size.width() / 2, -size.height() / 2);
+            painter.drawPixmap(0, 0, stored);
+        }
+        return out;
+    }
     return southern_ ? stored.transformed(QTransform().rotate(180)) : stored;
+}
+
+double TForm1::viewTurn() const
+{
+    const auto& place = skyPlace();
+    if (!place)
+        return 0;
+    const runtime::DateTime now = clock_();
+    const runtime::Date selected = Calendar1->model().date();
+    const bool today = now.date == selected;
+    const TurnKey key{selected, today ? now.hour * 60 + now.minute : -1};
+    if (turnKey_ == key)
+        return turn_;
+    long double jdUT;
+    if (today) {
+        const QDateTime local(QDate(now.date.year, now.date.month, now.date.day),
+                              QTime(now.hour, now.minute), QTimeZone::systemTimeZone());
+        jdUT = static_cast<long double>(local.toMSecsSinceEpoch()) / 86400000.0L + 2440587.5L;
+    } else {
+        jdUT = dayViewInstant(selected.day, selected.month, selected.year, *place,
+                              QTimeZone::systemTimeZone());
+    }
+    turnKey_ = key;
+    // To the whole degree: a turn that changes by less leaves the picture as it is.
+    turn_ = std::round(seenFromPlaceTurn(jdUT, *place));
+    return turn_;
+}
+
+void TForm1::refreshTurn()
+{
+    if (seenFromPlace_ && !southern_ && viewTurn() != turnedAt_)
+        Image29->sourceChanged();
+}
+
+void TForm1::setSeenFromPlace(bool seen)
+{
+    seenFromPlace_ = seen;
+    if (seenFromPlaceAction)
+        seenFromPlaceAction->setChecked(seen);
+    describePicture();
+    Image29->sourceChanged();
+}
+
+void TForm1::describePicture()
+{
+    if (seenFromPlace_ && !southern_ && skyPlace()) {
+        Image29->setAccessibleDescription(
+            QStringLiteral("The Moon on the selected day, as seen from %1").arg(skyPlace()->name));
+        return;
+    }
+    Image29->setAccessibleDescription(
+        QStringLiteral("The Moon on the selected day, as seen from the %1 hemisphere")
+            .arg(southern_ ? QStringLiteral("southern") : QStringLiteral("northern")));
 }
 
 void TForm1::tellStoreFailed(const QString& text, const QString& reason)
@@ -323,9 +615,7 @@ void TForm1::setSouthernView(bool southern)
 {
     southern_ = southern;
     southernViewAction->setChecked(southern);
-    Image29->setAccessibleDescription(
-        QStringLiteral("The Moon on the selected day, as seen from the %1 hemisphere")
-            .arg(southern ? QStringLiteral("southern") : QStringLiteral("northern")));
+    describePicture();
     Image29->sourceChanged();
 }
 
@@ -334,8 +624,9 @@ controls::Edit* TForm1::phaseBox(ephemeris::PhaseKind kind, models::EditModel& m
 {
     auto* box = edit<controls::DetailedEdit>(this, model, true, at);
     box->setDetail([this, kind, box] {
+        const std::optional<TipPlace> place = tipPlace();
         return tips_.text(kind, Calendar1->model().Year(), Calendar1->model().Month(), box->text(),
-                          locale_.locale());
+                          locale_.locale(), place ? &*place : nullptr, localDays_);
     });
     return box;
 }

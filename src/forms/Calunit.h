@@ -13,6 +13,7 @@
 #include "controls/updown.h"
 #include "monthview/layout.h"
 #include "monthview/mainform.h"
+#include "moontips.h"
 #include "phasetips.h"
 
 #include <QAction>
@@ -51,8 +52,39 @@ public:
     void setSouthernView(bool southern);
     QAction* southernViewAction = nullptr;
 
+    // The Moon as the user sees it from skyPlace(): turned so that its lit
+    // side stands as in their sky, now for today and at the Moon's transit
+    // for other days. Kept in the settings store; offered only where the
+    // zone has a place, and exclusive with the southern view.
+    bool seenFromPlace() const { return seenFromPlace_; }
+    void setSeenFromPlace(bool seen);
+    QAction* seenFromPlaceAction = nullptr;
+    // The turn of that view for the selected day, degrees clockwise.
+    double viewTurn() const;
+
     // The phase boxes' tooltips, computed when first asked for.
     const PhaseTips& phaseTips() const { return tips_; }
+
+    // Where the user is taken to be: the place kept from the Location…
+    // dialog, else the principal place of the system's time zone, looked up
+    // when first needed; nothing where the zone has none.
+    const std::optional<SkyPlace>& skyPlace() const;
+    // "Days in UT" (the default) or "Days in local time" on the phase boxes:
+    // in local time each box shows the local date of its phase's instant.
+    bool localDays() const { return localDays_; }
+    void setLocalDays(bool local);
+    QAction* daysInUTAction = nullptr;
+    QAction* daysInLocalTimeAction = nullptr;
+    // The same for the phase and eclipse tips.
+    std::optional<TipPlace> tipPlace() const;
+    // The place the tips and the view use from now on (nothing: none). The
+    // Location… dialog's place is also kept in the settings store.
+    void setSkyPlace(std::optional<SkyPlace> place);
+    QAction* locationAction = nullptr;
+    // The day's tooltip: its moonrise and moonset at skyPlace(), local time.
+    QString dayTip(int day) const;
+    // The picture's tooltip: the Moon now as seen from skyPlace().
+    QString pictureTip() const;
 
     // The window's state and logic, which the widgets below draw and feed.
     monthview::MainForm& model() { return model_; }
@@ -93,6 +125,7 @@ protected:
 
 private:
     void describeForAssistiveTechnology();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Tells the user, once a run, that a choice is kept for this run only.
     void tellStoreFailed(const QString& text, const QString& reason);
     controls::Edit* phaseBox(ephemeris::PhaseKind kind, models::EditModel& model,
@@ -106,7 +139,27 @@ private:
     PhaseTips tips_;
     EclipseDays eclipseDays_;
     bool southern_ = false;
+    // The phase boxes' days read in local time; the texts the core gave them.
+    bool localDays_ = false;
+    bool writingLocalDays_ = false;
+    std::string utDays_[4];
+    models::EditModel& boxModel(ephemeris::PhaseKind kind);
+    void showLocalDay(ephemeris::PhaseKind kind);
+    bool seenFromPlace_ = false;
     bool toldStoreFailed_ = false;
+    struct TurnKey {
+        runtime::Date day;
+        int minute = -1;  // of the clock, for today's
+        friend bool operator==(const TurnKey&, const TurnKey&) = default;
+    };
+    mutable std::optional<TurnKey> turnKey_;
+    mutable double turn_ = 0;
+    mutable std::array<QPixmap, 28> turned_;
+    mutable double turnedAt_ = -1;
+    void describePicture();
+    void nameViewFromPlace();
+    void refreshTurn();
+    mutable std::optional<std::optional<SkyPlace>> skyPlace_;
 };
 
 // The fonts of the layout, for the whole application; set before any widget exists.

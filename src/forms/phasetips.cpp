@@ -1,5 +1,7 @@
 #include "phasetips.h"
 
+#include "moontips.h"
+
 #include "calendar/boxes.h"
 #include "calendar/calendar.h"
 #include "ephemeris/apsides.h"
@@ -9,7 +11,6 @@
 
 #include <QCalendar>
 #include <QDateTime>
-#include <QFile>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -239,10 +240,9 @@ std::optional<TipPlace> zonePlaceIn(const QByteArray& table, const QByteArray& z
 
 std::optional<TipPlace> zonePlace(const QByteArray& zoneId)
 {
-    QFile file(QStringLiteral("/usr/share/zoneinfo/zone1970.tab"));
-    if (zoneId.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return zonePlaceIn(file.readAll(), zoneId);
+    if (const std::optional<SkyPlace> p = zoneSkyPlace(zoneId))
+        return TipPlace{p->place, p->name};
+    return std::nullopt;
 }
 
 QString instantText(std::int64_t utMinute, int year, int month, const QLocale& locale,
@@ -306,19 +306,20 @@ bool EclipseDays::marked(int year, int month, int day)
     return false;
 }
 
-QString EclipseDays::text(int year, int month, int day, const QLocale& locale)
+QString EclipseDays::text(int year, int month, int day, const QLocale& locale,
+                          const TipPlace* place)
 {
     const QTimeZone zone = QTimeZone::systemTimeZone();
-    const std::optional<TipPlace> place = zonePlace(zone.id());
     QStringList lines;
     for (const DayEclipse& d : of(year, month))
         if (d.day == day)
-            lines << eclipseText(d.eclipse, locale, zone, place ? &*place : nullptr);
+            lines << eclipseText(d.eclipse, locale, zone, place);
     return lines.join(u'\n');
 }
 
 QString phaseTipText(ephemeris::PhaseKind kind, int year, int month, const QString& boxText,
-                     const QLocale& locale, const QTimeZone& zone, const TipPlace* place)
+                     const QLocale& locale, const QTimeZone& zone, const TipPlace* place,
+                     bool localDays)
 {
     if (boxText.isEmpty())
         return {};
@@ -338,11 +339,30 @@ QString phaseTipText(ephemeris::PhaseKind kind, int year, int month, const QStri
                                  : QStringLiteral(" after this month: ")) +
                          when;
     }
+    // The box counts its day by the Moon at 12:00 UT; within minutes of
+    // midnight that is the neighbouring day of the instant's own UT date.
+    if (number && day > 0 && !localDays) {
+        const ephemeris::PhaseInstant own = ephemeris::nearestPhase(
+            kind, calendar::dayNumber(day, month, year) * minutesPerDay + minutesPerDay / 2);
+        const std::int64_t utDay = floorDiv(own.minute, minutesPerDay);
+        if (utDay != calendar::dayNumber(day, month, year)) {
+            const calendar::CivilDate d = calendar::civilDateIn(utDay, year, month);
+            const QCalendar reading(calendar::gridDayIsJulian(d.year, d.month, d.day)
+                                        ? QCalendar::System::Julian
+                                        : QCalendar::System::Gregorian);
+            const QDate date(d.year, d.month, d.day, reading);
+            lines << QStringLiteral("The box reads %1 because its days are counted by the Moon at "
+                                    "12:00 UT; in UT this %2 falls on %3.")
+                         .arg(boxText, name,
+                              locale.toString(date, locale.dateFormat(QLocale::LongFormat),
+                                              reading));
+        }
+    }
     return lines.join(u'\n');
 }
 
 QString PhaseTips::text(ephemeris::PhaseKind kind, int year, int month, const QString& boxText,
-                        const QLocale& locale)
+                        const QLocale& locale, const TipPlace* place, bool localDays)
 {
     const QTimeZone zone = QTimeZone::systemTimeZone();
     // The formats themselves: two locales may share a name, or a user change them.
@@ -352,12 +372,17 @@ QString PhaseTips::text(ephemeris::PhaseKind kind, int year, int month, const QS
                   boxText,
                   locale.name() + u'\n' + locale.dateFormat(QLocale::LongFormat) + u'\n' +
                       locale.timeFormat(QLocale::ShortFormat),
-                  zone.id()};
+                  zone.id(),
+                  place ? QStringLiteral("%1\n%2\n%3")
+                              .arg(place->name)
+                              .arg(static_cast<double>(place->place.latitude), 0, 'g', 17)
+                              .arg(static_cast<double>(place->place.longitude), 0, 'g', 17)
+                        : QString(),
+                  localDays};
     const int slot = kind - ephemeris::NewMoon;
     if (!filled_[slot] || !(last_[slot].key == key)) {
-        const std::optional<TipPlace> place = zonePlace(zone.id());
-        last_[slot] = {
-            key, phaseTipText(kind, year, month, boxText, locale, zone, place ? &*place : nullptr)};
+        last_[slot] = {key,
+                       phaseTipText(kind, year, month, boxText, locale, zone, place, localDays)};
         filled_[slot] = true;
         ++computed_;
     }

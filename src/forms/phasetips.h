@@ -20,8 +20,8 @@ struct TipPlace {
     QString name;
 };
 
-// The principal place of an IANA zone from the system's zone1970.tab
-// (Europe/Berlin: Berlin, 52.50 N 13.37 E), where the system has the file.
+// The principal place of an IANA zone (Europe/Berlin: Berlin, 52.50 N
+// 13.37 E), as zoneSkyPlace finds it.
 std::optional<TipPlace> zonePlace(const QByteArray& zoneId);
 // The same from the table's own lines, for the tests.
 std::optional<TipPlace> zonePlaceIn(const QByteArray& table, const QByteArray& zoneId);
@@ -36,9 +36,11 @@ QString instantText(std::int64_t utMinute, int year, int month, const QLocale& l
 // line. `boxText` is the box's day or "None"; an empty box has no tip.
 // A New or Full Moon's line goes on to name its eclipse, with what `place`
 // sees of it where a place is given, and a Full Moon's its supermoon or
-// micromoon and its blue moon.
+// micromoon and its blue moon. With `localDays` the box's day is the local
+// date of its instant, and needs no word on the UT date.
 QString phaseTipText(ephemeris::PhaseKind kind, int year, int month, const QString& boxText,
-                     const QLocale& locale, const QTimeZone& zone, const TipPlace* place = nullptr);
+                     const QLocale& locale, const QTimeZone& zone, const TipPlace* place = nullptr,
+                     bool localDays = false);
 
 // The grid's days with an eclipse (its greatest instant's UT day, as the
 // boxes read their days) and the text of their tooltips: the eclipse and
@@ -47,7 +49,7 @@ QString phaseTipText(ephemeris::PhaseKind kind, int year, int month, const QStri
 class EclipseDays {
 public:
     bool marked(int year, int month, int day);
-    QString text(int year, int month, int day, const QLocale& locale);
+    QString text(int year, int month, int day, const QLocale& locale, const TipPlace* place);
 
 private:
     struct DayEclipse {
@@ -66,10 +68,10 @@ QString eclipseText(const ephemeris::Eclipse& e, const QLocale& locale, const QT
 
 class PhaseTips {
 public:
-    // phaseTipText in the system's time zone, its eclipses told for the zone's
-    // place, from the last answer where nothing changed.
+    // phaseTipText in the system's time zone, its eclipses told for `place`,
+    // from the last answer where nothing changed.
     QString text(ephemeris::PhaseKind kind, int year, int month, const QString& boxText,
-                 const QLocale& locale);
+                 const QLocale& locale, const TipPlace* place, bool localDays = false);
     // How many answers were computed, for the tests that make sure navigation computes none.
     int computed() const { return computed_; }
 
@@ -79,6 +81,8 @@ private:
         int year, month;
         QString box, locale;
         QByteArray zone;
+        QString place;  // its name and coordinates, or empty for none
+        bool localDays;
         friend bool operator==(const Key&, const Key&) = default;
     };
     struct Entry {

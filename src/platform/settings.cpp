@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include <cctype>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
@@ -456,6 +457,39 @@ std::optional<int> Settings::readInt(const QVariant& stored)
     return std::nullopt;
 }
 
+std::optional<double> Settings::readNumber(const QVariant& stored)
+{
+    double number = 0;
+    bool ok = false;
+    switch (stored.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        number = stored.toDouble(&ok);
+        break;
+    case QMetaType::QString: {
+        const QString text = stored.toString();
+        // QString::toDouble forgives spaces around the number; the store writes none.
+        if (text.isEmpty() || text.front().isSpace() || text.back().isSpace())
+            return std::nullopt;
+        number = QLocale::c().toDouble(text, &ok);
+        break;
+    }
+    default:
+        return std::nullopt;
+    }
+    if (!ok || !std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
+std::optional<QString> Settings::readText(const QVariant& stored)
+{
+    if (stored.typeId() == QMetaType::QString)
+        return stored.toString();
+    return std::nullopt;
+}
+
 int Settings::value(const Key<int>& key) const
 {
     const QVariant stored = values_.value(QLatin1String(key.name));
@@ -468,18 +502,38 @@ int Settings::value(const Key<int>& key) const
     return key.fallback;
 }
 
+double Settings::value(const Key<double>& key) const
+{
+    const QVariant stored = values_.value(QLatin1String(key.name));
+    if (!stored.isValid())
+        return key.fallback;
+    if (const std::optional<double> n = readNumber(stored); n && *n >= key.low && *n <= key.high)
+        return *n;
+    report(QStringLiteral("%1 in %2 is not a number from %3 to %4; %5 is used")
+               .arg(QLatin1String(key.name), location_, QString::number(key.low),
+                    QString::number(key.high), QString::number(key.fallback)));
+    return key.fallback;
+}
+
 QString Settings::value(const Key<const char*>& key) const
 {
     const QVariant stored = values_.value(QLatin1String(key.name));
-    if (stored.typeId() == QMetaType::QString)
-        return stored.toString();
-    if (stored.isValid())
-        report(QStringLiteral("%1 in %2 is not a text; \"%3\" is used")
-                   .arg(QLatin1String(key.name), location_, QString::fromUtf8(key.fallback)));
+    if (!stored.isValid())
+        return QString::fromUtf8(key.fallback);
+    if (const std::optional<QString> text = readText(stored))
+        return *text;
+    report(QStringLiteral("%1 in %2 is not one text; \"%3\" is used")
+               .arg(QLatin1String(key.name), location_, QString::fromUtf8(key.fallback)));
     return QString::fromUtf8(key.fallback);
 }
 
 void Settings::setValue(const Key<int>& key, int value)
+{
+    values_[QLatin1String(key.name)] = value;
+    save();
+}
+
+void Settings::setValue(const Key<double>& key, double value)
 {
     values_[QLatin1String(key.name)] = value;
     save();

@@ -26,6 +26,15 @@ struct Key {
     T fallback;
 };
 
+// A number is read only within [low, high].
+template <>
+struct Key<double> {
+    const char* name;
+    double fallback;
+    double low;
+    double high;
+};
+
 // Every key the program keeps; adding one is one line here.
 namespace keys {
 inline constexpr Key<bool> southernHemisphere{"view/southernHemisphere", false};
@@ -41,6 +50,12 @@ inline constexpr Key<int> remindHoursBefore{"reminders/hoursBefore", 3};
 inline constexpr Key<const char*> remindEveningTime{"reminders/eveningTime", "20:00"};
 // The due time (UT, ISO 8601) of the latest reminder shown: none due up to it is shown again.
 inline constexpr Key<const char*> remindersShownUpTo{"reminders/shownUpTo", ""};
+inline constexpr Key<bool> seenFromPlace{"view/seenFromPlace", false};
+inline constexpr Key<bool> phaseDaysLocal{"view/phaseDaysInLocalTime", false};
+// The place the Moon is seen from; an empty name is the time zone's place.
+inline constexpr Key<const char*> placeName{"place/name", ""};
+inline constexpr Key<double> placeLatitude{"place/latitude", 0, -90, 90};
+inline constexpr Key<double> placeLongitude{"place/longitude", 0, -180, 180};
 }  // namespace keys
 
 class Settings : public QObject {
@@ -64,11 +79,13 @@ public:
     // The value stored under `key`, or its fallback.
     bool value(const Key<bool>& key) const;
     int value(const Key<int>& key) const;
+    double value(const Key<double>& key) const;
     QString value(const Key<const char*>& key) const;
 
     // Takes effect at once for this run; the save follows in the background.
     void setValue(const Key<bool>& key, bool value);
     void setValue(const Key<int>& key, int value);
+    void setValue(const Key<double>& key, double value);
     void setValue(const Key<const char*>& key, const QString& value);
 
     // Blocks until every save asked for so far has been tried, at most
@@ -86,6 +103,11 @@ public:
     // Strict readers of the store's own texts: anything else is no value.
     static std::optional<bool> readBool(const QVariant& stored);
     static std::optional<int> readInt(const QVariant& stored);
+    // A finite number as the store writes it ("52.5", "-1.25e-05"), no
+    // spaces, no "inf" or "nan"; or a number the registry holds as one.
+    static std::optional<double> readNumber(const QVariant& stored);
+    // One text; a list (an unquoted comma in the file) or bytes are not.
+    static std::optional<QString> readText(const QVariant& stored);
 
 signals:
     // A save failed; `reason` says why in plain words ("the disk is full").

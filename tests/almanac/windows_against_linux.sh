@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows almanac (under wine) against the Linux one, over years 1 to
 # 9999: every day row, every month row, the instant of every phase to the
-# minute, every eclipse and apsis, and the same phases as a calendar file,
-# byte for byte. Prints the
+# minute, every eclipse and apsis, the same phases as a calendar file, byte
+# for byte, and the Moon's rises, transits and sets for a year at a dozen
+# places. Prints the
 # counts of differing rows (also to WORK-DIR/summary.txt) and the first
 # differences; fails if any row differs or a run fails.
 #   windows_against_linux.sh WORK-DIR LINUX-ALMANAC WINDOWS-COMMAND...
@@ -31,6 +32,21 @@ wait "$linux_months" || runs_ok=0
 "${windows_almanac[@]}" --instants 1 9999 | tr -d '\r' >"$out/instants-windows.tsv" || runs_ok=0
 SOURCE_DATE_EPOCH=0 "$linux_almanac" --ics 1 9999 >"$out/phases-linux.ics" || runs_ok=0
 SOURCE_DATE_EPOCH=0 "${windows_almanac[@]}" --ics 1 9999 >"$out/phases-windows.ics" || runs_ok=0
+# The Moon's rises, transits and sets, to the minute, for a year at places
+# from the equator to beyond the polar circle, and at the ends of the range.
+: >"$out/riseset-linux.tsv"
+: >"$out/riseset-windows.tsv"
+for run in "-33.8688 151.2093 2026" "69.6492 18.9553 2026" "-0.1807 -78.4678 2026" \
+    "52.5 13.3667 2026" "64.1466 -21.9426 2026" "-33.9249 18.4241 2026" \
+    "21.3069 -157.8583 2026" "61.2181 -149.9003 2026" "65 40 2026" "-65 -100 2026" \
+    "52.5 13.3667 1" "52.5 13.3667 9999"; do
+    read -r lat lon year <<<"$run"
+    "$linux_almanac" --rise-set "$lat" "$lon" "$year" | sed "s/^/$lat $lon\t/" >>"$out/riseset-linux.tsv" || runs_ok=0
+    "${windows_almanac[@]}" --rise-set "$lat" "$lon" "$year" | tr -d '\r' | sed "s/^/$lat $lon\t/" >>"$out/riseset-windows.tsv" || runs_ok=0
+done
+riseset_rows=$(grep -vc 'event' "$out/riseset-linux.tsv" || true)
+any_riseset_rows=$(diff "$out/riseset-linux.tsv" "$out/riseset-windows.tsv" |
+    tee "$out/riseset-differences.txt" | grep -c '^<' || true)
 # Every eclipse and apsis, to the minute, the digit and the kilometre.
 "$linux_almanac" --eclipses 1 9999 >"$out/eclipses-linux.tsv" || runs_ok=0
 "${windows_almanac[@]}" --eclipses 1 9999 | tr -d '\r' >"$out/eclipses-windows.tsv" || runs_ok=0
@@ -85,6 +101,8 @@ headers_differ=0
     printf '  differing:                               %d\n' "$any_month_rows"
     printf 'phase instants (years 1 to 9999):          %d\n' "$instant_rows"
     printf '  differing:                               %d\n' "$any_instant_rows"
+    printf 'moonrise, transit and set rows:            %d\n' "$riseset_rows"
+    printf '  differing:                               %d\n' "$any_riseset_rows"
     printf 'eclipses (years 1 to 9999):                %d\n' "$eclipse_rows"
     printf '  differing:                               %d\n' "$any_eclipse_rows"
     printf 'apsides (years 1 to 9999):                 %d\n' "$apsis_rows"
@@ -94,7 +112,7 @@ headers_differ=0
     ((runs_ok == 1)) || echo 'an almanac run failed'
 } | tee "$out/summary.txt"
 for list in "$out/days-differences.txt" "$out/months-differences.txt" "$out/instants-differences.txt" \
-    "$out/eclipses-differences.txt" "$out/apsides-differences.txt"; do
+    "$out/riseset-differences.txt" "$out/eclipses-differences.txt" "$out/apsides-differences.txt"; do
     if [[ -s $list ]]; then
         echo "first differences ($list):"
         head -n 6 "$list"
@@ -102,4 +120,4 @@ for list in "$out/days-differences.txt" "$out/months-differences.txt" "$out/inst
 done
 echo "outputs in $out"
 ((runs_ok == 1 && any_day_rows + any_month_rows + headers_differ + any_instant_rows + calendars_differ +
-    any_eclipse_rows + any_apsis_rows == 0))
+    any_eclipse_rows + any_apsis_rows + any_riseset_rows == 0))

@@ -46,7 +46,7 @@ for page in selenarium selenarium-almanac; do
 done
 # The almanac's page documents each of its options.
 text=$(MANWIDTH=200 man -l "$usr/share/man/man1/selenarium-almanac.1.gz" 2>/dev/null | col -b)
-for option in --days --help --version; do
+for option in --days --rise-set --help --version; do
     grep -q -- "$option" <<<"$text" || fail "the manual page does not mention $option"
     "$usr/bin/selenarium-almanac" --help | grep -q -- "$option" || fail "--help lacks $option"
 done

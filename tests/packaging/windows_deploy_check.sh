@@ -23,7 +23,9 @@ libwinpthread-1.dll
 platforms/qwindows.dll
 selenarium-almanac.exe
 selenarium.exe
-styles/qwindowsvistastyle.dll'
+styles/qwindowsvistastyle.dll
+zoneinfo/zone.tab
+zoneinfo/zone1970.tab'
 listing=$(cd "$deploy" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 diff <(printf '%s\n' "$expected" | LC_ALL=C sort) <(printf '%s\n' "$listing") ||
     fail "the folder holds other files than these"

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -161,6 +162,112 @@ TEST_F(Store, WholeNumbersAndTextsReadStrictlyAndKeptThroughASave)
     const Settings again(file());
     EXPECT_EQ(again.value(hours), 72);
     EXPECT_EQ(again.value(when), QStringLiteral("a, \"quoted\" text"));
+}
+
+TEST_F(Store, NumbersAreReadOnlyAsWrittenAndWithinTheirRange)
+{
+    const Key<double> latitude = platform::keys::placeLatitude;
+    const Key<double> elsewhere{"place/latitude", 12.5, -90, 90};
+    const struct {
+        const char* text;
+        std::optional<double> read;  // nothing: the default, and a line on stderr
+    } cases[] = {{"52.5", 52.5},
+                 {"-33.8688", -33.8688},
+                 {"0", 0.0},
+                 {"90", 90.0},
+                 {"-90", -90.0},
+                 {"-1.25e-05", -1.25e-05},
+                 {"\"52.5\"", 52.5},  // quoted, as a hand might write it
+                 {"0.10000000000000001", 0.1},
+                 {"90.000001", std::nullopt},
+                 {"-91", std::nullopt},
+                 {"1e999", std::nullopt},
+                 {"nan", std::nullopt},
+                 {"inf", std::nullopt},
+                 {"\" 52.5\"", std::nullopt},
+                 {"\"52.5 \"", std::nullopt},
+                 {"52,5", std::nullopt},
+                 {"52.5N", std::nullopt},
+                 {"0x10", std::nullopt},
+                 {"", std::nullopt},
+                 {"true", std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        // A file of its own: QSettings would take a file of the same size
+        // and time for the one it has read already.
+        const QString path = home.path() + QStringLiteral("/case%1.conf").arg(&c - cases);
+        writeText(path, QByteArray("[place]\nlatitude=") + c.text + '\n');
+        testing::internal::CaptureStderr();
+        Settings store(path);
+        const double first = store.value(latitude);
+        EXPECT_EQ(store.value(latitude), first);
+        const std::string said = testing::internal::GetCapturedStderr();
+        testing::internal::CaptureStderr();
+        const double other = Settings(path).value(elsewhere);
+        testing::internal::GetCapturedStderr();
+        if (c.read) {
+            EXPECT_EQ(first, *c.read);
+            EXPECT_EQ(other, *c.read);
+            EXPECT_EQ(said, "");
+        } else {
+            EXPECT_EQ(first, 0.0);
+            EXPECT_EQ(other, 12.5);
+            EXPECT_NE(said.find("place/latitude"), std::string::npos) << said;
+            EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line however often read: " << said;
+        }
+    }
+}
+
+TEST_F(Store, TextsAreReadWhole)
+{
+    const Key<const char*> name = platform::keys::placeName;
+    const struct {
+        const char* text;
+        const char16_t* read;  // null: the default, and a line on stderr
+    } cases[] = {{"\"Berlin\"", u"Berlin"},
+                 {"Berlin", u"Berlin"},
+                 {"\"\"", u""},
+                 {"\"St. John's, Newfoundland\"", u"St. John's, Newfoundland"},
+                 {"\"Troms\xc3\xb8\"", u"Troms\u00f8"},
+                 {"\"\\\"quoted\\\"\"", u"\"quoted\""},
+                 {"Paris, Texas", nullptr},  // unquoted, the comma makes a list
+                 {"@ByteArray(abc)", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        // A file of its own: QSettings would take a file of the same size
+        // and time for the one it has read already.
+        const QString path = home.path() + QStringLiteral("/case%1.conf").arg(&c - cases);
+        writeText(path, QByteArray("[place]\nname=") + c.text + '\n');
+        testing::internal::CaptureStderr();
+        const QString read = Settings(path).value(name);
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (c.read) {
+            EXPECT_EQ(read, QString::fromUtf16(c.read));
+            EXPECT_EQ(said, "");
+        } else {
+            EXPECT_EQ(read, QString());
+            EXPECT_NE(said.find("place/name"), std::string::npos) << said;
+        }
+    }
+}
+
+TEST_F(Store, APlaceIsKeptExactly)
+{
+    // Every bit of a typed number comes back, and a name with the INI
+    // format's own characters as it was.
+    const double latitude = -33.868800000000007, longitude = 151.20930000000001;
+    const QString name = QStringLiteral("\"Sydney\", NSW; [AU] = \\ @home \u00e9");
+    {
+        Settings store(file());
+        store.setValue(platform::keys::placeLatitude, latitude);
+        store.setValue(platform::keys::placeLongitude, longitude);
+        store.setValue(platform::keys::placeName, name);
+        ASSERT_TRUE(store.waitForSaves());
+    }
+    const Settings store(file());
+    EXPECT_EQ(store.value(platform::keys::placeLatitude), latitude);
+    EXPECT_EQ(store.value(platform::keys::placeLongitude), longitude);
+    EXPECT_EQ(store.value(platform::keys::placeName), name);
 }
 
 // What is not a plain, small, readable file is left as it is: the defaults,

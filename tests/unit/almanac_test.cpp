@@ -491,7 +491,7 @@ TEST(Almanac, OneModeAtATime)
         const Result r = run(args);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, "selenarium-almanac: choose one of --days, --instants, --ics, "
+        EXPECT_EQ(r.err, "selenarium-almanac: choose one of --days, --instants, --ics, --rise-set, "
                          "--eclipses, --eclipses-at and --apsides (see --help)\n");
     }
     EXPECT_EQ(run({"--ics", "--ics", "2000-01"}).status, 0);

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -217,3 +218,51 @@ TEST(Calendar, EveryBoxAndItsTipAgree)
 }
 
 }  // namespace
+
+// Read in local time, each box shows the local date of its phase's exact
+// instant, and a phase is in the box of the one month its local date falls
+// in, never in two; only the earlier of a month's two phases of a kind is in
+// no box (a box holds one day, the later as in UT; the tip names both). Zones from 14 hours east to 11 west,
+// one of whole quarter hours, and one with summer time.
+TEST(Calendar, BoxesInLocalTime)
+{
+    using constants::minutesPerDay;
+    const auto summer = [](std::int64_t minute) {
+        const calendar::CivilDate d = calendar::civilDate(minute / minutesPerDay);
+        return d.month > 3 && d.month < 11 ? 120 : 60;
+    };
+    const struct {
+        const char* zone;
+        std::function<int(std::int64_t)> offset;
+    } zones[] = {{"UTC", [](std::int64_t) { return 0; }},
+                 {"+14:00", [](std::int64_t) { return 14 * 60; }},
+                 {"-11:00", [](std::int64_t) { return -11 * 60; }},
+                 {"+05:45", [](std::int64_t) { return 5 * 60 + 45; }},
+                 {"summer time", summer}};
+    const std::int64_t from = calendar::dayNumber(1, 1, 1900) * minutesPerDay;
+    const std::int64_t to = calendar::dayNumber(1, 1, 2101) * minutesPerDay;
+    const std::vector<ephemeris::PhaseInstant> all = ephemeris::phaseInstants(from, to);
+    for (const auto& z : zones) {
+        SCOPED_TRACE(z.zone);
+        // Each phase's local date; a month's last of a kind is the one its
+        // box must show, and so no phase is in two months' boxes.
+        for (const ephemeris::PhaseKind kind : ephemeris::phaseKinds) {
+            std::vector<int> expected(201 * 12, 0);
+            for (const ephemeris::PhaseInstant& p : all) {
+                if (p.kind != kind)
+                    continue;
+                const std::int64_t local = p.minute + z.offset(p.minute);
+                const calendar::CivilDate d = calendar::civilDate(local / minutesPerDay);
+                if (d.year < 1900 || d.year > 2100)
+                    continue;
+                expected[(d.year - 1900) * 12 + d.month - 1] = d.day;
+            }
+            for (int year = 1900; year <= 2100; ++year)
+                for (int month = 1; month <= 12; ++month) {
+                    const int day = calendar::localBoxDay(kind, year, month, z.offset);
+                    ASSERT_EQ(day, expected[(year - 1900) * 12 + month - 1])
+                        << ephemeris::phaseNames(kind).name << ' ' << year << '-' << month;
+                }
+        }
+    }
+}

@@ -11,7 +11,7 @@ namespace {
 
 using namespace ephemeris;
 
-constexpr long double arcsec = skyPi / 648000.0L;
+constexpr long double arcsec = constants::pi / 648000.0L;
 
 long double deg(long double d, long double m = 0, long double s = 0)
 {
@@ -25,11 +25,11 @@ long double hours(long double h, long double m, long double s)
 // Difference of two angles, wrapped into (-pi, pi], in arc-seconds.
 double arcsecApart(long double a, long double b)
 {
-    long double d = std::fmod(a - b, 2 * skyPi);
-    if (d > skyPi)
-        d -= 2 * skyPi;
-    if (d <= -skyPi)
-        d += 2 * skyPi;
+    long double d = std::fmod(a - b, 2 * constants::pi);
+    if (d > constants::pi)
+        d -= 2 * constants::pi;
+    if (d <= -constants::pi)
+        d += 2 * constants::pi;
     return static_cast<double>(d / arcsec);
 }
 
@@ -161,8 +161,8 @@ TEST(SkyMeeus, BrightLimbAndIlluminatedFraction48a)
 TEST(SkySigns, ParallacticAngleOnTheMeridianAndEitherSide)
 {
     const long double lat = deg(52, 30);
-    EXPECT_NEAR(parallacticAngle(0, deg(10), lat), 0, 1e-18);                 // south of the zenith
-    EXPECT_NEAR(std::fabs(parallacticAngle(0, deg(70), lat)), skyPi, 1e-15);  // north of it
+    EXPECT_NEAR(parallacticAngle(0, deg(10), lat), 0, 1e-18);  // south of the zenith
+    EXPECT_NEAR(std::fabs(parallacticAngle(0, deg(70), lat)), constants::pi, 1e-15);  // north of it
     EXPECT_GT(parallacticAngle(deg(30), deg(10), lat), 0);  // west of the meridian
     EXPECT_LT(parallacticAngle(deg(-30), deg(10), lat), 0);
     // On the equator a body rising due east has the pole at 90 degrees to the zenith.

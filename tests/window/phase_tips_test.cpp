@@ -131,6 +131,23 @@ TEST(PhaseTipText, OnWindowsTheZoneByItsOffset)
 }
 #endif
 
+// Where the box's day, counted at noon UT, is not the UT date of its own
+// instant, the tip says so; where they agree it says nothing more.
+TEST(PhaseTipText, ABoxDayApartFromItsInstantIsExplained)
+{
+    const QLocale gb(QStringLiteral("en_GB"));
+    const QString june =
+        phaseTipText(FullMoon, 2026, 6, QStringLiteral("30"), gb, QTimeZone::utc());
+    EXPECT_TRUE(june.contains(QStringLiteral("29 June 2026, 23:57")));
+    EXPECT_TRUE(june.endsWith(QStringLiteral(
+        "The box reads 30 because its days are counted by the Moon at 12:00 UT; in UT this "
+        "Full Moon falls on Monday, 29 June 2026.")))
+        << june.toStdString();
+    const QString december =
+        phaseTipText(FullMoon, 2026, 12, QStringLiteral("24"), gb, QTimeZone::utc());
+    EXPECT_FALSE(december.contains(QStringLiteral("The box reads")));
+}
+
 // An eclipse told for a place: what Berlin sees of the total solar eclipse of
 // 12 August 2026 (partial, low in the west-northwest, the Sun setting before
 // it ends) and of the lunar eclipses of 2026; Sydney sees the one of 3 March
@@ -324,7 +341,8 @@ TEST_F(Hemisphere, TheSouthernViewTurnsTheMoonAndIsKept)
     const QImage northern = form->Image[glyph - 1]->pixmap().toImage();
     EXPECT_EQ(form->Image29->pixmap().toImage(), northern);
     EXPECT_EQ(form->Image29->contextMenuPolicy(), Qt::ActionsContextMenu);
-    ASSERT_EQ(form->Image29->actions().size(), 1);
+    // Then the view from the zone's place (shown where the zone has one) and Location….
+    ASSERT_EQ(form->Image29->actions().size(), 3);
     QAction* action = form->Image29->actions()[0];
     EXPECT_EQ(action->text(), QStringLiteral("Southern hemisphere view"));
     EXPECT_TRUE(action->isCheckable());
@@ -371,7 +389,8 @@ TEST_F(Hemisphere, TheMenuOpensOnThePicture)
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             opened = true;
             for (const QAction* a : menu->actions())
-                shown << a->text();
+                if (a->isVisible())
+                    shown << a->text();
             menu->close();
         }
     });
@@ -379,7 +398,11 @@ TEST_F(Hemisphere, TheMenuOpensOnThePicture)
     QContextMenuEvent menu(QContextMenuEvent::Mouse, inside, form->Image29->mapToGlobal(inside));
     QApplication::sendEvent(form->Image29, &menu);
     EXPECT_TRUE(opened);
-    EXPECT_EQ(shown, QStringList{QStringLiteral("Southern hemisphere view")});
+    QStringList expected{QStringLiteral("Southern hemisphere view")};
+    if (form->skyPlace())
+        expected << QStringLiteral("As seen from %1").arg(form->skyPlace()->name);
+    expected << QString::fromUtf8("Location\u2026");
+    EXPECT_EQ(shown, expected);
 }
 
 // The grid of August 2026 rings the days of its two eclipses, 12 and 28, and

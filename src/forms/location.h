@@ -1,0 +1,47 @@
+// The Location… dialog: the place the Moon is seen from, by name, latitude
+// and longitude as the user types them; "Use my time zone's place" goes back
+// to the default. A bad value is told in the dialog and nothing is taken.
+#pragma once
+
+#include "moontips.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+
+class LocationDialog : public QDialog {
+    Q_OBJECT
+public:
+    // `current` fills the fields; `zonePlace` is what the button puts back.
+    LocationDialog(const std::optional<SkyPlace>& current, std::optional<SkyPlace> zonePlace,
+                   QWidget* parent = nullptr);
+
+    // The place as accepted (after OK), its latitude and longitude in degrees
+    // as typed, and whether it is the time zone's place as the button put it.
+    const std::optional<SkyPlace>& place() const { return place_; }
+    double latitudeDegrees() const { return latitudeDegrees_; }
+    double longitudeDegrees() const { return longitudeDegrees_; }
+    bool isZonePlace() const { return isZonePlace_; }
+
+    QLineEdit* nameEdit = nullptr;
+    QLineEdit* latitudeEdit = nullptr;
+    QLineEdit* longitudeEdit = nullptr;
+    QLabel* message = nullptr;
+
+    // Checks the fields; on success keeps the place and returns true, else
+    // shows why and returns false.
+    bool check();
+
+    void accept() override;
+
+private:
+    void fill(const std::optional<SkyPlace>& place);
+    std::optional<SkyPlace> zonePlace_;
+    std::optional<SkyPlace> place_;
+    double latitudeDegrees_ = 0;
+    double longitudeDegrees_ = 0;
+    bool isZonePlace_ = false;
+};

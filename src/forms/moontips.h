@@ -1,0 +1,55 @@
+// The Moon where the user is: the place the window assumes, and the days'
+// tooltips with that day's moonrise and moonset in the user's own time.
+#pragma once
+
+#include "ephemeris/riseset.h"
+
+#include <QLocale>
+#include <QString>
+#include <QTimeZone>
+
+#include <cstdint>
+#include <optional>
+
+struct SkyPlace {
+    QString name;  // "Berlin"
+    ephemeris::Place place;
+};
+
+// The principal place of the time zone `zoneId` (an IANA id), from tzdata's
+// tables, or from the copy that goes with the program where the system has
+// none; nothing for a zone without a place (UTC).
+std::optional<SkyPlace> zoneSkyPlace(const QByteArray& zoneId);
+
+// zoneSkyPlace of the system's zone (on Windows Qt maps its own zone names
+// to IANA ids).
+std::optional<SkyPlace> defaultSkyPlace();
+
+// "Moonrise 14:32, moonset 03:10 — Berlin": the rises and sets of the local
+// day that month `month` of `year` calls `day`, in their order that day, in
+// the locale's time format; a kind that does not happen that day reads "no
+// moonrise" or "no moonset", after the others.
+QString dayMoonText(int day, int month, int year, const SkyPlace& place, const QLocale& locale,
+                    const QTimeZone& zone);
+
+// The picture's tooltip: "The Moon from Berlin now: 23° up in the
+// east-southeast (azimuth 112°), setting at 08:06", or "below the horizon
+// ... rising at 14:44"; the next rise or set in the next two days, with its
+// weekday when it is not today. `jdUT` is the instant, a Julian day in UT.
+QString moonNowText(long double jdUT, const SkyPlace& place, const QLocale& locale,
+                    const QTimeZone& zone);
+
+// "east-southeast" for an azimuth in degrees from the north through the east.
+QString compassPoint(double azimuthDegrees);
+
+// How far to turn the moon pictures (drawn as seen from the north, north up,
+// the lit side to the right while waxing) so that their lit side stands as
+// it does in the sky from the place: the bright limb's angle from the zenith
+// (bright limb minus parallactic angle) less the picture's own. Degrees,
+// clockwise on the screen. At `jdUT`.
+double seenFromPlaceTurn(long double jdUT, const SkyPlace& place);
+
+// The instant the selected day is shown for in that view: its local day's
+// upper transit of the Moon, or local noon on a day without one.
+long double dayViewInstant(int day, int month, int year, const SkyPlace& place,
+                           const QTimeZone& zone);

@@ -1,0 +1,27 @@
+// Latitudes and longitudes as people type them, for a place of the user's
+// own: signed decimal degrees ("-33.87"), a hemisphere letter before or after
+// ("33.87 S", "N52.5"), or degrees, minutes and seconds ("52°30′N",
+// "52 30 15 N", "151°12'36\"E"). A text that is none of these, or out of
+// range, gets a message saying what is wrong, never a silent change.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace places {
+
+struct ParsedAngle {
+    std::optional<double> degrees;  // north and east positive
+    std::string error;              // when degrees is empty: one plain sentence
+};
+
+ParsedAngle parseLatitude(std::string_view text);
+ParsedAngle parseLongitude(std::string_view text);
+
+// 52.5 -> "52°30′N", -33.8688 -> "33°52′08″S": to the second, the seconds
+// left out when zero.
+std::string latitudeText(double degrees);
+std::string longitudeText(double degrees);
+
+}  // namespace places

@@ -1,0 +1,131 @@
+#!/usr/bin/python3
+"""The Moon's rises, transits and sets against PyEphem (python3-ephem): for
+each place over the years, every event of each kind paired with the other
+program's nearest one; the largest difference, and the events either finds
+that the other has not (within 30 minutes).
+
+PyEphem's Observer with pressure 0 (no refraction of its own) and horizon
+-0:34 rises and sets the top of the disc (its default), as we do.
+
+Usage: compare_riseset.py DUMP FROM_YEAR TO_YEAR [--check] [PLACE...]
+DUMP is selenarium-riseset-dump; with --check, every event within LIMIT
+seconds and none unpaired at the places up to 65 degrees of latitude
+(the others are reported).
+"""
+import subprocess
+import sys
+
+import ephem
+
+DUBLIN = 2415020.0
+LIMIT = 60.0
+STEP = float(__import__("os").environ.get("COMPARE_STEP_MINUTES", "10")) / 1440  # days
+PLACES = {
+    "Sydney": (-33.8688, 151.2093), "Tromso": (69.6492, 18.9553), "Quito": (-0.1807, -78.4678),
+    "Berlin": (52.5, 13.3667), "Reykjavik": (64.1466, -21.9426), "CapeTown": (-33.9249, 18.4241),
+    "Honolulu": (21.3069, -157.8583), "Anchorage": (61.2181, -149.9003),
+    "North65": (65.0, 40.0), "South65": (-65.0, -100.0),
+}
+# Beyond the polar circles, asked for by name.
+FAR = {"North68": (68.0, 0.0), "North72": (72.0, 0.0), "North78": (78.0, 0.0),
+       "South70": (-70.0, 0.0)}
+
+args = sys.argv[1:]
+dump, first, last = args[0], int(args[1]), int(args[2])
+check = "--check" in args[3:]
+names = [a for a in args[3:] if a != "--check"] or list(PLACES)
+PLACES.update(FAR)
+start = ephem.Date(f"{first}/1/1")
+end = ephem.Date(f"{last + 1}/1/1")
+
+
+def theirs(lat, lon):
+    """PyEphem's events, found on its own topocentric altitudes and hour
+    angles: a scan every STEP days, then bisection to a tenth of a second.
+    (Its next_rising runs for ever in some grazing cases, Tromso 28 September
+    2026 among them; the scan also sees the short grazing ones.)"""
+    o = ephem.Observer()
+    o.lat, o.lon = str(lat), str(lon)
+    o.elevation = 0
+    o.pressure = 0
+    moon = ephem.Moon()
+    horizon = -34 / 60 * 3.141592653589793 / 180
+
+    def at(t):
+        o.date = t
+        moon.compute(o)
+        ha = float(moon.ha)
+        ha = ha - 2 * 3.141592653589793 if ha > 3.141592653589793 else ha
+        return float(moon.alt) + float(moon.radius) - horizon, ha
+
+    def root(a, b, fa, pick):
+        while b - a > 0.1 / 86400:
+            m = (a + b) / 2
+            fm = pick(at(m))
+            if (fm > 0) == (fa > 0):
+                a, fa = m, fm
+            else:
+                b = m
+        return (a + b) / 2
+
+    out = []
+    t = float(start) - STEP
+    prev = at(t)
+    while t < float(end):
+        t2 = t + STEP
+        cur = at(t2)
+        if (prev[0] > 0) != (cur[0] > 0):
+            e = root(t, t2, prev[0], lambda v: v[0])
+            out.append(("rise" if cur[0] > 0 else "set", e + DUBLIN))
+        if prev[1] < 0 <= cur[1] and cur[1] - prev[1] < 3:  # not the jump at pi
+            out.append(("transit", root(t, t2, prev[1], lambda v: v[1]) + DUBLIN))
+        t, prev = t2, cur
+    s0, e0 = float(start) + DUBLIN, float(end) + DUBLIN
+    return [(k, u) for k, u in out if s0 <= u < e0]
+
+
+def nearest(times, t):
+    best = None
+    for u in times:
+        if best is None or abs(u - t) < abs(best - t):
+            best = u
+    return best
+
+
+failed = False
+print(f"{first} to {last}, the Moon's rises, transits and sets against PyEphem {ephem.__version__}:")
+for name in names:
+    lat, lon = PLACES[name]
+    rows = subprocess.run([dump, str(lat), str(lon), str(float(start) + DUBLIN),
+                           str(float(end) + DUBLIN)], stdout=subprocess.PIPE, check=True,
+                          text=True).stdout
+    ours = [(k, float(t)) for k, t in (r.split() for r in rows.splitlines())]
+    ref = theirs(lat, lon)
+    worst, where, extra, missing = 0.0, "", [], []
+    for kind in ("rise", "set", "transit"):
+        a = sorted(t for k, t in ours if k == kind)
+        b = sorted(t for k, t in ref if k == kind)
+        for t in a:
+            u = nearest(b, t)
+            if u is None or abs(u - t) * 86400 > 1800:
+                extra.append((kind, str(ephem.Date(t - DUBLIN))))
+                continue
+            d = (t - u) * 86400
+            if abs(d) > abs(worst):
+                worst, where = d, f"{kind} {ephem.Date(u - DUBLIN)}"
+        for u in b:
+            t = nearest(a, u)
+            if t is None or abs(u - t) * 86400 > 1800:
+                missing.append((kind, str(ephem.Date(u - DUBLIN))))
+    checked = abs(lat) <= 65.0
+    print(f"  {name:10} {lat:+8.3f} {lon:+9.3f}: {len(ours):5} events, largest difference "
+          f"{worst:+6.1f} s ({where}); ours only {len(extra)}, theirs only {len(missing)}")
+    for kind, when in extra[:5]:
+        print(f"      ours only:   {kind} {when}")
+    for kind, when in missing[:5]:
+        print(f"      theirs only: {kind} {when}")
+    if check and checked and (abs(worst) > LIMIT or extra or missing):
+        failed = True
+if failed:
+    print(f"FAIL: beyond {LIMIT} s or unpaired events")
+sys.exit(1 if failed else 0)

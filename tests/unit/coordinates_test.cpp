@@ -1,0 +1,86 @@
+// A place's latitude and longitude as the user types them.
+#include "places/coordinates.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using places::parseLatitude;
+using places::parseLongitude;
+
+TEST(Coordinates, TheFormsPeopleType)
+{
+    struct Case {
+        const char* text;
+        bool latitude;
+        double degrees;
+    };
+    const Case cases[] = {
+        {"52.5", true, 52.5},
+        {"-33.8688", true, -33.8688},
+        {"+13.37", false, 13.37},
+        {"\u221233.87", true, -33.87},  // the minus sign
+        {"33.87 S", true, -33.87},
+        {"33.87s", true, -33.87},
+        {"N52.5", true, 52.5},
+        {"52\u00b030\u2032N", true, 52.5},
+        {"52\u00b0 30' N", true, 52.5},
+        {"52 30 N", true, 52.5},
+        {"33 52 08 S", true, -(33 + 52 / 60.0 + 8 / 3600.0)},
+        {"151\u00b012'36\"E", false, 151 + 12 / 60.0 + 36 / 3600.0},
+        {"151 12 36.5 E", false, 151 + 12 / 60.0 + 36.5 / 3600.0},
+        {"77\u00b003\u203256\u2033W", false, -(77 + 3 / 60.0 + 56 / 3600.0)},
+        {"  18.95 e ", false, 18.95},
+        {"90", true, 90},
+        {"-180", false, -180},
+        {"0", true, 0},
+    };
+    for (const Case& c : cases) {
+        const auto r = c.latitude ? parseLatitude(c.text) : parseLongitude(c.text);
+        ASSERT_TRUE(r.degrees) << c.text << ": " << r.error;
+        EXPECT_NEAR(*r.degrees, c.degrees, 1e-9) << c.text;
+    }
+}
+
+TEST(Coordinates, BadTextsSayWhatIsWrong)
+{
+    struct Case {
+        const char* text;
+        bool latitude;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"", true, "is empty"},
+        {"   ", false, "is empty"},
+        {"Berlin", true, "is not a latitude"},
+        {"52.5.1", true, "Only the last"},
+        {"52.5 N 13", true, "is not a latitude"},
+        {"91", true, "between 90\u00b0S and 90\u00b0N"},
+        {"-90.5", true, "between 90\u00b0S and 90\u00b0N"},
+        {"180.1 E", false, "between 180\u00b0W and 180\u00b0E"},
+        {"52.5 E", true, "E and W are for the longitude"},
+        {"13 N", false, "N and S are for the latitude"},
+        {"-33 S", true, "a sign or N or S, not both"},
+        {"52 60 N", true, "minutes of the latitude must be below 60"},
+        {"52 30 60 N", true, "seconds of the latitude must be below 60"},
+        {"52.5 30 N", true, "Only the last"},
+        {"1e2", false, "is not a longitude"},
+    };
+    for (const Case& c : cases) {
+        const auto r = c.latitude ? parseLatitude(c.text) : parseLongitude(c.text);
+        EXPECT_FALSE(r.degrees) << c.text;
+        EXPECT_NE(r.error.find(c.says), std::string::npos) << c.text << ": " << r.error;
+    }
+}
+
+TEST(Coordinates, TextsReadBack)
+{
+    EXPECT_EQ(places::latitudeText(52.5), "52\u00b030\u2032N");
+    EXPECT_EQ(places::latitudeText(-33.8688), "33\u00b052\u203208\u2033S");
+    EXPECT_EQ(places::longitudeText(13 + 22 / 60.0), "13\u00b022\u2032E");
+    EXPECT_EQ(places::longitudeText(-149.9003), "149\u00b054\u203201\u2033W");
+    for (double v : {52.5, -33.8688, 0.0, 89.99})
+        EXPECT_NEAR(*parseLatitude(places::latitudeText(v)).degrees, v, 1.0 / 3600) << v;
+}
+
+}  // namespace

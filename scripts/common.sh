@@ -5,7 +5,9 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${SELENARIUM_BUILD:-$ROOT/build}
 
 # What building and testing need on a fresh Debian 12.
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev libxkbcommon-dev libgl-dev libxcb1-dev fonts-liberation)
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev libxkbcommon-dev libgl-dev libxcb1-dev fonts-liberation
+                # the translations: our own, compiled at build time, and Qt's for its dialogs
+                qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # Faces for the scripts the design face lacks (Arabic, Devanagari, Thai, CJK ...).
 SCRIPT_FONT_PACKAGES=(fonts-noto-core fonts-noto-cjk)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev libmpfr-dev libx11-dev xvfb xauth x11-utils xdotool imagemagick

@@ -95,6 +95,8 @@ private:
     void describeForAssistiveTechnology();
     // Tells the user, once a run, that a choice is kept for this run only.
     void tellStoreFailed(const QString& text, const QString& reason);
+    // The readout line in the user's language, from the parts of the last readout.
+    QString readoutText(const std::string& english) const;
     controls::Edit* phaseBox(ephemeris::PhaseKind kind, controls::EditModel& model,
                              const monthview::layout::Place& at);
 

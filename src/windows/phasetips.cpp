@@ -3,6 +3,7 @@
 #include "controls/regional.h"
 
 #include <QCalendar>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QRegularExpression>
 
@@ -14,10 +15,14 @@ using ephemeris::minutesPerDay;
 
 constexpr std::int64_t unixEpochDay = 2440588;  // 1 January 1970
 
-const char* phaseName(ephemeris::PhaseKind kind)
+QString tipText(const char* text) { return QCoreApplication::translate("PhaseTips", text); }
+
+QString phaseName(ephemeris::PhaseKind kind)
 {
-    static const char* const names[] = {"New Moon", "First Quarter", "Full Moon", "Last Quarter"};
-    return names[kind - ephemeris::NewMoon];
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("PhaseTips", "New Moon"), QT_TRANSLATE_NOOP("PhaseTips", "First Quarter"),
+        QT_TRANSLATE_NOOP("PhaseTips", "Full Moon"), QT_TRANSLATE_NOOP("PhaseTips", "Last Quarter")};
+    return tipText(names[kind - ephemeris::NewMoon]);
 }
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b < 0 ? 1 : 0); }
@@ -64,7 +69,9 @@ QString instantText(std::int64_t utMinute, int year, int month, const QLocale& l
                            .arg(minutes / 60, 2, 10, QLatin1Char('0'))
                            .arg(minutes % 60, 2, 10, QLatin1Char('0'));
     }
-    return QStringLiteral("%1, %2 %3 (%4 UT)")
+    //: An instant: %1 the long date, %2 the local time, %3 the time zone's
+    //: abbreviation, %4 the time in UT
+    return QCoreApplication::translate("PhaseTips", "%1, %2 %3 (%4 UT)")
         .arg(locale.toString(date, locale.dateFormat(QLocale::LongFormat), calendar),
              timeText(local, locale), abbreviation, timeText(utMinute, locale));
 }
@@ -77,17 +84,21 @@ QString phaseTipText(ephemeris::PhaseKind kind, int year, int month, const QStri
     bool number = false;
     const int day = boxText.toInt(&number);
     const ephemeris::BoxInstants box = ephemeris::boxInstants(kind, year, month, number ? day : 0);
-    const QString name = QString::fromLatin1(phaseName(kind));
+    const QString name = phaseName(kind);
     QStringList lines;
     for (std::size_t k = 0; k < box.instants.size(); ++k) {
         const QString when = instantText(box.instants[k].minute, year, month, locale, zone);
+        //: A line of a phase box's tooltip: %1 the phase (Full Moon), %2 its instant
         if (!box.beforeAfter)
-            lines << name + QStringLiteral(": ") + when;
+            lines << QCoreApplication::translate("PhaseTips", "%1: %2").arg(name, when);
+        //: Where the month has no such phase: the one before it; %1 the phase, %2 its instant
+        else if (k == 0)
+            lines << QCoreApplication::translate("PhaseTips", "%1 before this month: %2")
+                         .arg(name, when);
+        //: Where the month has no such phase: the one after it; %1 the phase, %2 its instant
         else
-            lines << name +
-                         (k == 0 ? QStringLiteral(" before this month: ")
-                                 : QStringLiteral(" after this month: ")) +
-                         when;
+            lines << QCoreApplication::translate("PhaseTips", "%1 after this month: %2")
+                         .arg(name, when);
     }
     return lines.join(u'\n');
 }

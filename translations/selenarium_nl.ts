@@ -2,81 +2,114 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>selenarium: %1 Try selenarium --help.</source>
+        <extracomment>A line on standard error: %1 what is wrong with the command line</extracomment>
+        <translation>selenarium: %1 Probeer selenarium --help.</translation>
+    </message>
+    <message>
+        <source>A desktop calendar with the phases of the Moon.
+Qt&apos;s own options, such as -platform and -style, apply too.</source>
+        <translation>Een bureaukalender met de fasen van de maan.
+Ook Qt&apos;s eigen opties, zoals -platform en -style, gelden.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Onverwacht argument ‘%1’.</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Invalid argument to date encode.</source>
         <extracomment>The error box at the end of the calendar, year 9999</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig argument bij het coderen van de datum.</translation>
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende fout.</translation>
     </message>
 </context>
 <context>
     <name>PhaseTips</name>
     <message>
         <source>New Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe maan</translation>
     </message>
     <message>
         <source>First Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste kwartier</translation>
     </message>
     <message>
         <source>Full Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Volle maan</translation>
     </message>
     <message>
         <source>Last Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste kwartier</translation>
     </message>
     <message>
         <source>%1, %2 %3 (%4 UT)</source>
         <extracomment>An instant: %1 the long date, %2 the local time, %3 the time zone&apos;s abbreviation, %4 the time in UT</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 %3 (%4 UT)</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A line of a phase box&apos;s tooltip: %1 the phase (Full Moon), %2 its instant</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 before this month: %2</source>
         <extracomment>Where the month has no such phase: the one before it; %1 the phase, %2 its instant</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vóór deze maand: %2</translation>
     </message>
     <message>
         <source>%1 after this month: %2</source>
         <extracomment>Where the month has no such phase: the one after it; %1 the phase, %2 its instant</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 na deze maand: %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; otherwise</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Readout</name>
     <message>
         <source>Waxing</source>
-        <translation type="unfinished"></translation>
+        <translation>wassend</translation>
     </message>
     <message>
         <source>Waning</source>
-        <translation type="unfinished"></translation>
+        <translation>afnemend</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>volle maan</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>nieuwe maan</translation>
     </message>
     <message>
         <source>Waxing Gibbous</source>
-        <translation type="unfinished"></translation>
+        <translation>wassende maan, bol</translation>
     </message>
     <message>
         <source>Waning Gibbous</source>
-        <translation type="unfinished"></translation>
+        <translation>afnemende maan, bol</translation>
     </message>
 </context>
 <context>
@@ -85,13 +118,13 @@
         <source>This calendar will show years from 0001 to 9999, although the 
 dates will be notional prior to the introduction of the Gregorian 
 Calendar in 1582.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze kalender toont de jaren 0001 tot 9999; data vóór de invoering van de gregoriaanse kalender in 1582 zijn fictief.</translation>
     </message>
     <message>
         <source>Use the spin buttons to change the month and year, years can also 
 be entered directly.  Note that the year will change automatically 
 when spinning the months between December and January.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met de pijltjes kiest u maand en jaar; een jaar kunt u ook typen. Bij het bladeren van december naar januari wisselt het jaar vanzelf.</translation>
     </message>
     <message>
         <source>Phase percentages are calculated for 1200 hours UST, but if the
@@ -100,58 +133,58 @@ date shown may on rare occasions be the next or previous day.  If
 there are two identical phases in a month, the later one will be 
 displayed.  Be aware that dates are calculated for UST, and the 
 moon icon indication is for the Northern hemisphere.</source>
-        <translation type="unfinished"></translation>
+        <translation>De percentages gelden voor 12 uur UT. Valt een hoofdfase vlak bij middernacht, dan kan soms de dag ervoor of erna worden getoond. Valt een fase twee keer in een maand, dan staat de laatste er. Alle data gelden voor UT, het maanbeeld voor het noordelijk halfrond.</translation>
     </message>
     <message>
         <source>Moon phase calculations use formulae from the book Practical 
 Astronomy With Your Calculator by Zembrath.  </source>
-        <translation type="unfinished"></translation>
+        <translation>De formules komen uit het boek „Practical Astronomy With Your Calculator” van Zembrath.</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>Title of the About box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>The About box&apos;s button that closes it; 75 x 25 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Selenarium</source>
         <extracomment>The program&apos;s name, in bold over the About box&apos;s text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Selenarium</translation>
     </message>
     <message>
         <source>Version %1</source>
         <extracomment>%1 is the version number, 1.2.1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1</translation>
     </message>
     <message>
         <source>Free software, with no warranty</source>
         <extracomment>The maker&apos;s notice, one line of at most 330 px in bold 11 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vrije software, zonder enige garantie</translation>
     </message>
     <message>
         <source>About Selenarium</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Selenarium</translation>
     </message>
     <message>
         <source>%1, %2. %3</source>
         <extracomment>The About box as a screen reader describes it: name, version, notice</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2. %3</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Maan</translation>
     </message>
     <message>
         <source>The Moon running through its phases</source>
-        <translation type="unfinished"></translation>
+        <translation>De maan doorloopt haar fasen</translation>
     </message>
     <message>
         <source>How the calendar works</source>
-        <translation type="unfinished"></translation>
+        <translation>Zo werkt de kalender</translation>
     </message>
 </context>
 <context>
@@ -159,176 +192,176 @@ Astronomy With Your Calculator by Zembrath.  </source>
     <message>
         <source>Month</source>
         <extracomment>Caption left of the month box, bold 11 px; 36 px wide up to the spinner</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maand</translation>
     </message>
     <message>
         <source>Year</source>
         <extracomment>Caption left of the year box, bold 11 px; 27 px wide up to the spinner</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jaar</translation>
     </message>
     <message>
         <source>Now</source>
         <extracomment>Button that shows today&apos;s month; 42 x 17 px, bold 11 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nu</translation>
     </message>
     <message>
         <source>New</source>
         <extracomment>Heads the box of the New Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NM</translation>
     </message>
     <message>
         <source>First Qtr</source>
         <extracomment>Heads the box of the First Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>EK</translation>
     </message>
     <message>
         <source>Full</source>
         <extracomment>Heads the box of the Full Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>VM</translation>
     </message>
     <message>
         <source>Last Qtr</source>
         <extracomment>Heads the box of the Last Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LK</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>Button that opens the About box; 41 x 17 px, bold 11 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <source>Southern hemisphere view</source>
         <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as seen from the south</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zicht vanaf het zuidelijk halfrond</translation>
     </message>
     <message>
         <source>Your choice could not be saved, so it holds only until Selenarium is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw keuze kon niet worden bewaard; ze geldt alleen tot Selenarium wordt gesloten.</translation>
     </message>
     <message>
         <source>The settings were not saved because %1.</source>
         <extracomment>%1 is the reason, a clause in English (&quot;the disk is full&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De instellingen zijn niet bewaard, want: %1.</translation>
     </message>
     <message>
         <source>Your settings could not be read, so Selenarium starts with its defaults, and a choice you make holds only until it is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw instellingen konden niet worden gelezen: Selenarium start met de standaardwaarden, en een keuze geldt alleen tot het wordt gesloten.</translation>
     </message>
     <message>
         <source>The settings were not read because %1.</source>
         <extracomment>%1 is the reason, a clause in English (&quot;the file is larger than 1 MB&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De instellingen zijn niet gelezen, want: %1.</translation>
     </message>
     <message>
         <source>Calendar with the phases of the Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender met de fasen van de maan</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender</translation>
     </message>
     <message>
         <source>Up and Down change the month</source>
-        <translation type="unfinished"></translation>
+        <translation>Omhoog en omlaag wijzigen de maand</translation>
     </message>
     <message>
         <source>Type a year from 1 to 9999; Up and Down change the year</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ een jaar van 1 tot 9999; omhoog en omlaag wijzigen het jaar</translation>
     </message>
     <message>
         <source>Change month</source>
-        <translation type="unfinished"></translation>
+        <translation>Maand wijzigen</translation>
     </message>
     <message>
         <source>Steps to the next or the previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaat naar de volgende of vorige maand</translation>
     </message>
     <message>
         <source>Change year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaar wijzigen</translation>
     </message>
     <message>
         <source>Steps to the next or the previous year</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaat naar het volgende of vorige jaar</translation>
     </message>
     <message>
         <source>Show today</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandaag tonen</translation>
     </message>
     <message>
         <source>New Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe maan</translation>
     </message>
     <message>
         <source>Day of the New Moon in this month, or None</source>
-        <translation type="unfinished"></translation>
+        <translation>Dag van nieuwe maan in deze maand, of Geen</translation>
     </message>
     <message>
         <source>First Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste kwartier</translation>
     </message>
     <message>
         <source>Day of the First Quarter in this month, or None</source>
-        <translation type="unfinished"></translation>
+        <translation>Dag van het eerste kwartier in deze maand, of Geen</translation>
     </message>
     <message>
         <source>Full Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Volle maan</translation>
     </message>
     <message>
         <source>Day of the Full Moon in this month, or None</source>
-        <translation type="unfinished"></translation>
+        <translation>Dag van volle maan in deze maand, of Geen</translation>
     </message>
     <message>
         <source>Last Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste kwartier</translation>
     </message>
     <message>
         <source>Day of the Last Quarter in this month, or None</source>
-        <translation type="unfinished"></translation>
+        <translation>Dag van het laatste kwartier in deze maand, of Geen</translation>
     </message>
     <message>
         <source>About Selenarium</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Selenarium</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Maan</translation>
     </message>
     <message>
         <source>Readout of the selected day</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens van de gekozen dag</translation>
     </message>
     <message>
         <source>Moon picture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maanbeeld %1</translation>
     </message>
     <message>
         <source>Moon Phase = %1%  %2.  Julian date = %3</source>
         <extracomment>The readout under the grid, 13 px, from x = 8 to the window&apos;s right edge (367 px): %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...), %3 the Julian date, seven digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maanfase %1%  %2.  JD %3</translation>
     </message>
     <message>
         <source>Selenarium</source>
-        <translation type="unfinished"></translation>
+        <translation>Selenarium</translation>
     </message>
     <message>
         <source>The Moon on the selected day, as seen from the southern hemisphere</source>
-        <translation type="unfinished"></translation>
+        <translation>De maan op de gekozen dag, gezien vanaf het zuidelijk halfrond</translation>
     </message>
     <message>
         <source>The Moon on the selected day, as seen from the northern hemisphere</source>
-        <translation type="unfinished"></translation>
+        <translation>De maan op de gekozen dag, gezien vanaf het noordelijk halfrond</translation>
     </message>
     <message>
         <source>None</source>
         <extracomment>What a phase box shows when the month has no such phase; 41 x 21 px box, bold 11 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>The Date now is %1 and Time is %2</source>
         <extracomment>The window&apos;s title, the clock: %1 the date in the short format, %2 the time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het is %1, %2</translation>
     </message>
 </context>
 </TS>

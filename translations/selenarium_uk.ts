@@ -2,81 +2,114 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>selenarium: %1 Try selenarium --help.</source>
+        <extracomment>A line on standard error: %1 what is wrong with the command line</extracomment>
+        <translation>selenarium: %1 Див. selenarium --help.</translation>
+    </message>
+    <message>
+        <source>A desktop calendar with the phases of the Moon.
+Qt&apos;s own options, such as -platform and -style, apply too.</source>
+        <translation>Настільний календар із фазами Місяця.
+Діють і власні параметри Qt, як-от -platform і -style.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Неочікуваний аргумент «%1».</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Invalid argument to date encode.</source>
         <extracomment>The error box at the end of the calendar, year 9999</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Неприпустимий аргумент під час кодування дати.</translation>
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідома помилка.</translation>
     </message>
 </context>
 <context>
     <name>PhaseTips</name>
     <message>
         <source>New Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий місяць</translation>
     </message>
     <message>
         <source>First Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Перша чверть</translation>
     </message>
     <message>
         <source>Full Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Повня</translation>
     </message>
     <message>
         <source>Last Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Остання чверть</translation>
     </message>
     <message>
         <source>%1, %2 %3 (%4 UT)</source>
         <extracomment>An instant: %1 the long date, %2 the local time, %3 the time zone&apos;s abbreviation, %4 the time in UT</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 %3 (%4 UT)</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A line of a phase box&apos;s tooltip: %1 the phase (Full Moon), %2 its instant</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 before this month: %2</source>
         <extracomment>Where the month has no such phase: the one before it; %1 the phase, %2 its instant</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 до цього місяця: %2</translation>
     </message>
     <message>
         <source>%1 after this month: %2</source>
         <extracomment>Where the month has no such phase: the one after it; %1 the phase, %2 its instant</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 після цього місяця: %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; otherwise</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
     </message>
 </context>
 <context>
     <name>Readout</name>
     <message>
         <source>Waxing</source>
-        <translation type="unfinished"></translation>
+        <translation>молодий</translation>
     </message>
     <message>
         <source>Waning</source>
-        <translation type="unfinished"></translation>
+        <translation>старий</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>повня</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>новий місяць</translation>
     </message>
     <message>
         <source>Waxing Gibbous</source>
-        <translation type="unfinished"></translation>
+        <translation>молодий, опуклий</translation>
     </message>
     <message>
         <source>Waning Gibbous</source>
-        <translation type="unfinished"></translation>
+        <translation>старий, опуклий</translation>
     </message>
 </context>
 <context>
@@ -85,13 +118,13 @@
         <source>This calendar will show years from 0001 to 9999, although the 
 dates will be notional prior to the introduction of the Gregorian 
 Calendar in 1582.</source>
-        <translation type="unfinished"></translation>
+        <translation>Календар показує роки з 0001 по 9999; дати до запровадження григоріанського календаря 1582 р. умовні.</translation>
     </message>
     <message>
         <source>Use the spin buttons to change the month and year, years can also 
 be entered directly.  Note that the year will change automatically 
 when spinning the months between December and January.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрілки змінюють місяць і рік; рік можна й ввести. Під час переходу між груднем і січнем рік змінюється сам.</translation>
     </message>
     <message>
         <source>Phase percentages are calculated for 1200 hours UST, but if the
@@ -100,58 +133,58 @@ date shown may on rare occasions be the next or previous day.  If
 there are two identical phases in a month, the later one will be 
 displayed.  Be aware that dates are calculated for UST, and the 
 moon icon indication is for the Northern hemisphere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відсотки розраховано на 12 год UT. Якщо головна фаза близька до півночі, зрідка може бути показано сусідній день. Якщо фаза буває в місяці двічі, показано пізнішу. Дати подано за UT, зображення Місяця — для північної півкулі.</translation>
     </message>
     <message>
         <source>Moon phase calculations use formulae from the book Practical 
 Astronomy With Your Calculator by Zembrath.  </source>
-        <translation type="unfinished"></translation>
+        <translation>Формули взято з книжки «Practical Astronomy With Your Calculator» Зембрата.</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>Title of the About box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Про програму</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>The About box&apos;s button that closes it; 75 x 25 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Selenarium</source>
         <extracomment>The program&apos;s name, in bold over the About box&apos;s text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Selenarium</translation>
     </message>
     <message>
         <source>Version %1</source>
         <extracomment>%1 is the version number, 1.2.1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Версія %1</translation>
     </message>
     <message>
         <source>Free software, with no warranty</source>
         <extracomment>The maker&apos;s notice, one line of at most 330 px in bold 11 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вільна програма без жодних гарантій</translation>
     </message>
     <message>
         <source>About Selenarium</source>
-        <translation type="unfinished"></translation>
+        <translation>Про програму Selenarium</translation>
     </message>
     <message>
         <source>%1, %2. %3</source>
         <extracomment>The About box as a screen reader describes it: name, version, notice</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2. %3</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Місяць</translation>
     </message>
     <message>
         <source>The Moon running through its phases</source>
-        <translation type="unfinished"></translation>
+        <translation>Місяць проходить свої фази</translation>
     </message>
     <message>
         <source>How the calendar works</source>
-        <translation type="unfinished"></translation>
+        <translation>Як працює календар</translation>
     </message>
 </context>
 <context>
@@ -159,176 +192,176 @@ Astronomy With Your Calculator by Zembrath.  </source>
     <message>
         <source>Month</source>
         <extracomment>Caption left of the month box, bold 11 px; 36 px wide up to the spinner</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Місяць</translation>
     </message>
     <message>
         <source>Year</source>
         <extracomment>Caption left of the year box, bold 11 px; 27 px wide up to the spinner</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рік</translation>
     </message>
     <message>
         <source>Now</source>
         <extracomment>Button that shows today&apos;s month; 42 x 17 px, bold 11 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сьогодні</translation>
     </message>
     <message>
         <source>New</source>
         <extracomment>Heads the box of the New Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Новий</translation>
     </message>
     <message>
         <source>First Qtr</source>
         <extracomment>Heads the box of the First Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>I чв.</translation>
     </message>
     <message>
         <source>Full</source>
         <extracomment>Heads the box of the Full Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Повня</translation>
     </message>
     <message>
         <source>Last Qtr</source>
         <extracomment>Heads the box of the Last Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>IV чв.</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>Button that opens the About box; 41 x 17 px, bold 11 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Про</translation>
     </message>
     <message>
         <source>Southern hemisphere view</source>
         <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as seen from the south</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд із південної півкулі</translation>
     </message>
     <message>
         <source>Your choice could not be saved, so it holds only until Selenarium is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір не вдалося зберегти; він діє, лише доки Selenarium відкрито.</translation>
     </message>
     <message>
         <source>The settings were not saved because %1.</source>
         <extracomment>%1 is the reason, a clause in English (&quot;the disk is full&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування не збережено, бо: %1.</translation>
     </message>
     <message>
         <source>Your settings could not be read, so Selenarium starts with its defaults, and a choice you make holds only until it is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування не вдалося прочитати: Selenarium запускається з типовими значеннями, і вибір діє, лише доки програму відкрито.</translation>
     </message>
     <message>
         <source>The settings were not read because %1.</source>
         <extracomment>%1 is the reason, a clause in English (&quot;the file is larger than 1 MB&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування не прочитано, бо: %1.</translation>
     </message>
     <message>
         <source>Calendar with the phases of the Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Календар із фазами Місяця</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Календар</translation>
     </message>
     <message>
         <source>Up and Down change the month</source>
-        <translation type="unfinished"></translation>
+        <translation>Вгору і вниз змінюють місяць</translation>
     </message>
     <message>
         <source>Type a year from 1 to 9999; Up and Down change the year</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть рік від 1 до 9999; вгору і вниз змінюють рік</translation>
     </message>
     <message>
         <source>Change month</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити місяць</translation>
     </message>
     <message>
         <source>Steps to the next or the previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Переходить до наступного чи попереднього місяця</translation>
     </message>
     <message>
         <source>Change year</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити рік</translation>
     </message>
     <message>
         <source>Steps to the next or the previous year</source>
-        <translation type="unfinished"></translation>
+        <translation>Переходить до наступного чи попереднього року</translation>
     </message>
     <message>
         <source>Show today</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати сьогодні</translation>
     </message>
     <message>
         <source>New Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий місяць</translation>
     </message>
     <message>
         <source>Day of the New Moon in this month, or None</source>
-        <translation type="unfinished"></translation>
+        <translation>День нового місяця в цьому місяці або Немає</translation>
     </message>
     <message>
         <source>First Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Перша чверть</translation>
     </message>
     <message>
         <source>Day of the First Quarter in this month, or None</source>
-        <translation type="unfinished"></translation>
+        <translation>День першої чверті в цьому місяці або Немає</translation>
     </message>
     <message>
         <source>Full Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Повня</translation>
     </message>
     <message>
         <source>Day of the Full Moon in this month, or None</source>
-        <translation type="unfinished"></translation>
+        <translation>День повні в цьому місяці або Немає</translation>
     </message>
     <message>
         <source>Last Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Остання чверть</translation>
     </message>
     <message>
         <source>Day of the Last Quarter in this month, or None</source>
-        <translation type="unfinished"></translation>
+        <translation>День останньої чверті в цьому місяці або Немає</translation>
     </message>
     <message>
         <source>About Selenarium</source>
-        <translation type="unfinished"></translation>
+        <translation>Про програму Selenarium</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Місяць</translation>
     </message>
     <message>
         <source>Readout of the selected day</source>
-        <translation type="unfinished"></translation>
+        <translation>Дані вибраного дня</translation>
     </message>
     <message>
         <source>Moon picture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Зображення Місяця %1</translation>
     </message>
     <message>
         <source>Moon Phase = %1%  %2.  Julian date = %3</source>
         <extracomment>The readout under the grid, 13 px, from x = 8 to the window&apos;s right edge (367 px): %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...), %3 the Julian date, seven digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Фаза: %1%  %2.  JD %3</translation>
     </message>
     <message>
         <source>Selenarium</source>
-        <translation type="unfinished"></translation>
+        <translation>Selenarium</translation>
     </message>
     <message>
         <source>The Moon on the selected day, as seen from the southern hemisphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Місяць у вибраний день, вигляд із південної півкулі</translation>
     </message>
     <message>
         <source>The Moon on the selected day, as seen from the northern hemisphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Місяць у вибраний день, вигляд із північної півкулі</translation>
     </message>
     <message>
         <source>None</source>
         <extracomment>What a phase box shows when the month has no such phase; 41 x 21 px box, bold 11 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Немає</translation>
     </message>
     <message>
         <source>The Date now is %1 and Time is %2</source>
         <extracomment>The window&apos;s title, the clock: %1 the date in the short format, %2 the time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сьогодні %1, час %2</translation>
     </message>
 </context>
 </TS>

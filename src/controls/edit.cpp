@@ -99,8 +99,8 @@ void Edit::showModel()
                        model_->SelLength() == characterCount(model_->Text()) &&
                        model_->SelLength() > 0;
     const qsizetype start = utf16Index(shown, model_->SelStart());
-    const qsizetype end = whole ? shown.size()
-                                : utf16Index(shown, model_->SelStart() + model_->SelLength());
+    const qsizetype end =
+        whole ? shown.size() : utf16Index(shown, model_->SelStart() + model_->SelLength());
     if (end > start) {
         if (selectionStart() != start || selectionLength() != end - start)
             setSelection(int(start), int(end - start));

@@ -6,6 +6,7 @@
 #include "controls/scriptfont.h"
 #include "platform/settings.h"
 #include "selenarium_images.h"
+#include "translations.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -56,8 +57,10 @@ W* place(W* widget, const layout::Place& at)
 
 controls::Label* label(QWidget* parent, const QString& text, const layout::Place& at)
 {
-    auto* l = place(new controls::Label(text.toStdString(), parent), at);
-    l->setFont(designFont(11, true));
+    // The face first: a text shaped in a face without its script is complained of.
+    auto* l = place(new controls::Label({}, parent), at);
+    l->setFont(i18n::fontForLanguage(designFont(11, true), {text}));
+    l->model().setText(text.toStdString());
     return l;
 }
 
@@ -159,7 +162,7 @@ TForm1::TForm1(controls::Locale& locale, Clock clock, std::function<void()> beep
     Timer1->setInterval(1000);
     //: Button that shows today's month; 42 x 17 px, bold 11 px
     Nowbutton = place(new controls::Button(tr("Now"), this), layout::Nowbutton);
-    Nowbutton->setFont(designFont(11, true));
+    Nowbutton->setFont(i18n::fontForLanguage(designFont(11, true), {Nowbutton->text()}));
     Nowbutton->setCaptionColour(Qt::black);
     //: Heads the box of the New Moon's day; at most 50 px, bold 11 px
     Label3 = label(this, tr("New"), layout::Label3);
@@ -176,6 +179,13 @@ TForm1::TForm1(controls::Locale& locale, Clock clock, std::function<void()> beep
     Lastquarteredit =
         phaseBox(ephemeris::LastQuarter, model_.Lastquarteredit, layout::Lastquarteredit);
     Bevel3 = bevel(this, controls::Bevel::Style::Lowered, layout::Bevel3);
+    // A caption in another language stands centred over its box, where the
+    // designed ones stand; an English one keeps its designed place.
+    for (auto [caption, english] : {std::pair{Label3, "New"}, std::pair{Label4, "First Qtr"},
+                                    std::pair{Label5, "Full"}, std::pair{Label6, "Last Qtr"}})
+        if (caption->text() != QLatin1String(english))
+            caption->move(layout::Bevel3.left + (layout::Bevel3.width - caption->width()) / 2,
+                          caption->y());
     for (int n = 1; n <= 28; ++n) {
         Image[n - 1] = new controls::Picture(storedMoon, n, this);
         Image[n - 1]->setObjectName(QStringLiteral("Image%1").arg(n));
@@ -183,11 +193,12 @@ TForm1::TForm1(controls::Locale& locale, Clock clock, std::function<void()> beep
                                   layout::storeSize, layout::storeSize);
     }
     Label7 = place(new controls::Label(model_.Label7, this), layout::Label7);
-    Label7->setFont(designFont(13, false));
+    Label7->setFont(i18n::fontForLanguage(designFont(13, false),
+                                          {tr("Moon Phase = %1%  %2.  Julian date = %3")}));
     Label7->setWording([this](const std::string& english) { return readoutText(english); });
     //: Button that opens the About box; 41 x 17 px, bold 11 px
     About = place(new controls::Button(tr("About"), this), layout::About);
-    About->setFont(designFont(11, true));
+    About->setFont(i18n::fontForLanguage(designFont(11, true), {About->text()}));
     Image29 =
         place(new controls::Picture([this](int n) { return picture(n); }, model_.Image29, this),
               layout::Image29);
@@ -312,19 +323,18 @@ QString TForm1::readoutText(const std::string& english) const
     if (english != r.line)
         return QString::fromStdString(english);
     // The phase in words; in English exactly the logic's own line.
-    static const char* const words[] = {nullptr, QT_TRANSLATE_NOOP("Readout", "Waxing"),
-                                        QT_TRANSLATE_NOOP("Readout", "Waning"),
-                                        QT_TRANSLATE_NOOP("Readout", "Full"),
-                                        QT_TRANSLATE_NOOP("Readout", "New")};
+    static const char* const words[] = {
+        nullptr, QT_TRANSLATE_NOOP("Readout", "Waxing"), QT_TRANSLATE_NOOP("Readout", "Waning"),
+        QT_TRANSLATE_NOOP("Readout", "Full"), QT_TRANSLATE_NOOP("Readout", "New")};
     static const char* const gibbous[] = {nullptr, QT_TRANSLATE_NOOP("Readout", "Waxing Gibbous"),
                                           QT_TRANSLATE_NOOP("Readout", "Waning Gibbous"), nullptr,
                                           nullptr};
     const auto word = static_cast<std::size_t>(r.naming.word);
-    const char* phase = word < std::size(words) ? (r.naming.gibbous ? gibbous : words)[word]
-                                                : nullptr;
+    const char* phase =
+        word < std::size(words) ? (r.naming.gibbous ? gibbous : words)[word] : nullptr;
     // A name no day is given (none, or a gibbous New) stays as the logic wrote it.
-    const QString name = phase ? QCoreApplication::translate("Readout", phase)
-                               : QString::fromStdString(r.phase);
+    const QString name =
+        phase ? QCoreApplication::translate("Readout", phase) : QString::fromStdString(r.phase);
     //: The readout under the grid, 13 px, from x = 8 to the window's right edge (367 px):
     //: %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...),
     //: %3 the Julian date, seven digits
@@ -348,8 +358,8 @@ void TForm1::tellStoreFailed(const QString& text, const QString& reason)
         return;
     toldStoreFailed_ = true;
     // Not modal: the clock and the controls go on while it is open.
-    auto* box = new QMessageBox(QMessageBox::Warning, tr("Selenarium"), text,
-                                QMessageBox::Ok, this);
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, tr("Selenarium"), text, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("storeFailure"));
     box->setInformativeText(reason);
     box->setWindowModality(Qt::NonModal);
@@ -371,6 +381,7 @@ controls::Edit* TForm1::phaseBox(ephemeris::PhaseKind kind, controls::EditModel&
                                  const monthview::layout::Place& at)
 {
     auto* box = edit<controls::DetailedEdit>(this, model, true, at);
+    box->setFont(i18n::fontForLanguage(box->font(), {tr("None")}));
     //: What a phase box shows when the month has no such phase; 41 x 21 px box, bold 11 px
     box->setWording([](const std::string& text) {
         return text == "None" ? tr("None") : QString::fromStdString(text);
@@ -411,10 +422,10 @@ void TForm1::Timer1Timer()
     // old day's date with the new day's time.
     const runtime::DateTime now = clock_();
     //: The window's title, the clock: %1 the date in the short format, %2 the time
-    caption_.setText(tr("The Date now is %1 and Time is %2")
-                         .arg(locale_.formatDate(now.date),
-                              locale_.formatTime(now.hour, now.minute, now.second))
-                         .toStdString());
+    caption_.setText(
+        tr("The Date now is %1 and Time is %2")
+            .arg(locale_.formatDate(now.date), locale_.formatTime(now.hour, now.minute, now.second))
+            .toStdString());
 }
 
 void TForm1::AboutClick()

@@ -4,6 +4,7 @@
 #include "controls/errorreport.h"
 #include "monthview/aboutmoon.h"
 #include "selenarium_images.h"
+#include "translations.h"
 
 #include <QGuiApplication>
 #include <QShowEvent>
@@ -56,6 +57,7 @@ TAboutBox::TAboutBox(std::function<QPixmap(int)> pictures, QWidget* parent)
     OKButton = new QPushButton(tr("OK"), this);
     OKButton->setGeometry(140, 315, 75, 25);
     OKButton->setDefault(true);
+    OKButton->setFont(i18n::fontForLanguage(OKButton->font(), {OKButton->text()}));
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
     Panel1 = new QFrame(this);
@@ -64,7 +66,8 @@ TAboutBox::TAboutBox(std::function<QPixmap(int)> pictures, QWidget* parent)
     Panel1->setLineWidth(2);
     QFont bold = font();
     bold.setBold(true);
-    Panel1->setFont(bold);
+    Panel1->setFont(
+        i18n::fontForLanguage(bold, {tr("Version %1"), tr("Free software, with no warranty")}));
 
     auto source = [pictures = std::move(pictures)](int n) {
         return n == designPicture ? QPixmap(QString::fromLatin1(selenarium::images::kAboutPicture))
@@ -101,6 +104,7 @@ TAboutBox::TAboutBox(std::function<QPixmap(int)> pictures, QWidget* parent)
     QStringList paragraphs;
     for (const char* paragraph : memoParagraphs)
         paragraphs << tr(paragraph);
+    Memo1->setFont(i18n::fontForLanguage(Memo1->font(), paragraphs));
     Memo1->setPlainText(paragraphs.join(QStringLiteral("\n\n")));
 
     setTabOrder(OKButton, Memo1);

@@ -19,9 +19,10 @@ QString tipText(const char* text) { return QCoreApplication::translate("PhaseTip
 
 QString phaseName(ephemeris::PhaseKind kind)
 {
-    static const char* const names[] = {
-        QT_TRANSLATE_NOOP("PhaseTips", "New Moon"), QT_TRANSLATE_NOOP("PhaseTips", "First Quarter"),
-        QT_TRANSLATE_NOOP("PhaseTips", "Full Moon"), QT_TRANSLATE_NOOP("PhaseTips", "Last Quarter")};
+    static const char* const names[] = {QT_TRANSLATE_NOOP("PhaseTips", "New Moon"),
+                                        QT_TRANSLATE_NOOP("PhaseTips", "First Quarter"),
+                                        QT_TRANSLATE_NOOP("PhaseTips", "Full Moon"),
+                                        QT_TRANSLATE_NOOP("PhaseTips", "Last Quarter")};
     return tipText(names[kind - ephemeris::NewMoon]);
 }
 

@@ -114,10 +114,9 @@ CommandLine readCommandLine(int argc, char** argv)
     for (int k = 0; k < argc; ++k)
         arguments += QString::fromLocal8Bit(argv[k]);
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QCoreApplication::translate("CommandLine",
-                                    "A desktop calendar with the phases of the Moon.\n"
-                                    "Qt's own options, such as -platform and -style, apply too."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "A desktop calendar with the phases of the Moon.\n"
+                       "Qt's own options, such as -platform and -style, apply too."));
     // Qt's options are single-dash words (-platform, -style): so are ours.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();

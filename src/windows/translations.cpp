@@ -1,5 +1,7 @@
 #include "translations.h"
 
+#include "controls/scriptfont.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -29,22 +31,36 @@ bool english(const QLocale& language)
 // Qt's own texts: Debian's files, or those beside a deployed program.
 bool loadQt(QTranslator& translator, const QLocale& language)
 {
-    const QString beside = QCoreApplication::instance()
-                               ? QCoreApplication::applicationDirPath() + QStringLiteral("/translations")
-                               : QString();
+    const QString beside = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() +
+                                                              QStringLiteral("/translations")
+                                                        : QString();
     for (const QString& dir : {QLibraryInfo::path(QLibraryInfo::TranslationsPath), beside})
-        if (!dir.isEmpty() && translator.load(language, QStringLiteral("qtbase"),
-                                              QStringLiteral("_"), dir))
+        if (!dir.isEmpty() &&
+            translator.load(language, QStringLiteral("qtbase"), QStringLiteral("_"), dir))
             return true;
     return false;
 }
 
+QLocale& installedLanguage()
+{
+    static QLocale language = QLocale::c();
+    return language;
+}
+
 }  // namespace
+
+QLocale currentLanguage() { return installedLanguage(); }
+
+QFont fontForLanguage(const QFont& design, const QStringList& texts)
+{
+    return controls::fontForTexts(design, texts, installedLanguage());
+}
 
 QStringList shippedLanguages()
 {
     QStringList languages;
-    for (const QFileInfo& file : QDir(QLatin1String(ownPrefix)).entryInfoList({QStringLiteral("*.qm")}))
+    for (const QFileInfo& file :
+         QDir(QLatin1String(ownPrefix)).entryInfoList({QStringLiteral("*.qm")}))
         languages << file.completeBaseName().mid(int(qstrlen("selenarium_")));
     return languages;
 }
@@ -82,14 +98,17 @@ Translations::Translations(const QLocale& language)
         QCoreApplication::installTranslator(qt.get());
         qt_ = std::move(qt);
     }
+    installedLanguage() = language;
     QCoreApplication::installTranslator(own.get());
     own_ = std::move(own);
 }
 
 Translations::~Translations()
 {
-    if (own_)
+    if (own_) {
         QCoreApplication::removeTranslator(own_.get());
+        installedLanguage() = QLocale::c();
+    }
     if (qt_)
         QCoreApplication::removeTranslator(qt_.get());
 }

@@ -1,7 +1,9 @@
 // The language of the program's own texts, and Qt's for its dialogs.
 #pragma once
 
+#include <QFont>
 #include <QLocale>
+#include <QStringList>
 #include <QString>
 #include <QTranslator>
 
@@ -21,6 +23,13 @@ QLocale userLanguage();
 // The program's translation and Qt's, installed while it lives. Built
 // before the windows, whose texts are worded at creation. English (or a
 // language not shipped) installs nothing.
+// The language of the installed translation, English (QLocale::c()) without one.
+QLocale currentLanguage();
+
+// `design`, with a face for each script of `texts` it lacks, as the current
+// language sets them (its Han characters, Chinese or Japanese).
+QFont fontForLanguage(const QFont& design, const QStringList& texts);
+
 class Translations {
 public:
     explicit Translations(const QLocale& language);

@@ -143,7 +143,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     <message>
         <source>About</source>
         <extracomment>Title of the About box</extracomment>
-        <translation>情報</translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>OK</source>

@@ -74,7 +74,8 @@ TAboutBox::TAboutBox(std::function<QPixmap(int)> pictures, QWidget* parent)
                                   : pictures(n);
     };
     ProgramIcon = new controls::Picture(source, designPicture, Panel1);
-    ProgramIcon->setGeometry(9, 8, 40, 40);
+    // In a language read from right to left the icon leads from the right.
+    ProgramIcon->setGeometry(isRightToLeft() ? Panel1->width() - 9 - 40 : 9, 8, 40, 40);
     //: The program's name, in bold over the About box's text
     ProductName = new controls::Label(tr("Selenarium").toStdString(), Panel1);
     centreOn(ProductName, 94, 159, 4);

@@ -113,6 +113,61 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a folder that does not exist</source>
+        <translation>%1 es un enlace a una carpeta que no existe</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <translation>no se pudo crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>se desconoce el motivo</translation>
+    </message>
+    <message>
+        <source>%1 is a loop of symbolic links</source>
+        <translation>%1 es un bucle de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>another program holds the lock %1.lock</source>
+        <translation>otro programa tiene el bloqueo %1.lock</translation>
+    </message>
+    <message>
+        <source>the lock %1.lock could not be made: %2</source>
+        <translation>no se pudo crear el bloqueo %1.lock: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>no se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>the registry key %1 could not be written</source>
+        <translation>no se pudo escribir la clave del registro %1</translation>
+    </message>
+    <message>
+        <source>no file store on Windows</source>
+        <translation>en Windows no hay archivo de configuración</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MB</source>
+        <translation>%1 ocupa más de 1 MB</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>This calendar will show years from 0001 to 9999, although the 

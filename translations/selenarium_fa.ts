@@ -113,6 +113,61 @@ Qt's own options, such as -platform and -style, apply too.</source>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 پوشه نیست</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a folder that does not exist</source>
+        <translation>%1 پیوندی به پوشه‌ای ناموجود است</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <translation>پوشه %1 ساخته نشد: %2</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>دلیل آن معلوم نیست</translation>
+    </message>
+    <message>
+        <source>%1 is a loop of symbolic links</source>
+        <translation>%1 حلقه‌ای از پیوندهای نمادین است</translation>
+    </message>
+    <message>
+        <source>another program holds the lock %1.lock</source>
+        <translation>برنامه دیگری قفل %1.lock را در دست دارد</translation>
+    </message>
+    <message>
+        <source>the lock %1.lock could not be made: %2</source>
+        <translation>قفل %1.lock ساخته نشد: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 یک پرونده معمولی نیست</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 نوشته نشد: %2</translation>
+    </message>
+    <message>
+        <source>the registry key %1 could not be written</source>
+        <translation>کلید رجیستری %1 نوشته نشد</translation>
+    </message>
+    <message>
+        <source>no file store on Windows</source>
+        <translation>در Windows پرونده تنظیمات وجود ندارد</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 خوانده نمی‌شود: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MB</source>
+        <translation>%1 بزرگ‌تر از 1 مگابایت است</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>This calendar will show years from 0001 to 9999, although the 

@@ -113,6 +113,61 @@ Les options propres à Qt, comme -platform et -style, s’appliquent aussi.</tra
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a folder that does not exist</source>
+        <translation>%1 est un lien vers un dossier inexistant</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <translation>le dossier %1 n’a pas pu être créé : %2</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>la raison est inconnue</translation>
+    </message>
+    <message>
+        <source>%1 is a loop of symbolic links</source>
+        <translation>%1 est une boucle de liens symboliques</translation>
+    </message>
+    <message>
+        <source>another program holds the lock %1.lock</source>
+        <translation>un autre programme détient le verrou %1.lock</translation>
+    </message>
+    <message>
+        <source>the lock %1.lock could not be made: %2</source>
+        <translation>le verrou %1.lock n’a pas pu être créé : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n’a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>the registry key %1 could not be written</source>
+        <translation>la clé de registre %1 n’a pas pu être écrite</translation>
+    </message>
+    <message>
+        <source>no file store on Windows</source>
+        <translation>aucun fichier de réglages sous Windows</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MB</source>
+        <translation>%1 dépasse 1 Mo</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>This calendar will show years from 0001 to 9999, although the 

@@ -113,6 +113,61 @@ Qt के अपने विकल्प, जैसे -platform और -style,
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 फ़ोल्डर नहीं है</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a folder that does not exist</source>
+        <translation>%1 ऐसे फ़ोल्डर की कड़ी है जो मौजूद नहीं</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <translation>फ़ोल्डर %1 बनाया नहीं जा सका: %2</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>कारण ज्ञात नहीं</translation>
+    </message>
+    <message>
+        <source>%1 is a loop of symbolic links</source>
+        <translation>%1 प्रतीकात्मक कड़ियों का चक्र है</translation>
+    </message>
+    <message>
+        <source>another program holds the lock %1.lock</source>
+        <translation>लॉक %1.lock किसी दूसरे प्रोग्राम के पास है</translation>
+    </message>
+    <message>
+        <source>the lock %1.lock could not be made: %2</source>
+        <translation>लॉक %1.lock बनाया नहीं जा सका: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 सामान्य फ़ाइल नहीं है</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 लिखी नहीं जा सकी: %2</translation>
+    </message>
+    <message>
+        <source>the registry key %1 could not be written</source>
+        <translation>रजिस्ट्री कुंजी %1 लिखी नहीं जा सकी</translation>
+    </message>
+    <message>
+        <source>no file store on Windows</source>
+        <translation>Windows पर सेटिंग फ़ाइल नहीं होती</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 पढ़ी नहीं जा सकती: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MB</source>
+        <translation>%1 1 MB से बड़ी है</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>This calendar will show years from 0001 to 9999, although the 

@@ -113,6 +113,61 @@ Valgono anche le opzioni di Qt, come -platform e -style.</translation>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 non è una cartella</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a folder that does not exist</source>
+        <translation>%1 è un collegamento a una cartella inesistente</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <translation>non è stato possibile creare la cartella %1: %2</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>il motivo è sconosciuto</translation>
+    </message>
+    <message>
+        <source>%1 is a loop of symbolic links</source>
+        <translation>%1 è un ciclo di collegamenti simbolici</translation>
+    </message>
+    <message>
+        <source>another program holds the lock %1.lock</source>
+        <translation>un altro programma tiene il blocco %1.lock</translation>
+    </message>
+    <message>
+        <source>the lock %1.lock could not be made: %2</source>
+        <translation>non è stato possibile creare il blocco %1.lock: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 non è un file normale</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>non è stato possibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>the registry key %1 could not be written</source>
+        <translation>non è stato possibile scrivere la chiave di registro %1</translation>
+    </message>
+    <message>
+        <source>no file store on Windows</source>
+        <translation>su Windows non c’è un file di impostazioni</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MB</source>
+        <translation>%1 supera 1 MB</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>This calendar will show years from 0001 to 9999, although the 

@@ -113,6 +113,61 @@ Qt's own options, such as -platform and -style, apply too.</source>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 はフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a folder that does not exist</source>
+        <translation>%1 は存在しないフォルダーへのリンクです</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <translation>フォルダー %1 を作成できませんでした：%2</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>理由は不明です</translation>
+    </message>
+    <message>
+        <source>%1 is a loop of symbolic links</source>
+        <translation>%1 はシンボリックリンクのループです</translation>
+    </message>
+    <message>
+        <source>another program holds the lock %1.lock</source>
+        <translation>別のプログラムがロック %1.lock を保持しています</translation>
+    </message>
+    <message>
+        <source>the lock %1.lock could not be made: %2</source>
+        <translation>ロック %1.lock を作成できませんでした：%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 に書き込めませんでした：%2</translation>
+    </message>
+    <message>
+        <source>the registry key %1 could not be written</source>
+        <translation>レジストリキー %1 に書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>no file store on Windows</source>
+        <translation>Windows にはファイルの保存先がありません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 を読み込めません：%2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MB</source>
+        <translation>%1 は 1 MB を超えています</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>This calendar will show years from 0001 to 9999, although the 

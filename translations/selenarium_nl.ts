@@ -113,6 +113,61 @@ Ook Qt's eigen opties, zoals -platform en -style, gelden.</translation>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 is geen map</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a folder that does not exist</source>
+        <translation>%1 verwijst naar een map die niet bestaat</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <translation>de map %1 kon niet worden gemaakt: %2</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>de reden is onbekend</translation>
+    </message>
+    <message>
+        <source>%1 is a loop of symbolic links</source>
+        <translation>%1 is een lus van symbolische koppelingen</translation>
+    </message>
+    <message>
+        <source>another program holds the lock %1.lock</source>
+        <translation>een ander programma houdt de vergrendeling %1.lock vast</translation>
+    </message>
+    <message>
+        <source>the lock %1.lock could not be made: %2</source>
+        <translation>de vergrendeling %1.lock kon niet worden gemaakt: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 kon niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>the registry key %1 could not be written</source>
+        <translation>de registersleutel %1 kon niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>no file store on Windows</source>
+        <translation>onder Windows is er geen bestand met instellingen</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MB</source>
+        <translation>%1 is groter dan 1 MB</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>This calendar will show years from 0001 to 9999, although the 

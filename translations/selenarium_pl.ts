@@ -113,6 +113,61 @@ Działają też opcje samego Qt, takie jak -platform i -style.</translation>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 nie jest folderem</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a folder that does not exist</source>
+        <translation>%1 to dowiązanie do nieistniejącego folderu</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <translation>nie udało się utworzyć folderu %1: %2</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>przyczyna jest nieznana</translation>
+    </message>
+    <message>
+        <source>%1 is a loop of symbolic links</source>
+        <translation>%1 to pętla dowiązań symbolicznych</translation>
+    </message>
+    <message>
+        <source>another program holds the lock %1.lock</source>
+        <translation>inny program trzyma blokadę %1.lock</translation>
+    </message>
+    <message>
+        <source>the lock %1.lock could not be made: %2</source>
+        <translation>nie udało się utworzyć blokady %1.lock: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>nie udało się zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>the registry key %1 could not be written</source>
+        <translation>nie udało się zapisać klucza rejestru %1</translation>
+    </message>
+    <message>
+        <source>no file store on Windows</source>
+        <translation>w systemie Windows nie ma pliku ustawień</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MB</source>
+        <translation>%1 jest większy niż 1 MB</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>This calendar will show years from 0001 to 9999, although the 

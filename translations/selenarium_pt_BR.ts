@@ -113,6 +113,61 @@ As opções do próprio Qt, como -platform e -style, também valem.</translation
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 não é uma pasta</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a folder that does not exist</source>
+        <translation>%1 é um link para uma pasta que não existe</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <translation>não foi possível criar a pasta %1: %2</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>o motivo é desconhecido</translation>
+    </message>
+    <message>
+        <source>%1 is a loop of symbolic links</source>
+        <translation>%1 é um ciclo de links simbólicos</translation>
+    </message>
+    <message>
+        <source>another program holds the lock %1.lock</source>
+        <translation>outro programa detém o bloqueio %1.lock</translation>
+    </message>
+    <message>
+        <source>the lock %1.lock could not be made: %2</source>
+        <translation>não foi possível criar o bloqueio %1.lock: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>não foi possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>the registry key %1 could not be written</source>
+        <translation>não foi possível gravar a chave de registro %1</translation>
+    </message>
+    <message>
+        <source>no file store on Windows</source>
+        <translation>no Windows não há arquivo de configurações</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MB</source>
+        <translation>%1 tem mais de 1 MB</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>This calendar will show years from 0001 to 9999, although the 

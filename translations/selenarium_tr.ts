@@ -113,6 +113,61 @@ Qt'nin -platform ve -style gibi kendi seçenekleri de geçerlidir.</translation>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 bir klasör değil</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a folder that does not exist</source>
+        <translation>%1 var olmayan bir klasöre bağlantı</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <translation>%1 klasörü oluşturulamadı: %2</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>nedeni bilinmiyor</translation>
+    </message>
+    <message>
+        <source>%1 is a loop of symbolic links</source>
+        <translation>%1 bir sembolik bağlantı döngüsü</translation>
+    </message>
+    <message>
+        <source>another program holds the lock %1.lock</source>
+        <translation>%1.lock kilidini başka bir program tutuyor</translation>
+    </message>
+    <message>
+        <source>the lock %1.lock could not be made: %2</source>
+        <translation>%1.lock kilidi oluşturulamadı: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 sıradan bir dosya değil</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 yazılamadı: %2</translation>
+    </message>
+    <message>
+        <source>the registry key %1 could not be written</source>
+        <translation>%1 kayıt defteri anahtarı yazılamadı</translation>
+    </message>
+    <message>
+        <source>no file store on Windows</source>
+        <translation>Windows'ta ayar dosyası yok</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 okunamıyor: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MB</source>
+        <translation>%1 1 MB'tan büyük</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>This calendar will show years from 0001 to 9999, although the 

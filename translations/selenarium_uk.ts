@@ -113,6 +113,61 @@ Qt's own options, such as -platform and -style, apply too.</source>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 не є текою</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a folder that does not exist</source>
+        <translation>%1 — посилання на теку, якої немає</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <translation>не вдалося створити теку %1: %2</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>причина невідома</translation>
+    </message>
+    <message>
+        <source>%1 is a loop of symbolic links</source>
+        <translation>%1 — петля символьних посилань</translation>
+    </message>
+    <message>
+        <source>another program holds the lock %1.lock</source>
+        <translation>блокування %1.lock тримає інша програма</translation>
+    </message>
+    <message>
+        <source>the lock %1.lock could not be made: %2</source>
+        <translation>не вдалося створити блокування %1.lock: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 не є звичайним файлом</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>не вдалося записати %1: %2</translation>
+    </message>
+    <message>
+        <source>the registry key %1 could not be written</source>
+        <translation>не вдалося записати розділ реєстру %1</translation>
+    </message>
+    <message>
+        <source>no file store on Windows</source>
+        <translation>у Windows немає файлу налаштувань</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>не вдається прочитати %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MB</source>
+        <translation>%1 більший за 1 МБ</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>This calendar will show years from 0001 to 9999, although the 

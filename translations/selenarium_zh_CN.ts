@@ -113,6 +113,61 @@ Qt 自身的选项（如 -platform 和 -style）同样适用。</translation>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 不是文件夹</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a folder that does not exist</source>
+        <translation>%1 是指向不存在文件夹的链接</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <translation>无法创建文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>原因不明</translation>
+    </message>
+    <message>
+        <source>%1 is a loop of symbolic links</source>
+        <translation>%1 是符号链接循环</translation>
+    </message>
+    <message>
+        <source>another program holds the lock %1.lock</source>
+        <translation>另一个程序持有锁 %1.lock</translation>
+    </message>
+    <message>
+        <source>the lock %1.lock could not be made: %2</source>
+        <translation>无法创建锁 %1.lock：%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 不是普通文件</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>the registry key %1 could not be written</source>
+        <translation>无法写入注册表项 %1</translation>
+    </message>
+    <message>
+        <source>no file store on Windows</source>
+        <translation>Windows 上没有设置文件</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MB</source>
+        <translation>%1 大于 1 MB</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>This calendar will show years from 0001 to 9999, although the 

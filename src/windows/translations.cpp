@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 
 #include <cstdlib>
@@ -101,6 +102,14 @@ Translations::Translations(const QLocale& language)
     installedLanguage() = language;
     QCoreApplication::installTranslator(own.get());
     own_ = std::move(own);
+    // Qt's own boxes, menus and tooltips take the application's face: one
+    // for the language's script too, or Qt tries the design face on it.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        applicationFont_ = QGuiApplication::font();
+        QGuiApplication::setFont(fontForLanguage(
+            *applicationFont_,
+            {QCoreApplication::translate("TForm1", "Calendar with the phases of the Moon")}));
+    }
 }
 
 Translations::~Translations()
@@ -108,6 +117,8 @@ Translations::~Translations()
     if (own_) {
         QCoreApplication::removeTranslator(own_.get());
         installedLanguage() = QLocale::c();
+        if (applicationFont_)
+            QGuiApplication::setFont(*applicationFont_);
     }
     if (qt_)
         QCoreApplication::removeTranslator(qt_.get());

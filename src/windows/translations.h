@@ -8,6 +8,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <optional>
 
 namespace i18n {
 
@@ -44,6 +45,7 @@ private:
     std::unique_ptr<QTranslator> own_;
     std::unique_ptr<QTranslator> qt_;
     QString language_;
+    std::optional<QFont> applicationFont_;  // as it was before the language's
 };
 
 }  // namespace i18n

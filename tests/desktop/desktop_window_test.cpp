@@ -19,6 +19,10 @@
 #include <QGlyphRun>
 #include <QScrollBar>
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include "controls/errorreport.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -768,6 +772,29 @@ TEST_F(Scaled, TranslatedTextsFit)
             saveShot(form->grab(),
                      QStringLiteral("main-%1-%2.png").arg(language).arg(form->devicePixelRatio()));
             about->hide();
+            // The error box at the calendar's end: its text and its button in
+            // the language, the box read in the language's direction.
+            QString errorText, okText;
+            Qt::LayoutDirection errorDirection = Qt::LeftToRight;
+            QTimer::singleShot(0, form, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                errorText = box->text();
+                okText = box->button(QMessageBox::Ok)->text();
+                errorDirection = box->layoutDirection();
+                saveShot(
+                    box->grab(),
+                    QStringLiteral("error-%1-%2.png").arg(language).arg(form->devicePixelRatio()));
+                box->accept();
+            });
+            controls::reportError(QStringLiteral("Invalid argument to date encode"));
+            EXPECT_EQ(errorText,
+                      QCoreApplication::translate("Errors", "Invalid argument to date encode."));
+            EXPECT_NE(errorText, QStringLiteral("Invalid argument to date encode."));
+            EXPECT_EQ(okText.remove(u'&'),
+                      QCoreApplication::translate("QPlatformTheme", "OK").remove(u'&'));
+            EXPECT_EQ(errorDirection, QApplication::layoutDirection());
         }
         qInstallMessageHandler(previous);
         EXPECT_EQ(translationFontWarnings.join(u'\n').toStdString(), "");

@@ -72,8 +72,10 @@ void BM_searchMonth(benchmark::State& state)
         benchmark::DoNotOptimize(ephemeris::searchPrincipalPhases(lunar, days, month, year));
         evaluations += days;
     }
-    state.counters["days"] = benchmark::Counter(static_cast<double>(evaluations) /
-                                                static_cast<double>(state.iterations()));
+    // Days searched per second, in the report's own column: a counter of
+    // this benchmark's alone would break the CSV report, whose header is the
+    // first benchmark's counters.
+    state.SetItemsProcessed(evaluations);
 }
 BENCHMARK(BM_searchMonth);
 

@@ -1,5 +1,7 @@
 // The phase instants: one phase, its floor of sines, a month's box tip, a year's rows.
 #include "ephemeris/extmath.h"
+#include "calendar/boxes.h"
+#include "calendar/calendar.h"
 #include "ephemeris/instants.h"
 
 #include <benchmark/benchmark.h>
@@ -7,6 +9,9 @@
 namespace {
 
 using namespace ephemeris;
+using calendar::boxInstants;
+using calendar::dayNumber;
+using constants::minutesPerDay;
 
 // Lunations spread over years 1 to 9999.
 std::int64_t lunationAt(std::size_t k)

@@ -51,7 +51,7 @@ void checkTyping(const std::string& text)
     w.beeps = 0;
     w.view.resetCounts();
 
-    w.Yearedit.userEdit(text, controls::characterCount(text));
+    w.Yearedit.userEdit(text, models::characterCount(text));
 
     const fuzzref::Correction expected = fuzzref::correct(text);
     if (w.beeps != expected.beeps)

@@ -1,5 +1,7 @@
 #include "selenarium_images.h"
 
+#include <QImageReader>
+
 namespace selenarium::images {
 
 QString moonPicturePath(int n)
@@ -12,6 +14,18 @@ QString moonPicturePath(int n)
 QString applicationIconPath(int size)
 {
     return QStringLiteral(":/images/icons/%1x%1/selenarium.png").arg(size);
+}
+
+QPixmap picture(const QString& path)
+{
+    const char* format = path.endsWith(QLatin1String(".bmp"))   ? "bmp"
+                         : path.endsWith(QLatin1String(".png")) ? "png"
+                                                                : nullptr;
+    if (format == nullptr)
+        return {};
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 }  // namespace selenarium::images

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 
 // The program's pictures, compiled in as Qt resources by the
@@ -17,5 +18,12 @@ inline constexpr const char* kApplicationIcon = ":/images/selenarium.png";
 // The icon drawn for a given size, for QIcon::addFile: 16, 24, 32, 48, 64,
 // 128 or 256 pixels square.
 QString applicationIconPath(int size);
+
+// One of the pictures above (a moon or the About picture, BMP; an icon, PNG),
+// read by Qt's own decoder for its format. A reader left to guess, as
+// QPixmap(path) is, first loads every image plugin installed (and libjpeg
+// with its own) to ask each whether it reads the file. A null pixmap for a
+// path that is none of these.
+QPixmap picture(const QString& path);
 
 }  // namespace selenarium::images

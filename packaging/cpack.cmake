@@ -28,7 +28,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # wider and the texts would overrun their boxes.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
-# Day and month names in scripts Liberation Sans lacks.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-core, fonts-noto-cjk")
+# Day and month names in scripts Liberation Sans lacks; Qt's Wayland platform,
+# for a KDE or sway session, where the compositor draws the clock (without it
+# Qt warns and falls back to XWayland). Recommended rather than depended on:
+# the program runs without it wherever an X server answers, GNOME's session
+# included, where it runs on XWayland anyway; apt installs it by default.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-core, fonts-noto-cjk, qt6-wayland")
 
 include(CPack)

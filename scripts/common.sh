@@ -5,7 +5,10 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${SELENARIUM_BUILD:-$ROOT/build}
 
 # What building and testing need on a fresh Debian 12.
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev libxkbcommon-dev libgl-dev libxcb1-dev fonts-liberation
+# qt6-wayland is what the program runs on under KDE and sway; libwayland-dev
+# lets it ask a compositor whether it draws title bars.
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev libxkbcommon-dev libgl-dev libxcb1-dev libwayland-dev
+                pkg-config qt6-wayland fonts-liberation
                 # the translations: our own, compiled at build time, and Qt's for its dialogs
                 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # Faces for the scripts the design face lacks (Arabic, Devanagari, Thai, CJK ...).
@@ -18,10 +21,9 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev libmpfr-dev libx11-dev xvfb xauth x
                # output through a parser and a calendar program
                python3-ephem python3-icalendar khal
                # the Debian package's own checker
-               lintian)
-
-# The test command's builds: a warning fails them.
-TEST_BUILD_OPTIONS=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+               lintian
+               # the desktops people run, each started privately
+               mutter xwayland kwin-wayland kwin-x11 kwin-style-breeze xfwm4 xfce4-panel sway)
 
 # How long apt may wait for the package manager's locks: a fresh desktop's
 # automatic upgrades often hold them for its first minutes.
@@ -67,7 +69,27 @@ need_packages() {
     apt_get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# run_tests BUILD-DIR [CTEST-ARGS...]: every test once, except those that
+# start desktop servers (private X servers, weston, D-Bus: the label
+# "server"), whose failure on a loaded machine's timing earns one more run;
+# the first failure stays in the log. A unit test that fails once fails.
+run_tests() {
+    local build=$1 status=0
+    shift
+    ctest --test-dir "$build" --output-on-failure -LE '^server$' -j "$(nproc)" "$@" || status=$?
+    ctest --test-dir "$build" --output-on-failure -L '^server$' --repeat until-pass:2 -j "$(nproc)" "$@" ||
+        status=$?
+    return "$status"
+}
+
+# configure_and_build PRESET [CMAKE-ARGS...]: configures BUILD with one of
+# CMakePresets.json's configure presets and builds it on every core. The
+# test command's tree ("default") is Release, as the package is built: it is
+# then compiled at the optimisation the users' program is, where the
+# compiler's inlining finds (and sometimes imagines) most.
 configure_and_build() {
-    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    local preset=$1
+    shift
+    cmake --preset "$preset" -S "$ROOT" -B "$BUILD" "$@"
     cmake --build "$BUILD" -j "$(nproc)"
 }

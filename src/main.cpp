@@ -7,8 +7,8 @@ int main(int argc, char** argv)
         return *ended;
     Application app(argc, argv);
     const i18n::Translations translations(i18n::userLanguage());
-    controls::Locale locale;
-    Windows windows(locale, systemClock, [] { QApplication::beep(); });
-    windows.Form1.showCentred();
+    platform::Locale locale;
+    Forms forms(locale, systemClock, [] { QApplication::beep(); });
+    forms.Form1.showCentred();
     return app.exec();
 }

@@ -10,12 +10,12 @@
     </message>
     <message>
         <source>A desktop calendar with the phases of the Moon.
-Qt's own options, such as -platform and -style, apply too.</source>
+Qt&apos;s own options, such as -platform and -style, apply too.</source>
         <translation>Un calendrier de bureau avec les phases de la Lune.
 Les options propres à Qt, comme -platform et -style, s’appliquent aussi.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argument inattendu « %1 ».</translation>
     </message>
 </context>
@@ -51,12 +51,12 @@ Les options propres à Qt, comme -platform et -style, s’appliquent aussi.</tra
     </message>
     <message>
         <source>%1, %2 %3 (%4 UT)</source>
-        <extracomment>An instant: %1 the long date, %2 the local time, %3 the time zone's abbreviation, %4 the time in UT</extracomment>
+        <extracomment>An instant: %1 the long date, %2 the local time, %3 the time zone&apos;s abbreviation, %4 the time in UT</extracomment>
         <translation>%1, %2 %3 (%4 TU)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A line of a phase box's tooltip: %1 the phase (Full Moon), %2 its instant</extracomment>
+        <extracomment>A line of a phase box&apos;s tooltip: %1 the phase (Full Moon), %2 its instant</extracomment>
         <translation>%1 : %2</translation>
     </message>
     <message>
@@ -74,7 +74,7 @@ Les options propres à Qt, comme -platform et -style, s’appliquent aussi.</tra
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"RTL" for a language written right to left, "LTR" otherwise</extracomment>
+        <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; otherwise</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -202,12 +202,12 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>OK</source>
-        <extracomment>The About box's button that closes it; 75 x 25 px</extracomment>
+        <extracomment>The About box&apos;s button that closes it; 75 x 25 px</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Selenarium</source>
-        <extracomment>The program's name, in bold over the About box's text</extracomment>
+        <extracomment>The program&apos;s name, in bold over the About box&apos;s text</extracomment>
         <translation>Selenarium</translation>
     </message>
     <message>
@@ -217,7 +217,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Free software, with no warranty</source>
-        <extracomment>The maker's notice, one line of at most 330 px in bold 11 px</extracomment>
+        <extracomment>The maker&apos;s notice, one line of at most 330 px in bold 11 px</extracomment>
         <translation>Logiciel libre, sans aucune garantie</translation>
     </message>
     <message>
@@ -256,27 +256,27 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Now</source>
-        <extracomment>Button that shows today's month; 42 x 17 px, bold 11 px</extracomment>
+        <extracomment>Button that shows today&apos;s month; 42 x 17 px, bold 11 px</extracomment>
         <translation>Auj.</translation>
     </message>
     <message>
         <source>New</source>
-        <extracomment>Heads the box of the New Moon's day; at most 50 px, bold 11 px</extracomment>
+        <extracomment>Heads the box of the New Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
         <translation>NL</translation>
     </message>
     <message>
         <source>First Qtr</source>
-        <extracomment>Heads the box of the First Quarter's day, abbreviated; at most 50 px, bold 11 px</extracomment>
+        <extracomment>Heads the box of the First Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
         <translation>PQ</translation>
     </message>
     <message>
         <source>Full</source>
-        <extracomment>Heads the box of the Full Moon's day; at most 50 px, bold 11 px</extracomment>
+        <extracomment>Heads the box of the Full Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
         <translation>PL</translation>
     </message>
     <message>
         <source>Last Qtr</source>
-        <extracomment>Heads the box of the Last Quarter's day, abbreviated; at most 50 px, bold 11 px</extracomment>
+        <extracomment>Heads the box of the Last Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
         <translation>DQ</translation>
     </message>
     <message>
@@ -286,7 +286,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Southern hemisphere view</source>
-        <extracomment>Check item of the moon picture's context menu: the picture turned as seen from the south</extracomment>
+        <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as seen from the south</extracomment>
         <translation>Vue de l’hémisphère sud</translation>
     </message>
     <message>
@@ -295,7 +295,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>The settings were not saved because %1.</source>
-        <extracomment>%1 is the reason, a clause in English ("the disk is full")</extracomment>
+        <extracomment>%1 is the reason, a clause in English (&quot;the disk is full&quot;)</extracomment>
         <translation>Les réglages n’ont pas été enregistrés : %1.</translation>
     </message>
     <message>
@@ -304,7 +304,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>The settings were not read because %1.</source>
-        <extracomment>%1 is the reason, a clause in English ("the file is larger than 1 MB")</extracomment>
+        <extracomment>%1 is the reason, a clause in English (&quot;the file is larger than 1 MB&quot;)</extracomment>
         <translation>Les réglages n’ont pas été lus : %1.</translation>
     </message>
     <message>
@@ -393,7 +393,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Moon Phase = %1%  %2.  Julian date = %3</source>
-        <extracomment>The readout under the grid, 13 px, from x = 8 to the window's right edge (367 px): %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...), %3 the Julian date, seven digits</extracomment>
+        <extracomment>The readout under the grid, 13 px, from x = 8 to the window&apos;s right edge (367 px): %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...), %3 the Julian date, seven digits</extracomment>
         <translation>Phase : %1 %  %2.  JJ %3</translation>
     </message>
     <message>
@@ -415,7 +415,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>The Date now is %1 and Time is %2</source>
-        <extracomment>The window's title, the clock: %1 the date in the short format, %2 the time</extracomment>
+        <extracomment>The window&apos;s title, the clock: %1 the date in the short format, %2 the time</extracomment>
         <translation>Nous sommes le %1, il est %2</translation>
     </message>
 </context>

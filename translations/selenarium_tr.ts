@@ -10,13 +10,13 @@
     </message>
     <message>
         <source>A desktop calendar with the phases of the Moon.
-Qt's own options, such as -platform and -style, apply too.</source>
+Qt&apos;s own options, such as -platform and -style, apply too.</source>
         <translation>Ay evreli bir masaüstü takvimi.
-Qt'nin -platform ve -style gibi kendi seçenekleri de geçerlidir.</translation>
+Qt&apos;nin -platform ve -style gibi kendi seçenekleri de geçerlidir.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
-        <translation>Beklenmeyen bağımsız değişken '%1'.</translation>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Beklenmeyen bağımsız değişken &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -51,12 +51,12 @@ Qt'nin -platform ve -style gibi kendi seçenekleri de geçerlidir.</translation>
     </message>
     <message>
         <source>%1, %2 %3 (%4 UT)</source>
-        <extracomment>An instant: %1 the long date, %2 the local time, %3 the time zone's abbreviation, %4 the time in UT</extracomment>
+        <extracomment>An instant: %1 the long date, %2 the local time, %3 the time zone&apos;s abbreviation, %4 the time in UT</extracomment>
         <translation>%1, %2 %3 (%4 UT)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A line of a phase box's tooltip: %1 the phase (Full Moon), %2 its instant</extracomment>
+        <extracomment>A line of a phase box&apos;s tooltip: %1 the phase (Full Moon), %2 its instant</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -74,7 +74,7 @@ Qt'nin -platform ve -style gibi kendi seçenekleri de geçerlidir.</translation>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"RTL" for a language written right to left, "LTR" otherwise</extracomment>
+        <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; otherwise</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -156,7 +156,7 @@ Qt'nin -platform ve -style gibi kendi seçenekleri de geçerlidir.</translation>
     </message>
     <message>
         <source>no file store on Windows</source>
-        <translation>Windows'ta ayar dosyası yok</translation>
+        <translation>Windows&apos;ta ayar dosyası yok</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
@@ -164,7 +164,7 @@ Qt'nin -platform ve -style gibi kendi seçenekleri de geçerlidir.</translation>
     </message>
     <message>
         <source>%1 is larger than 1 MB</source>
-        <translation>%1 1 MB'tan büyük</translation>
+        <translation>%1 1 MB&apos;tan büyük</translation>
     </message>
 </context>
 <context>
@@ -173,7 +173,7 @@ Qt'nin -platform ve -style gibi kendi seçenekleri de geçerlidir.</translation>
         <source>This calendar will show years from 0001 to 9999, although the 
 dates will be notional prior to the introduction of the Gregorian 
 Calendar in 1582.</source>
-        <translation>Bu takvim 0001'den 9999'a kadar yılları gösterir; 1582'de Gregoryen takvime geçişten önceki tarihler varsayımsaldır.</translation>
+        <translation>Bu takvim 0001&apos;den 9999&apos;a kadar yılları gösterir; 1582&apos;de Gregoryen takvime geçişten önceki tarihler varsayımsaldır.</translation>
     </message>
     <message>
         <source>Use the spin buttons to change the month and year, years can also 
@@ -188,12 +188,12 @@ date shown may on rare occasions be the next or previous day.  If
 there are two identical phases in a month, the later one will be 
 displayed.  Be aware that dates are calculated for UST, and the 
 moon icon indication is for the Northern hemisphere.</source>
-        <translation>Yüzdeler 12.00 UT için hesaplanır. Ana evre gece yarısına çok yakınsa gösterilen tarih nadiren önceki ya da sonraki gün olabilir. Bir evre ayda iki kez olursa sonraki gösterilir. Tarihler UT'ye göredir, ay resmi Kuzey Yarımküre içindir.</translation>
+        <translation>Yüzdeler 12.00 UT için hesaplanır. Ana evre gece yarısına çok yakınsa gösterilen tarih nadiren önceki ya da sonraki gün olabilir. Bir evre ayda iki kez olursa sonraki gösterilir. Tarihler UT&apos;ye göredir, ay resmi Kuzey Yarımküre içindir.</translation>
     </message>
     <message>
         <source>Moon phase calculations use formulae from the book Practical 
 Astronomy With Your Calculator by Zembrath.  </source>
-        <translation>Formüller Zembrath'ın “Practical Astronomy With Your Calculator” kitabından alınmıştır.</translation>
+        <translation>Formüller Zembrath&apos;ın “Practical Astronomy With Your Calculator” kitabından alınmıştır.</translation>
     </message>
     <message>
         <source>About</source>
@@ -202,12 +202,12 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>OK</source>
-        <extracomment>The About box's button that closes it; 75 x 25 px</extracomment>
+        <extracomment>The About box&apos;s button that closes it; 75 x 25 px</extracomment>
         <translation>Tamam</translation>
     </message>
     <message>
         <source>Selenarium</source>
-        <extracomment>The program's name, in bold over the About box's text</extracomment>
+        <extracomment>The program&apos;s name, in bold over the About box&apos;s text</extracomment>
         <translation>Selenarium</translation>
     </message>
     <message>
@@ -217,7 +217,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Free software, with no warranty</source>
-        <extracomment>The maker's notice, one line of at most 330 px in bold 11 px</extracomment>
+        <extracomment>The maker&apos;s notice, one line of at most 330 px in bold 11 px</extracomment>
         <translation>Özgür yazılım, hiçbir garantisi yoktur</translation>
     </message>
     <message>
@@ -256,27 +256,27 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Now</source>
-        <extracomment>Button that shows today's month; 42 x 17 px, bold 11 px</extracomment>
+        <extracomment>Button that shows today&apos;s month; 42 x 17 px, bold 11 px</extracomment>
         <translation>Bugün</translation>
     </message>
     <message>
         <source>New</source>
-        <extracomment>Heads the box of the New Moon's day; at most 50 px, bold 11 px</extracomment>
+        <extracomment>Heads the box of the New Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
         <translation>Yeni ay</translation>
     </message>
     <message>
         <source>First Qtr</source>
-        <extracomment>Heads the box of the First Quarter's day, abbreviated; at most 50 px, bold 11 px</extracomment>
+        <extracomment>Heads the box of the First Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
         <translation>İlk dör.</translation>
     </message>
     <message>
         <source>Full</source>
-        <extracomment>Heads the box of the Full Moon's day; at most 50 px, bold 11 px</extracomment>
+        <extracomment>Heads the box of the Full Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
         <translation>Dolunay</translation>
     </message>
     <message>
         <source>Last Qtr</source>
-        <extracomment>Heads the box of the Last Quarter's day, abbreviated; at most 50 px, bold 11 px</extracomment>
+        <extracomment>Heads the box of the Last Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
         <translation>Son dör.</translation>
     </message>
     <message>
@@ -286,7 +286,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Southern hemisphere view</source>
-        <extracomment>Check item of the moon picture's context menu: the picture turned as seen from the south</extracomment>
+        <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as seen from the south</extracomment>
         <translation>Güney Yarımküre görünümü</translation>
     </message>
     <message>
@@ -295,7 +295,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>The settings were not saved because %1.</source>
-        <extracomment>%1 is the reason, a clause in English ("the disk is full")</extracomment>
+        <extracomment>%1 is the reason, a clause in English (&quot;the disk is full&quot;)</extracomment>
         <translation>Ayarlar kaydedilemedi, çünkü: %1.</translation>
     </message>
     <message>
@@ -304,7 +304,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>The settings were not read because %1.</source>
-        <extracomment>%1 is the reason, a clause in English ("the file is larger than 1 MB")</extracomment>
+        <extracomment>%1 is the reason, a clause in English (&quot;the file is larger than 1 MB&quot;)</extracomment>
         <translation>Ayarlar okunamadı, çünkü: %1.</translation>
     </message>
     <message>
@@ -393,7 +393,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Moon Phase = %1%  %2.  Julian date = %3</source>
-        <extracomment>The readout under the grid, 13 px, from x = 8 to the window's right edge (367 px): %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...), %3 the Julian date, seven digits</extracomment>
+        <extracomment>The readout under the grid, 13 px, from x = 8 to the window&apos;s right edge (367 px): %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...), %3 the Julian date, seven digits</extracomment>
         <translation>Evre: %%1  %2.  JD %3</translation>
     </message>
     <message>
@@ -402,11 +402,11 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>The Moon on the selected day, as seen from the southern hemisphere</source>
-        <translation>Seçilen gündeki Ay, Güney Yarımküre'den görüldüğü gibi</translation>
+        <translation>Seçilen gündeki Ay, Güney Yarımküre&apos;den görüldüğü gibi</translation>
     </message>
     <message>
         <source>The Moon on the selected day, as seen from the northern hemisphere</source>
-        <translation>Seçilen gündeki Ay, Kuzey Yarımküre'den görüldüğü gibi</translation>
+        <translation>Seçilen gündeki Ay, Kuzey Yarımküre&apos;den görüldüğü gibi</translation>
     </message>
     <message>
         <source>None</source>
@@ -415,7 +415,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>The Date now is %1 and Time is %2</source>
-        <extracomment>The window's title, the clock: %1 the date in the short format, %2 the time</extracomment>
+        <extracomment>The window&apos;s title, the clock: %1 the date in the short format, %2 the time</extracomment>
         <translation>Tarih %1, saat %2</translation>
     </message>
 </context>

@@ -14,7 +14,7 @@
 // the month and day each event ends on. At the end a table gives widget work
 // against arithmetic for each event.
 #include "startup.h"
-#include "support/show_active.h"
+#include "support/main_form_active.h"
 #include "ephemeris/ephemeris.h"
 #include "monthview/monthview.h"
 
@@ -27,24 +27,25 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 struct Window {
-    controls::Locale locale;
+    platform::Locale locale;
     runtime::DateTime clock;
-    std::unique_ptr<Windows> windows;
+    std::unique_ptr<Forms> forms;
     TForm1* form;
 
     explicit Window(runtime::Date today) : clock{today, 12, 0, 0}
     {
         locale.setLocale(QLocale(QStringLiteral("en_GB")));
-        windows = std::make_unique<Windows>(
+        forms = std::make_unique<Forms>(
             locale, [this] { return clock; }, [] {});
-        form = &windows->Form1;
+        form = &forms->Form1;
         form->Timer1->stop();  // no clock ticks inside the figures
-        testsupport::showActive(*form);
+        testsupport::showMainFormActive(*form);
     }
 };
 
@@ -165,8 +166,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
+        // With repetitions, their mean comes last and is the figure kept.
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+            if ((run.run_type == Run::RT_Iteration ||
+                 (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean")) &&
+                !run.error_occurred)
                 nsPerPair_[run.run_name.function_name] =
                     run.GetAdjustedRealTime() * nanosecondsPer(run.time_unit);
         ConsoleReporter::ReportRuns(runs);
@@ -204,10 +208,22 @@ private:
     std::map<std::string, double> nsPerPair_;
 };
 
+// The console is the report asked for: no --benchmark_format, or "console".
+bool consoleFormat(int argc, char** argv)
+{
+    const std::string_view flag = "--benchmark_format=";
+    std::string_view format = "console";
+    for (int i = 1; i < argc; ++i)
+        if (const std::string_view arg = argv[i]; arg.substr(0, flag.size()) == flag)
+            format = arg.substr(flag.size());
+    return format == "console";
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    const bool console = consoleFormat(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -224,8 +240,14 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMicrosecond)
             ->UseRealTime();
     }
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    // The ratios go with the console report; CSV and JSON are left as the
+    // library writes them, for tools to read.
+    if (console) {
+        RatioReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+    } else {
+        benchmark::RunSpecifiedBenchmarks();
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -5,7 +5,7 @@
 // (tests/window/soak_test.cpp) holds the limit.
 #include "window/soak_driver.h"
 
-#include "support/windows_main.h"
+#include "support/forms_main.h"
 
 #include <malloc.h>
 

@@ -21,11 +21,6 @@ namespace almanac {
 
 namespace {
 
-bool allDigits(const std::string& s)
-{
-    return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
-}
-
 template <typename F>
 void forEachMonth(YearMonth from, YearMonth to, F&& f)
 {
@@ -50,111 +45,11 @@ ephemeris::PrincipalPhases phasesOf(ephemeris::Lunar& lunar, YearMonth ym)
 
 }  // namespace
 
-std::string usage()
-{
-    return "Usage: selenarium-almanac [--days | --instants | --ics] FROM [TO]\n"
-           "Prints the days of New Moon, First Quarter, Full Moon and Last Quarter of\n"
-           "every month from FROM to TO, or with --days the readout of every day.\n"
-           "FROM and TO are a year (1 to 9999) or a year and month (2024-03);\n"
-           "TO defaults to FROM. Output is tab-separated with a header line.\n"
-           "  --days     one row a day: date, Julian date, age, illuminated fraction,\n"
-           "             age in percent, illuminated percent, phase name, picture\n"
-           "  --instants one row a phase: new, first_quarter, full or last_quarter and\n"
-           "             its instant in UT to the nearest minute (2026-12-24T01:28Z)\n"
-           "  --ics      the same phases as an iCalendar file, for calendar programs;\n"
-           "             its DTSTAMP is SOURCE_DATE_EPOCH where that is set\n"
-           "Instants before 15 October 1582 carry Julian-calendar dates, as the\n"
-           "window reads its days there.\n"
-           "  --help     show this text\n"
-           "  --version  show the version\n"
-           "  --         end of options: what follows is FROM and TO\n";
-}
-
-std::optional<YearMonth> parseYearMonth(const std::string& text, bool last, std::string& error)
-{
-    const std::size_t dash = text.find('-');
-    const std::string yearText = text.substr(0, dash);
-    const std::string monthText = dash == std::string::npos ? "" : text.substr(dash + 1);
-    if (!allDigits(yearText) || yearText.size() > 4 ||
-        (dash != std::string::npos && (!allDigits(monthText) || monthText.size() > 2))) {
-        error = quoted(text) + " is not a year (1 to 9999) or a year and month such as 2024-03";
-        return std::nullopt;
-    }
-    const int year = std::stoi(yearText);
-    if (year < 1 || year > 9999) {
-        error = "year " + yearText + " is outside 1 to 9999";
-        return std::nullopt;
-    }
-    if (dash == std::string::npos)
-        return YearMonth{year, last ? 12 : 1};
-    const int month = std::stoi(monthText);
-    if (month < 1 || month > 12) {
-        error = "month " + monthText + " in " + quoted(text) + " is outside 1 to 12";
-        return std::nullopt;
-    }
-    return YearMonth{year, month};
-}
-
-std::optional<Request> parseArguments(const std::vector<std::string>& args, std::string& error)
-{
-    const auto fail = [&](std::string message) {
-        error = std::move(message);
-        return std::optional<Request>{};
-    };
-    Request request;
-    std::vector<std::string> positional;
-    bool options = true;
-    for (const std::string& arg : args) {
-        if (!options) {
-            positional.push_back(arg);
-            continue;
-        }
-        if (arg == "--") {
-            options = false;
-            continue;
-        }
-        if (arg == "--help" || arg == "-h") {
-            request.kind = Request::Kind::Help;
-            return request;
-        }
-        if (arg == "--version") {
-            request.kind = Request::Kind::Version;
-            return request;
-        }
-        const auto mode = arg == "--days"       ? Request::Kind::Days
-                          : arg == "--instants" ? Request::Kind::Instants
-                          : arg == "--ics"      ? Request::Kind::Calendar
-                                                : Request::Kind::Months;
-        if (mode != Request::Kind::Months) {
-            if (request.kind != Request::Kind::Months && request.kind != mode)
-                return fail("choose one of --days, --instants and --ics");
-            request.kind = mode;
-        } else if (arg.size() > 1 && arg[0] == '-' && !allDigits(arg.substr(1)))
-            return fail("unknown option " + quoted(arg));
-        else
-            positional.push_back(arg);
-    }
-    if (positional.empty())
-        return fail("missing FROM (a year or a year and month such as 2024-03)");
-    if (positional.size() > 2)
-        return fail("too many arguments: give FROM and at most TO");
-    const auto from = parseYearMonth(positional[0], false, error);
-    if (!from)
-        return std::nullopt;
-    const auto to =
-        parseYearMonth(positional.size() == 2 ? positional[1] : positional[0], true, error);
-    if (!to)
-        return std::nullopt;
-    if (*to < *from)
-        return fail("TO " + quoted(positional.back()) + " is before FROM " + quoted(positional[0]));
-    request.from = *from;
-    request.to = *to;
-    return request;
-}
-
 void writeMonths(Output& w, YearMonth from, YearMonth to)
 {
-    w << "month\tnew\tfirst_quarter\tfull\tlast_quarter";
+    w << "month";
+    for (const ephemeris::PhaseKind kind : ephemeris::phaseKinds)
+        w << '\t' << ephemeris::phaseNames(kind).code;
     w.endRow();
     ephemeris::Lunar lunar;
     forEachMonth(from, to, [&](YearMonth ym) {

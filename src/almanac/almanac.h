@@ -2,31 +2,14 @@
 // readout of every day, as tab-separated text.
 #pragma once
 
+#include "almanac/arguments.h"
+
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace almanac {
-
-struct YearMonth {
-    int year = 0;
-    int month = 0;
-    friend auto operator<=>(const YearMonth&, const YearMonth&) = default;
-};
-
-struct Request {
-    enum class Kind { Months, Days, Instants, Calendar, Help, Version } kind = Kind::Months;
-    YearMonth from;
-    YearMonth to;
-};
-
-// Parses the arguments after the program name. On failure returns nothing
-// and sets `error` to a one-line explanation.
-std::optional<Request> parseArguments(const std::vector<std::string>& args, std::string& error);
-
-// "2024-03" style argument; `last` picks December for a bare year at the end of a range.
-std::optional<YearMonth> parseYearMonth(const std::string& text, bool last, std::string& error);
 
 class Output;
 void writeMonths(Output& out, YearMonth from, YearMonth to);
@@ -42,8 +25,6 @@ void writeCalendar(Output& out, YearMonth from, YearMonth to, long long stampSec
 // hold, and `notice` says so.
 std::optional<long long> calendarStamp(const char* text, long long now, std::string& error,
                                        std::string& notice);
-
-std::string usage();
 
 // The whole command: returns the exit status, 0, 1 when the output could not
 // be written (one line on `err` says why, unless the reader went away) or 2

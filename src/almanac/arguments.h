@@ -1,11 +1,35 @@
-// Command-line helpers shared by the almanac's modes.
+// The almanac's command line: what it asks for, read from the arguments,
+// its usage text, and the quoting its error messages use.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace almanac {
+
+struct YearMonth {
+    int year = 0;
+    int month = 0;
+    friend auto operator<=>(const YearMonth&, const YearMonth&) = default;
+};
+
+struct Request {
+    enum class Kind { Months, Days, Instants, Calendar, Help, Version } kind = Kind::Months;
+    YearMonth from;
+    YearMonth to;
+};
+
+// Parses the arguments after the program name. On failure returns nothing
+// and sets `error` to a one-line explanation.
+std::optional<Request> parseArguments(const std::vector<std::string>& args, std::string& error);
+
+// "2024-03" style argument; `last` picks December for a bare year at the end of a range.
+std::optional<YearMonth> parseYearMonth(const std::string& text, bool last, std::string& error);
+
+std::string usage();
 
 // An argument as an error message may show it: in single quotes, on one line,
 // with control characters, invalid UTF-8 and invisible layout controls

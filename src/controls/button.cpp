@@ -1,6 +1,6 @@
 #include "controls/button.h"
 
-#include "controls/errorreport.h"
+#include "platform/errorreport.h"
 
 #include <QKeyEvent>
 #include <QStyleOptionButton>
@@ -43,7 +43,7 @@ Button::Button(const QString& caption, QWidget* parent) : QPushButton(parent)
     decideCaptionPalette();
     connect(this, &QPushButton::clicked, this, [this] {
         if (onClick)
-            guarded(std::function<void()>(onClick));
+            platform::guarded(std::function<void()>(onClick));
     });
 }
 

@@ -1,7 +1,7 @@
 #include "controls/edit.h"
 
 #include "controls/accessibility.h"
-#include "controls/errorreport.h"
+#include "platform/errorreport.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -40,14 +40,16 @@ qsizetype utf16Index(const QString& text, int characterIndex)
 }
 
 Edit::Edit(std::string text, QWidget* parent)
-    : Edit(ModelSlot<EditModel>(std::in_place, std::move(text)), parent)
+    : Edit(ModelSlot<models::EditModel>(std::in_place, std::move(text)), parent)
 {}
 
-Edit::Edit(EditModel& model, QWidget* parent) : Edit(ModelSlot<EditModel>(model), parent) {}
+Edit::Edit(models::EditModel& model, QWidget* parent)
+    : Edit(ModelSlot<models::EditModel>(model), parent)
+{}
 
 Edit::~Edit() { model_->onRedraw = nullptr; }
 
-Edit::Edit(ModelSlot<EditModel> model, QWidget* parent)
+Edit::Edit(ModelSlot<models::EditModel> model, QWidget* parent)
     : QLineEdit(parent), model_(std::move(model))
 {
     QLineEdit::setText(QString::fromStdString(model_->Text()));
@@ -69,7 +71,7 @@ void Edit::userEdited(const QString& text)
 {
     const int caret = characterIndex(text, cursorPosition());
     const bool outer = std::exchange(inUserEdit_, true);
-    guarded([&] { model_->userEdit(text.toStdString(), caret); });
+    platform::guarded([&] { model_->userEdit(text.toStdString(), caret); });
     inUserEdit_ = outer;
     if (!inUserEdit_)
         showModel();
@@ -96,7 +98,7 @@ void Edit::showModel()
     const QString shown = QLineEdit::text();
     // A whole text selected stays whole in another wording of it.
     const bool whole = model_->SelStart() == 0 &&
-                       model_->SelLength() == characterCount(model_->Text()) &&
+                       model_->SelLength() == models::characterCount(model_->Text()) &&
                        model_->SelLength() > 0;
     const qsizetype start = utf16Index(shown, model_->SelStart());
     const qsizetype end =
@@ -217,7 +219,7 @@ DetailedEdit::DetailedEdit(std::string text, QWidget* parent) : Edit(std::move(t
     announceChanges();
 }
 
-DetailedEdit::DetailedEdit(EditModel& model, QWidget* parent) : Edit(model, parent)
+DetailedEdit::DetailedEdit(models::EditModel& model, QWidget* parent) : Edit(model, parent)
 {
     announceChanges();
 }

@@ -1,4 +1,4 @@
-// A text box over an EditModel. The user's changes go to the model, whose
+// A text box over an models::EditModel. The user's changes go to the model, whose
 // change handler runs nested inside each one; the box then shows the model's
 // text and selection. Writes by the program reach the box through the model
 // and raise nothing on the Qt side.
@@ -19,11 +19,11 @@ public:
     // A box with a model of its own, holding `text`.
     explicit Edit(std::string text = {}, QWidget* parent = nullptr);
     // A box over `model`, which must outlive it.
-    explicit Edit(EditModel& model, QWidget* parent = nullptr);
+    explicit Edit(models::EditModel& model, QWidget* parent = nullptr);
     ~Edit() override;
 
-    EditModel& model() { return *model_; }
-    const EditModel& model() const { return *model_; }
+    models::EditModel& model() { return *model_; }
+    const models::EditModel& model() const { return *model_; }
 
     // How a read-only box words its model's text for the user (a word the
     // logic writes in English, in the user's language); by default as it is.
@@ -37,11 +37,11 @@ private:
     void showModel();
     void takeSelection();
 
-    Edit(ModelSlot<EditModel> model, QWidget* parent);
+    Edit(ModelSlot<models::EditModel> model, QWidget* parent);
 
     QString worded() const;
 
-    ModelSlot<EditModel> model_;
+    ModelSlot<models::EditModel> model_;
     std::function<QString(const std::string&)> wording_;
     bool inUserEdit_ = false;
 };
@@ -54,7 +54,7 @@ class DetailedEdit : public Edit {
 public:
     explicit DetailedEdit(std::string text = {}, QWidget* parent = nullptr);
     // A box over `model`, which must outlive it.
-    explicit DetailedEdit(EditModel& model, QWidget* parent = nullptr);
+    explicit DetailedEdit(models::EditModel& model, QWidget* parent = nullptr);
 
     void setDetail(std::function<QString()> detail) { detail_ = std::move(detail); }
     QString detail() const { return detail_ ? detail_() : QString(); }

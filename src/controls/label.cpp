@@ -6,15 +6,16 @@
 namespace controls {
 
 Label::Label(std::string text, QWidget* parent)
-    : Label(ModelSlot<CaptionModel>(std::in_place, std::move(text)), parent)
+    : Label(ModelSlot<models::CaptionModel>(std::in_place, std::move(text)), parent)
 {}
 
-Label::Label(CaptionModel& model, QWidget* parent) : Label(ModelSlot<CaptionModel>(model), parent)
+Label::Label(models::CaptionModel& model, QWidget* parent)
+    : Label(ModelSlot<models::CaptionModel>(model), parent)
 {}
 
 Label::~Label() { model_->onRedraw = nullptr; }
 
-Label::Label(ModelSlot<CaptionModel> model, QWidget* parent)
+Label::Label(ModelSlot<models::CaptionModel> model, QWidget* parent)
     : QLabel(parent), model_(std::move(model))
 {
     setTextFormat(Qt::PlainText);
@@ -45,7 +46,7 @@ void Label::changeEvent(QEvent* event)
         adjustSize();
 }
 
-void bindWindowTitle(QWidget& window, CaptionModel& model)
+void bindWindowTitle(QWidget& window, models::CaptionModel& model)
 {
     window.setWindowTitle(QString::fromStdString(model.Text()));
     model.onRedraw = [&window, &model] {

@@ -1,4 +1,4 @@
-// A caption over a CaptionModel: plain text on one line, sized to its text,
+// A caption over a models::CaptionModel: plain text on one line, sized to its text,
 // drawn on whatever lies beneath it.
 #pragma once
 
@@ -17,11 +17,11 @@ public:
     // A label with a model of its own, holding `text`.
     explicit Label(std::string text = {}, QWidget* parent = nullptr);
     // A label over `model`, which must outlive it.
-    explicit Label(CaptionModel& model, QWidget* parent = nullptr);
+    explicit Label(models::CaptionModel& model, QWidget* parent = nullptr);
     ~Label() override;
 
-    CaptionModel& model() { return *model_; }
-    const CaptionModel& model() const { return *model_; }
+    models::CaptionModel& model() { return *model_; }
+    const models::CaptionModel& model() const { return *model_; }
 
     // How the label words its model's text for the user (a line the logic
     // writes in English, in the user's language); by default as it is.
@@ -33,13 +33,13 @@ protected:
 private:
     void showModel();
 
-    Label(ModelSlot<CaptionModel> model, QWidget* parent);
+    Label(ModelSlot<models::CaptionModel> model, QWidget* parent);
 
-    ModelSlot<CaptionModel> model_;
+    ModelSlot<models::CaptionModel> model_;
     std::function<QString(const std::string&)> wording_;
 };
 
-// Shows a CaptionModel as the title of a window.
-void bindWindowTitle(QWidget& window, CaptionModel& model);
+// Shows a models::CaptionModel as the title of a window.
+void bindWindowTitle(QWidget& window, models::CaptionModel& model);
 
 }  // namespace controls

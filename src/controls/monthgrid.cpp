@@ -1,9 +1,9 @@
 #include "controls/monthgrid.h"
 
-#include "controls/errorreport.h"
+#include "platform/errorreport.h"
 #include "controls/monthgrid_accessible.h"
-#include "controls/regional.h"
-#include "controls/scriptfont.h"
+#include "platform/regional.h"
+#include "platform/scriptfont.h"
 
 #include <QAccessible>
 #include <QDate>
@@ -16,17 +16,18 @@
 
 namespace controls {
 
-MonthGrid::MonthGrid(const Locale& locale, runtime::Date date, QWidget* parent)
-    : MonthGrid(locale, ModelSlot<CalendarModel>(std::in_place, date), parent)
+MonthGrid::MonthGrid(const platform::Locale& locale, runtime::Date date, QWidget* parent)
+    : MonthGrid(locale, ModelSlot<models::CalendarModel>(std::in_place, date), parent)
 {}
 
-MonthGrid::MonthGrid(const Locale& locale, CalendarModel& model, QWidget* parent)
-    : MonthGrid(locale, ModelSlot<CalendarModel>(model), parent)
+MonthGrid::MonthGrid(const platform::Locale& locale, models::CalendarModel& model, QWidget* parent)
+    : MonthGrid(locale, ModelSlot<models::CalendarModel>(model), parent)
 {}
 
 MonthGrid::~MonthGrid() { model_->onRedraw = nullptr; }
 
-MonthGrid::MonthGrid(const Locale& locale, ModelSlot<CalendarModel> model, QWidget* parent)
+MonthGrid::MonthGrid(const platform::Locale& locale, ModelSlot<models::CalendarModel> model,
+                     QWidget* parent)
     : QWidget(parent), locale_(locale), model_(std::move(model)), announced_(model_->date())
 {
     installMonthGridAccessible();
@@ -37,7 +38,7 @@ MonthGrid::MonthGrid(const Locale& locale, ModelSlot<CalendarModel> model, QWidg
         update();
         announceSelection();
     };
-    connect(&locale_, &Locale::changed, this, [this] {
+    connect(&locale_, &platform::Locale::changed, this, [this] {
         header_.reset();
         update();
     });
@@ -159,7 +160,7 @@ void MonthGrid::layOutHeader() const
         shortNames << locale_.shortDayName(day);
         narrowNames << locale_.locale().dayName(day, QLocale::NarrowFormat);
     }
-    h.font = fontForTexts(font(), shortNames + narrowNames, locale_.locale());
+    h.font = platform::fontForTexts(font(), shortNames + narrowNames, locale_.locale());
     const QFontMetricsF metrics(h.font, this);
     const auto room = [&](int column) {
         return qreal(cellRect(0, column).width() - 2 * headerMargin);
@@ -245,7 +246,7 @@ void MonthGrid::paintEvent(QPaintEvent*)
 
 void MonthGrid::select(int day)
 {
-    guarded([&] { model_->setDay(day); });
+    platform::guarded([&] { model_->setDay(day); });
 }
 
 void MonthGrid::mousePressEvent(QMouseEvent* event)

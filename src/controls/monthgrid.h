@@ -13,9 +13,11 @@
 #include <functional>
 #include <optional>
 
-namespace controls {
-
+namespace platform {
 class Locale;
+}
+
+namespace controls {
 
 class MonthGrid : public QWidget {
     Q_OBJECT
@@ -24,13 +26,14 @@ public:
     static constexpr int rows = 7;  // the header and six weeks
 
     // A grid with a model of its own, on `date`.
-    MonthGrid(const Locale& locale, runtime::Date date, QWidget* parent = nullptr);
+    MonthGrid(const platform::Locale& locale, runtime::Date date, QWidget* parent = nullptr);
     // A grid over `model`, which must outlive it.
-    MonthGrid(const Locale& locale, CalendarModel& model, QWidget* parent = nullptr);
+    MonthGrid(const platform::Locale& locale, models::CalendarModel& model,
+              QWidget* parent = nullptr);
     ~MonthGrid() override;
 
-    CalendarModel& model() { return *model_; }
-    const CalendarModel& model() const { return *model_; }
+    models::CalendarModel& model() { return *model_; }
+    const models::CalendarModel& model() const { return *model_; }
 
     // Row 0 is the header; column 0 is Sunday.
     QRect cellRect(int row, int column) const;
@@ -71,10 +74,11 @@ private:
     void select(int day);
     void announceSelection();
 
-    const Locale& locale_;
-    MonthGrid(const Locale& locale, ModelSlot<CalendarModel> model, QWidget* parent);
+    const platform::Locale& locale_;
+    MonthGrid(const platform::Locale& locale, ModelSlot<models::CalendarModel> model,
+              QWidget* parent);
 
-    ModelSlot<CalendarModel> model_;
+    ModelSlot<models::CalendarModel> model_;
     std::function<QString()> detail_;
     runtime::Date announced_{};
     mutable std::optional<Header> header_;  // laid out when first needed

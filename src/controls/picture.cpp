@@ -32,16 +32,16 @@ public:
 }  // namespace
 
 Picture::Picture(Source source, int picture, QWidget* parent)
-    : Picture(std::move(source), ModelSlot<PictureModel>(std::in_place, picture), parent)
+    : Picture(std::move(source), ModelSlot<models::PictureModel>(std::in_place, picture), parent)
 {}
 
-Picture::Picture(Source source, PictureModel& model, QWidget* parent)
-    : Picture(std::move(source), ModelSlot<PictureModel>(model), parent)
+Picture::Picture(Source source, models::PictureModel& model, QWidget* parent)
+    : Picture(std::move(source), ModelSlot<models::PictureModel>(model), parent)
 {}
 
 Picture::~Picture() { model_->onRedraw = nullptr; }
 
-Picture::Picture(Source source, ModelSlot<PictureModel> model, QWidget* parent)
+Picture::Picture(Source source, ModelSlot<models::PictureModel> model, QWidget* parent)
     : QWidget(parent), source_(std::move(source)), model_(std::move(model))
 {
     installAccessible<Picture, PictureAccessible>();
@@ -63,7 +63,7 @@ const QPixmap& Picture::pixmap() const
 {
     if (!fetched_) {
         const int n = model_->picture();
-        pixmap_ = n != PictureModel::empty && source_ ? source_(n) : QPixmap();
+        pixmap_ = n != models::PictureModel::empty && source_ ? source_(n) : QPixmap();
         fetched_ = true;
     }
     return pixmap_;

@@ -20,13 +20,14 @@ public:
     using Source = std::function<QPixmap(int picture)>;
 
     // A picture control with a model of its own, showing `picture`.
-    explicit Picture(Source source, int picture = PictureModel::empty, QWidget* parent = nullptr);
+    explicit Picture(Source source, int picture = models::PictureModel::empty,
+                     QWidget* parent = nullptr);
     // A picture control over `model`, which must outlive it.
-    Picture(Source source, PictureModel& model, QWidget* parent = nullptr);
+    Picture(Source source, models::PictureModel& model, QWidget* parent = nullptr);
     ~Picture() override;
 
-    PictureModel& model() { return *model_; }
-    const PictureModel& model() const { return *model_; }
+    models::PictureModel& model() { return *model_; }
+    const models::PictureModel& model() const { return *model_; }
     // Fetched from the source when first needed: a store of pictures that
     // are never shown costs nothing at start-up.
     const QPixmap& pixmap() const;
@@ -40,9 +41,9 @@ private:
     void showModel();
 
     Source source_;
-    Picture(Source source, ModelSlot<PictureModel> model, QWidget* parent);
+    Picture(Source source, ModelSlot<models::PictureModel> model, QWidget* parent);
 
-    ModelSlot<PictureModel> model_;
+    ModelSlot<models::PictureModel> model_;
     mutable QPixmap pixmap_;
     mutable bool fetched_ = false;
     QPixmap enlarged_;  // pixmap_ repeated by a whole factor, for fractional scales

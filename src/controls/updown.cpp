@@ -1,7 +1,7 @@
 #include "controls/updown.h"
 
 #include "controls/accessibility.h"
-#include "controls/errorreport.h"
+#include "platform/errorreport.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -71,13 +71,14 @@ public:
 }  // namespace
 
 UpDown::UpDown(std::int16_t min, std::int16_t max, std::int16_t position, QWidget* parent)
-    : UpDown(ModelSlot<UpDownModel>(std::in_place, min, max, position), parent)
+    : UpDown(ModelSlot<models::UpDownModel>(std::in_place, min, max, position), parent)
 {}
 
-UpDown::UpDown(UpDownModel& model, QWidget* parent) : UpDown(ModelSlot<UpDownModel>(model), parent)
+UpDown::UpDown(models::UpDownModel& model, QWidget* parent)
+    : UpDown(ModelSlot<models::UpDownModel>(model), parent)
 {}
 
-UpDown::UpDown(ModelSlot<UpDownModel> model, QWidget* parent)
+UpDown::UpDown(ModelSlot<models::UpDownModel> model, QWidget* parent)
     : QWidget(parent), model_(std::move(model))
 {
     installAccessible<UpDown, UpDownAccessible>();
@@ -97,7 +98,7 @@ void UpDown::attachKeys(QWidget* box)
 bool UpDown::userStep(int direction)
 {
     bool moved = false;
-    const bool ran = guarded([&] { moved = model_->step(direction); });
+    const bool ran = platform::guarded([&] { moved = model_->step(direction); });
     if (moved && QAccessible::isActive()) {
         QAccessibleValueChangeEvent event(this, int(model_->Position()));
         QAccessible::updateAccessibility(&event);
@@ -165,7 +166,7 @@ void UpDown::stepOnce(int nextDelay)
     // event loop) would otherwise start the next step inside this one.
     repeat_.stop();
     bool moved = false;
-    if (!guarded([&] { moved = model_->step(pressed_); })) {
+    if (!platform::guarded([&] { moved = model_->step(pressed_); })) {
         // The box swallowed the release; a failed step ends the press.
         release();
         return;

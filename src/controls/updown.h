@@ -18,10 +18,10 @@ public:
     // A spinner with a model of its own.
     UpDown(std::int16_t min, std::int16_t max, std::int16_t position, QWidget* parent = nullptr);
     // A spinner over `model`, which must outlive it.
-    explicit UpDown(UpDownModel& model, QWidget* parent = nullptr);
+    explicit UpDown(models::UpDownModel& model, QWidget* parent = nullptr);
 
-    UpDownModel& model() { return *model_; }
-    const UpDownModel& model() const { return *model_; }
+    models::UpDownModel& model() { return *model_; }
+    const models::UpDownModel& model() const { return *model_; }
 
     QRect upRect() const;
     QRect downRect() const;
@@ -54,9 +54,9 @@ private:
     void stepOnce(int nextDelay);
     void release();
 
-    UpDown(ModelSlot<UpDownModel> model, QWidget* parent);
+    UpDown(ModelSlot<models::UpDownModel> model, QWidget* parent);
 
-    ModelSlot<UpDownModel> model_;
+    ModelSlot<models::UpDownModel> model_;
     int pressed_ = 0;    // the arrow held, +1 or -1
     bool over_ = false;  // the pointer is still on the held arrow
     QBasicTimer repeat_;

@@ -1,6 +1,7 @@
 #include "ephemeris/ephemeris.h"
 
 #include "ephemeris/extmath.h"
+#include "runtime/constants.h"
 
 #include <cmath>
 
@@ -10,7 +11,7 @@ namespace {
 
 using ext = long double;
 
-constexpr ext pi = 3.14159265358979323846264338327950288L;
+using constants::pi;
 
 // Degrees to radians as the model defines it: pi times the angle, then over 180.
 ext rad(ext degrees) { return (pi * degrees) / 180.0L; }
@@ -22,11 +23,11 @@ double store(ext x) { return static_cast<double>(x); }
 double reduced(ext x) { return store(putin360(store(x))); }
 
 // The calendar's constants, each written as the model writes it.
-constexpr ext julianYear = 365.25L;          // days of the Julian calendar's mean year
-constexpr ext yearsBeforeEpoch = 4712.0L;    // the day count starts in 4713 BC, year -4712
-constexpr ext daysPerMonth = 30.6L;          // mean days of a month counted from March
-constexpr ext marchOffset = 59.0L;           // from the day count of 1 March to the Julian date
-constexpr double lastJulianDay = 2299160.0;  // 4 October 1582, the Julian calendar's last day
+constexpr ext julianYear = 365.25L;        // days of the Julian calendar's mean year
+constexpr ext yearsBeforeEpoch = 4712.0L;  // the day count starts in 4713 BC, year -4712
+constexpr ext daysPerMonth = 30.6L;        // mean days of a month counted from March
+constexpr ext marchOffset = 59.0L;         // from the day count of 1 March to the Julian date
+constexpr double lastJulianDay = static_cast<double>(constants::lastJulianDay);
 
 // The phase model's elements at the epoch 1980 January 0.0 and their daily
 // motions, in degrees and days.

@@ -3,6 +3,8 @@
 // extended format; every named quantity is stored as a double where its step ends.
 #pragma once
 
+#include "ephemeris/phases.h"
+
 #include <cstdint>
 #include <limits>
 
@@ -46,8 +48,6 @@ PhaseModel evaluatePhaseModel(double JD);
 
 // Half-width of every phase window: the mean advance of the Moon's age in one day.
 inline constexpr double phaseWindow = 0.033863191982;
-
-enum PhaseKind : std::int32_t { NewMoon = 1, FirstQuarter = 2, FullMoon = 3, LastQuarter = 4 };
 
 // The Julian date under evaluation and what the model leaves for it.
 struct Lunar {

@@ -1,20 +1,18 @@
 #include "ephemeris/instants.h"
 
 #include "ephemeris/extmath.h"
-#include "runtime/runtime.h"
+#include "runtime/constants.h"
 
-#include <algorithm>
-#include <cassert>
 #include <cmath>
-#include <optional>
 
 namespace ephemeris {
 
 namespace {
 
 using ext = long double;
+using constants::minutesPerDay;
+using constants::pi;
 
-constexpr ext pi = 3.14159265358979323846264338327950288L;
 constexpr ext synodicMonth = 29.530588861L;
 constexpr ext firstNewMoonJDE = 2451550.09766L;  // lunation 0
 
@@ -243,7 +241,7 @@ PhaseInstant phaseInstant(std::int64_t lunation, PhaseKind kind)
     p.jde = phaseJDE(lunation, kind);
     // Delta T changes by well under a second a day, so the year of the TT
     // instant serves for the UT one.
-    const ext year = 2000.0L + (p.jde - 2451544.5L) / 365.2425L;
+    const ext year = 2000.0L + (p.jde - constants::jdOf2000) / constants::gregorianYear;
     p.jdUT = p.jde - deltaT(year) / 86400.0L;
     p.minute = roundedMinute(p.jdUT);
     return p;
@@ -276,110 +274,6 @@ PhaseInstant nearestPhase(PhaseKind kind, std::int64_t minute)
             best = p;
     }
     return best;
-}
-
-namespace {
-
-// Richards' conversion of a day number (Explanatory Supplement, 3rd ed.,
-// 15.11.3); every quantity is positive over years 0 to 9999.
-CivilDate richards(std::int64_t dayNumber, bool gregorian)
-{
-    std::int64_t f = dayNumber + 1401;
-    if (gregorian)
-        f += (4 * dayNumber + 274277) / 146097 * 3 / 4 - 38;
-    const std::int64_t e = 4 * f + 3;
-    const std::int64_t h = 5 * (e % 1461 / 4) + 2;
-    CivilDate d;
-    d.day = static_cast<int>(h % 153 / 5 + 1);
-    d.month = static_cast<int>((h / 153 + 2) % 12 + 1);
-    d.year = static_cast<int>(e / 1461 - 4716 + (14 - d.month) / 12);
-    d.weekday = static_cast<int>((dayNumber + 1) % 7);
-    return d;
-}
-
-}  // namespace
-
-CivilDate civilDate(std::int64_t dayNumber)
-{
-    return richards(dayNumber, dayNumber >= firstGregorianDay);
-}
-
-CivilDate gregorianDate(std::int64_t dayNumber) { return richards(dayNumber, true); }
-
-CivilDate julianDate(std::int64_t dayNumber) { return richards(dayNumber, false); }
-
-std::int64_t dayNumber(int day, int month, int year)
-{
-    return static_cast<std::int64_t>(
-        getjulian(day, static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(year)));
-}
-
-CivilDate civilDateIn(std::int64_t number, int year, int month)
-{
-    const int days = runtime::daysInMonth(year, month);
-    for (int day = days; day >= 1; --day)
-        if (dayNumber(day, month, year) == number) {
-            CivilDate d = civilDate(number);
-            d.year = year;
-            d.month = month;
-            d.day = day;
-            return d;
-        }
-    return civilDate(number);
-}
-
-DaySpan monthSpan(int year, int month)
-{
-    const int days = runtime::daysInMonth(year, month);
-    DaySpan span{dayNumber(1, month, year), dayNumber(days + 1, month, year)};
-    for (int day = 2; day <= days; ++day)
-        span.first = std::min(span.first, dayNumber(day, month, year));
-    // The day after the grid's last is the first of the next month, except
-    // where the Julian reading has a 29 February the grid lacks.
-    if (month < 12 || year < 9999)
-        span.end = std::max(span.end, dayNumber(1, month % 12 + 1, year + month / 12));
-    return span;
-}
-
-BoxInstants boxInstants(PhaseKind kind, int year, int month, int boxDay)
-{
-    const DaySpan span = monthSpan(year, month);
-    const std::int64_t from = span.first * minutesPerDay;
-    const std::int64_t to = span.end * minutesPerDay;
-    BoxInstants box;
-    for (const PhaseInstant& p : phaseInstants(from, to))
-        if (p.kind == kind)
-            box.instants.push_back(p);
-    if (boxDay > 0) {
-        // The box's day comes from the window's own model, which may put a
-        // phase near the month's edge on the other side of it.
-        const PhaseInstant near =
-            nearestPhase(kind, dayNumber(boxDay, month, year) * minutesPerDay + minutesPerDay / 2);
-        if (std::find(box.instants.begin(), box.instants.end(), near) == box.instants.end()) {
-            box.instants.push_back(near);
-            std::sort(
-                box.instants.begin(), box.instants.end(),
-                [](const PhaseInstant& a, const PhaseInstant& b) { return a.minute < b.minute; });
-        }
-        return box;
-    }
-    if (!box.instants.empty())
-        return box;
-    box.beforeAfter = true;
-    // A phase of each kind comes every 29.5 days, give or take a few hours.
-    const std::int64_t margin = 40 * minutesPerDay;
-    std::optional<PhaseInstant> before, after;
-    for (const PhaseInstant& p : phaseInstants(from - margin, from))
-        if (p.kind == kind)
-            before = p;
-    for (const PhaseInstant& p : phaseInstants(to, to + margin))
-        if (p.kind == kind) {
-            after = p;
-            break;
-        }
-    assert(before && after);
-    box.instants = {before.value(), after.value()};
-    return box;
 }
 
 }  // namespace ephemeris

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace controls {
+namespace models {
 
 namespace {
 void notify(const std::function<void()>& f)
@@ -141,4 +141,4 @@ int characterCount(const std::string& text)
         std::count_if(text.begin(), text.end(), [](char c) { return !isContinuation(c); }));
 }
 
-}  // namespace controls
+}  // namespace models

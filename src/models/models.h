@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-namespace controls {
+namespace models {
 
 // The month grid's date. Setters follow the grid's rules: a value below 1, a
 // month above 12, a day beyond the month held, or the current value is ignored;
@@ -119,4 +119,4 @@ private:
 std::string withoutLastCharacter(const std::string& text);
 int characterCount(const std::string& text);
 
-}  // namespace controls
+}  // namespace models

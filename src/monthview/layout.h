@@ -42,7 +42,7 @@ inline constexpr Place Image29{"Image29", 327, 16, 36, 33};
 inline constexpr Place Bevel4{"Bevel4", 322, 12, 41, 40};
 
 // The client area's controls, in the order they are created.
-inline constexpr std::array<Place, 23> controls = {
+inline constexpr std::array<Place, 23> places = {
     Calendar1, Bevel1,          Bevel2, Label1, Label2, Monthupdown, Yearupdown, Monthedit,
     Yearedit,  Nowbutton,       Label3, Label4, Label5, Label6,      Newedit,    Firstquarteredit,
     Fulledit,  Lastquarteredit, Bevel3, Label7, About,  Image29,     Bevel4};

@@ -8,7 +8,7 @@ namespace monthview {
 MainForm::MainForm(const Services& services) : MainForm(services.now().date, services) {}
 
 MainForm::MainForm(runtime::Date start, Services services)
-    : Calendar1(start), view(controls(), std::move(services))
+    : Calendar1(start), view(models(), std::move(services))
 {
     // Bound once, to models this object owns, so nothing outlives them.
     Calendar1.onChange = [this] { view.Calendar1Change(); };
@@ -17,7 +17,7 @@ MainForm::MainForm(runtime::Date start, Services services)
     Yearedit.onChange = [this] { view.YeareditChange(); };
 }
 
-Controls MainForm::controls()
+Models MainForm::models()
 {
     return {Calendar1,        Monthupdown, Yearupdown,      Monthedit, Yearedit, Newedit,
             Firstquarteredit, Fulledit,    Lastquarteredit, Label7,    Image29};

@@ -18,21 +18,21 @@ public:
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
 
-    Controls controls();
+    Models models();
 
     // The design state. The spinners' extra positions 0 and 13 carry a step
     // over the year's end; their design position is 1.
-    controls::CalendarModel Calendar1;             // the month grid's date
-    controls::UpDownModel Monthupdown{0, 13, 1};   // the month spinner
-    controls::UpDownModel Yearupdown{1, 9999, 1};  // the year spinner
-    controls::EditModel Monthedit{"Monthedit"};    // the month's name, read-only
-    controls::EditModel Yearedit{"Yearedit"};      // the year, typed or stepped
-    controls::EditModel Newedit;                   // the day of New Moon, or None
-    controls::EditModel Firstquarteredit;          // the day of First Quarter, or None
-    controls::EditModel Fulledit;                  // the day of Full Moon, or None
-    controls::EditModel Lastquarteredit;           // the day of Last Quarter, or None
-    controls::CaptionModel Label7{"Label7"};       // the readout line of the selected day
-    controls::PictureModel Image29;                // the moon picture of the selected day
+    models::CalendarModel Calendar1;             // the month grid's date
+    models::UpDownModel Monthupdown{0, 13, 1};   // the month spinner
+    models::UpDownModel Yearupdown{1, 9999, 1};  // the year spinner
+    models::EditModel Monthedit{"Monthedit"};    // the month's name, read-only
+    models::EditModel Yearedit{"Yearedit"};      // the year, typed or stepped
+    models::EditModel Newedit;                   // the day of New Moon, or None
+    models::EditModel Firstquarteredit;          // the day of First Quarter, or None
+    models::EditModel Fulledit;                  // the day of Full Moon, or None
+    models::EditModel Lastquarteredit;           // the day of Last Quarter, or None
+    models::CaptionModel Label7{"Label7"};       // the readout line of the selected day
+    models::PictureModel Image29;                // the moon picture of the selected day
 
     // Declared last: it refers to the models above.
     MonthView view;

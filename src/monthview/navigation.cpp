@@ -7,8 +7,7 @@
 
 namespace monthview {
 
-MonthView::MonthView(Controls controls, Services services)
-    : c_(controls), services_(std::move(services))
+MonthView::MonthView(Models models, Services services) : c_(models), services_(std::move(services))
 {}
 
 void MonthView::Getdaysinmonth()
@@ -101,8 +100,8 @@ void MonthView::FormActivate()
 
 void MonthView::MonthupdownClick()
 {
-    controls::UpDownModel& spinner = c_.Monthupdown;
-    controls::CalendarModel& grid = c_.Calendar1;
+    models::UpDownModel& spinner = c_.Monthupdown;
+    models::CalendarModel& grid = c_.Calendar1;
     // Past the ends of the calendar a step changes nothing, as the year spinner does.
     if (spinner.Position() == 13 && grid.Year() == 9999) {
         spinner.setPosition(12);
@@ -149,10 +148,19 @@ void MonthView::YeareditChange()
     for (;;) {
         if (text.empty()) {
             services_.beep();
+            // GCC 12 at -O3 sees a self-overlapping copy in std::string's
+            // assignment of a literal (its bug 105329): a false -Wrestrict.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
             text = "1";
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
         } else if (!runtime::tryStrToInt(text, value)) {
             services_.beep();
-            text = controls::withoutLastCharacter(text);
+            text = models::withoutLastCharacter(text);
             shortened = true;
         } else if (value > 9999) {
             services_.beep();

@@ -15,19 +15,19 @@
 
 namespace monthview {
 
-// The controls the logic reads and writes, owned by a MainForm.
-struct Controls {
-    controls::CalendarModel& Calendar1;     // the month grid: the selected date
-    controls::UpDownModel& Monthupdown;     // the month spinner, 0 to 13
-    controls::UpDownModel& Yearupdown;      // the year spinner, 1 to 9999
-    controls::EditModel& Monthedit;         // the month's name
-    controls::EditModel& Yearedit;          // the year box, the one the user types into
-    controls::EditModel& Newedit;           // the day of New Moon in the month, or None
-    controls::EditModel& Firstquarteredit;  // the day of First Quarter, or None
-    controls::EditModel& Fulledit;          // the day of Full Moon, or None
-    controls::EditModel& Lastquarteredit;   // the day of Last Quarter, or None
-    controls::CaptionModel& Label7;         // the readout line of the selected day
-    controls::PictureModel& Image29;        // the moon picture of the selected day
+// The control models the logic reads and writes, owned by a MainForm.
+struct Models {
+    models::CalendarModel& Calendar1;     // the month grid: the selected date
+    models::UpDownModel& Monthupdown;     // the month spinner, 0 to 13
+    models::UpDownModel& Yearupdown;      // the year spinner, 1 to 9999
+    models::EditModel& Monthedit;         // the month's name
+    models::EditModel& Yearedit;          // the year box, the one the user types into
+    models::EditModel& Newedit;           // the day of New Moon in the month, or None
+    models::EditModel& Firstquarteredit;  // the day of First Quarter, or None
+    models::EditModel& Fulledit;          // the day of Full Moon, or None
+    models::EditModel& Lastquarteredit;   // the day of Last Quarter, or None
+    models::CaptionModel& Label7;         // the readout line of the selected day
+    models::PictureModel& Image29;        // the moon picture of the selected day
 };
 
 // What comes from outside: the clock, the alert sound and the locale's month names.
@@ -51,9 +51,9 @@ struct SharedState {
 
 class MonthView {
 public:
-    // Reads and writes `controls` but attaches nothing to them: the MainForm
+    // Reads and writes `models` but attaches nothing to them: the MainForm
     // that owns them binds their events to the handlers below.
-    MonthView(Controls controls, Services services);
+    MonthView(Models models, Services services);
     MonthView(const MonthView&) = delete;
     MonthView& operator=(const MonthView&) = delete;
 
@@ -92,7 +92,7 @@ private:
     template <typename F>
     void searchWith(bool SharedState::*gate, F&& before);
 
-    Controls c_;
+    Models c_;
     Services services_;
     SharedState state_;
     Counts counts_;

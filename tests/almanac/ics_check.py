@@ -132,10 +132,17 @@ check(round((last - full).total_seconds() / 86400, 2) == 6.71, f"a Full Moon to 
 
 # A clock DTSTAMP cannot hold: the nearest time it can, and a line saying so.
 faketime = shutil.which("faketime")
-if faketime:
+# libfaketime recurses into a program that carries its sanitizer's runtime
+# inside it (clang's) and never returns; the plain build answers for it.
+with open(ALMANAC, "rb") as f:
+    runtime_inside = b"AddressSanitizer" in f.read()
+if faketime and not runtime_inside:
     for clock, stamp in (("1960-01-01 00:00:00", datetime.datetime(1970, 1, 1, tzinfo=UTC)),
                          ("@253402300805", datetime.datetime(9999, 12, 31, 23, 59, 59, tzinfo=UTC))):
         env = dict(os.environ, FAKETIME_DONT_FAKE_MONOTONIC="1")
+        # faketime's library comes before a sanitized build's own runtime.
+        if "ASAN_OPTIONS" in env:
+            env["ASAN_OPTIONS"] += ":verify_asan_link_order=0"
         env.pop("SOURCE_DATE_EPOCH", None)
         r = subprocess.run([faketime, clock, ALMANAC, "--ics", "2026-12"], stdout=subprocess.PIPE,
                            stderr=subprocess.PIPE, env=env, timeout=60)
@@ -148,7 +155,7 @@ if faketime:
                            stderr=subprocess.PIPE, env=dict(env, SOURCE_DATE_EPOCH="0"), timeout=60)
         check(r.returncode == 0 and r.stderr == b"", f"clock {clock}, SOURCE_DATE_EPOCH set: quiet")
 else:
-    print("skip far clocks: faketime not installed")
+    print("skip far clocks: " + ("a sanitizer's runtime inside the program" if faketime else "faketime not installed"))
 
 # A calendar program imports a year, twice, and shows the phases in its own zone.
 khal = shutil.which("khal")

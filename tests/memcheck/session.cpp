@@ -5,7 +5,7 @@
 // and closed; then the main window is closed and the program ends as it
 // always does. Exits non-zero if any step went wrong.
 #include "startup.h"
-#include "support/show_active.h"
+#include "support/main_form_active.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -29,7 +29,7 @@ void expect(bool ok, const char* what)
 
 class Session {
 public:
-    Session(TForm1& form, TAboutBox& about, controls::Locale& locale, runtime::DateTime& clock,
+    Session(TForm1& form, TAboutBox& about, platform::Locale& locale, runtime::DateTime& clock,
             const long& beeps)
         : form_(form), about_(about), locale_(locale), clock_(clock), beeps_(beeps)
     {}
@@ -50,7 +50,7 @@ public:
 private:
     void activate()
     {
-        expect(testsupport::showActive(form_), "the main window is active");
+        expect(testsupport::showMainFormActive(form_), "the main window is active");
         expect(year() == "2024" && month() == "December", "the first activation shows today");
     }
 
@@ -177,7 +177,7 @@ private:
 
     TForm1& form_;
     TAboutBox& about_;
-    controls::Locale& locale_;
+    platform::Locale& locale_;
     runtime::DateTime& clock_;
     const long& beeps_;
 };
@@ -187,15 +187,15 @@ private:
 int main(int argc, char** argv)
 {
     Application app(argc, argv);
-    controls::Locale locale;
+    platform::Locale locale;
     locale.setLocale(QLocale(QStringLiteral("en_GB")));
     runtime::DateTime clock{{2024, 12, 15}, 14, 3, 27};
     long beeps = 0;
-    Windows windows(
+    Forms forms(
         locale, [&clock] { return clock; }, [&beeps] { ++beeps; });
 
-    Session session(windows.Form1, windows.AboutBox, locale, clock, beeps);
-    QTimer::singleShot(0, &windows.Form1, [&session] { session.run(); });
+    Session session(forms.Form1, forms.AboutBox, locale, clock, beeps);
+    QTimer::singleShot(0, &forms.Form1, [&session] { session.run(); });
     const int status = app.exec();
     std::fprintf(stderr, "session: %s, %ld beeps\n", failures ? "FAILED" : "complete", beeps);
     return failures ? 1 : status;

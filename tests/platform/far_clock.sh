@@ -34,22 +34,27 @@ client_shot() {
     import -window root -crop "$g" +repage "$2"
 }
 # main_window: the window whose title is the clock (or its first two spaces).
-main_window() {
-    local w _
-    for _ in $(seq 100); do
-        for w in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
-            [[ $(name "$w") == "  " || $(name "$w") == "The Date now is "* ]] && { echo "$w"; return 0; }
-        done
-        sleep 0.05
+clock_window() {
+    local w
+    gone "$app" && return 2
+    for w in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
+        [[ $(name "$w") == "  " || $(name "$w") == "The Date now is "* ]] && { echo "$w"; return 0; }
     done
     return 1
 }
-# settled WINDOW FILE: a client shot that a second later is still the same.
-settled() {
-    sleep 0.5
-    client_shot "$1" "$2"
-    client_shot "$1" "$2.again.png"
-    same_region "$2" "$2.again.png" ${client_width}x$client_height+0+0 || { sleep 1; client_shot "$1" "$2"; }
+main_window() { wait_until - clock_window; }
+# left_settled WINDOW FILE: the grid is given the keyboard and steps a day
+# back, which shows its focus; FILE is the first client shot that shows the
+# step drawn and that the next shot repeats.
+left_settled() {
+    client_shot "$1" "$2.before.png"
+    xdotool windowfocus --sync "$1" key Left
+    _steady() {
+        client_shot "$1" "$2" && client_shot "$1" "$2.again.png" &&
+            ! same_region "$2.before.png" "$2" ${client_width}x$client_height+0+0 &&
+            same_region "$2" "$2.again.png" ${client_width}x$client_height+0+0
+    }
+    wait_until - _steady "$@" || fail "$2: Left drew nothing, or the window never settled"
 }
 
 # start_at EPOCH-SECONDS LOG: the program with its clock set there and
@@ -64,9 +69,7 @@ start_at() {
 # The calendar's last second: the reference picture.
 start_at 253402300798 "$work/last.log"
 window=$(main_window) || fail "no window on the calendar's last day"
-sleep 0.5
-xdotool key Left   # the keyboard reaches the grid, which shows its focus
-settled "$window" "$work/last.png"
+left_settled "$window" "$work/last.png"
 close_window "$wm_delete" "$window" "$app" || fail "exit status $?: $(cat "$work/last.log")"
 
 # Five seconds into the year 10000.
@@ -85,12 +88,11 @@ import -window root -crop "$(xwininfo -id "$box" | awk '/Absolute upper-left X:/
 xdotool windowfocus --sync "$box" key Return
 window=$(main_window) || fail "no main window after the error box: $(cat "$work/far.log")"
 [ "$(xdotool search --onlyvisible --pid "$app" | wc -l)" -eq 1 ] || fail "the error box stayed"
-sleep 0.5
-xdotool key Left
-settled "$window" "$work/far.png"
+left_settled "$window" "$work/far.png"
 same_region "$work/last.png" "$work/far.png" ${client_width}x$client_height+0+0 ||
     fail "the window does not show the calendar's last day as that day does"
-for _ in $(seq 40); do [[ $(name "$window") == *" 1 Jan 10000 "* ]] && break; sleep 0.05; done
+far_caption() { [[ $(name "$window") == *" 1 Jan 10000 "* ]]; }
+wait_until - far_caption || true
 [[ $(name "$window") == *" 1 Jan 10000 "* ]] || fail "the caption '$(name "$window")' does not read the clock"
 close_window "$wm_delete" "$window" "$app" || fail "exit status $?: $(cat "$work/far.log")"
 app=

@@ -21,18 +21,17 @@ start_xserver "$work" 1024x768x24 || fail "no X server"
 export HOME=$work   # the manager's and the panel's settings, fresh
 openbox >"$work/openbox.log" 2>&1 &
 wm=$!
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; }
+wait_until - wm_up || fail "openbox did not start: $(cat "$work/openbox.log")"
 tint2 >"$work/tint2.log" 2>&1 &
 panel=$!
 # The panel's strut shrinks the work area once the manager has seen it.
-workarea() { xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}'; }
-for _ in $(seq 100); do
-    read -r _ _ _ wh <<<"$(workarea)"
-    [[ ${wh:-} =~ ^[0-9]+$ ]] && [ "$wh" -lt 768 ] && break
-    sleep 0.05
-done
-read -r wx wy ww wh <<<"$(workarea)"
-[ "$wh" -lt 768 ] || fail "the task bar took no room: work area $ww x $wh"
+workarea() { xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d , | awk '{print $1, $2, $3, $4}'; }
+shrunk() {
+    read -r wx wy ww wh <<<"$(workarea)"
+    [[ ${wh:-} =~ ^[0-9]+$ ]] && [ "$wh" -lt 768 ]
+}
+wait_until - shrunk || fail "the task bar took no room: work area '$(workarea)'; $(cat "$work/tint2.log")"
 
 LC_ALL=C.UTF-8 "$program" >"$work/app.log" 2>&1 &
 app=$!
@@ -41,13 +40,9 @@ window=$(wait_for_window "$app") || fail "no window appeared"
 # frame_of WINDOW: the frame's left, top, width and height, from the client's
 # place and the extents the manager reports.
 frame_of() {
-    local id=$1 e _
-    for _ in $(seq 100); do
-        e=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
-        [ -n "$e" ] && break
-        sleep 0.05
-    done
-    [ -n "$e" ] || fail "no frame extents on $id"
+    local id=$1 e
+    extents() { e=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,); [ -n "$e" ]; }
+    wait_until - extents || fail "no frame extents on $id"
     local l r t b g
     read -r l r t b <<<"$e"
     g=$(xwininfo -id "$id")
@@ -56,17 +51,23 @@ frame_of() {
         /Width:/ {w = $2} /Height:/ {h = $2}
         END {print x - l, y - t, w + l + r, h + t + b}' <<<"$g"
 }
-# centred NAME WINDOW: the frame's centre is the work area's, to the pixel.
-centred() {
+# at_centre WINDOW: the frame's centre is the work area's, to the pixel; the
+# frame is left in $frame.
+at_centre() {
     local x y w h
-    read -r x y w h <<<"$(frame_of "$2")"
+    read -r x y w h <<<"$(frame_of "$1")"
+    frame=${w}x$h+$x+$y
     awk -v x="$x" -v y="$y" -v w="$w" -v h="$h" -v wx="$wx" -v wy="$wy" -v ww="$ww" -v wh="$wh" '
         BEGIN {dx = (2 * x + w) - (2 * wx + ww); dy = (2 * y + h) - (2 * wy + wh)
-               exit !(dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2)}' ||
-        fail "$1's frame ${w}x$h+$x+$y is not centred in the work area ${ww}x$wh+$wx+$wy"
+               exit !(dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2)}'
 }
-# Settled: the manager has framed the window and moved it no more.
-sleep 0.5
+# centred NAME WINDOW: the manager frames and places a window after mapping it:
+# waited for, then it must stay there.
+centred() {
+    local frame
+    wait_until - at_centre "$2" || fail "$1's frame $frame is not centred in the work area ${ww}x$wh+$wx+$wy"
+    at_centre "$2" || fail "$1's frame moved off the centre to $frame"
+}
 centred "the main window" "$window"
 
 actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
@@ -78,7 +79,8 @@ for a in CLOSE MINIMIZE MOVE; do
 done
 
 title() { xprop -id "$window" _NET_WM_NAME | sed -n 's/^[^"]*"\(.*\)"$/\1/p'; }
-for _ in $(seq 40); do [[ $(title) == "The Date now is "*" and Time is "* ]] && break; sleep 0.05; done
+clock_title() { [[ $(title) == "The Date now is "*" and Time is "* ]]; }
+wait_until - clock_title || true
 [[ $(title) == "The Date now is "*" and Time is "* ]] || fail "the title is '$(title)'"
 [ "$(xprop -id "$window" WM_ICON_NAME)" = 'WM_ICON_NAME(STRING) = "Selenarium"' ] ||
     fail "$(xprop -id "$window" WM_ICON_NAME)"
@@ -91,28 +93,21 @@ read -r cx cy <<<"$(client_xy "$window")"
 read -r ax ay < <(layout_point About 0.5 0.5) || fail "no About button in the layout"
 for opening in first second; do
     xdotool mousemove $((cx + ax)) $((cy + ay)) click 1
-    about=
-    for _ in $(seq 100); do
-        about=$(xdotool search --all --onlyvisible --pid "$app" --name '^About$' 2>/dev/null | head -n 1)
-        [ -n "$about" ] && break
-        sleep 0.05
-    done
-    [ -n "$about" ] || fail "the About box did not open"
-    sleep 0.3
+    about=$(wait_until - first_line xdotool search --all --onlyvisible --pid "$app" --name '^About$') ||
+        fail "the About box did not open"
     centred "the About box ($opening opening)" "$about"
-    for _ in $(seq 60); do xprop -id "$about" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL && break; sleep 0.05; done
-    xprop -id "$about" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "the About box is not modal"
+    modal() { xprop -id "$about" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL; }
+    wait_until - modal || fail "the About box is not modal"
     xprop -id "$about" WM_TRANSIENT_FOR | grep -qi "$(printf '%#x' "$window")" || fail "the About box does not belong to the window"
     xdotool key Return   # to the focused window, the box
-    for _ in $(seq 100); do xdotool search --all --onlyvisible --pid "$app" --name '^About$' >/dev/null 2>&1 || break; sleep 0.05; done
-    xdotool search --all --onlyvisible --pid "$app" --name '^About$' >/dev/null 2>&1 && fail "Enter left the About box open"
+    about_closed() { ! xdotool search --all --onlyvisible --pid "$app" --name '^About$' >/dev/null 2>&1; }
+    wait_until - about_closed || fail "Enter left the About box open"
 done
 
 # The close box: the rightmost button of the manager's title bar.
 read -r fx fy fw _ <<<"$(frame_of "$window")"
 xdotool mousemove $((fx + fw - 12)) $((fy + 11)) click 1
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$app" 2>/dev/null && fail "the close box did not end the program"
+wait_until - gone "$app" || fail "the close box did not end the program"
 status=0
 wait "$app" || status=$?
 app=

@@ -8,6 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3
 command -v apt-get >/dev/null && [ -x "$python" ] || { echo "package_lock: needs apt-get and python3, skipped"; exit 77; }
 source "$here/../../scripts/common.sh"
+source "$here/../../scripts/xserver.sh"
 work=$(mktemp -d)
 trap 'kill ${holder:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -p "$work/lists/partial" "$work/cache/archives/partial"
@@ -23,7 +24,7 @@ hold() {
 f = open(sys.argv[1], "w"); fcntl.lockf(f, fcntl.LOCK_EX); open(sys.argv[3], "w").close(); time.sleep(float(sys.argv[2]))' \
         "$work/lists/lock" "$1" "$work/held" &
     holder=$!
-    for _ in $(seq 100); do [ -e "$work/held" ] && break; sleep 0.05; done
+    wait_until - test -e "$work/held" || fail "the lock holder did not take the lock"
     rm -f "$work/held"
 }
 

@@ -2,7 +2,8 @@
 # The real program on a real Wayland compositor: weston, nested in a private X
 # server so that its whole desktop can be read back. Qt draws the title bar
 # there itself; it must follow the clock caption. The clock starts a few
-# seconds before midnight, so the date in the caption changes on screen.
+# seconds before midnight (ten: time for a loaded machine to start it), so the
+# date in the caption changes on screen.
 # Also: the window names our desktop entry, the first activation fills the
 # phase boxes, keyboard focus starts on the grid, the About box opens over the
 # window and closes with OK, Enter and its close box, and the close box ends
@@ -36,20 +37,23 @@ export LC_ALL=C.UTF-8 WAYLAND_DEBUG=1 FAKETIME_DONT_FAKE_MONOTONIC=1
 # Wayland plugin's own, in libraries unloaded before the report, cannot be
 # told apart, and the program's code is checked for leaks offscreen and on X.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:detect_leaks=0
-faketime -f '@2026-12-31 23:59:56' "$program" 2>"$work/protocol.log" &
+# libfaketime preloaded, not the faketime wrapper: the program is then our
+# own child, which the exit trap ends.
+libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
+[ -n "$libfaketime" ] || { echo "wayland: libfaketime is missing, skipped"; exit 77; }
+FAKETIME='@2026-12-31 23:59:50' LD_PRELOAD=$libfaketime "$program" 2>"$work/protocol.log" &
 app=$!
 unset WAYLAND_DEBUG FAKETIME_DONT_FAKE_MONOTONIC
 
 # The window with Qt's frame: 3 pixels each side, 30 above.
 frame_w=381 frame_h=263
 box=
-for _ in $(seq 100); do
+window_shown() {
     shot main
     box=$(changed_box "$work/desktop.png" "$work/main.png")
-    [[ $box == ${frame_w}x$frame_h+* ]] && break
-    sleep 0.05
-done
-[[ $box == ${frame_w}x$frame_h+* ]] || fail "no window of ${frame_w}x$frame_h appeared (changed: $box)"
+    [[ $box == ${frame_w}x$frame_h+* ]]
+}
+wait_until - window_shown || fail "no window of ${frame_w}x$frame_h appeared (changed: $box)"
 IFS=+ read -r _ X Y <<<"$box"
 client() { echo "$1x$2+$((X + 3 + $3))+$((Y + 30 + $4))"; }   # WxH+X+Y of a client-area region
 # click_at X Y: at a point of the screen. Weston's nested backend moves its
@@ -71,23 +75,14 @@ grep -qx 'Name=Selenarium' "$entry" || fail "the desktop entry does not name the
 
 # The title between the icon and the buttons; its first text is two spaces.
 title=269x22+$((X + 35))+$((Y + 4))
-for _ in $(seq 60); do
-    shot t1
-    [ "$(dark_pixels "$work/t1.png" "$title")" -gt 50 ] && break
-    sleep 0.05
-done
-[ "$(dark_pixels "$work/t1.png" "$title")" -gt 50 ] || fail "the title bar shows no text after three seconds"
-grep -q 'set_title("The Date now is 31 Dec 2026 and Time is 23:59:5' "$work/protocol.log" ||
+title_drawn() { shot t1; [ "$(dark_pixels "$work/t1.png" "$title")" -gt 50 ]; }
+wait_until - title_drawn || fail "the title bar shows no text"
+grep -q 'set_title("The Date now is 31 Dec 2026 and Time is 23:59:' "$work/protocol.log" ||
     fail "the clock caption was not sent: $(grep -m 3 set_title "$work/protocol.log")"
-for _ in $(seq 100); do
-    grep -q 'set_title("The Date now is 1 Jan 2027 and Time is 00:00:0' "$work/protocol.log" && break
-    sleep 0.1
-done
-grep -q 'set_title("The Date now is 1 Jan 2027 and Time is 00:00:0' "$work/protocol.log" ||
+wait_until - grep -q 'set_title("The Date now is 1 Jan 2027 and Time is 00:00:0' "$work/protocol.log" ||
     fail "no caption of the new day was sent"
-sleep 0.3
-shot t2
-same_region "$work/t1.png" "$work/t2.png" "$title" && fail "the title bar kept its first text past midnight"
+title_redrawn() { shot t2; ! same_region "$work/t1.png" "$work/t2.png" "$title"; }
+wait_until - title_redrawn || fail "the title bar kept its first text past midnight"
 
 # First activation: the phase boxes hold their days (inside their frames).
 for b in Newedit Firstquarteredit Fulledit Lastquarteredit; do
@@ -102,12 +97,8 @@ read -r _ _ client_width _ < <(layout_place client)
 readout=$(client $((client_width - 2 * left)) 16 "$left" "$top")
 shot before_key
 xdotool key Left
-for _ in $(seq 30); do
-    shot after_key
-    same_region "$work/before_key.png" "$work/after_key.png" "$readout" || break
-    sleep 0.1
-done
-same_region "$work/before_key.png" "$work/after_key.png" "$readout" && fail "Left changed nothing: focus is not on the grid"
+readout_moved() { shot after_key; ! same_region "$work/before_key.png" "$work/after_key.png" "$readout"; }
+wait_until - readout_moved || fail "Left changed nothing: focus is not on the grid"
 
 # The About box, a dialog of the window, wherever the compositor puts it; it
 # closes with OK, with Enter and with its close box.
@@ -118,18 +109,17 @@ open_about() {
     shot closed
     click $((3 + about_x)) $((30 + about_y))
     park
-    local _ b bw bh bx by
-    for _ in $(seq 60); do
+    local b bw bh bx by
+    # What changed outside the main window (which turns inactive) is the box,
+    # less the part of it over the window: its full width, and its full
+    # height unless the window hides a band across its top or bottom.
+    about_shown() {
         shot open
-        # What changed outside the main window (which turns inactive) is the box,
-        # less the part of it over the window: its full width, and its full
-        # height unless the window hides a band across its top or bottom.
         b=$(convert "$work/closed.png" "$work/open.png" -compose difference -composite -threshold 0 \
             -fill black -draw "rectangle $X,$Y $((X + frame_w - 1)),$((Y + frame_h - 1))" -format '%@' info:)
-        [[ $b == ${about_w}x* ]] && break
-        sleep 0.05
-    done
-    [[ $b == ${about_w}x* ]] || fail "no About box appeared (changed: $b)"
+        [[ $b == ${about_w}x* ]]
+    }
+    wait_until - about_shown || fail "no About box appeared (changed: $b)"
     IFS=x+ read -r bw bh bx by <<<"$b"
     AX=$bx AY=$by
     [ "$bh" -lt "$about_h" ] && [ "$by" -eq $((Y + frame_h)) ] && AY=$((by + bh - about_h))
@@ -142,14 +132,9 @@ outside_window_differs() {
          -draw "rectangle $X,$Y $((X + frame_w - 1)),$((Y + frame_h - 1))" -format '%[fx:mean > 0]' info:)" = 1 ]
 }
 closed_again() {
-    local _
     park
-    for _ in $(seq 60); do
-        shot back
-        outside_window_differs "$work/closed.png" "$work/back.png" || return 0
-        sleep 0.05
-    done
-    fail "the About box stayed open after $1"
+    as_before() { shot back; ! outside_window_differs "$work/closed.png" "$work/back.png"; }
+    wait_until - as_before || fail "the About box stayed open after $1"
 }
 open_about
 click_at "$((AX + 3 + 177))" "$((AY + 30 + 327))"   # OK
@@ -163,9 +148,14 @@ closed_again "its close box"
 kill -0 "$app" || fail "the program ended with the About box"
 
 [ -n "$keep" ] && cp "$work"/*.png "$keep"/
-click $((frame_w - 17)) 15   # the window's close box
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$app" 2>/dev/null && fail "the close box did not end the program"
+# The window's close box, clicked again while the program runs: a loaded
+# machine's nested pointer can lose the click (see click_at).
+closed_by_box() {
+    local WAIT_DEADLINE=5   # for the one click; the wait below is the whole one's
+    click $((frame_w - 17)) 15
+    wait_until 5 gone "$app"
+}
+wait_until - closed_by_box || fail "the close box did not end the program"
 status=0
 wait "$app" || status=$?
 app=

@@ -1,6 +1,7 @@
 // Every principal phase of the years FROM to TO with its instants unrounded,
 // for comparison with an independent ephemeris:
 //   kind (1 New, 2 First Quarter, 3 Full, 4 Last Quarter), JDE (TT), JD (UT)
+#include "calendar/calendar.h"
 #include "ephemeris/instants.h"
 
 #include <cstdio>
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
         return 2;
     }
     using namespace ephemeris;
+    using calendar::dayNumber;
+    using constants::minutesPerDay;
     const int from = std::atoi(argv[1]), to = std::atoi(argv[2]);
     forEachPhaseInstant(dayNumber(1, 1, from) * minutesPerDay,
                         dayNumber(1, 1, to + 1) * minutesPerDay, [](const PhaseInstant& p) {

@@ -10,7 +10,7 @@ int main()
 {
     namespace layout = monthview::layout;
     std::printf("client 0 0 %d %d\n", layout::clientWidth, layout::clientHeight);
-    for (const layout::Place& p : layout::controls)
+    for (const layout::Place& p : layout::places)
         std::printf("%s %d %d %d %d\n", p.name, p.left, p.top, p.width, p.height);
     return 0;
 }

@@ -2,15 +2,18 @@
 # sets window, then measure_client_area sets geometry, width and height, and
 # the caller left and top, the client area's place on the screen.
 
-# Fails unless the window's client area has the designed size.
+# Fails unless the window's client area comes to have the designed size (a
+# window may be mapped before its last resize, as under wine).
 measure_client_area() {
     local design_width design_height
-    geometry=$(xwininfo -id "$window")
-    width=$(awk '/Width:/ {print $2}' <<<"$geometry")
-    height=$(awk '/Height:/ {print $2}' <<<"$geometry")
     read -r _ _ _ design_width design_height < <("$LAYOUT" | grep '^client ')
-    [ "$width" = "$design_width" ] && [ "$height" = "$design_height" ] ||
-        fail "client area is ${width}x$height, not ${design_width}x$design_height"
+    _designed() {
+        geometry=$(xwininfo -id "$window")
+        width=$(awk '/Width:/ {print $2}' <<<"$geometry")
+        height=$(awk '/Height:/ {print $2}' <<<"$geometry")
+        [ "$width" = "$design_width" ] && [ "$height" = "$design_height" ]
+    }
+    wait_until - _designed || fail "client area is ${width}x$height, not ${design_width}x$design_height"
 }
 
 title() { xprop -id "$window" _NET_WM_NAME | sed -n 's/^[^"]*"\(.*\)"$/\1/p'; }
@@ -24,15 +27,10 @@ region_differs() {  # before after WxH+X+Y
 }
 
 # changed BEFORE AFTER WxH+X+Y: takes AFTER until the region differs from
-# BEFORE, for up to five seconds (a loaded machine, or wine, repaints slowly).
+# BEFORE, until the wait's deadline (a loaded machine, or wine, repaints slowly).
 changed() {
-    local _
-    for _ in $(seq 50); do
-        shot "$2"
-        region_differs "$1" "$2" "$3" && return 0
-        sleep 0.1
-    done
-    return 1
+    _differs() { shot "$2"; region_differs "$1" "$2" "$3"; }
+    wait_until - _differs "$@"
 }
 
 # click NAME FX FY [REPEAT]: at fractions FX, FY of the control's place.

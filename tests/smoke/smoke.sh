@@ -26,12 +26,8 @@ window=$(wait_for_window "$app") || fail "no window appeared"
 
 measure_client_area
 clock=
-for _ in $(seq 40); do
-    clock=$(title)
-    [[ $clock == "The Date now is "*" and Time is "* ]] && break
-    sleep 0.05
-done
-[[ $clock == "The Date now is "*" and Time is "* ]] || fail "title is '$clock' after two seconds"
+clock_title() { clock=$(title); [[ $clock == "The Date now is "*" and Time is "* ]]; }
+wait_until - clock_title || fail "title is '$clock'"
 xprop -id "$window" WM_CLASS | grep -q '"Selenarium"' || fail "window class: $(xprop -id "$window" WM_CLASS)"
 
 # Real input: the window sits at the screen's centre with no manager to move it.

@@ -19,13 +19,11 @@ rm -f "$work"/*.png
 # A prefix of its own (before the trap, which stops its wine server): this
 # one has a display, the offscreen tests' has none.
 export WINEPREFIX=$work/wineprefix WINEDEBUG=-all
-trap 'kill "${app:-}" 2>/dev/null || true; wineserver -k 2>/dev/null || true
+trap 'kill "${app:-}" 2>/dev/null || true; stop_wine
       kill "${xserver_pid:-}" 2>/dev/null || true' EXIT
 c++ -O1 -o "$work/wm_delete" "$wm_delete_source" -lX11 || fail "wm_delete does not build"
 start_xserver "$work"
-if [[ ! -f $WINEPREFIX/system.reg ]]; then
-    WINEDLLOVERRIDES="mscoree=;mshtml=" wineboot -i >"$work/wineboot.log" 2>&1
-fi
+make_wine_prefix "$work/wineboot.log"
 # The user's own regional formats, unlike the locale's (M/d/yyyy, h:mm:ss tt):
 # month/day/two-digit year, a 24-hour clock without a leading zero.
 wine reg add 'HKCU\Control Panel\International' /v sShortDate /d M/d/yy /f >/dev/null
@@ -44,12 +42,9 @@ window=$(wait_for_wine_window) || fail "no window appeared: $(cat "$work/app.log
 measure_client_area
 clock_pattern='^The Date now is ([0-9]{1,2}/[0-9]{1,2}/[0-9]{2}) and Time is ([0-9]{1,2}):[0-9]{2}:[0-9]{2}$'
 clock=
-for _ in $(seq 50); do
-    clock=$(title)
-    [[ $clock =~ $clock_pattern ]] && break
-    sleep 0.1
-done
-[[ $clock =~ $clock_pattern ]] || fail "title is '$clock' after five seconds"
+clock_title() { clock=$(title); [[ $clock =~ $clock_pattern ]]; }
+wait_until - clock_title || fail "title is '$clock'"
+[[ $clock =~ $clock_pattern ]]   # its fields, for the check below
 # Unless the clock has just passed the hour, the caption reads today and now.
 now=$(date '+%-m/%-d/%y %-H')
 [ "${BASH_REMATCH[1]} ${BASH_REMATCH[2]}" = "$now" ] || [ "$(date +%M)" = 00 ] ||
@@ -60,13 +55,7 @@ top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$geometry")
 spin_and_type "$work"
 
 click About 0.5 0.5
-about=
-for _ in $(seq 50); do
-    about=$(xdotool search --onlyvisible --name '^About$' 2>/dev/null | head -n 1) || true
-    [ -n "$about" ] && break
-    sleep 0.1
-done
-[ -n "$about" ] || fail "no About box"
+about=$(wait_until - first_line xdotool search --onlyvisible --name '^About$') || fail "no About box"
 about_geometry=$(xwininfo -id "$about")
 about_left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$about_geometry")
 about_top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$about_geometry")
@@ -77,19 +66,11 @@ about_shot() {
 }
 about_shot "$work/about-0.png"
 # The moon in the corner turns every 75 ms.
-turned=0
-for _ in $(seq 30); do
-    about_shot "$work/about-1.png"
-    region_differs "$work/about-0.png" "$work/about-1.png" 40x40+15+17 && { turned=1; break; }
-    sleep 0.05
-done
-((turned)) || fail "the About box's moon does not turn"
+turned() { about_shot "$work/about-1.png"; region_differs "$work/about-0.png" "$work/about-1.png" 40x40+15+17; }
+wait_until - turned || fail "the About box's moon does not turn"
 xdotool mousemove $((about_left + 177)) $((about_top + 327)) click 1   # OK
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^About$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-! xdotool search --onlyvisible --name '^About$' >/dev/null 2>&1 || fail "OK left the About box open"
+about_closed() { ! xdotool search --onlyvisible --name '^About$' >/dev/null 2>&1; }
+wait_until - about_closed || fail "OK left the About box open"
 
 close_window "$work/wm_delete" "$window" "$app" || fail "exit status $?: $(cat "$work/app.log")"
 app=

@@ -26,7 +26,7 @@ inline std::array<std::string, 4> boxesOf(int year, int month)
             monthview::boxText(p.fullMoon), monthview::boxText(p.lastQuarter)};
 }
 
-inline void expectInStep(const monthview::Controls& c,
+inline void expectInStep(const monthview::Models& c,
                          const std::function<std::string(int)>& monthName,
                          const std::string& context)
 {

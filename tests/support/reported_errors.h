@@ -3,7 +3,7 @@
 // assertion included.
 #pragma once
 
-#include "controls/errorreport.h"
+#include "platform/errorreport.h"
 
 #include <QStringList>
 
@@ -12,16 +12,16 @@ namespace testsupport {
 class ReportedErrors {
 public:
     ReportedErrors()
-        : previous_(controls::setErrorReporter([this](const QString& text) { texts.append(text); }))
+        : previous_(platform::setErrorReporter([this](const QString& text) { texts.append(text); }))
     {}
-    ~ReportedErrors() { controls::setErrorReporter(previous_); }
+    ~ReportedErrors() { platform::setErrorReporter(previous_); }
     ReportedErrors(const ReportedErrors&) = delete;
     ReportedErrors& operator=(const ReportedErrors&) = delete;
 
     QStringList texts;
 
 private:
-    controls::ErrorReporter previous_;
+    platform::ErrorReporter previous_;
 };
 
 }  // namespace testsupport

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "startup.h"
-#include "support/windows_main.h"
+#include "support/forms_main.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -19,34 +19,34 @@ inline runtime::DateTime at(int y, int m, int d, int h = 12, int min = 0, int s 
 
 class WindowFixture : public ::testing::Test {
 protected:
-    void TearDown() override { windows_.reset(); }
+    void TearDown() override { forms_.reset(); }
 
     // Builds both windows anew; the clock ticks only when a test drives it.
     void make(runtime::DateTime now, const char* localeName = "en_GB")
     {
         clock = now;
-        windows_.reset();
+        forms_.reset();
         locale.setLocale(QLocale(QString::fromLatin1(localeName)));
-        windows_ = std::make_unique<Windows>(
+        forms_ = std::make_unique<Forms>(
             locale, [this] { return clock; }, [this] { ++beeps; });
-        form = &windows_->Form1;
-        about = &windows_->AboutBox;
+        form = &forms_->Form1;
+        about = &forms_->AboutBox;
         form->Timer1->stop();
         // Opened without a nested event loop, so that the test goes on while it is up.
         form->onAbout = [this] { about->open(); };
     }
 
     // Shows the main window as start-up does and makes sure it is active.
-    void activate() { ASSERT_TRUE(showActive(*form)); }
+    void activate() { ASSERT_TRUE(showMainFormActive(*form)); }
 
-    controls::Locale locale;
+    platform::Locale locale;
     runtime::DateTime clock;
     int beeps = 0;
     TForm1* form = nullptr;
     TAboutBox* about = nullptr;
 
 private:
-    std::unique_ptr<Windows> windows_;
+    std::unique_ptr<Forms> forms_;
 };
 
 }  // namespace testsupport

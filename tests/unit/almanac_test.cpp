@@ -174,6 +174,12 @@ TEST(Almanac, DoubleDashEndsTheOptions)
 TEST(Almanac, QuotedArguments)
 {
     const std::string longArg(131071, 'x');
+    // GCC 12 at -O3 sees a self-overlapping copy in the table's operator+ of
+    // a literal and a temporary std::string (its bug 105329): a false -Wrestrict.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     const struct {
         std::string arg;
         std::string shown;
@@ -199,6 +205,9 @@ TEST(Almanac, QuotedArguments)
         {std::string(39, 'y') + "\u00e9\u00e9",
          "'" + std::string(39, 'y') + "\u00e9'... (43 bytes)"},
     };
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     for (const auto& c : cases)
         EXPECT_EQ(almanac::quoted(c.arg), c.shown);
 }

@@ -45,7 +45,7 @@ using testsupport::boxesOf;
 // Everything the window shows agrees with the grid's date.
 void expectInStep(Window& w, const std::string& context)
 {
-    testsupport::expectInStep(w.controls(), englishMonth, context);
+    testsupport::expectInStep(w.models(), englishMonth, context);
 }
 
 // A window that has been activated on `today`.
@@ -176,7 +176,7 @@ TEST_P(Typing, CorrectsTheTextAndShowsTheYear)
     const TypingCase& c = GetParam();
     Activated w({2024, 6, 15});
     const std::string text = c.text;
-    w.Yearedit.userEdit(text, controls::characterCount(text));
+    w.Yearedit.userEdit(text, models::characterCount(text));
     EXPECT_EQ(w.beeps, c.beeps);
     EXPECT_EQ(w.Yearedit.Text(), c.left);
     EXPECT_EQ(w.date().year, c.year);
@@ -255,11 +255,11 @@ TEST(Now, OneReadingOfTheClockServesTheGridAndTheSpinners)
     Activated w({2024, 6, 15});
     int readings = 0;
     monthview::MonthView midnight(
-        w.controls(), {[&] {
-                           return ++readings == 1 ? runtime::DateTime{{2024, 12, 31}, 23, 59, 59}
-                                                  : runtime::DateTime{{2025, 1, 1}, 0, 0, 0};
-                       },
-                       [&] { ++w.beeps; }, englishMonth});
+        w.models(), {[&] {
+                         return ++readings == 1 ? runtime::DateTime{{2024, 12, 31}, 23, 59, 59}
+                                                : runtime::DateTime{{2025, 1, 1}, 0, 0, 0};
+                     },
+                     [&] { ++w.beeps; }, englishMonth});
     midnight.NowbuttonClick();
     EXPECT_EQ(readings, 1);
     EXPECT_EQ(w.date(), (runtime::Date{2024, 12, 31}));
@@ -272,10 +272,10 @@ TEST(MainForm, OtherLogicOnItsControlsLeavesTheHandlersAsBound)
 {
     Activated w({2024, 6, 15});
     {
-        monthview::MonthView other(w.controls(), {[] {
-                                                      return noonOf({1999, 1, 1});
-                                                  },
-                                                  [] {}, englishMonth});
+        monthview::MonthView other(w.models(), {[] {
+                                                    return noonOf({1999, 1, 1});
+                                                },
+                                                [] {}, englishMonth});
         other.NowbuttonClick();
     }
     w.resetProbes();
@@ -411,7 +411,7 @@ TEST(RandomNavigation, StaysInStep)
                     text +=
                         std::string(static_cast<std::size_t>(pick(1, 300)), "a 9-$"[pick(0, 4)]);
                 what = "typed \"" + text.substr(0, 20) + "\"";
-                w.Yearedit.userEdit(text, controls::characterCount(text));
+                w.Yearedit.userEdit(text, models::characterCount(text));
                 break;
             }
             case 4:

@@ -79,7 +79,7 @@ TEST_F(EditTest, ACorrectionInsideTheHandlerIsShownWithItsCaret)
     correct = [this] {
         const std::string& t = year.model().Text();
         if (!t.empty() && (t.back() < '0' || t.back() > '9')) {
-            year.model().setText(controls::withoutLastCharacter(t));
+            year.model().setText(models::withoutLastCharacter(t));
             year.model().setSelection(year.model().length(), 0);
         }
     };
@@ -243,7 +243,7 @@ TEST_F(EditTest, PastingTheLongestTextOfNonDigitsIsCorrectedInOneNestedRun)
         inside = true;
         std::string t = year.model().Text();
         while (!t.empty() && t.find_first_not_of("0123456789") != std::string::npos)
-            t = controls::withoutLastCharacter(t);
+            t = models::withoutLastCharacter(t);
         year.model().setText(t.empty() ? "1" : t);
         inside = false;
     };

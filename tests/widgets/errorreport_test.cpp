@@ -1,7 +1,7 @@
 #include "controls/button.h"
-#include "controls/errorreport.h"
+#include "platform/errorreport.h"
 #include "controls/monthgrid.h"
-#include "controls/regional.h"
+#include "platform/regional.h"
 #include "support.h"
 
 #include <QMessageBox>
@@ -10,7 +10,7 @@
 
 #include <stdexcept>
 
-using controls::errorReportText;
+using platform::errorReportText;
 using testsupport::ReportedErrors;
 
 namespace {
@@ -43,10 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Guarded, ReportsWhatEscapesAndSaysWhetherTheActionFinished)
 {
     ReportedErrors errors;
-    EXPECT_TRUE(controls::guarded([] {}));
-    EXPECT_FALSE(controls::guarded([] { throw runtime::DateEncodeError(); }));
-    EXPECT_FALSE(controls::guarded([] { throw std::runtime_error("Disk full!"); }));
-    EXPECT_FALSE(controls::guarded([] { throw 42; }));
+    EXPECT_TRUE(platform::guarded([] {}));
+    EXPECT_FALSE(platform::guarded([] { throw runtime::DateEncodeError(); }));
+    EXPECT_FALSE(platform::guarded([] { throw std::runtime_error("Disk full!"); }));
+    EXPECT_FALSE(platform::guarded([] { throw 42; }));
     EXPECT_EQ(errors.texts,
               (QStringList{"Invalid argument to date encode.", "Disk full!", "Unknown error."}));
 }
@@ -54,26 +54,26 @@ TEST(Guarded, ReportsWhatEscapesAndSaysWhetherTheActionFinished)
 TEST(Guarded, ReportsAFailureOfTheReportItselfNowhereAndGoesOn)
 {
     const auto previous =
-        controls::setErrorReporter([](const QString&) { throw std::runtime_error("broken"); });
-    EXPECT_FALSE(controls::guarded([] { throw std::runtime_error("first"); }));
-    controls::setErrorReporter(previous);
+        platform::setErrorReporter([](const QString&) { throw std::runtime_error("broken"); });
+    EXPECT_FALSE(platform::guarded([] { throw std::runtime_error("first"); }));
+    platform::setErrorReporter(previous);
 }
 
 TEST(ErrorReporter, SetterReturnsThePreviousOne)
 {
     QStringList first, second;
-    const auto original = controls::setErrorReporter([&](const QString& t) { first << t; });
-    const auto mine = controls::setErrorReporter([&](const QString& t) { second << t; });
-    controls::reportError("a");
+    const auto original = platform::setErrorReporter([&](const QString& t) { first << t; });
+    const auto mine = platform::setErrorReporter([&](const QString& t) { second << t; });
+    platform::reportError("a");
     mine("b");
-    controls::setErrorReporter(original);
+    platform::setErrorReporter(original);
     EXPECT_EQ(first, QStringList{"b"});
     EXPECT_EQ(second, QStringList{"a."});
 }
 
 TEST(ErrorReporter, DefaultIsAModalCriticalBoxTitledWithTheApplication)
 {
-    controls::setErrorReporter({});  // the default
+    platform::setErrorReporter({});  // the default
     struct Box {
         bool found = false;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -96,7 +96,7 @@ TEST(ErrorReporter, DefaultIsAModalCriticalBoxTitledWithTheApplication)
         shown->button(QMessageBox::Ok)->click();
     });
     poll.start(10);
-    EXPECT_FALSE(controls::guarded([] { throw runtime::DateEncodeError(); }));
+    EXPECT_FALSE(platform::guarded([] { throw runtime::DateEncodeError(); }));
     ASSERT_TRUE(box.found);
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.title, QApplication::applicationDisplayName());
@@ -124,7 +124,7 @@ TEST(ErrorThroughRealInput, AButtonsHandlerFailsAndTheButtonStillWorks)
 TEST(ErrorThroughRealInput, TheGridsHandlerFailsAndTheGridStillWorks)
 {
     ReportedErrors errors;
-    controls::Locale locale;
+    platform::Locale locale;
     controls::MonthGrid grid(locale, {2024, 12, 15});
     std::vector<int> days;
     grid.model().onChange = [&] {

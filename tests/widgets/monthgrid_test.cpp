@@ -1,5 +1,5 @@
 #include "controls/monthgrid.h"
-#include "controls/regional.h"
+#include "platform/regional.h"
 #include "support.h"
 
 #include <QKeySequence>
@@ -37,7 +37,7 @@ protected:
         changes.clear();
     }
 
-    controls::Locale locale;
+    platform::Locale locale;
     MonthGrid grid;
     std::vector<runtime::Date> changes;
 };

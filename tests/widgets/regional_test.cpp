@@ -1,12 +1,12 @@
-#include "controls/regional.h"
+#include "platform/regional.h"
 #include "support.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QSignalSpy>
 
-using controls::Locale;
-using controls::withoutTimeZone;
+using platform::Locale;
+using platform::withoutTimeZone;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "controls/edit.h"
 #include "controls/label.h"
 #include "controls/monthgrid.h"
-#include "controls/regional.h"
+#include "platform/regional.h"
 #include "controls/picture.h"
 #include "support.h"
 
@@ -66,11 +66,11 @@ TEST(Label, ShowsWhatLiesBeneathAroundItsText)
 TEST(SharedModels, AWidgetDrawsItsOwnersModelAndLetsGoOfIt)
 {
     QWidget window;
-    controls::EditModel text("before");
-    controls::CaptionModel caption("before");
-    controls::PictureModel picture;
-    controls::CalendarModel date({2024, 12, 15});
-    controls::Locale locale;
+    models::EditModel text("before");
+    models::CaptionModel caption("before");
+    models::PictureModel picture;
+    models::CalendarModel date({2024, 12, 15});
+    platform::Locale locale;
     {
         controls::MonthGrid grid(locale, date, &window);
         grid.resize(grid.sizeHint());
@@ -107,7 +107,7 @@ TEST(SharedModels, AWidgetDrawsItsOwnersModelAndLetsGoOfIt)
 TEST(WindowTitle, FollowsItsCaption)
 {
     QWidget window;
-    controls::CaptionModel caption("  ");
+    models::CaptionModel caption("  ");
     controls::bindWindowTitle(window, caption);
     EXPECT_EQ(window.windowTitle(), "  ");
     caption.setText("The Date now is 15/12/2024 and Time is 14:03:27");
@@ -135,7 +135,7 @@ TEST(Picture, DrawsAtNaturalSizeFromTheTopLeftOverTheBackground)
             p.fill(n == 7 ? Qt::red : Qt::blue);
             return p;
         },
-        controls::PictureModel::empty, &window);
+        models::PictureModel::empty, &window);
     picture.setGeometry(10, 10, 40, 40);
     EXPECT_TRUE(asked.empty()) << "an empty control asks for nothing";
     EXPECT_EQ(pixel(window, {10, 10}), green);
@@ -151,7 +151,7 @@ TEST(Picture, DrawsAtNaturalSizeFromTheTopLeftOverTheBackground)
 
     picture.model().setPicture(7);
     EXPECT_EQ(asked.size(), 1u) << "the same picture is not fetched again";
-    picture.model().setPicture(controls::PictureModel::empty);
+    picture.model().setPicture(models::PictureModel::empty);
     EXPECT_EQ(pixel(window, {10, 10}), green);
 }
 

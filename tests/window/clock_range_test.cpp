@@ -24,7 +24,7 @@ struct FarClock {
 class ClockOutsideTheCalendar : public testsupport::WindowFixture,
                                 public ::testing::WithParamInterface<FarClock> {
 protected:
-    monthview::Controls models() { return form->model().controls(); }
+    monthview::Models models() { return form->model().models(); }
 
     testsupport::ReportedErrors errors;  // for the whole test, start-up included
 };

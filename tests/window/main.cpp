@@ -1,4 +1,4 @@
-#include "support/windows_main.h"
+#include "support/forms_main.h"
 
 int main(int argc, char** argv)
 {

@@ -43,7 +43,7 @@ TEST_F(Window, LayoutAtDesignSize)
     // Every control of the client area where the layout puts it, each named
     // for the layout's entry, and inside the client area.
     const QRect client(0, 0, layout::clientWidth, layout::clientHeight);
-    for (const layout::Place& p : layout::controls) {
+    for (const layout::Place& p : layout::places) {
         const auto* w =
             form->findChild<QWidget*>(QLatin1String(p.name), Qt::FindDirectChildrenOnly);
         ASSERT_NE(w, nullptr) << p.name;
@@ -65,7 +65,7 @@ TEST_F(Window, LayoutAtDesignSize)
             EXPECT_FALSE(client.intersects(w->geometry())) << w->objectName().toStdString();
         }
     }
-    EXPECT_EQ(known, static_cast<int>(layout::controls.size()));
+    EXPECT_EQ(known, static_cast<int>(layout::places.size()));
     const struct {
         controls::Label* label;
         const char* text;
@@ -114,7 +114,7 @@ TEST_F(Window, DesignStateUntilTheFirstActivation)
     EXPECT_EQ(text(form->Yearedit), "Yearedit");
     EXPECT_EQ(text(form->Newedit), "");
     EXPECT_EQ(form->Label7->text(), QStringLiteral("Label7"));
-    EXPECT_EQ(form->Image29->model().picture(), controls::PictureModel::empty);
+    EXPECT_EQ(form->Image29->model().picture(), models::PictureModel::empty);
     EXPECT_EQ(form->Calendar1->model().date(), clock.date);
     EXPECT_EQ(form->Monthupdown->model().Position(), 1);
     EXPECT_EQ(form->Yearupdown->model().Position(), 1);
@@ -275,6 +275,28 @@ TEST_F(Window, TheTimerWritesTheCaption)
     const QString expected = QStringLiteral("The Date now is 15/12/2024 and Time is 14:03:27");
     EXPECT_TRUE(QTest::qWaitFor([&] { return form->windowTitle() == expected; }, 5000))
         << form->windowTitle().toStdString();
+}
+
+// A task bar reads the title when the window is first mapped: the clock is
+// there already, not the two spaces of creation.
+TEST_F(Window, TheFirstShownTitleIsTheClock)
+{
+    form->Timer1->stop();
+    QString titleWhenShown;
+    struct ShowWatch : QObject {
+        QString* seen;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show && seen->isNull())
+                *seen = static_cast<QWidget*>(o)->windowTitle();
+            return false;
+        }
+    } watch;
+    watch.seen = &titleWhenShown;
+    form->installEventFilter(&watch);
+    form->showCentred();
+    form->removeEventFilter(&watch);
+    EXPECT_EQ(titleWhenShown, QStringLiteral("The Date now is 15/12/2024 and Time is 14:03:27"));
 }
 
 TEST_F(Window, ClickingADayWritesItsReadoutAndGlyph)
@@ -446,7 +468,7 @@ TEST_F(Window, RandomInputKeepsTheViewInStep)
                              QStringLiteral("12a3"),  QStringLiteral("10000"),
                              QStringLiteral(" 2024"), QStringLiteral("9999"),
                              QStringLiteral("x"),     QStringLiteral("1")};
-    const monthview::Controls models = form->model().controls();
+    const monthview::Models models = form->model().models();
     const auto monthName = [this](int m) { return locale.monthName(m).toStdString(); };
     for (int event = 0; event < 1500; ++event) {
         std::string what;

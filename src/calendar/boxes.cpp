@@ -1,0 +1,55 @@
+#include "calendar/boxes.h"
+
+#include "calendar/calendar.h"
+
+#include <algorithm>
+#include <cassert>
+#include <optional>
+
+namespace calendar {
+
+using constants::minutesPerDay;
+using ephemeris::PhaseInstant;
+
+BoxInstants boxInstants(ephemeris::PhaseKind kind, int year, int month, int boxDay)
+{
+    const DaySpan span = monthSpan(year, month);
+    const std::int64_t from = span.first * minutesPerDay;
+    const std::int64_t to = span.end * minutesPerDay;
+    BoxInstants box;
+    for (const PhaseInstant& p : ephemeris::phaseInstants(from, to))
+        if (p.kind == kind)
+            box.instants.push_back(p);
+    if (boxDay > 0) {
+        // The box's day comes from the window's own model, which may put a
+        // phase near the month's edge on the other side of it.
+        const PhaseInstant near = ephemeris::nearestPhase(
+            kind, dayNumber(boxDay, month, year) * minutesPerDay + minutesPerDay / 2);
+        if (std::find(box.instants.begin(), box.instants.end(), near) == box.instants.end()) {
+            box.instants.push_back(near);
+            std::sort(
+                box.instants.begin(), box.instants.end(),
+                [](const PhaseInstant& a, const PhaseInstant& b) { return a.minute < b.minute; });
+        }
+        return box;
+    }
+    if (!box.instants.empty())
+        return box;
+    box.beforeAfter = true;
+    // A phase of each kind comes every 29.5 days, give or take a few hours.
+    const std::int64_t margin = 40 * minutesPerDay;
+    std::optional<PhaseInstant> before, after;
+    for (const PhaseInstant& p : ephemeris::phaseInstants(from - margin, from))
+        if (p.kind == kind)
+            before = p;
+    for (const PhaseInstant& p : ephemeris::phaseInstants(to, to + margin))
+        if (p.kind == kind) {
+            after = p;
+            break;
+        }
+    assert(before && after);
+    box.instants = {before.value(), after.value()};
+    return box;
+}
+
+}  // namespace calendar

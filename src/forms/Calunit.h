@@ -1,0 +1,117 @@
+// The main window: the month grid, the spinners and boxes of the month and
+// year, the principal-phase boxes, the readout and the moon glyph, with the
+// clock in the title bar.
+#pragma once
+
+#include "controls/bevel.h"
+#include "controls/button.h"
+#include "controls/edit.h"
+#include "controls/label.h"
+#include "controls/monthgrid.h"
+#include "controls/picture.h"
+#include "platform/regional.h"
+#include "controls/updown.h"
+#include "monthview/layout.h"
+#include "monthview/mainform.h"
+#include "phasetips.h"
+
+#include <QAction>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    using Clock = std::function<runtime::DateTime()>;
+
+    static constexpr int clientWidth = monthview::layout::clientWidth;
+    static constexpr int clientHeight = monthview::layout::clientHeight;
+
+    // `clock` reads the date and time of day; `beep` is the system's alert.
+    TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep,
+           QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Shows the window centred and asks for its first activation.
+    void showCentred();
+
+    // The About button's action; the window itself knows no About box.
+    std::function<void()> onAbout;
+
+    // Picture `n` (1 to 28) of the hidden store, turned when the southern
+    // hemisphere's view is chosen.
+    QPixmap picture(int n) const;
+
+    // The Moon as seen from the southern hemisphere: turned half a turn. The
+    // choice is kept in the settings store; the northern view is the default.
+    bool southernView() const { return southern_; }
+    void setSouthernView(bool southern);
+    QAction* southernViewAction = nullptr;
+
+    // The phase boxes' tooltips, computed when first asked for.
+    const PhaseTips& phaseTips() const { return tips_; }
+
+    // The window's state and logic, which the widgets below draw and feed.
+    monthview::MainForm& model() { return model_; }
+    monthview::MonthView& logic() { return model_.view; }
+
+    void Timer1Timer();
+    void AboutClick();
+
+    // The components, in the order they are declared.
+    controls::MonthGrid* Calendar1;            // the month grid; selects the day
+    controls::Bevel* Bevel1;                   // frame of the month's caption, spinner and box
+    controls::Bevel* Bevel2;                   // frame of the year's caption, spinner and box
+    controls::Label* Label1;                   // caption "Month"
+    controls::Label* Label2;                   // caption "Year"
+    controls::UpDown* Monthupdown;             // the month spinner
+    controls::UpDown* Yearupdown;              // the year spinner
+    controls::Edit* Monthedit;                 // the month's name, read-only
+    controls::Edit* Yearedit;                  // the year, typed or stepped
+    QTimer* Timer1;                            // the clock in the title bar, once a second
+    controls::Button* Nowbutton;               // back to today
+    controls::Label* Label3;                   // caption "New"
+    controls::Label* Label4;                   // caption "First Qtr"
+    controls::Label* Label5;                   // caption "Full"
+    controls::Label* Label6;                   // caption "Last Qtr"
+    controls::Edit* Newedit;                   // the day of New Moon, or None
+    controls::Edit* Firstquarteredit;          // the day of First Quarter, or None
+    controls::Edit* Fulledit;                  // the day of Full Moon, or None
+    controls::Edit* Lastquarteredit;           // the day of Last Quarter, or None
+    controls::Bevel* Bevel3;                   // frame of the four phase boxes
+    std::array<controls::Picture*, 28> Image;  // Image1 to Image28: the hidden picture store
+    controls::Label* Label7;                   // the readout line of the selected day
+    controls::Button* About;                   // opens the About box
+    controls::Picture* Image29;                // the moon picture of the selected day
+    controls::Bevel* Bevel4;                   // raised frame round the moon picture
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void describeForAssistiveTechnology();
+    // Tells the user, once a run, that a choice is kept for this run only.
+    void tellStoreFailed(const QString& text, const QString& reason);
+    // The readout line in the user's language, from the parts of the last readout.
+    QString readoutText(const std::string& english) const;
+    controls::Edit* phaseBox(ephemeris::PhaseKind kind, models::EditModel& model,
+                             const monthview::layout::Place& at);
+
+    platform::Locale& locale_;
+    Clock clock_;
+    models::CaptionModel caption_{"  "};
+    monthview::MainForm model_;
+    bool activated_ = false;
+    PhaseTips tips_;
+    bool southern_ = false;
+    bool toldStoreFailed_ = false;
+};
+
+// The fonts of the layout, for the whole application; set before any widget exists.
+void applyDesignFonts();
+
+// The date and time of day from the system clock, in local time.
+runtime::DateTime systemClock();

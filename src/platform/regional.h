@@ -1,0 +1,50 @@
+// The run-time library's regional settings: month and day names and the date
+// and time formats, read from the system locale at start-up and again when the
+// application is told that the user changed them.
+#pragma once
+
+#include "runtime/runtime.h"
+
+#include <QLocale>
+#include <QObject>
+#include <QString>
+
+namespace platform {
+
+// A time format without its time-zone token ("t" to "tttt") and the
+// separators before it, or after it when it opens the format.
+QString withoutTimeZone(const QString& format);
+
+class Locale : public QObject {
+    Q_OBJECT
+public:
+    // Reads QLocale::system() and watches the application for QEvent::LocaleChange.
+    explicit Locale(QObject* parent = nullptr);
+
+    // Overrides the settings until the next change announced by the system.
+    void setLocale(const QLocale& locale);
+    const QLocale& locale() const { return locale_; }
+
+    QString monthName(int month) const;  // 1 to 12, the full name
+    QString shortDayName(Qt::DayOfWeek day) const;
+    QString shortDateFormat() const { return shortDateFormat_; }
+    QString longTimeFormat() const { return longTimeFormat_; }
+
+    QString formatDate(runtime::Date date) const;
+    QString formatTime(int hour, int minute, int second) const;
+
+signals:
+    void changed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void take(const QLocale& locale);
+
+    QLocale locale_;
+    QString shortDateFormat_;
+    QString longTimeFormat_;
+};
+
+}  // namespace platform

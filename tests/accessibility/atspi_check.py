@@ -1,0 +1,240 @@
+"""Reads the running program through AT-SPI: the names, roles, values and
+descriptions of the main window, the About box, and what changes when the
+keyboard steps the month. Run by atspi_check.sh inside a D-Bus session, on
+a clock that starts at TODAY (the program runs under faketime)."""
+import datetime
+import os
+import signal
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+program, almanac, work = sys.argv[1:4]
+TODAY = datetime.date(2024, 12, 15)   # December: Up in the month box crosses the year
+failures = []
+
+
+def check(ok, what):
+    if not ok:
+        failures.append(what)
+        print("atspi: FAIL", what, file=sys.stderr)
+
+
+class Missing(Exception):
+    """An element the rest of the check needs is not there."""
+
+
+def need(acc, what):
+    """`acc`, or the end of the run with a message naming what is missing."""
+    if acc is None:
+        raise Missing(what)
+    return acc
+
+
+# As the shell tests' waits: generous, so that a loaded machine waits longer
+# rather than fails, and SELENARIUM_WAIT raises every one of them.
+WAIT = float(os.environ.get("SELENARIUM_WAIT", "60"))
+
+
+def wait_for(predicate, seconds=WAIT):
+    deadline = time.monotonic() + max(seconds, WAIT)
+    while time.monotonic() < deadline:
+        try:
+            value = predicate()
+        except GLib.Error:   # a bus call that a busy registry did not answer in time
+            value = None
+        if value:
+            return value
+        time.sleep(0.05)
+    return None
+
+
+def descendants(acc):
+    for i in range(acc.childCount):
+        child = acc.getChildAtIndex(i)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def by_name(root, name, role=None):
+    for acc in descendants(root):
+        if acc.name == name and (role is None or acc.getRole() == role):
+            return acc
+    return None
+
+
+def box(root, name):
+    """A text box: an entry, or read-only text."""
+    return by_name(root, name, pyatspi.ROLE_ENTRY) or by_name(root, name, pyatspi.ROLE_TEXT)
+
+
+def text_of(acc):
+    t = acc.queryText()
+    return t.getText(0, t.characterCount)
+
+
+def do_action(acc, name):
+    """Runs the action of that name (Qt gives them capitalised); False if none."""
+    action = acc.queryAction()
+    names = [action.getName(i).lower() for i in range(action.nActions)]
+    if name not in names:
+        return False
+    action.doAction(names.index(name))
+    return True
+
+
+def full_date(d):
+    return f"{d:%A}, {d.day} {d:%B} {d.year}"
+
+
+def phases(year, month):
+    out = subprocess.run([almanac, f"{year}-{month:02d}"], check=True, capture_output=True,
+                         text=True).stdout.splitlines()
+    return out[1].split("\t")[1:]
+
+
+env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", FAKETIME_DONT_FAKE_MONOTONIC="1")
+# faketime's library is preloaded ahead of a sanitized build's runtime.
+env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "verify_asan_link_order=0"]))
+today = TODAY
+app_process = subprocess.Popen(["faketime", "-f", f"@{TODAY:%Y-%m-%d} 12:00:00", program], env=env,
+                               stdout=open(f"{work}/app.log", "w"), stderr=subprocess.STDOUT)
+program_pid = None   # faketime's child
+
+
+def parent_of(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return int(stat.read().rsplit(")", 1)[1].split()[1])
+    except (OSError, ValueError, IndexError):
+        return None
+
+
+try:
+    def find_app():
+        global program_pid
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and parent_of(app.get_process_id()) == app_process.pid:
+                program_pid = app.get_process_id()
+                return app
+        return None
+
+    app = need(wait_for(find_app), "the program on the accessibility bus")
+    frame = need(wait_for(lambda: next((w for w in app if w is not None and
+                                        w.getRole() == pyatspi.ROLE_FRAME), None)),
+                 "the main window as a frame")
+    check(frame.name == "Selenarium", f"frame name {frame.name!r}")
+    # The first activation fills the boxes.
+    month = need(wait_for(lambda: box(frame, "Month")), "a text box named Month")
+    wait_for(lambda: text_of(month) != "Monthedit")
+    check(text_of(month) == f"{today:%B}", f"Month reads {text_of(month)!r}")
+    year = need(box(frame, "Year"), "a text box named Year")
+    check(text_of(year) == str(today.year), f"Year reads {text_of(year)!r}")
+    expected = phases(today.year, today.month)
+    for name, value in zip(["New Moon", "First Quarter", "Full Moon", "Last Quarter"], expected):
+        phase = box(frame, name)
+        check(phase is not None and text_of(phase) == value,
+              f"{name} reads {text_of(phase) if phase else None!r}, the almanac {value!r}")
+        # Its description, computed when asked for, is its tooltip: the instants.
+        described = phase.description if phase else ""
+        check(described.startswith(name) and described.endswith(" UT)"),
+              f"{name} is described by its instants: {described!r}")
+
+    spinner = need(by_name(frame, "Change month", pyatspi.ROLE_SPIN_BUTTON),
+                   "a spin button named Change month")
+    check(int(spinner.queryValue().currentValue) == today.month, "the month spinner's value")
+
+    readout = next((a for a in descendants(frame) if a.getRole() == pyatspi.ROLE_LABEL
+                    and a.name.startswith("Moon Phase = ")), None)
+    check(readout is not None, "the readout line is a label named by its text")
+
+    grid = need(by_name(frame, "Calendar", pyatspi.ROLE_TABLE), "a table named Calendar")
+    check(grid.description == full_date(today), f"grid description {grid.description!r}")
+    table = grid.queryTable()
+    check((table.nRows, table.nColumns) == (6, 7), f"table of {table.nRows} x {table.nColumns}")
+    selected = [a for a in descendants(grid)
+                if a.getState().contains(pyatspi.STATE_SELECTED)]
+    check(len(selected) == 1 and selected[0].name == full_date(today),
+          f"selected cells {[a.name for a in selected]}")
+    if selected and readout is not None:
+        check(selected[0].description == readout.name, "the selected day carries the readout")
+
+    # The grid has the focus: an arrow key moves the day, and the focus
+    # event names the new day.
+    heard = []
+    pyatspi.Registry.registerEventListener(
+        lambda e: heard.append(e.source.name) if e.detail1 else None,
+        "object:state-changed:focused")
+    step = -1 if today.day > 1 else 1
+    subprocess.run(["xdotool", "key", "--clearmodifiers", "Left" if step < 0 else "Right"],
+                   check=True)
+    moved = today + datetime.timedelta(days=step)
+    # Events arrive while the loop runs: until the day's, or until the wait's
+    # deadline on a machine too busy to deliver it sooner.
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + WAIT
+    while full_date(moved) not in heard and time.monotonic() < deadline:
+        context.iteration(False) or time.sleep(0.02)
+    check(full_date(moved) in heard, f"focus events named {heard}, not {full_date(moved)!r}")
+    check(wait_for(lambda: grid.description == full_date(moved), 3) is not None,
+          "the grid's description follows the selection")
+
+    # Up in the month box steps the month, as the spinner's arrow does. The
+    # box is clicked where the bus says it is.
+    extents = month.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(extents.x + extents.width // 2),
+                    str(extents.y + extents.height // 2), "click", "1", "key", "Up"], check=True)
+    after = datetime.date(today.year + (today.month == 12), today.month % 12 + 1, 1)
+    check(wait_for(lambda: text_of(month) == f"{after:%B}", 3) is not None,
+          f"after Up the month box reads {text_of(month)!r}")
+    check(wait_for(lambda: int(spinner.queryValue().currentValue) == after.month, 3) is not None,
+          "after Up the spinner's value")
+
+    # The spinner's own action steps it back.
+    stepped = do_action(spinner, "decrease")
+    check(stepped, "the spinner has a decrease action")
+    if stepped:
+        check(wait_for(lambda: text_of(month) == f"{today:%B}", 3) is not None,
+              "the decrease action steps the month back")
+
+    # The About box, opened through its button's action.
+    about = need(by_name(frame, "About", pyatspi.ROLE_PUSH_BUTTON), "a button named About")
+    check(do_action(about, "press"), "the About button can be pressed")
+    dialog = wait_for(lambda: next((w for w in app if w is not None and
+                                    w.getRole() == pyatspi.ROLE_DIALOG), None), 5)
+    check(dialog is not None and dialog.name == "About Selenarium", "the About box is a dialog")
+    if dialog is not None:
+        check("Version" in dialog.description, f"dialog description {dialog.description!r}")
+        memo = box(dialog, "How the calendar works")
+        check(memo is not None and text_of(memo).startswith("This calendar will show years"),
+              "the About text is readable")
+        ok = need(by_name(dialog, "OK", pyatspi.ROLE_PUSH_BUTTON), "a button named OK")
+        check(do_action(ok, "press"), "OK can be pressed")
+        check(wait_for(lambda: not any(w is not None and w.getRole() == pyatspi.ROLE_DIALOG
+                                       and w.getState().contains(pyatspi.STATE_SHOWING)
+                                       for w in app), 5) is not None, "OK closes the About box")
+except Missing as missing:
+    failures.append(f"missing: {missing}")
+    print(f"atspi: FAIL missing: {missing}; the checks that need it cannot run", file=sys.stderr)
+finally:
+    # faketime's child, even when the bus never named it.
+    children = {program_pid} if program_pid is not None else set()
+    for entry in os.listdir("/proc"):
+        if entry.isdigit() and parent_of(int(entry)) == app_process.pid:
+            children.add(int(entry))
+    for child in children:
+        try:
+            os.kill(child, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+    app_process.terminate()
+    app_process.wait(10)
+
+if failures:
+    sys.exit(f"atspi: {len(failures)} checks failed")
+print("atspi: passed")

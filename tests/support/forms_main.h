@@ -1,0 +1,34 @@
+// main() of the programs that run the real windows outside the program: the
+// application set up as start-up sets it up, for the whole run. Listing the
+// tests (as CTest's discovery does, without a display) must not create it.
+#pragma once
+
+#include "startup.h"
+#include "support/main_form_active.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+// `started` runs once the application exists, before the tests.
+template <typename Started>
+int runWindowTests(int argc, char** argv, Started&& started)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+    Application app(argc, argv);
+    // A settings store of the run's own: no test reads or writes the user's,
+    // and every program starts from the defaults.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+    started();
+    return RUN_ALL_TESTS();
+}
+
+}  // namespace testsupport

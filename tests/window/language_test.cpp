@@ -117,6 +117,9 @@ TEST_F(Language, EnglishEveryTextAsDesigned)
 // language's way.
 TEST_F(Language, RightToLeftLanguagesKeepTheLayout)
 {
+#ifndef SELENARIUM_TRANSLATIONS
+    GTEST_SKIP() << "built without Qt's Linguist tools: English only";
+#endif
     for (const char* language : {"ar", "fa"}) {
         SCOPED_TRACE(language);
         const i18n::Translations translations{QLocale(QString::fromLatin1(language))};
@@ -137,6 +140,9 @@ TEST_F(Language, RightToLeftLanguagesKeepTheLayout)
 // judges its own English.
 TEST_F(Language, TheLogicsEnglishWordedInTheLanguage)
 {
+#ifndef SELENARIUM_TRANSLATIONS
+    GTEST_SKIP() << "built without Qt's Linguist tools: English only";
+#endif
     const i18n::Translations translations{QLocale(QStringLiteral("de_DE"))};
     ASSERT_EQ(translations.language(), QStringLiteral("de"));
     make(at(2018, 2, 14, 14, 3, 27), "de_DE");

@@ -105,11 +105,11 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     </message>
     <message>
         <source>Waxing Gibbous</source>
-        <translation>十三夜月のころ</translation>
+        <translation>満ちていく凸月</translation>
     </message>
     <message>
         <source>Waning Gibbous</source>
-        <translation>寝待月のころ</translation>
+        <translation>欠けていく凸月</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,8 @@ QString phaseName(ephemeris::PhaseKind kind)
     // The names the tooltips give, in the user's language.
     [[maybe_unused]] static const char* const names[] = {
         QT_TRANSLATE_NOOP("PhaseTips", "New Moon"), QT_TRANSLATE_NOOP("PhaseTips", "First Quarter"),
-        QT_TRANSLATE_NOOP("PhaseTips", "Full Moon"), QT_TRANSLATE_NOOP("PhaseTips", "Last Quarter")};
+        QT_TRANSLATE_NOOP("PhaseTips", "Full Moon"),
+        QT_TRANSLATE_NOOP("PhaseTips", "Last Quarter")};
     return QCoreApplication::translate("PhaseTips", ephemeris::phaseNames(kind).name);
 }
 

@@ -1,7 +1,7 @@
 // The input, split at newlines, is the almanac's command line. Whatever it
 // holds, parsing gives a request or a one-line error, FROM and TO read as
-// the documented forms say, and running it (for ranges small enough to be
-// quick) exits with 0 or 2 without anything escaping.
+// the documented forms say (with --eclipses-at's place), and running it (for
+// ranges small enough to be quick) exits with 0 or 2 without anything escaping.
 #include "almanac/almanac.h"
 #include "reference.h"
 #include "runtime/runtime.h"
@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cmath>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +39,7 @@ std::vector<std::string> split(const std::string& input)
 bool isOption(const std::string& a)
 {
     if (a == "--help" || a == "-h" || a == "--version" || a == "--days" || a == "--instants" ||
-        a == "--ics")
+        a == "--ics" || a == "--eclipses" || a == "--apsides" || a == "--eclipses-at")
         return true;
     return a.size() > 1 && a[0] == '-' && a.find_first_not_of("0123456789", 1) != std::string::npos;
 }
@@ -47,7 +49,31 @@ struct Expected {
     bool ok = false;
     almanac::Request::Kind kind = almanac::Request::Kind::Months;
     fuzzref::YearMonth from, to;
+    double latitude = 0, longitude = 0;
 };
+
+// Plain decimal degrees: a sign or none, one to four digits, then a point
+// and one to nine digits or nothing, within [-limit, limit].
+std::optional<double> degrees(const std::string& a, double limit)
+{
+    std::size_t i = a.size() > 0 && (a[0] == '-' || a[0] == '+') ? 1 : 0;
+    const std::size_t whole = a.find_first_not_of("0123456789", i);
+    const std::size_t wholeEnd = whole == std::string::npos ? a.size() : whole;
+    if (wholeEnd == i || wholeEnd - i > 4)
+        return std::nullopt;
+    if (wholeEnd < a.size()) {
+        if (a[wholeEnd] != '.')
+            return std::nullopt;
+        const std::size_t digits = a.size() - wholeEnd - 1;
+        if (digits == 0 || digits > 9 ||
+            a.find_first_not_of("0123456789", wholeEnd + 1) != std::string::npos)
+            return std::nullopt;
+    }
+    const double v = std::strtod(a.c_str(), nullptr);
+    if (v < -limit || v > limit)
+        return std::nullopt;
+    return v;
+}
 
 Expected expect(const std::vector<std::string>& args)
 {
@@ -56,7 +82,21 @@ Expected expect(const std::vector<std::string>& args)
     Kind mode = Kind::Months;
     std::vector<std::string> positional;
     bool options = true;
-    for (const std::string& a : args) {
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        const std::string& a = args[k];
+        if (options && a == "--eclipses-at") {
+            if (mode != Kind::Months || k + 2 >= args.size())
+                return e;
+            const auto latitude = degrees(args[k + 1], 90);
+            const auto longitude = degrees(args[k + 2], 180);
+            if (!latitude || !longitude)
+                return e;
+            mode = Kind::EclipsesAt;
+            e.latitude = *latitude;
+            e.longitude = *longitude;
+            k += 2;
+            continue;
+        }
         if (!options || a == "--") {
             if (!options)
                 positional.push_back(a);
@@ -72,6 +112,8 @@ Expected expect(const std::vector<std::string>& args)
         const Kind asked = a == "--days"       ? Kind::Days
                            : a == "--instants" ? Kind::Instants
                            : a == "--ics"      ? Kind::Calendar
+                           : a == "--eclipses" ? Kind::Eclipses
+                           : a == "--apsides"  ? Kind::Apsides
                                                : Kind::Months;
         if (asked != Kind::Months) {
             if (mode != Kind::Months && mode != asked)
@@ -130,8 +172,15 @@ void check(const std::vector<std::string>& args)
         if (range && (request->from.year != e.from.year || request->from.month != e.from.month ||
                       request->to.year != e.to.year || request->to.month != e.to.month))
             fail("FROM or TO read otherwise");
-        // The whole calendar takes seconds; small ranges keep the fuzzer fast.
-        const long limit = request->kind == almanac::Request::Kind::Days ? 2 : 24;
+        if (request->kind == almanac::Request::Kind::EclipsesAt &&
+            (std::abs(request->latitude - e.latitude) > 1e-9 ||
+             std::abs(request->longitude - e.longitude) > 1e-9))
+            fail("LAT or LON read otherwise");
+        // The whole calendar takes seconds; small ranges keep the fuzzer fast
+        // (a place's eclipses are the slowest, some milliseconds each).
+        const long limit = request->kind == almanac::Request::Kind::Days         ? 2
+                           : request->kind == almanac::Request::Kind::EclipsesAt ? 1
+                                                                                 : 24;
         if (range && monthsIn(*request) > limit)
             return;
     }

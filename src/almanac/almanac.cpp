@@ -134,6 +134,15 @@ int run(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
         case Request::Kind::Calendar:
             writeCalendar(w, request->from, request->to, stamp);
             break;
+        case Request::Kind::Eclipses:
+            writeEclipses(w, request->from, request->to);
+            break;
+        case Request::Kind::EclipsesAt:
+            writeEclipsesAt(w, request->from, request->to, request->latitude, request->longitude);
+            break;
+        case Request::Kind::Apsides:
+            writeApsides(w, request->from, request->to);
+            break;
         }
         w.flush();
     } catch (const WriteError& e) {

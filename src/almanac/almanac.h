@@ -19,6 +19,15 @@ void writeInstants(Output& out, YearMonth from, YearMonth to);
 // The same phases as an iCalendar file; `stampSeconds` (since 1970, UTC) is its DTSTAMP.
 void writeCalendar(Output& out, YearMonth from, YearMonth to, long long stampSeconds);
 
+// Every eclipse whose greatest instant falls in the months, with its
+// magnitude, gamma and (lunar) contacts or (solar) place of greatest eclipse.
+void writeEclipses(Output& out, YearMonth from, YearMonth to);
+// The eclipses seen from a place (degrees north and east), with their local
+// circumstances.
+void writeEclipsesAt(Output& out, YearMonth from, YearMonth to, double latitude, double longitude);
+// Every perigee and apogee in the months, to the minute and the kilometre.
+void writeApsides(Output& out, YearMonth from, YearMonth to);
+
 // DTSTAMP: SOURCE_DATE_EPOCH when set (`text` non-null), else `now`. On a
 // malformed value or one outside years 1970 to 9999 returns nothing and sets
 // `error`. A clock outside those years gives the nearest time DTSTAMP can

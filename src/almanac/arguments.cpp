@@ -117,7 +117,9 @@ std::string quoted(std::string_view arg, std::size_t limit)
 
 std::string usage()
 {
-    return "Usage: selenarium-almanac [--days | --instants | --ics] FROM [TO]\n"
+    return "Usage: selenarium-almanac [--days | --instants | --ics | --eclipses | --apsides]\n"
+           "                          FROM [TO]\n"
+           "       selenarium-almanac --eclipses-at LAT LON FROM [TO]\n"
            "Prints the days of New Moon, First Quarter, Full Moon and Last Quarter of\n"
            "every month from FROM to TO, or with --days the readout of every day.\n"
            "FROM and TO are a year (1 to 9999) or a year and month (2024-03);\n"
@@ -128,6 +130,24 @@ std::string usage()
            "             its instant in UT to the nearest minute (2026-12-24T01:28Z)\n"
            "  --ics      the same phases as an iCalendar file, for calendar programs;\n"
            "             its DTSTAMP is SOURCE_DATE_EPOCH where that is set\n"
+           "  --eclipses one row an eclipse: its kind (lunar_penumbral, lunar_partial,\n"
+           "             lunar_total, solar_partial, solar_annular, solar_total,\n"
+           "             solar_hybrid), the instant of greatest eclipse in UT, the\n"
+           "             magnitude (lunar: umbral, or penumbral for a penumbral\n"
+           "             eclipse), the penumbral magnitude, gamma in Earth radii and\n"
+           "             the lunar contacts P1, U1, U2, U3, U4, P4 in UT (- for none),\n"
+           "             and where a solar eclipse is greatest (degrees north, east)\n"
+           "  --eclipses-at LAT LON\n"
+           "             the eclipses seen from a place (degrees north and east, such\n"
+           "             as 52.52 13.405): for a solar eclipse whether it is partial,\n"
+           "             annular or total there, for a lunar one whether the Moon is\n"
+           "             up for all of it (fully) or some (partly); the first contact,\n"
+           "             greatest eclipse there and last contact in UT; the magnitude;\n"
+           "             the share of the Sun's disc covered; the altitude of the Sun\n"
+           "             or the Moon at greatest eclipse in degrees; and where the Sun\n"
+           "             or the Moon rises or sets during the eclipse, when (- if not)\n"
+           "  --apsides  one row a perigee or apogee: its instant in UT and the\n"
+           "             distance between the centres of the Earth and the Moon in km\n"
            "Instants before 15 October 1582 carry Julian-calendar dates, as the\n"
            "window reads its days there.\n"
            "  --help     show this text\n"
@@ -160,6 +180,37 @@ std::optional<YearMonth> parseYearMonth(const std::string& text, bool last, std:
     return YearMonth{year, month};
 }
 
+std::optional<double> parseDegrees(const std::string& text, double limit, const char* what,
+                                   std::string& error)
+{
+    // [-]D[.DDD]: plain decimal degrees, read the same way in every locale.
+    std::size_t i = text.size() > 0 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    const std::size_t digitsStart = i;
+    long long whole = 0, fraction = 0, scale = 1;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - digitsStart < 4)
+        whole = whole * 10 + (text[i++] - '0');
+    bool ok = i > digitsStart;
+    if (ok && i < text.size() && text[i] == '.') {
+        ++i;
+        const std::size_t fractionStart = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - fractionStart < 9) {
+            fraction = fraction * 10 + (text[i++] - '0');
+            scale *= 10;
+        }
+        ok = i > fractionStart;
+    }
+    const double value =
+        (text[0] == '-' ? -1.0 : 1.0) *
+        (static_cast<double>(whole) + static_cast<double>(fraction) / static_cast<double>(scale));
+    if (!ok || i != text.size() || value < -limit || value > limit) {
+        error = quoted(text) + " is not a " + what + " in degrees from -" +
+                std::to_string(static_cast<int>(limit)) + " to " +
+                std::to_string(static_cast<int>(limit)) + " (52.52, -13.4)";
+        return std::nullopt;
+    }
+    return value;
+}
+
 std::optional<Request> parseArguments(const std::vector<std::string>& args, std::string& error)
 {
     const auto fail = [&](std::string message) {
@@ -169,7 +220,8 @@ std::optional<Request> parseArguments(const std::vector<std::string>& args, std:
     Request request;
     std::vector<std::string> positional;
     bool options = true;
-    for (const std::string& arg : args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
         if (!options) {
             positional.push_back(arg);
             continue;
@@ -186,13 +238,34 @@ std::optional<Request> parseArguments(const std::vector<std::string>& args, std:
             request.kind = Request::Kind::Version;
             return request;
         }
+        if (options && arg == "--eclipses-at") {
+            if (request.kind != Request::Kind::Months)
+                return fail("choose one of --days, --instants, --ics, --eclipses, --eclipses-at "
+                            "and --apsides");
+            if (i + 2 >= args.size())
+                return fail("--eclipses-at needs LAT and LON (degrees north and east)");
+            const auto latitude = parseDegrees(args[i + 1], 90, "latitude", error);
+            if (!latitude)
+                return std::nullopt;
+            const auto longitude = parseDegrees(args[i + 2], 180, "longitude", error);
+            if (!longitude)
+                return std::nullopt;
+            request.kind = Request::Kind::EclipsesAt;
+            request.latitude = *latitude;
+            request.longitude = *longitude;
+            i += 2;
+            continue;
+        }
         const auto mode = arg == "--days"       ? Request::Kind::Days
                           : arg == "--instants" ? Request::Kind::Instants
                           : arg == "--ics"      ? Request::Kind::Calendar
+                          : arg == "--eclipses" ? Request::Kind::Eclipses
+                          : arg == "--apsides"  ? Request::Kind::Apsides
                                                 : Request::Kind::Months;
         if (mode != Request::Kind::Months) {
             if (request.kind != Request::Kind::Months && request.kind != mode)
-                return fail("choose one of --days, --instants and --ics");
+                return fail("choose one of --days, --instants, --ics, --eclipses, --eclipses-at "
+                            "and --apsides");
             request.kind = mode;
         } else if (arg.size() > 1 && arg[0] == '-' && !allDigits(arg.substr(1)))
             return fail("unknown option " + quoted(arg));

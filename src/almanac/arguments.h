@@ -17,14 +17,31 @@ struct YearMonth {
 };
 
 struct Request {
-    enum class Kind { Months, Days, Instants, Calendar, Help, Version } kind = Kind::Months;
+    enum class Kind {
+        Months,
+        Days,
+        Instants,
+        Calendar,
+        Eclipses,
+        EclipsesAt,
+        Apsides,
+        Help,
+        Version
+    } kind = Kind::Months;
     YearMonth from;
     YearMonth to;
+    // --eclipses-at's place, degrees north and east.
+    double latitude = 0;
+    double longitude = 0;
 };
 
 // Parses the arguments after the program name. On failure returns nothing
 // and sets `error` to a one-line explanation.
 std::optional<Request> parseArguments(const std::vector<std::string>& args, std::string& error);
+
+// Decimal degrees within [-limit, limit] ("52.52", "-13.4"); `what` names it in the error.
+std::optional<double> parseDegrees(const std::string& text, double limit, const char* what,
+                                   std::string& error);
 
 // "2024-03" style argument; `last` picks December for a bare year at the end of a range.
 std::optional<YearMonth> parseYearMonth(const std::string& text, bool last, std::string& error);

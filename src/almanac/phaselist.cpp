@@ -4,8 +4,12 @@
 
 #include "almanac/arguments.h"
 #include "almanac/output.h"
+#include "calendar/boxes.h"
 #include "calendar/calendar.h"
+#include "ephemeris/apsides.h"
+#include "ephemeris/eclipses.h"
 #include "ephemeris/instants.h"
+#include "ephemeris/sky.h"
 #include "runtime/constants.h"
 
 #include <cmath>
@@ -106,6 +110,108 @@ std::string escaped(std::string_view text)
     return out;
 }
 
+// 2026-12-24T01:28Z
+void writeMinute(Output& w, std::int64_t minute)
+{
+    const Clock c = clockOf(minute);
+    w.padded(c.date.year, 4) << '-';
+    w.padded(c.date.month, 2) << '-';
+    w.padded(c.date.day, 2) << 'T';
+    w.padded(c.hour, 2) << ':';
+    w.padded(c.minute, 2) << 'Z';
+}
+
+void writeMinuteOf(Output& w, long double jdUT)
+{
+    if (std::isnan(jdUT)) {
+        w << '-';
+        return;
+    }
+    writeMinute(w, static_cast<std::int64_t>(std::floor((jdUT + 0.5L) * minutesPerDay + 0.5L)));
+}
+
+// `v` rounded to `decimals` places, as "-0.3773": the same digits everywhere,
+// whatever the C library's printf does with an extended value.
+std::string fixed(long double v, int decimals)
+{
+    long long scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    const long long n = std::llround(std::fabs(v) * static_cast<long double>(scale));
+    std::string text;
+    if (v < 0 && n != 0)
+        text += '-';
+    text += std::to_string(n / scale);
+    if (decimals > 0) {
+        text += '.';
+        text += padded(n % scale, decimals);
+    }
+    return text;
+}
+
+std::string hoursMinutes(long double jdUT)
+{
+    const Clock c =
+        clockOf(static_cast<std::int64_t>(std::floor((jdUT + 0.5L) * minutesPerDay + 0.5L)));
+    return padded(c.hour, 2) + ":" + padded(c.minute, 2);
+}
+
+std::string degreesText(long double v, const char* positive, const char* negative)
+{
+    return fixed(std::fabs(v), 1) + "\u00b0 " + (v < 0 ? negative : positive);
+}
+
+std::string eclipseDescription(const ephemeris::Eclipse& e)
+{
+    std::string text = std::string(ephemeris::eclipseTitle(e.kind)) + ", greatest at " +
+                       hoursMinutes(e.jdUT) + " UT";
+    if (ephemeris::isLunar(e.kind)) {
+        text += e.kind == ephemeris::EclipseKind::LunarPenumbral
+                    ? ", penumbral magnitude " + fixed(e.penumbralMagnitude, 4)
+                    : ", umbral magnitude " + fixed(e.umbralMagnitude, 4) + ", penumbral " +
+                          fixed(e.penumbralMagnitude, 4);
+        text += ", gamma " + fixed(e.gamma, 4) + ". Contacts (UT):";
+        const ephemeris::LunarContacts c = ephemeris::lunarContacts(e);
+        const std::pair<const char*, long double> contacts[] = {
+            {"P1", c.p1}, {"U1", c.u1}, {"U2", c.u2}, {"U3", c.u3}, {"U4", c.u4}, {"P4", c.p4}};
+        const char* separator = " ";
+        for (const auto& [name, t] : contacts)
+            if (!std::isnan(t)) {
+                text += separator + std::string(name) + " " + hoursMinutes(t);
+                separator = ", ";
+            }
+        text += ".";
+    } else {
+        text += " at " + degreesText(e.latitude, "N", "S") + ", " +
+                degreesText(e.longitude, "E", "W") + ", magnitude " + fixed(e.magnitude, 4) +
+                ", gamma " + fixed(e.gamma, 4) + ".";
+    }
+    return text;
+}
+
+// A Full Moon's supermoon or micromoon (Nolle's rule) and blue moon (the
+// month's second Full Moon in UT), as sentences for its description.
+std::string fullMoonNotes(const PhaseInstant& full)
+{
+    std::string notes;
+    const ephemeris::FullMoonSize size = ephemeris::fullMoonSize(full);
+    const auto km = [](long double v) {
+        const std::string digits = fixed(v, 0);
+        return digits.substr(0, digits.size() - 3) + "," + digits.substr(digits.size() - 3);
+    };
+    if (size.size == ephemeris::MoonSize::Supermoon)
+        notes += " A supermoon: " + km(size.distanceKm) +
+                 " km from the Earth, within 10 % of the way from its perigee distance (" +
+                 km(size.perigeeKm) + " km) to its apogee distance.";
+    else if (size.size == ephemeris::MoonSize::Micromoon)
+        notes += " A micromoon: " + km(size.distanceKm) +
+                 " km from the Earth, within 10 % of the way from its apogee distance (" +
+                 km(size.apogeeKm) + " km) to its perigee distance.";
+    if (calendar::isBlueMoon(full, ephemeris::phaseInstant(full.lunation - 1, ephemeris::FullMoon)))
+        notes += " A blue moon: the second Full Moon of the month in UT.";
+    return notes;
+}
+
 }  // namespace
 
 void writeInstants(Output& w, YearMonth from, YearMonth to)
@@ -114,13 +220,100 @@ void writeInstants(Output& w, YearMonth from, YearMonth to)
     w.endRow();
     const MinuteRange range = minutesOf(from, to);
     ephemeris::forEachPhaseInstant(range.from, range.to, [&](const PhaseInstant& p) {
-        const Clock c = clockOf(p.minute);
         w << phaseNames(p.kind).code << '\t';
-        w.padded(c.date.year, 4) << '-';
-        w.padded(c.date.month, 2) << '-';
-        w.padded(c.date.day, 2) << 'T';
-        w.padded(c.hour, 2) << ':';
-        w.padded(c.minute, 2) << 'Z';
+        writeMinute(w, p.minute);
+        w.endRow();
+    });
+}
+
+void writeEclipses(Output& w, YearMonth from, YearMonth to)
+{
+    w << "eclipse\tpeak_ut\tmagnitude\tpenumbral_magnitude\tgamma\tp1_ut\tu1_ut\tu2_ut\tu3_ut"
+         "\tu4_ut\tp4_ut\tlatitude\tlongitude";
+    w.endRow();
+    const MinuteRange range = minutesOf(from, to);
+    ephemeris::forEachEclipse(range.from, range.to, [&](const ephemeris::Eclipse& e) {
+        w << ephemeris::eclipseKindName(e.kind) << '\t';
+        writeMinute(w, e.minute);
+        w << '\t' << fixed(e.magnitude, 4) << '\t';
+        if (ephemeris::isLunar(e.kind)) {
+            const ephemeris::LunarContacts c = ephemeris::lunarContacts(e);
+            w << fixed(e.penumbralMagnitude, 4) << '\t' << fixed(e.gamma, 4);
+            for (const long double t : {c.p1, c.u1, c.u2, c.u3, c.u4, c.p4}) {
+                w << '\t';
+                writeMinuteOf(w, t);
+            }
+            w << "\t-\t-";
+        } else {
+            w << "-\t" << fixed(e.gamma, 4) << "\t-\t-\t-\t-\t-\t-\t" << fixed(e.latitude, 1)
+              << '\t' << fixed(e.longitude, 1);
+        }
+        w.endRow();
+    });
+}
+
+void writeEclipsesAt(Output& w, YearMonth from, YearMonth to, double latitude, double longitude)
+{
+    w << "eclipse\tpeak_ut\tseen\tfirst_contact_ut\tgreatest_ut\tlast_contact_ut\tmagnitude"
+         "\tobscuration\taltitude\trises_ut\tsets_ut";
+    w.endRow();
+    const ephemeris::Place place{ephemeris::radiansFromDegrees(latitude),
+                                 ephemeris::radiansFromDegrees(longitude), 0};
+    const MinuteRange range = minutesOf(from, to);
+    ephemeris::forEachEclipse(range.from, range.to, [&](const ephemeris::Eclipse& e) {
+        if (ephemeris::isLunar(e.kind)) {
+            const ephemeris::LunarEclipseSeen s = ephemeris::lunarEclipseSeen(e, place);
+            if (s.visibility == ephemeris::LunarEclipseSeen::Visibility::None)
+                return;
+            const ephemeris::LunarContacts c = ephemeris::lunarContacts(e);
+            w << ephemeris::eclipseKindName(e.kind) << '\t';
+            writeMinute(w, e.minute);
+            w << '\t'
+              << (s.visibility == ephemeris::LunarEclipseSeen::Visibility::Fully ? "fully"
+                                                                                 : "partly")
+              << '\t';
+            writeMinuteOf(w, c.p1);
+            w << '\t';
+            writeMinuteOf(w, c.greatest);
+            w << '\t';
+            writeMinuteOf(w, c.p4);
+            w << '\t' << fixed(e.magnitude, 4) << "\t-\t" << fixed(s.altitudeAtGreatest, 1) << '\t';
+            writeMinuteOf(w, s.moonrise);
+            w << '\t';
+            writeMinuteOf(w, s.moonset);
+            w.endRow();
+            return;
+        }
+        const ephemeris::SolarEclipseSeen s = ephemeris::solarEclipseSeen(e, place);
+        if (!s.seen)
+            return;
+        const std::string_view kind = ephemeris::eclipseKindName(s.kind);
+        w << ephemeris::eclipseKindName(e.kind) << '\t';
+        writeMinute(w, e.minute);
+        w << '\t' << kind.substr(kind.find('_') + 1) << '\t';
+        writeMinuteOf(w, s.c1);
+        w << '\t';
+        writeMinuteOf(w, s.greatest);
+        w << '\t';
+        writeMinuteOf(w, s.c4);
+        w << '\t' << fixed(s.magnitude, 4) << '\t' << fixed(s.obscuration, 4) << '\t'
+          << fixed(s.sunAltitude, 1) << '\t';
+        writeMinuteOf(w, s.sunrise);
+        w << '\t';
+        writeMinuteOf(w, s.sunset);
+        w.endRow();
+    });
+}
+
+void writeApsides(Output& w, YearMonth from, YearMonth to)
+{
+    w << "apsis\tinstant_ut\tdistance_km";
+    w.endRow();
+    const MinuteRange range = minutesOf(from, to);
+    ephemeris::forEachApsis(range.from, range.to, [&](const ephemeris::Apsis& a) {
+        w << (a.kind == ephemeris::ApsisKind::Perigee ? "perigee" : "apogee") << '\t';
+        writeMinute(w, a.minute);
+        w << '\t' << fixed(a.distanceKm, 0);
         w.endRow();
     });
 }
@@ -146,6 +339,8 @@ void writeCalendar(Output& w, YearMonth from, YearMonth to, long long stampSecon
                                   " UT, to the nearest minute (Meeus's phase algorithm, "
                                   "\u0394T " +
                                   std::to_string(deltaT) + " s, Espenak and Meeus).";
+        if (p.kind == ephemeris::FullMoon)
+            description += fullMoonNotes(p);
         // The file's dates are Gregorian, as every reader takes them; the
         // date the window shows before the reform goes in the text.
         Clock start = c;
@@ -160,6 +355,26 @@ void writeCalendar(Output& w, YearMonth from, YearMonth to, long long stampSecon
         contentLine(w, "DTSTART:" + basicDateTime(start));
         contentLine(w, "DURATION:PT0S");
         contentLine(w, std::string("SUMMARY:") + names.name);
+        contentLine(w, "DESCRIPTION:" + escaped(description));
+        contentLine(w, "TRANSP:TRANSPARENT");
+        contentLine(w, "END:VEVENT");
+    });
+    ephemeris::forEachEclipse(range.from, range.to, [&](const ephemeris::Eclipse& e) {
+        Clock c = clockOf(e.minute);
+        const bool lunar = ephemeris::isLunar(e.kind);
+        std::string description = eclipseDescription(e);
+        if (e.minute / minutesPerDay < constants::firstGregorianDay) {
+            description += " Julian calendar: " + longDate(c.date) + ".";
+            c.date = calendar::gregorianDate(e.minute / minutesPerDay);
+        }
+        contentLine(w, "BEGIN:VEVENT");
+        contentLine(w, "UID:lunation" + std::to_string(e.lunation) +
+                           (lunar ? "-lunar-eclipse" : "-solar-eclipse") + "@selenarium");
+        contentLine(w, "DTSTAMP:" + stamp);
+        contentLine(w, "DTSTART:" + basicDateTime(c));
+        contentLine(w, "DURATION:PT0S");
+        contentLine(w, "SUMMARY:" + escaped(std::string(ephemeris::eclipseTitle(e.kind)) +
+                                            ", magnitude " + fixed(e.magnitude, 3)));
         contentLine(w, "DESCRIPTION:" + escaped(description));
         contentLine(w, "TRANSP:TRANSPARENT");
         contentLine(w, "END:VEVENT");

@@ -52,4 +52,16 @@ BoxInstants boxInstants(ephemeris::PhaseKind kind, int year, int month, int boxD
     return box;
 }
 
+bool isBlueMoon(const PhaseInstant& full, const PhaseInstant& previousFull, int offsetMinutes)
+{
+    const auto monthOf = [&](const PhaseInstant& p) {
+        const std::int64_t local = p.minute + offsetMinutes;
+        const std::int64_t day =
+            local >= 0 ? local / minutesPerDay : -((-local + minutesPerDay - 1) / minutesPerDay);
+        const CivilDate d = civilDate(day);
+        return d.year * 12 + d.month;
+    };
+    return monthOf(full) == monthOf(previousFull);
+}
+
 }  // namespace calendar

@@ -18,4 +18,10 @@ struct BoxInstants {
 // `boxDay` is the box's day, 0 for "None".
 BoxInstants boxInstants(ephemeris::PhaseKind kind, int year, int month, int boxDay);
 
+// The second Full Moon of a calendar month, the month read in UT or at a
+// fixed offset from it (minutes east of Greenwich, as a zone gives it then).
+// `previousFull` is the Full Moon before `full`.
+bool isBlueMoon(const ephemeris::PhaseInstant& full, const ephemeris::PhaseInstant& previousFull,
+                int offsetMinutes = 0);
+
 }  // namespace calendar

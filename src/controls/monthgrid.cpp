@@ -5,14 +5,18 @@
 #include "platform/regional.h"
 #include "platform/scriptfont.h"
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QDate>
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QKeyEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace controls {
 
@@ -224,6 +228,20 @@ void MonthGrid::paintEvent(QPaintEvent*)
             p.setPen(pal.color(QPalette::Text));
         }
         p.drawText(cell, Qt::AlignCenter, QString::number(day));
+        if (isMarked(day)) {
+            // A thin ring inside the cell, around the number: drawn crisp,
+            // since a smoothed one-pixel line fades below the contrast the
+            // palette's own colours give.
+            const int d = std::min(cell.width(), cell.height()) - 3;
+            const QRect ring(cell.center().x() - d / 2, cell.center().y() - d / 2, d, d);
+            p.save();
+            p.setPen(QPen(day == selected ? pal.color(QPalette::HighlightedText)
+                                          : pal.color(QPalette::Highlight),
+                          1));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(ring);
+            p.restore();
+        }
     }
 
     p.setPen(pal.color(QPalette::Mid));
@@ -242,6 +260,21 @@ void MonthGrid::paintEvent(QPaintEvent*)
         p.setPen(QPen(pal.color(QPalette::HighlightedText), 1, Qt::DotLine));
         p.drawRect(focus.adjusted(0, 0, -1, -1));
     }
+}
+
+bool MonthGrid::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const int day = dayAt(help->pos());
+        const QString text = markText(day);
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, this, dayRect(day));
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void MonthGrid::select(int day)

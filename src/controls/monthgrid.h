@@ -54,9 +54,24 @@ public:
     void setSelectionDetail(std::function<QString()> detail) { detail_ = std::move(detail); }
     QString selectionDetail() const { return detail_ ? detail_() : QString(); }
 
+    // Days the owner marks with a thin ring, and the text their tooltips
+    // show; the grid asks for the text only when a tooltip is wanted.
+    void setDayMarks(std::function<bool(int day)> marked, std::function<QString(int day)> text)
+    {
+        marked_ = std::move(marked);
+        markText_ = std::move(text);
+        update();
+    }
+    bool isMarked(int day) const { return day > 0 && marked_ && marked_(day); }
+    QString markText(int day) const
+    {
+        return isMarked(day) && markText_ ? markText_(day) : QString();
+    }
+
     QSize sizeHint() const override { return {307, 150}; }
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -80,6 +95,8 @@ private:
 
     ModelSlot<models::CalendarModel> model_;
     std::function<QString()> detail_;
+    std::function<bool(int)> marked_;
+    std::function<QString(int)> markText_;
     runtime::Date announced_{};
     mutable std::optional<Header> header_;  // laid out when first needed
 };

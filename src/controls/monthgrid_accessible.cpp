@@ -182,8 +182,15 @@ public:
             return grid_->fullDate(d);
         case QAccessible::Value:
             return QString::number(d);
-        case QAccessible::Description:
-            return isSelected() ? grid_->selectionDetail() : QString();
+        case QAccessible::Description: {
+            // The selected day's readout, then what the day's mark says.
+            QStringList parts;
+            if (isSelected() && !grid_->selectionDetail().isEmpty())
+                parts << grid_->selectionDetail();
+            if (const QString mark = grid_->markText(d); !mark.isEmpty())
+                parts << mark;
+            return parts.join(u'\n');
+        }
         default:
             return {};
         }

@@ -149,7 +149,135 @@ inline ext fromQuadrant(const Reduced& r, unsigned quadrant)
 
 bool inRange(ext x) { return x >= -extTrigLimit && x <= extTrigLimit; }
 
+// atan(k / 8) for k = 0 .. 8 as hi + lo.
+constexpr ext atanTable[9][2] = {
+    {0.0L, 0.0L},
+    {0xf.eadd4d5617b6e33p-7L, -0xd.da19d8305ddc422p-73L},
+    {0xf.adbafc96406eb15p-6L, 0xd.b8f3debef442fcbp-71L},
+    {0xb.7b0ca0f26f78474p-5L, -0xe.ab9bdba460376fap-70L},
+    {0xe.d63382b0dda7b45p-5L, 0xd.fc88bd978751a07p-70L},
+    {0x8.f005d5ef7f59f9bp-4L, 0xb.906bc2ccb886e8fp-69L},
+    {0xa.4bc7d1934f70924p-4L, 0xc.d43f9522bed64f7p-71L},
+    {0xb.8053e2bc2319e74p-4L, -0xd.3496ab7bd6eef0bp-70L},
+    {0xc.90fdaa22168c235p-4L, -0xe.ce675d1fc8f8cbbp-70L},
+};
+constexpr ext halfPiHi = 0xc.90fdaa22168c235p-3L;
+constexpr ext halfPiLo = -0xe.ce675d1fc8f8cbbp-69L;
+constexpr ext piHi = 0xc.90fdaa22168c235p-2L;
+constexpr ext piLo = -0xe.ce675d1fc8f8cbbp-68L;
+
+// atan t - t for |t| <= 1/16: t^3 times the Taylor series in t^2, whose
+// terms beyond t^19 stay below 2^-70 of t.
+inline ext atanTail(ext t)
+{
+    const ext z = t * t;
+    const ext p = -1.0L / 3 +
+                  z * (1.0L / 5 +
+                       z * (-1.0L / 7 +
+                            z * (1.0L / 9 +
+                                 z * (-1.0L / 11 +
+                                      z * (1.0L / 13 + z * (-1.0L / 15 +
+                                                            z * (1.0L / 17 - z * (1.0L / 19))))))));
+    return (t * z) * p;
+}
+
+// atan a for 0 <= a <= 1 as hi + lo (lo not yet added): the nearest k / 8
+// = c, then atan a = atan c + atan t, t = (a - c) / (1 + a c), |t| <= 1/16.
+// a - c is exact (a lies within [c/2, 2c] for k >= 1). The rounding of the
+// denominator is taken out to first order through its exact error.
+struct Split {
+    ext hi, lo;
+};
+inline Split atanUnit(ext a)
+{
+    const ext shifted = a * 8.0L + roundingShift;
+    const ext kk = shifted - roundingShift;
+    const int k = static_cast<int>(kk);
+    const ext c = kk * 0.125L;
+    const ext n = a - c;
+    const ext d = 1.0L + a * c;
+    // a * c exactly as p + pe (c has at most 4 significant bits, so a * c
+    // needs at most 68: split a into two halves that each multiply exactly).
+    const ext as = a * splitter;
+    const ext ah = as - (as - a);
+    const ext al = a - ah;
+    const ext p = a * c;
+    const ext pe = (ah * c - p) + al * c;
+    const ext de = ((1.0L - d) + p) + pe;  // 1 + a c = d + de
+    ext t = n / d;
+    const ext te = -t * (de / d);  // n / (d + de) = t + te to first order
+    const ext tail = atanTail(t) + te;
+    return {atanTable[k][0], atanTable[k][1] + (t + tail)};
+}
+
 }  // namespace
+
+long double atanExt(long double x)
+{
+    if (x != x)
+        return x;
+    if (std::isinf(x))
+        return std::atan(x);
+    const bool negative = x < 0;
+    const ext a = negative ? -x : x;
+    if (a < tiny)
+        return x;
+    ext r;
+    if (a <= 1.0L) {
+        const Split s = atanUnit(a);
+        r = s.hi + s.lo;
+    } else {
+        const Split s = atanUnit(1.0L / a);
+        r = (halfPiHi - s.hi) + (halfPiLo - s.lo);
+    }
+    return negative ? -r : r;
+}
+
+long double atan2Ext(long double y, long double x)
+{
+    if (x != x || y != y)
+        return x + y;
+    if (std::isinf(x) || std::isinf(y))
+        return std::atan2(y, x);
+    const bool yNegative = std::signbit(y);
+    const ext ay = yNegative ? -y : y;
+    const ext ax = x < 0 ? -x : x;
+    ext r;
+    if (ay == 0) {
+        r = std::signbit(x) ? piHi : 0.0L;
+    } else if (ay <= ax) {
+        // |y / x| <= 1; below 2^-33 its arc tangent is itself.
+        const ext q = ay / ax;
+        Split s = q < tiny ? Split{q, 0.0L} : atanUnit(q);
+        if (x < 0)
+            r = (piHi - s.hi) + (piLo - s.lo);
+        else
+            r = s.hi + s.lo;
+    } else {
+        const ext q = ax / ay;
+        const Split s = q < tiny ? Split{q, 0.0L} : atanUnit(q);
+        if (x < 0)
+            r = (halfPiHi + s.hi) + (halfPiLo + s.lo);
+        else
+            r = (halfPiHi - s.hi) + (halfPiLo - s.lo);
+    }
+    return yNegative ? -r : r;
+}
+
+long double asinExt(long double x)
+{
+    if (!(x >= -1.0L && x <= 1.0L))
+        return (x - x) / (x - x);  // NaN, also for a NaN argument
+    // (1 - x)(1 + x) keeps 1 - x^2 exact to a rounding near |x| = 1.
+    return atan2Ext(x, std::sqrt((1.0L - x) * (1.0L + x)));
+}
+
+long double acosExt(long double x)
+{
+    if (!(x >= -1.0L && x <= 1.0L))
+        return (x - x) / (x - x);
+    return atan2Ext(std::sqrt((1.0L - x) * (1.0L + x)), x);
+}
 
 long double sinExt(long double x)
 {

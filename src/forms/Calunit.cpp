@@ -317,6 +317,14 @@ void TForm1::describeForAssistiveTechnology()
         Image[n - 1]->setAccessibleName(tr("Moon picture %1").arg(n));
     // Moving through the days, a screen reader hears each one's readout.
     Calendar1->setSelectionDetail([this] { return Label7->text(); });
+    Calendar1->setDayMarks(
+        [this](int day) {
+            return eclipseDays_.marked(Calendar1->model().Year(), Calendar1->model().Month(), day);
+        },
+        [this](int day) {
+            return eclipseDays_.text(Calendar1->model().Year(), Calendar1->model().Month(), day,
+                                     locale_.locale());
+        });
 }
 
 QString TForm1::readoutText(const std::string& english) const

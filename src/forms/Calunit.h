@@ -106,6 +106,7 @@ private:
     monthview::MainForm model_;
     bool activated_ = false;
     PhaseTips tips_;
+    EclipseDays eclipseDays_;
     bool southern_ = false;
     bool toldStoreFailed_ = false;
 };

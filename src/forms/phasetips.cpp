@@ -2,14 +2,18 @@
 
 #include "calendar/boxes.h"
 #include "calendar/calendar.h"
+#include "ephemeris/apsides.h"
+#include "ephemeris/eclipses.h"
 #include "platform/regional.h"
 #include "runtime/constants.h"
 
 #include <QCalendar>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -42,7 +46,261 @@ QString timeText(std::int64_t minute, const QLocale& locale)
     return locale.toString(QTime(inDay / 60, inDay % 60), minuteFormat(locale));
 }
 
+int zoneOffset(std::int64_t utMinute, const QTimeZone& zone)
+{
+    return zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(
+        (utMinute - constants::unixEpochDay * minutesPerDay) * 60000, QTimeZone::utc()));
+}
+
+// "CET", or the offset where the zone has no abbreviation.
+QString zoneName(std::int64_t utMinute, const QTimeZone& zone)
+{
+    const QDateTime utc = QDateTime::fromMSecsSinceEpoch(
+        (utMinute - constants::unixEpochDay * minutesPerDay) * 60000, QTimeZone::utc());
+    const int offset = zone.offsetFromUtc(utc);  // seconds, not always whole minutes (LMT)
+    QString abbreviation = zone.abbreviation(utc);
+    // Windows names its zones in full ("W. Europe Standard Time") where the
+    // IANA data has abbreviations; the offset is shorter and reads the same
+    // in every language.
+    if (abbreviation.isEmpty() || abbreviation.contains(u' ')) {
+        const int minutes = std::abs(offset) / 60;
+        abbreviation = QStringLiteral("UTC%1%2:%3")
+                           .arg(QChar(offset < 0 ? u'-' : u'+'))
+                           .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+                           .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    }
+    return abbreviation;
+}
+
+std::int64_t localMinute(std::int64_t utMinute, const QTimeZone& zone)
+{
+    return floorDiv(utMinute * 60 + zoneOffset(utMinute, zone), 60);
+}
+
+// "12:34 CET"
+QString zoneTime(std::int64_t utMinute, const QLocale& locale, const QTimeZone& zone)
+{
+    return timeText(localMinute(utMinute, zone), locale) + u' ' + zoneName(utMinute, zone);
+}
+
+std::int64_t minuteOf(long double jdUT)
+{
+    return static_cast<std::int64_t>(std::floor((jdUT + 0.5L) * minutesPerDay + 0.5L));
+}
+
+QString zoneTimeOf(long double jdUT, const QLocale& locale, const QTimeZone& zone)
+{
+    return zoneTime(minuteOf(jdUT), locale, zone);
+}
+
+QString tip(const char* text) { return QCoreApplication::translate("PhaseTips", text); }
+
+//: A point of the compass where the Sun stands, after "in the" in English
+QString compassPoint(long double azimuth)
+{
+    static const char* const points[] = {
+        QT_TRANSLATE_NOOP("Compass", "north"),     QT_TRANSLATE_NOOP("Compass", "north-northeast"),
+        QT_TRANSLATE_NOOP("Compass", "northeast"), QT_TRANSLATE_NOOP("Compass", "east-northeast"),
+        QT_TRANSLATE_NOOP("Compass", "east"),      QT_TRANSLATE_NOOP("Compass", "east-southeast"),
+        QT_TRANSLATE_NOOP("Compass", "southeast"), QT_TRANSLATE_NOOP("Compass", "south-southeast"),
+        QT_TRANSLATE_NOOP("Compass", "south"),     QT_TRANSLATE_NOOP("Compass", "south-southwest"),
+        QT_TRANSLATE_NOOP("Compass", "southwest"), QT_TRANSLATE_NOOP("Compass", "west-southwest"),
+        QT_TRANSLATE_NOOP("Compass", "west"),      QT_TRANSLATE_NOOP("Compass", "west-northwest"),
+        QT_TRANSLATE_NOOP("Compass", "northwest"), QT_TRANSLATE_NOOP("Compass", "north-northwest")};
+    const int k = static_cast<int>(std::floor(azimuth / 22.5L + 0.5L)) % 16;
+    return QCoreApplication::translate("Compass", points[k < 0 ? k + 16 : k]);
+}
+
+// The eclipses' names, in the user's language.
+QString eclipseName(ephemeris::EclipseKind kind)
+{
+    [[maybe_unused]] static const char* const titles[] = {
+        QT_TRANSLATE_NOOP("PhaseTips", "Penumbral lunar eclipse"),
+        QT_TRANSLATE_NOOP("PhaseTips", "Partial lunar eclipse"),
+        QT_TRANSLATE_NOOP("PhaseTips", "Total lunar eclipse"),
+        QT_TRANSLATE_NOOP("PhaseTips", "Partial solar eclipse"),
+        QT_TRANSLATE_NOOP("PhaseTips", "Annular solar eclipse"),
+        QT_TRANSLATE_NOOP("PhaseTips", "Total solar eclipse"),
+        QT_TRANSLATE_NOOP("PhaseTips", "Hybrid solar eclipse")};
+    return tip(ephemeris::eclipseTitle(kind).data());
+}
+
+// What a solar eclipse is where the user is: "Partial", "Total", ...
+//: A solar eclipse as seen from one place: partial, annular, total
+QString localKind(const QString& word)
+{
+    [[maybe_unused]] static const char* const kinds[] = {
+        QT_TRANSLATE_NOOP("EclipseSeen", "Partial"), QT_TRANSLATE_NOOP("EclipseSeen", "Annular"),
+        QT_TRANSLATE_NOOP("EclipseSeen", "Total"), QT_TRANSLATE_NOOP("EclipseSeen", "Hybrid")};
+    return QCoreApplication::translate("EclipseSeen", word.toLatin1().constData());
+}
+
+QString eclipseNote(const ephemeris::Eclipse& e, const QLocale& locale, const QTimeZone& zone,
+                    const TipPlace* place)
+{
+    //: An eclipse and the local time of its greatest phase
+    QString text = u'\n' + tip(QT_TRANSLATE_NOOP("PhaseTips", "%1, greatest %2"))
+                               .arg(eclipseName(e.kind), zoneTime(e.minute, locale, zone));
+    if (!place)
+        return text;
+    const QString& name = place->name;
+    if (ephemeris::isLunar(e.kind)) {
+        const ephemeris::LunarEclipseSeen seen = ephemeris::lunarEclipseSeen(e, place->place);
+        switch (seen.visibility) {
+        case ephemeris::LunarEclipseSeen::Visibility::None:
+            //: %1 the user's place (Berlin)
+            return text + u'\n' +
+                   tip(QT_TRANSLATE_NOOP("PhaseTips",
+                                         "Not visible from %1 (the Moon is below the horizon)"))
+                       .arg(name);
+        case ephemeris::LunarEclipseSeen::Visibility::Fully:
+            return text + u'\n' + tip(QT_TRANSLATE_NOOP("PhaseTips", "Visible from %1")).arg(name);
+        case ephemeris::LunarEclipseSeen::Visibility::Partly:
+            break;
+        }
+        text += u'\n' + tip(QT_TRANSLATE_NOOP("PhaseTips", "Partly visible from %1")).arg(name);
+        QStringList when;
+        if (!std::isnan(seen.moonrise))
+            when << tip(QT_TRANSLATE_NOOP("PhaseTips", "the Moon rises at %1"))
+                        .arg(zoneTimeOf(seen.moonrise, locale, zone));
+        if (!std::isnan(seen.moonset))
+            when << tip(QT_TRANSLATE_NOOP("PhaseTips", "the Moon sets at %1"))
+                        .arg(zoneTimeOf(seen.moonset, locale, zone));
+        return when.isEmpty() ? text
+                              : text + QStringLiteral(" (%1)").arg(when.join(QStringLiteral(", ")));
+    }
+    const ephemeris::SolarEclipseSeen seen = ephemeris::solarEclipseSeen(e, place->place);
+    if (!seen.seen)
+        return text + u'\n' + tip(QT_TRANSLATE_NOOP("PhaseTips", "Not visible from %1")).arg(name);
+    const std::string_view kind = ephemeris::eclipseKindName(seen.kind);
+    QString local = QString::fromLatin1(kind.substr(kind.find('_') + 1).data(),
+                                        static_cast<int>(kind.size() - kind.find('_') - 1));
+    local[0] = local[0].toUpper();
+    //: The eclipse where the user is: %1 its kind (Partial), %2 the place, %3 and %4 its
+    //: start and end, %5 its greatest phase; %6 the share of the Sun covered, %7 the
+    //: Sun's altitude in degrees, %8 a point of the compass (southeast)
+    text += u'\n' +
+            tip(QT_TRANSLATE_NOOP("PhaseTips", "%1 from %2, %3 to %4, greatest %5\n%6 % of the Sun "
+                                               "covered, the Sun %7\u00b0 high in the %8"))
+                .arg(localKind(local), name, zoneTimeOf(seen.c1, locale, zone),
+                     zoneTimeOf(seen.c4, locale, zone), zoneTimeOf(seen.greatest, locale, zone),
+                     locale.toString(static_cast<int>(std::lround(seen.obscuration * 100))),
+                     locale.toString(static_cast<int>(std::lround(seen.sunAltitude))),
+                     compassPoint(seen.sunAzimuth));
+    if (!std::isnan(seen.sunrise))
+        text += u'\n' +
+                tip(QT_TRANSLATE_NOOP("PhaseTips", "The Sun rises at %1, after the eclipse begins"))
+                    .arg(zoneTimeOf(seen.sunrise, locale, zone));
+    if (!std::isnan(seen.sunset))
+        text += u'\n' +
+                tip(QT_TRANSLATE_NOOP("PhaseTips", "The Sun sets at %1, before the eclipse ends"))
+                    .arg(zoneTimeOf(seen.sunset, locale, zone));
+    return text;
+}
+
+// The month a minute falls in, year * 12 + month, in UT or in the zone.
+int monthIndex(std::int64_t minute)
+{
+    const calendar::CivilDate d = calendar::civilDate(floorDiv(minute, minutesPerDay));
+    return d.year * 12 + d.month;
+}
+
+QString fullMoonNote(const ephemeris::PhaseInstant& full, const QLocale& locale,
+                     const QTimeZone& zone)
+{
+    QString text;
+    const ephemeris::FullMoonSize size = ephemeris::fullMoonSize(full);
+    const QString km = locale.toString(static_cast<qlonglong>(std::llround(size.distanceKm)));
+    if (size.size == ephemeris::MoonSize::Supermoon)
+        //: %1 the Moon's distance in km
+        text += u'\n' +
+                tip(QT_TRANSLATE_NOOP("PhaseTips", "A supermoon, %1 km from the Earth")).arg(km);
+    else if (size.size == ephemeris::MoonSize::Micromoon)
+        text += u'\n' +
+                tip(QT_TRANSLATE_NOOP("PhaseTips", "A micromoon, %1 km from the Earth")).arg(km);
+    const ephemeris::PhaseInstant previous =
+        ephemeris::phaseInstant(full.lunation - 1, ephemeris::FullMoon);
+    const bool inUT = monthIndex(full.minute) == monthIndex(previous.minute);
+    const bool inZone = monthIndex(localMinute(full.minute, zone)) ==
+                        monthIndex(localMinute(previous.minute, zone));
+    if (inUT && inZone)
+        text += u'\n' +
+                tip(QT_TRANSLATE_NOOP("PhaseTips", "A blue moon, the month's second Full Moon"));
+    else if (inUT)
+        text +=
+            u'\n' + tip(QT_TRANSLATE_NOOP("PhaseTips", "A blue moon in UT, the month's second "
+                                                       "Full Moon there (not in your time zone)"));
+    else if (inZone)
+        text +=
+            u'\n' + tip(QT_TRANSLATE_NOOP("PhaseTips", "A blue moon in your time zone, the month's "
+                                                       "second Full Moon there (not in UT)"));
+    return text;
+}
+
+QString notesOf(const ephemeris::PhaseInstant& p, const QLocale& locale, const QTimeZone& zone,
+                const TipPlace* place)
+{
+    if (p.kind != ephemeris::NewMoon && p.kind != ephemeris::FullMoon)
+        return {};
+    QString text;
+    if (const std::optional<ephemeris::Eclipse> e = ephemeris::eclipseAt(p.lunation, p.kind))
+        text += eclipseNote(*e, locale, zone, place);
+    if (p.kind == ephemeris::FullMoon)
+        text += fullMoonNote(p, locale, zone);
+    return text;
+}
+
+// ISO 6709 degrees: +DDMM[SS] or +DDDMM[SS].
+std::optional<long double> iso6709(QByteArrayView text, int degreeDigits)
+{
+    if (text.size() != 1 + degreeDigits + 2 && text.size() != 1 + degreeDigits + 4)
+        return std::nullopt;
+    const auto number = [&](qsizetype from, qsizetype n) {
+        bool ok = false;
+        const int v = text.sliced(from, n).toByteArray().toInt(&ok);
+        return ok ? v : -1;
+    };
+    const int d = number(1, degreeDigits), m = number(1 + degreeDigits, 2);
+    const int s = text.size() > 1 + degreeDigits + 2 ? number(3 + degreeDigits, 2) : 0;
+    if (d < 0 || m < 0 || s < 0 || (text[0] != '+' && text[0] != '-'))
+        return std::nullopt;
+    const long double v = d + m / 60.0L + s / 3600.0L;
+    return text[0] == '-' ? -v : v;
+}
+
 }  // namespace
+
+std::optional<TipPlace> zonePlaceIn(const QByteArray& table, const QByteArray& zoneId)
+{
+    for (const QByteArray& line : table.split('\n')) {
+        if (line.startsWith('#'))
+            continue;
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() < 3 || fields[2] != zoneId)
+            continue;
+        const QByteArray& c = fields[1];
+        const qsizetype split = c.indexOf('+', 1) > 0 ? c.indexOf('+', 1) : c.indexOf('-', 1);
+        if (split < 0)
+            return std::nullopt;
+        const auto lat = iso6709(QByteArrayView(c).first(split), 2);
+        const auto lon = iso6709(QByteArrayView(c).sliced(split), 3);
+        if (!lat || !lon)
+            return std::nullopt;
+        QString name = QString::fromUtf8(zoneId.mid(zoneId.lastIndexOf('/') + 1));
+        name.replace(u'_', u' ');
+        return TipPlace{
+            {ephemeris::radiansFromDegrees(*lat), ephemeris::radiansFromDegrees(*lon), 0}, name};
+    }
+    return std::nullopt;
+}
+
+std::optional<TipPlace> zonePlace(const QByteArray& zoneId)
+{
+    QFile file(QStringLiteral("/usr/share/zoneinfo/zone1970.tab"));
+    if (zoneId.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return zonePlaceIn(file.readAll(), zoneId);
+}
 
 QString instantText(std::int64_t utMinute, int year, int month, const QLocale& locale,
                     const QTimeZone& zone)
@@ -75,8 +333,51 @@ QString instantText(std::int64_t utMinute, int year, int month, const QLocale& l
              timeText(local, locale), abbreviation, timeText(utMinute, locale));
 }
 
+QString eclipseText(const ephemeris::Eclipse& e, const QLocale& locale, const QTimeZone& zone,
+                    const TipPlace* place)
+{
+    return eclipseNote(e, locale, zone, place).mid(1);
+}
+
+const std::vector<EclipseDays::DayEclipse>& EclipseDays::of(int year, int month)
+{
+    if (year != year_ || month != month_) {
+        year_ = year;
+        month_ = month;
+        days_.clear();
+        const calendar::DaySpan span = calendar::monthSpan(year, month);
+        for (const ephemeris::Eclipse& e :
+             ephemeris::eclipses(span.first * minutesPerDay, span.end * minutesPerDay)) {
+            const std::int64_t number = floorDiv(e.minute, minutesPerDay);
+            const calendar::CivilDate d = calendar::civilDateIn(number, year, month);
+            if (d.year == year && d.month == month)
+                days_.push_back({d.day, e});
+        }
+    }
+    return days_;
+}
+
+bool EclipseDays::marked(int year, int month, int day)
+{
+    for (const DayEclipse& d : of(year, month))
+        if (d.day == day)
+            return true;
+    return false;
+}
+
+QString EclipseDays::text(int year, int month, int day, const QLocale& locale)
+{
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const std::optional<TipPlace> place = zonePlace(zone.id());
+    QStringList lines;
+    for (const DayEclipse& d : of(year, month))
+        if (d.day == day)
+            lines << eclipseText(d.eclipse, locale, zone, place ? &*place : nullptr);
+    return lines.join(u'\n');
+}
+
 QString phaseTipText(ephemeris::PhaseKind kind, int year, int month, const QString& boxText,
-                     const QLocale& locale, const QTimeZone& zone)
+                     const QLocale& locale, const QTimeZone& zone, const TipPlace* place)
 {
     if (boxText.isEmpty())
         return {};
@@ -86,7 +387,8 @@ QString phaseTipText(ephemeris::PhaseKind kind, int year, int month, const QStri
     const QString name = phaseName(kind);
     QStringList lines;
     for (std::size_t k = 0; k < box.instants.size(); ++k) {
-        const QString when = instantText(box.instants[k].minute, year, month, locale, zone);
+        const QString when = instantText(box.instants[k].minute, year, month, locale, zone) +
+                             notesOf(box.instants[k], locale, zone, place);
         //: A line of a phase box's tooltip: %1 the phase (Full Moon), %2 its instant
         if (!box.beforeAfter)
             lines << QCoreApplication::translate("PhaseTips", "%1: %2").arg(name, when);
@@ -116,7 +418,9 @@ QString PhaseTips::text(ephemeris::PhaseKind kind, int year, int month, const QS
                   zone.id()};
     const int slot = kind - ephemeris::NewMoon;
     if (!filled_[slot] || !(last_[slot].key == key)) {
-        last_[slot] = {key, phaseTipText(kind, year, month, boxText, locale, zone)};
+        const std::optional<TipPlace> place = zonePlace(zone.id());
+        last_[slot] = {
+            key, phaseTipText(kind, year, month, boxText, locale, zone, place ? &*place : nullptr)};
         filled_[slot] = true;
         ++computed_;
     }

@@ -4,10 +4,27 @@
 #pragma once
 
 #include "ephemeris/instants.h"
+#include "ephemeris/eclipses.h"
+#include "ephemeris/sky.h"
 
 #include <QLocale>
 #include <QString>
 #include <QTimeZone>
+
+#include <optional>
+#include <vector>
+
+// The place an eclipse's visibility is told for, and its name.
+struct TipPlace {
+    ephemeris::Place place;
+    QString name;
+};
+
+// The principal place of an IANA zone from the system's zone1970.tab
+// (Europe/Berlin: Berlin, 52.50 N 13.37 E), where the system has the file.
+std::optional<TipPlace> zonePlace(const QByteArray& zoneId);
+// The same from the table's own lines, for the tests.
+std::optional<TipPlace> zonePlaceIn(const QByteArray& table, const QByteArray& zoneId);
 
 // "Thursday 24 December 2026, 02:28 CET (01:28 UT)" in the locale's long date
 // and short time formats, the date named as month `month` of `year` names its days.
@@ -17,12 +34,40 @@ QString instantText(std::int64_t utMinute, int year, int month, const QLocale& l
 // "Full Moon: ..." for each instant of the box, or "Full Moon before this
 // month: ..." and "Full Moon after this month: ..." where it has none, one a
 // line. `boxText` is the box's day or "None"; an empty box has no tip.
+// A New or Full Moon's line goes on to name its eclipse, with what `place`
+// sees of it where a place is given, and a Full Moon's its supermoon or
+// micromoon and its blue moon.
 QString phaseTipText(ephemeris::PhaseKind kind, int year, int month, const QString& boxText,
-                     const QLocale& locale, const QTimeZone& zone);
+                     const QLocale& locale, const QTimeZone& zone, const TipPlace* place = nullptr);
+
+// The grid's days with an eclipse (its greatest instant's UT day, as the
+// boxes read their days) and the text of their tooltips: the eclipse and
+// what the zone's place sees of it. The month's eclipses are found once for
+// each month shown, the text only when a tooltip asks.
+class EclipseDays {
+public:
+    bool marked(int year, int month, int day);
+    QString text(int year, int month, int day, const QLocale& locale);
+
+private:
+    struct DayEclipse {
+        int day;
+        ephemeris::Eclipse eclipse;
+    };
+    const std::vector<DayEclipse>& of(int year, int month);
+    int year_ = 0, month_ = 0;
+    std::vector<DayEclipse> days_;
+};
+
+// The lines a tip gives for an eclipse: its kind and greatest instant in
+// `zone`, then what `place` sees of it.
+QString eclipseText(const ephemeris::Eclipse& e, const QLocale& locale, const QTimeZone& zone,
+                    const TipPlace* place);
 
 class PhaseTips {
 public:
-    // phaseTipText in the system's time zone, from the last answer where nothing changed.
+    // phaseTipText in the system's time zone, its eclipses told for the zone's
+    // place, from the last answer where nothing changed.
     QString text(ephemeris::PhaseKind kind, int year, int month, const QString& boxText,
                  const QLocale& locale);
     // How many answers were computed, for the tests that make sure navigation computes none.

@@ -562,6 +562,33 @@ TEST_P(Palettes, TheWindowFollowsThePaletteAndStaysReadable)
     about->hide();
 }
 
+// The ring around an eclipse's day stands out from the cell as the WCAG asks
+// of a control's parts (3:1), in either palette; the selected day's too.
+TEST_P(Palettes, TheEclipseRingShows)
+{
+    activate();
+    controls::MonthGrid* grid = form->Calendar1;
+    grid->model().setDate({2026, 8, 28});
+    QApplication::processEvents();
+    ASSERT_TRUE(grid->isMarked(12));
+    const QPixmap shot = grid->grab();
+    saveShot(shot, QStringLiteral("eclipse-ring-%1.png").arg(QLatin1String(GetParam().name)));
+    const QImage image = shot.toImage().convertToFormat(QImage::Format_RGB32);
+    const QPalette pal = QApplication::palette();
+    const qreal dpr = shot.devicePixelRatio();
+    for (const auto& [day, ground] : {std::pair{12, pal.color(QPalette::Base)},
+                                      std::pair{28, pal.color(QPalette::Highlight)}}) {
+        const QRect cell = grid->dayRect(day);
+        // The ring crosses the cell's middle row left of the number.
+        double best = 0;
+        const int y = static_cast<int>(cell.center().y() * dpr);
+        for (int x = static_cast<int>(cell.left() * dpr); x < cell.center().x() * dpr - 8 * dpr;
+             ++x)
+            best = std::max(best, controls::contrastRatio(image.pixelColor(x, y), ground));
+        EXPECT_GE(best, 3.0) << day;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     LightAndDark, Palettes,
     ::testing::Values(PaletteCase{"light", [] { return QApplication::style()->standardPalette(); }},

@@ -2,11 +2,13 @@
 """The almanac's iCalendar output read by real readers: python3-icalendar's
 parser, and khal, a calendar program, importing a year twice.
 
-Every event must carry the instant --instants prints for it, in UTC and in
-the Gregorian calendar, as readers take RFC 5545's dates (--instants prints
-Julian-calendar dates before 15 October 1582, and the event's description
-names that date), with zero duration, TRANSP:TRANSPARENT, the phase's name and a UID that another
-range's run gives the same phase; DTSTAMP is SOURCE_DATE_EPOCH, or the time
+Every phase event must carry the instant --instants prints for it, and
+every eclipse event the greatest instant and kind --eclipses prints, in UTC
+and in the Gregorian calendar, as readers take RFC 5545's dates (the
+almanac's rows give Julian-calendar dates before 15 October 1582, and a
+phase event's description names that date), with zero duration,
+TRANSP:TRANSPARENT, the phase's or the eclipse's name and a UID that another
+range's run gives the same event; DTSTAMP is SOURCE_DATE_EPOCH, or the time
 of writing when that is unset; a clock DTSTAMP cannot hold gives the nearest
 time it can, said on standard error. A second import must update, not duplicate.
 
@@ -75,6 +77,29 @@ def instants(*months):
     return result
 
 
+ECLIPSES = {"lunar_penumbral": "Penumbral lunar eclipse", "lunar_partial": "Partial lunar eclipse",
+            "lunar_total": "Total lunar eclipse", "solar_partial": "Partial solar eclipse",
+            "solar_annular": "Annular solar eclipse", "solar_total": "Total solar eclipse",
+            "solar_hybrid": "Hybrid solar eclipse"}
+
+
+def gregorian_instant(t):
+    """An almanac instant (2026-03-03T11:34Z, Julian-calendar before the reform) in UTC."""
+    year, month, day = int(t[:4]), int(t[5:7]), int(t[8:10])
+    date = from_julian(year, month, day) if (year, month, day) < REFORM else \
+        datetime.date(year, month, day)
+    return datetime.datetime(date.year, date.month, date.day, int(t[11:13]), int(t[14:16]),
+                             tzinfo=UTC)
+
+
+def eclipses(*months):
+    """--eclipses' rows as (title, UTC instant, magnitude)."""
+    rows = almanac("--eclipses", *months).decode().splitlines()
+    assert rows[0].startswith("eclipse\tpeak_ut\tmagnitude\t")
+    return [(ECLIPSES[f[0]], gregorian_instant(f[1]), float(f[2]))
+            for f in (r.split("\t") for r in rows[1:])]
+
+
 def events(data):
     cal = icalendar.Calendar.from_ical(data)
     return cal, cal.walk("VEVENT")
@@ -87,11 +112,12 @@ for months in (["2025", "2026"], ["1", "1"], ["1582-09", "1582-11"], ["9999-12"]
     expected = instants(*months)
     check(str(cal["VERSION"]) == "2.0" and VERSION in str(cal["PRODID"]),
           f"{label}: VERSION 2.0 and PRODID {cal['PRODID']}")
-    got = [(str(e["SUMMARY"]), e["DTSTART"].dt) for e in evs]
+    phases = [e for e in evs if str(e["SUMMARY"]) in NAMES.values()]
+    got = [(str(e["SUMMARY"]), e["DTSTART"].dt) for e in phases]
     check(got == [(name, at) for name, at, _ in expected],
-          f"{label}: {len(evs)} events at the instants --instants prints")
+          f"{label}: {len(phases)} events at the instants --instants prints")
     said = []
-    for e, (_, at, julian) in zip(evs, expected):
+    for e, (_, at, julian) in zip(phases, expected):
         text = str(e["DESCRIPTION"])
         if julian:
             weekday = at.strftime("%A")  # a day's weekday is the same in both calendars
@@ -100,6 +126,12 @@ for months in (["2025", "2026"], ["1", "1"], ["1582-09", "1582-11"], ["9999-12"]
         else:
             said.append("Julian" not in text)
     check(all(said), f"{label}: the Julian-calendar date in the description before the reform only")
+    got = [(str(e["SUMMARY"]).split(", magnitude ")[0], e["DTSTART"].dt,
+            float(str(e["SUMMARY"]).split(", magnitude ")[1])) for e in evs if e not in phases]
+    want = eclipses(*months)
+    check(len(got) == len(want) and all(g[:2] == w[:2] and abs(g[2] - w[2]) < 0.0006
+                                        for g, w in zip(got, want)),
+          f"{label}: {len(got)} eclipse events at the instants and kinds --eclipses prints")
     check(all(e["DTSTART"].dt.utcoffset() == datetime.timedelta(0) for e in evs),
           f"{label}: every DTSTART in UTC")
     check(all(e["DURATION"].dt == datetime.timedelta(0) and "DTEND" not in e for e in evs),
@@ -109,7 +141,17 @@ for months in (["2025", "2026"], ["1", "1"], ["1582-09", "1582-11"], ["9999-12"]
     check(all(e["DTSTAMP"].dt == stamp for e in evs), f"{label}: DTSTAMP from SOURCE_DATE_EPOCH")
     uids = [str(e["UID"]) for e in evs]
     check(len(set(uids)) == len(uids), f"{label}: every UID once")
-    check(all("\u0394T" in str(e["DESCRIPTION"]) for e in evs), f"{label}: descriptions unfold whole")
+    check(all("\u0394T" in str(e["DESCRIPTION"]) for e in phases),
+          f"{label}: descriptions unfold whole")
+
+# The Full Moons' notes: the supermoon of 24 December 2026 and the blue moon,
+# a micromoon too, of 31 May 2026.
+full = {e["DTSTART"].dt.date().isoformat(): str(e["DESCRIPTION"])
+        for e in events(almanac("--ics", "2026"))[1] if str(e["SUMMARY"]) == "Full Moon"}
+check("A supermoon: 356,7" in full["2026-12-24"], "24 December 2026 a supermoon")
+check("A micromoon" in full["2026-05-31"] and "A blue moon" in full["2026-05-31"],
+      "31 May 2026 a blue micromoon")
+check(sum("A blue moon" in d for d in full.values()) == 1, "one blue moon in 2026")
 
 # The same phase has the same UID whatever range it was written in.
 whole = {str(e["UID"]): e["DTSTART"].dt for e in events(almanac("--ics", "2025", "2026"))[1]}
@@ -175,7 +217,7 @@ if khal:
         f.write(almanac("--ics", "2026"))
     env = dict(os.environ, XDG_DATA_HOME=os.path.join(work, "data"),
                XDG_CACHE_HOME=os.path.join(work, "cache"))
-    count = len(instants("2026"))
+    count = len(instants("2026")) + len(eclipses("2026"))
     for attempt in ("first", "second"):
         subprocess.run([khal, "-c", config, "import", "--batch", "-a", "moon", year],
                        check=True, env=env, stdout=subprocess.DEVNULL)
@@ -202,6 +244,10 @@ if khal:
           and shown[1].startswith("20:59-20:59 Full Moon")
           and "Julian calendar: Monday, 1 October 1582." in shown[1],
           f"khal shows the Full Moon of the Julian 1 October 1582 on Monday 11 October: {shown[:2]}")
+    shown = subprocess.run([khal, "-c", config, "list", "2026-08-12", "1d"], check=True, env=env,
+                           stdout=subprocess.PIPE).stdout.decode()
+    check("13:46-13:46 Total solar eclipse" in shown,
+          "khal shows the total solar eclipse at 13:46 New York time")
     shutil.rmtree(work)
 else:
     print("skip khal: not installed")

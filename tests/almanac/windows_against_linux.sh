@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows almanac (under wine) against the Linux one, over years 1 to
 # 9999: every day row, every month row, the instant of every phase to the
-# minute, and the same phases as a calendar file, byte for byte. Prints the
+# minute, every eclipse and apsis, and the same phases as a calendar file,
+# byte for byte. Prints the
 # counts of differing rows (also to WORK-DIR/summary.txt) and the first
 # differences; fails if any row differs or a run fails.
 #   windows_against_linux.sh WORK-DIR LINUX-ALMANAC WINDOWS-COMMAND...
@@ -30,6 +31,17 @@ wait "$linux_months" || runs_ok=0
 "${windows_almanac[@]}" --instants 1 9999 | tr -d '\r' >"$out/instants-windows.tsv" || runs_ok=0
 SOURCE_DATE_EPOCH=0 "$linux_almanac" --ics 1 9999 >"$out/phases-linux.ics" || runs_ok=0
 SOURCE_DATE_EPOCH=0 "${windows_almanac[@]}" --ics 1 9999 >"$out/phases-windows.ics" || runs_ok=0
+# Every eclipse and apsis, to the minute, the digit and the kilometre.
+"$linux_almanac" --eclipses 1 9999 >"$out/eclipses-linux.tsv" || runs_ok=0
+"${windows_almanac[@]}" --eclipses 1 9999 | tr -d '\r' >"$out/eclipses-windows.tsv" || runs_ok=0
+"$linux_almanac" --apsides 1 9999 >"$out/apsides-linux.tsv" || runs_ok=0
+"${windows_almanac[@]}" --apsides 1 9999 | tr -d '\r' >"$out/apsides-windows.tsv" || runs_ok=0
+eclipse_rows=$(($(wc -l <"$out/eclipses-linux.tsv") - 1))
+any_eclipse_rows=$(diff "$out/eclipses-linux.tsv" "$out/eclipses-windows.tsv" |
+    tee "$out/eclipses-differences.txt" | grep -c '^<' || true)
+apsis_rows=$(($(wc -l <"$out/apsides-linux.tsv") - 1))
+any_apsis_rows=$(diff "$out/apsides-linux.tsv" "$out/apsides-windows.tsv" |
+    tee "$out/apsides-differences.txt" | grep -c '^<' || true)
 instant_rows=$(($(wc -l <"$out/instants-linux.tsv") - 1))
 any_instant_rows=$(diff "$out/instants-linux.tsv" "$out/instants-windows.tsv" |
     tee "$out/instants-differences.txt" | grep -c '^<' || true)
@@ -73,15 +85,21 @@ headers_differ=0
     printf '  differing:                               %d\n' "$any_month_rows"
     printf 'phase instants (years 1 to 9999):          %d\n' "$instant_rows"
     printf '  differing:                               %d\n' "$any_instant_rows"
+    printf 'eclipses (years 1 to 9999):                %d\n' "$eclipse_rows"
+    printf '  differing:                               %d\n' "$any_eclipse_rows"
+    printf 'apsides (years 1 to 9999):                 %d\n' "$apsis_rows"
+    printf '  differing:                               %d\n' "$any_apsis_rows"
     ((calendars_differ == 0)) || echo 'the iCalendar files differ'
     ((headers_differ == 0)) || echo 'the header lines differ'
     ((runs_ok == 1)) || echo 'an almanac run failed'
 } | tee "$out/summary.txt"
-for list in "$out/days-differences.txt" "$out/months-differences.txt" "$out/instants-differences.txt"; do
+for list in "$out/days-differences.txt" "$out/months-differences.txt" "$out/instants-differences.txt" \
+    "$out/eclipses-differences.txt" "$out/apsides-differences.txt"; do
     if [[ -s $list ]]; then
         echo "first differences ($list):"
         head -n 6 "$list"
     fi
 done
 echo "outputs in $out"
-((runs_ok == 1 && any_day_rows + any_month_rows + headers_differ + any_instant_rows + calendars_differ == 0))
+((runs_ok == 1 && any_day_rows + any_month_rows + headers_differ + any_instant_rows + calendars_differ +
+    any_eclipse_rows + any_apsis_rows == 0))

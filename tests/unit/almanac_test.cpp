@@ -232,6 +232,62 @@ TEST(Almanac, EveryErrorIsOneShortLine)
     }
 }
 
+// The eclipse and apsis forms: their headers and the rows of a known stretch,
+// which the reference test measures against an independent ephemeris.
+TEST(Almanac, EclipseAndApsisRows)
+{
+    const struct {
+        std::vector<std::string> args;
+        std::vector<std::string> rows;  // each a row's start
+    } cases[] = {
+        {{"--eclipses", "2026"},
+         {"eclipse\tpeak_ut\tmagnitude\tpenumbral_magnitude\tgamma\tp1_ut\tu1_ut\tu2_ut\tu3_ut"
+          "\tu4_ut\tp4_ut\tlatitude\tlongitude",
+          "solar_annular\t2026-02-17T12:1", "lunar_total\t2026-03-03T11:3",
+          "solar_total\t2026-08-12T17:4", "lunar_partial\t2026-08-28T04:1"}},
+        {{"--apsides", "2026-08"},
+         {"apsis\tinstant_ut\tdistance_km", "perigee\t2026-08-10T11:", "apogee\t2026-08-22T08:"}},
+        // Berlin: the total eclipse is partial there, the Sun setting during it;
+        // the lunar eclipse of 28 August sets with the Moon.
+        {{"--eclipses-at", "52.52", "13.405", "2026-08"},
+         {"eclipse\tpeak_ut\tseen\tfirst_contact_ut\tgreatest_ut\tlast_contact_ut\tmagnitude"
+          "\tobscuration\taltitude\trises_ut\tsets_ut",
+          "solar_total\t2026-08-12T17:46Z\tpartial\t2026-08-12T17:1",
+          "lunar_partial\t2026-08-28T04:1"}},
+        // Sydney sees the lunar eclipse of 3 March whole and neither solar one.
+        {{"--", "--eclipses-at", "-33.87", "151.21", "2026"}, {}},
+        {{"--eclipses-at", "-33.87", "151.21", "2026-03"},
+         {"eclipse\tpeak_ut", "lunar_total\t2026-03-03T11:3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const Result r = run(c.args);
+        if (c.rows.empty()) {
+            EXPECT_EQ(r.status, 2);
+            continue;
+        }
+        EXPECT_EQ(r.status, 0) << r.err;
+        std::vector<std::string> lines;
+        std::size_t start = 0;
+        for (std::size_t end; (end = r.out.find('\n', start)) != std::string::npos; start = end + 1)
+            lines.push_back(r.out.substr(start, end - start));
+        ASSERT_EQ(lines.size(), c.rows.size()) << r.out;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(lines[i].rfind(c.rows[i], 0), 0u) << lines[i];
+    }
+    const Result sydney = run({"--eclipses-at", "-33.87", "151.21", "2026-03"});
+    EXPECT_NE(sydney.out.find("\tfully\t"), std::string::npos) << sydney.out;
+    for (const auto& bad : {std::vector<std::string>{"--eclipses-at", "91", "0", "2026"},
+                            std::vector<std::string>{"--eclipses-at", "0", "-180.5", "2026"},
+                            std::vector<std::string>{"--eclipses-at", "52,5", "13", "2026"},
+                            std::vector<std::string>{"--eclipses-at", "52.", "13", "2026"},
+                            std::vector<std::string>{"--eclipses-at", "52"}}) {
+        const Result r = run(bad);
+        EXPECT_EQ(r.status, 2) << bad[1];
+        EXPECT_EQ(r.out, "");
+    }
+}
+
 TEST(Almanac, HelpAndVersion)
 {
     const Result help = run({"--help"});
@@ -315,8 +371,10 @@ TEST(Almanac, CalendarFile)
     EXPECT_EQ(event[4], "DURATION:PT0S");
     EXPECT_EQ(event[5], "SUMMARY:Full Moon");
     EXPECT_EQ(event[6], "DESCRIPTION:Full Moon at 20:59 UT\\, to the nearest minute (Meeus's "
-                        "phase algorithm\\, \u0394T 129 s\\, Espenak and Meeus). Julian "
-                        "calendar: Monday\\, 1 October 1582.");
+                        "phase algorithm\\, \u0394T 129 s\\, Espenak and Meeus). A supermoon: "
+                        "356\\,827 km from the Earth\\, within 10 % of the way from its perigee "
+                        "distance (356\\,749 km) to its apogee distance. Julian calendar: "
+                        "Monday\\, 1 October 1582.");
     EXPECT_EQ(event[7], "TRANSP:TRANSPARENT");
     EXPECT_EQ(event[8], "END:VEVENT");
     // After the reform the two readings are one, and the text names none.
@@ -405,14 +463,18 @@ TEST(Almanac, CalendarStamp)
 
 TEST(Almanac, OneModeAtATime)
 {
-    for (const auto& args : {std::vector<std::string>{"--days", "--ics", "2000"},
-                             std::vector<std::string>{"--instants", "2000", "--days"},
-                             std::vector<std::string>{"--ics", "--instants", "2000"}}) {
+    for (const auto& args :
+         {std::vector<std::string>{"--days", "--ics", "2000"},
+          std::vector<std::string>{"--instants", "2000", "--days"},
+          std::vector<std::string>{"--ics", "--instants", "2000"},
+          std::vector<std::string>{"--eclipses", "--apsides", "2000"},
+          std::vector<std::string>{"--eclipses-at", "52", "13", "--eclipses", "2000"},
+          std::vector<std::string>{"--apsides", "--eclipses-at", "52", "13", "2000"}}) {
         const Result r = run(args);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err,
-                  "selenarium-almanac: choose one of --days, --instants and --ics (see --help)\n");
+        EXPECT_EQ(r.err, "selenarium-almanac: choose one of --days, --instants, --ics, "
+                         "--eclipses, --eclipses-at and --apsides (see --help)\n");
     }
     EXPECT_EQ(run({"--ics", "--ics", "2000-01"}).status, 0);
     EXPECT_EQ(run({"--instants", "0"}).status, 2);
@@ -423,9 +485,15 @@ TEST(Almanac, OneModeAtATime)
 // Every mode stops at the first failed write with one line naming the cause.
 TEST(Almanac, AFullDeviceIsReported)
 {
-    const std::vector<std::string> commands[] = {
-        {"--days", "1", "9999"}, {"1", "9999"}, {"--instants", "1", "9999"},
-        {"--ics", "1", "9999"},  {"--help"},    {"--version"}};
+    const std::vector<std::string> commands[] = {{"--days", "1", "9999"},
+                                                 {"1", "9999"},
+                                                 {"--instants", "1", "9999"},
+                                                 {"--ics", "1", "9999"},
+                                                 {"--help"},
+                                                 {"--version"},
+                                                 {"--eclipses", "1", "9999"},
+                                                 {"--apsides", "1", "9999"},
+                                                 {"--eclipses-at", "52.52", "13.405", "1", "9999"}};
     for (const auto& args : commands) {
         std::FILE* full = std::fopen("/dev/full", "w");
         ASSERT_NE(full, nullptr);

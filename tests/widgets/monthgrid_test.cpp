@@ -2,7 +2,9 @@
 #include "platform/regional.h"
 #include "support.h"
 
+#include <QHelpEvent>
 #include <QKeySequence>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -349,6 +351,57 @@ TEST_F(GridTest, TakesFocusByClickAndKeepsTheSelectionDrawn)
     QTest::keyClick(&grid, Qt::Key_Right);
     EXPECT_EQ(grid.model().Day(), 11);
     EXPECT_TRUE(highlighted(11));
+    grid.setParent(nullptr);
+}
+
+// A marked day gets a ring inside its cell, in the highlight colour (the
+// highlighted text's on the selected day), and its tooltip and accessible
+// description give the owner's text; the rest of the grid is drawn as before.
+TEST_F(GridTest, MarkedDaysHaveARingAndATip)
+{
+    const QImage before = grid.grab().toImage();
+    int asked = 0;
+    grid.setDayMarks([](int day) { return day == 5 || day == 15; },
+                     [&](int day) {
+                         ++asked;
+                         return QStringLiteral("mark of day %1").arg(day);
+                     });
+    const QImage after = grid.grab().toImage();
+    const auto ringIn = [&](const QImage& image, int day, QColor colour) {
+        const QRect cell = grid.dayRect(day);
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                if (image.pixelColor(x, y) == colour)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(ringIn(after, 5, grid.palette().color(QPalette::Highlight)));
+    EXPECT_FALSE(ringIn(before, 5, grid.palette().color(QPalette::Highlight)));
+    EXPECT_TRUE(ringIn(after, 15, grid.palette().color(QPalette::HighlightedText)));
+    // Only the marked cells change.
+    for (int day = 1; day <= 31; ++day) {
+        if (day == 5 || day == 15)
+            continue;
+        const QRect cell = grid.dayRect(day);
+        EXPECT_EQ(after.copy(cell), before.copy(cell)) << day;
+    }
+    EXPECT_EQ(asked, 0);  // painting asks for no text
+
+    QWidget window;
+    grid.setParent(&window);
+    testsupport::showActive(window);
+    QHelpEvent help(QEvent::ToolTip, grid.dayRect(5).center(),
+                    grid.mapToGlobal(grid.dayRect(5).center()));
+    QApplication::sendEvent(&grid, &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("mark of day 5"));
+    QHelpEvent plain(QEvent::ToolTip, grid.dayRect(6).center(),
+                     grid.mapToGlobal(grid.dayRect(6).center()));
+    QApplication::sendEvent(&grid, &plain);
+    // An unmarked day hides the tip (Qt lets it fade).
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
+    EXPECT_EQ(grid.markText(6), QString());
+    EXPECT_EQ(grid.markText(15), QStringLiteral("mark of day 15"));
     grid.setParent(nullptr);
 }
 

@@ -1,6 +1,7 @@
 #include "Calunit.h"
 #include "Unit1.h"
 #include "phasetips.h"
+#include "calendar/calendar.h"
 #include "platform/settings.h"
 #include "support/window_fixture.h"
 
@@ -18,6 +19,8 @@
 namespace {
 
 using namespace ephemeris;
+using calendar::dayNumber;
+using constants::minutesPerDay;
 using testsupport::at;
 
 // The texts in the zones and formats of their users. The box's day is a UT
@@ -37,36 +40,54 @@ TEST(PhaseTipText, InTheUsersZoneAndFormats)
         const char* text;
     } cases[] = {
         {"en_GB", "Europe/Berlin", FullMoon, 2026, 12, "24",
-         "Full Moon: Thursday, 24 December 2026, 02:28 CET (01:28 UT)"},
+         "Full Moon: Thursday, 24 December 2026, 02:28 CET (01:28 UT)\nA supermoon, 356,740 km "
+         "from "
+         "the Earth"},
         {"en_GB", "America/New_York", FullMoon, 2026, 12, "24",
-         "Full Moon: Wednesday, 23 December 2026, 20:28 EST (01:28 UT)"},
+         "Full Moon: Wednesday, 23 December 2026, 20:28 EST (01:28 UT)\nA supermoon, 356,740 km "
+         "from "
+         "the Earth"},
         {"en_GB", "Australia/Sydney", FullMoon, 2026, 12, "24",
-         "Full Moon: Thursday, 24 December 2026, 12:28 AEDT (01:28 UT)"},
+         "Full Moon: Thursday, 24 December 2026, 12:28 AEDT (01:28 UT)\nA supermoon, 356,740 km "
+         "from "
+         "the Earth"},
         {"en_US", "America/New_York", FullMoon, 2026, 12, "24",
-         "Full Moon: Wednesday, December 23, 2026, 8:28 PM EST (1:28 AM UT)"},
+         "Full Moon: Wednesday, December 23, 2026, 8:28 PM EST (1:28 AM UT)\nA supermoon, 356,740 "
+         "km "
+         "from the Earth"},
         {"de_DE", "Europe/Berlin", FullMoon, 2026, 12, "24",
-         "Full Moon: Donnerstag, 24. Dezember 2026, 02:28 CET (01:28 UT)"},
+         "Full Moon: Donnerstag, 24. Dezember 2026, 02:28 CET (01:28 UT)\nA supermoon, 356.740 km "
+         "from the Earth"},
         // Summer time, and a zone half an hour off the hour.
         {"en_GB", "Europe/London", NewMoon, 2024, 4, "8",
-         "New Moon: Monday, 8 April 2024, 19:21 BST (18:21 UT)"},
+         "New Moon: Monday, 8 April 2024, 19:21 BST (18:21 UT)\nTotal solar eclipse, greatest "
+         "19:17 BST"},
         {"en_GB", "Asia/Kolkata", NewMoon, 2024, 4, "8",
-         "New Moon: Monday, 8 April 2024, 23:51 IST (18:21 UT)"},
+         "New Moon: Monday, 8 April 2024, 23:51 IST (18:21 UT)\nTotal solar eclipse, greatest "
+         "23:47 IST"},
         // Two Full Moons: both.
         {"en_GB", "UTC", FullMoon, 2012, 8, "31",
          "Full Moon: Thursday, 2 August 2012, 03:27 UTC (03:27 UT)\n"
-         "Full Moon: Friday, 31 August 2012, 13:58 UTC (13:58 UT)"},
+         "Full Moon: Friday, 31 August 2012, 13:58 UTC (13:58 UT)\nA blue moon, the month's second "
+         "Full "
+         "Moon"},
         // None: the last one before the month and the first after it.
         {"en_GB", "Europe/London", FullMoon, 1999, 2, "None",
-         "Full Moon before this month: Sunday, 31 January 1999, 16:07 GMT (16:07 UT)\n"
+         "Full Moon before this month: Sunday, 31 January 1999, 16:07 GMT (16:07 UT)\nPenumbral "
+         "lunar eclipse, greatest 16:18 GMT\nA blue moon, the month's second Full Moon\n"
          "Full Moon after this month: Tuesday, 2 March 1999, 06:59 GMT (06:59 UT)"},
         // Before the reform, as the grid reads its days: the Julian calendar,
         // and in October 1582 the grid's own names for the days it shows.
         {"en_GB", "UTC", FirstQuarter, 1582, 10, "5",
          "First Quarter: Tuesday, 5 October 1582, 01:26 UTC (01:26 UT)"},
         {"en_GB", "UTC", FullMoon, 1582, 10, "11",
-         "Full Moon: Monday, 11 October 1582, 20:59 UTC (20:59 UT)"},
+         "Full Moon: Monday, 11 October 1582, 20:59 UTC (20:59 UT)\nA supermoon, 356,827 km from "
+         "the "
+         "Earth"},
         {"en_GB", "UTC", FullMoon, 1582, 9, "2",
-         "Full Moon: Sunday, 2 September 1582, 12:23 UTC (12:23 UT)"},
+         "Full Moon: Sunday, 2 September 1582, 12:23 UTC (12:23 UT)\nA supermoon, 360,629 km from "
+         "the "
+         "Earth"},
         // Local mean time, where the zone's history begins with it.
         {"en_GB", "America/New_York", NewMoon, 1, 1, "13",
          "New Moon: Thursday, 13 January 0001, 06:04 LMT (11:01 UT)"},
@@ -74,7 +95,9 @@ TEST(PhaseTipText, InTheUsersZoneAndFormats)
          "New Moon: Thursday, 30 December 9999, 04:59 AEDT (17:59 UT)"},
         // The C locale's time format carries seconds; an instant to the minute does not.
         {"C", "UTC", FullMoon, 2026, 12, "24",
-         "Full Moon: Thursday, 24 December 2026, 01:28 UTC (01:28 UT)"},
+         "Full Moon: Thursday, 24 December 2026, 01:28 UTC (01:28 UT)\nA supermoon, 356740 km from "
+         "the "
+         "Earth"},
         // An empty box, before the first search, has no tip.
         {"en_GB", "UTC", NewMoon, 2026, 12, "", ""},
     };
@@ -103,10 +126,87 @@ TEST(PhaseTipText, OnWindowsTheZoneByItsOffset)
         EXPECT_EQ(phaseTipText(FullMoon, 2026, 12, QStringLiteral("24"),
                                QLocale(QStringLiteral("en_GB")), QTimeZone(QByteArray(c.zone)))
                       .toStdString(),
-                  c.text)
+                  std::string(c.text) + "\nA supermoon, 356,740 km from the Earth")
             << c.zone;
 }
 #endif
+
+// An eclipse told for a place: what Berlin sees of the total solar eclipse of
+// 12 August 2026 (partial, low in the west-northwest, the Sun setting before
+// it ends) and of the lunar eclipses of 2026; Sydney sees the one of 3 March
+// whole. The instants agree with PyEphem's (tests/reference).
+TEST(PhaseTipText, EclipsesFromAPlace)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows's time zones have no IANA abbreviations";
+#endif
+    const TipPlace berlin{{radiansFromDegrees(52.52L), radiansFromDegrees(13.405L), 0},
+                          QStringLiteral("Berlin")};
+    const TipPlace sydney{{radiansFromDegrees(-33.87L), radiansFromDegrees(151.21L), 0},
+                          QStringLiteral("Sydney")};
+    const struct {
+        const TipPlace* place;
+        const char* zone;
+        PhaseKind kind;
+        int month;
+        const char* box;
+        const char* text;
+    } cases[] = {
+        {&berlin, "Europe/Berlin", NewMoon, 8, "12",
+         "New Moon: Wednesday, 12 August 2026, 19:37 CEST (17:37 UT)\nTotal solar eclipse, "
+         "greatest 19:46 CEST\nPartial from Berlin, 19:15 CEST to 20:59 CEST, greatest 20:08 CEST\n"
+         "85 % of the Sun covered, the Sun 3\u00b0 high in the west-northwest\nThe Sun sets "
+         "at 20:38 CEST, before the eclipse ends"},
+        {&berlin, "Europe/Berlin", FullMoon, 3, "3",
+         "Full Moon: Tuesday, 3 March 2026, 12:38 CET (11:38 UT)\nTotal lunar eclipse, greatest "
+         "12:34 CET\nNot visible from Berlin (the Moon is below the horizon)"},
+        {&berlin, "Europe/Berlin", FullMoon, 8, "28",
+         "Full Moon: Friday, 28 August 2026, 06:18 CEST (04:18 UT)\nPartial lunar eclipse, "
+         "greatest 06:13 CEST\nPartly visible from Berlin (the Moon sets at 06:17 CEST)"},
+        {&sydney, "Australia/Sydney", FullMoon, 3, "3",
+         "Full Moon: Tuesday, 3 March 2026, 22:38 AEDT (11:38 UT)\nTotal lunar eclipse, greatest "
+         "22:34 AEDT\nVisible from Sydney"},
+        // The annular eclipse of 17 February is seen from Antarctica alone.
+        {&sydney, "Australia/Sydney", NewMoon, 2, "17",
+         "New Moon: Tuesday, 17 February 2026, 23:01 AEDT (12:01 UT)\nAnnular solar eclipse, "
+         "greatest 23:12 AEDT\nNot visible from Sydney"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(phaseTipText(c.kind, 2026, c.month, QString::fromLatin1(c.box),
+                               QLocale(QStringLiteral("en_GB")), QTimeZone(QByteArray(c.zone)),
+                               c.place)
+                      .toStdString(),
+                  c.text);
+}
+
+// The zone's place from tzdata's table: ISO 6709 to the minute or the second,
+// the name from the zone's last part.
+TEST(PhaseTipText, ZonePlaces)
+{
+    const QByteArray table = "# comment\tline\n"
+                             "DE,DK,NO,SE,SJ\t+5230+01322\tEurope/Berlin\tmost of Germany\n"
+                             "US\t+404251-0740023\tAmerica/New_York\tEastern (most areas)\n"
+                             "AR\t-3436-05827\tAmerica/Argentina/Buenos_Aires\n"
+                             "XX\t+99\tBroken/Zone\n";
+    const struct {
+        const char* zone;
+        double latitude, longitude;
+        const char* name;
+    } cases[] = {
+        {"Europe/Berlin", 52.5, 13.0 + 22.0 / 60, "Berlin"},
+        {"America/New_York", 40 + 42.0 / 60 + 51.0 / 3600, -(74 + 23.0 / 3600), "New York"},
+        {"America/Argentina/Buenos_Aires", -(34 + 36.0 / 60), -(58 + 27.0 / 60), "Buenos Aires"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<TipPlace> p = zonePlaceIn(table, c.zone);
+        ASSERT_TRUE(p) << c.zone;
+        EXPECT_NEAR(static_cast<double>(degreesFromRadians(p->place.latitude)), c.latitude, 1e-9);
+        EXPECT_NEAR(static_cast<double>(degreesFromRadians(p->place.longitude)), c.longitude, 1e-9);
+        EXPECT_EQ(p->name.toStdString(), c.name);
+    }
+    EXPECT_FALSE(zonePlaceIn(table, "Broken/Zone"));
+    EXPECT_FALSE(zonePlaceIn(table, "Europe/Nowhere"));
+}
 
 class PhaseTips : public testsupport::WindowFixture {
 protected:
@@ -133,8 +233,10 @@ TEST_F(PhaseTips, TheTipIsTheDescription)
                  {form->Fulledit, FullMoon},
                  {form->Lastquarteredit, LastQuarter}};
     for (const auto& b : boxes) {
-        const QString expected = phaseTipText(b.kind, 2026, 12, b.box->text(), locale.locale(),
-                                              QTimeZone::systemTimeZone());
+        const std::optional<TipPlace> place = zonePlace(QTimeZone::systemTimeZone().id());
+        const QString expected =
+            phaseTipText(b.kind, 2026, 12, b.box->text(), locale.locale(),
+                         QTimeZone::systemTimeZone(), place ? &*place : nullptr);
         ASSERT_FALSE(expected.isEmpty());
         EXPECT_EQ(tooltipOf(b.box), expected);
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b.box);
@@ -278,6 +380,40 @@ TEST_F(Hemisphere, TheMenuOpensOnThePicture)
     QApplication::sendEvent(form->Image29, &menu);
     EXPECT_TRUE(opened);
     EXPECT_EQ(shown, QStringList{QStringLiteral("Southern hemisphere view")});
+}
+
+// The grid of August 2026 rings the days of its two eclipses, 12 and 28, and
+// their tips tell them as a box's tip does.
+class GridEclipses : public testsupport::WindowFixture {
+protected:
+    void SetUp() override
+    {
+        make(at(2026, 8, 15));
+        activate();
+    }
+};
+
+TEST_F(GridEclipses, TheDaysOfTheMonthsEclipses)
+{
+    controls::MonthGrid* grid = form->Calendar1;
+    std::vector<int> marked;
+    for (int day = 1; day <= 31; ++day)
+        if (grid->isMarked(day))
+            marked.push_back(day);
+    EXPECT_EQ(marked, (std::vector<int>{12, 28}));
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const std::optional<TipPlace> place = zonePlace(zone.id());
+    const std::int64_t from = dayNumber(12, 8, 2026) * minutesPerDay;
+    const std::vector<Eclipse> solar = eclipses(from, from + minutesPerDay);
+    ASSERT_EQ(solar.size(), 1u);
+    EXPECT_EQ(grid->markText(12),
+              eclipseText(solar[0], locale.locale(), zone, place ? &*place : nullptr));
+    EXPECT_TRUE(grid->markText(12).startsWith(QStringLiteral("Total solar eclipse, greatest ")));
+    EXPECT_TRUE(grid->markText(28).startsWith(QStringLiteral("Partial lunar eclipse, greatest ")));
+    // The next month has none.
+    QTest::mouseClick(form->Monthupdown, Qt::LeftButton, {}, form->Monthupdown->upRect().center());
+    for (int day = 1; day <= 30; ++day)
+        EXPECT_FALSE(grid->isMarked(day)) << day;
 }
 
 }  // namespace

@@ -1,0 +1,225 @@
+#include "ephemeris/apsides.h"
+
+#include "ephemeris/extmath.h"
+#include "ephemeris/sky.h"
+#include "runtime/constants.h"
+
+#include <cmath>
+
+namespace ephemeris {
+
+namespace {
+
+using ext = long double;
+
+using constants::minutesPerDay;
+using constants::pi;
+constexpr ext earthRadiusKm = 6378.14L;
+constexpr ext anomalisticMonth = 27.55454989L;
+constexpr ext firstPerigeeJDE = 2451534.6698L;  // apsis number 0
+
+ext radians(ext degrees) { return pi * putin360(degrees) / 180.0L; }
+
+// c + ct T times sin (for the instant) or cos (for the parallax) of
+// d D + m M + f F.
+struct Term {
+    ext c, ct;
+    int d, m, f;
+};
+
+// Meeus's table 50.A, the instant in days.
+constexpr Term perigeeTime[] = {
+    {-1.6769L, 0, 2, 0, 0},   {0.4589L, 0, 4, 0, 0},          {-0.1856L, 0, 6, 0, 0},
+    {0.0883L, 0, 8, 0, 0},    {-0.0773L, 0.00019L, 2, -1, 0}, {0.0502L, -0.00013L, 0, 1, 0},
+    {-0.0460L, 0, 10, 0, 0},  {0.0422L, -0.00011L, 4, -1, 0}, {-0.0256L, 0, 6, -1, 0},
+    {0.0253L, 0, 12, 0, 0},   {0.0237L, 0, 1, 0, 0},          {0.0162L, 0, 8, -1, 0},
+    {-0.0145L, 0, 14, 0, 0},  {0.0129L, 0, 0, 0, 2},          {-0.0112L, 0, 3, 0, 0},
+    {-0.0104L, 0, 10, -1, 0}, {0.0086L, 0, 16, 0, 0},         {0.0069L, 0, 12, -1, 0},
+    {0.0066L, 0, 5, 0, 0},    {-0.0053L, 0, 2, 0, 2},         {-0.0052L, 0, 18, 0, 0},
+    {-0.0046L, 0, 14, -1, 0}, {-0.0041L, 0, 7, 0, 0},         {0.0040L, 0, 2, 1, 0},
+    {0.0032L, 0, 20, 0, 0},   {-0.0032L, 0, 1, 1, 0},         {0.0031L, 0, 16, -1, 0},
+    {-0.0029L, 0, 4, 1, 0},   {0.0027L, 0, 9, 0, 0},          {0.0027L, 0, 4, 0, 2},
+    {-0.0027L, 0, 2, -2, 0},  {0.0024L, 0, 4, -2, 0},         {-0.0021L, 0, 6, -2, 0},
+    {-0.0021L, 0, 22, 0, 0},  {-0.0021L, 0, 18, -1, 0},       {0.0019L, 0, 6, 1, 0},
+    {-0.0018L, 0, 11, 0, 0},  {-0.0014L, 0, 8, 1, 0},         {-0.0014L, 0, 4, 0, -2},
+    {-0.0014L, 0, 6, 0, 2},   {0.0014L, 0, 3, 1, 0},          {-0.0014L, 0, 5, 1, 0},
+    {0.0013L, 0, 13, 0, 0},   {0.0013L, 0, 20, -1, 0},        {0.0011L, 0, 3, 2, 0},
+    {-0.0011L, 0, 4, -2, 2},  {-0.0010L, 0, 1, 2, 0},         {-0.0009L, 0, 22, -1, 0},
+    {-0.0008L, 0, 0, 0, 4},   {0.0008L, 0, 6, 0, -2},         {0.0008L, 0, 2, 1, -2},
+    {0.0007L, 0, 0, 2, 0},    {0.0007L, 0, 0, -1, 2},         {0.0007L, 0, 2, 0, 4},
+    {-0.0006L, 0, 0, -2, 2},  {-0.0006L, 0, 2, 2, -2},        {0.0006L, 0, 24, 0, 0},
+    {0.0005L, 0, 4, 0, -4},   {0.0005L, 0, 2, 2, 0},          {-0.0004L, 0, 1, -1, 0},
+};
+
+constexpr Term apogeeTime[] = {
+    {0.4392L, 0, 2, 0, 0},          {0.0684L, 0, 4, 0, 0},   {0.0456L, -0.00011L, 0, 1, 0},
+    {0.0426L, -0.00011L, 2, -1, 0}, {0.0212L, 0, 0, 0, 2},   {-0.0189L, 0, 1, 0, 0},
+    {0.0144L, 0, 6, 0, 0},          {0.0113L, 0, 4, -1, 0},  {0.0047L, 0, 2, 0, 2},
+    {0.0036L, 0, 1, 1, 0},          {0.0035L, 0, 8, 0, 0},   {0.0034L, 0, 6, -1, 0},
+    {-0.0034L, 0, 2, 0, -2},        {0.0022L, 0, 2, -2, 0},  {-0.0017L, 0, 3, 0, 0},
+    {0.0013L, 0, 4, 0, 2},          {0.0011L, 0, 8, -1, 0},  {0.0010L, 0, 4, -2, 0},
+    {0.0009L, 0, 10, 0, 0},         {0.0007L, 0, 3, 1, 0},   {0.0006L, 0, 0, 2, 0},
+    {0.0005L, 0, 2, 1, 0},          {0.0005L, 0, 2, 2, 0},   {0.0004L, 0, 6, 0, 2},
+    {0.0004L, 0, 6, -2, 0},         {0.0004L, 0, 10, -1, 0}, {-0.0004L, 0, 5, 0, 0},
+    {-0.0004L, 0, 4, 0, -2},        {0.0003L, 0, 0, 1, 2},   {0.0003L, 0, 12, 0, 0},
+    {0.0003L, 0, 2, -1, 2},         {-0.0003L, 0, 1, -1, 0},
+};
+
+// Meeus's table 50.B, the parallax in arc seconds, after its constant term.
+constexpr ext perigeeParallaxBase = 3629.215L;
+constexpr Term perigeeParallax[] = {
+    {63.224L, 0, 2, 0, 0},       {-6.990L, 0, 4, 0, 0},   {2.834L, -0.0071L, 2, -1, 0},
+    {1.927L, 0, 6, 0, 0},        {-1.263L, 0, 1, 0, 0},   {-0.702L, 0, 8, 0, 0},
+    {0.696L, -0.0017L, 0, 1, 0}, {-0.690L, 0, 0, 0, 2},   {-0.629L, 0.0016L, 4, -1, 0},
+    {-0.392L, 0, 2, 0, -2},      {0.297L, 0, 10, 0, 0},   {0.260L, 0, 6, -1, 0},
+    {0.201L, 0, 3, 0, 0},        {-0.161L, 0, 2, 1, 0},   {0.157L, 0, 1, 1, 0},
+    {-0.138L, 0, 12, 0, 0},      {-0.127L, 0, 8, -1, 0},  {0.104L, 0, 2, 0, 2},
+    {0.104L, 0, 2, -2, 0},       {-0.079L, 0, 5, 0, 0},   {0.068L, 0, 14, 0, 0},
+    {0.067L, 0, 10, -1, 0},      {0.054L, 0, 4, 1, 0},    {-0.038L, 0, 12, -1, 0},
+    {-0.038L, 0, 4, -2, 0},      {0.037L, 0, 7, 0, 0},    {-0.037L, 0, 4, 0, 2},
+    {-0.035L, 0, 16, 0, 0},      {-0.030L, 0, 3, 1, 0},   {0.029L, 0, 1, -1, 0},
+    {-0.025L, 0, 6, 1, 0},       {0.023L, 0, 0, 2, 0},    {0.023L, 0, 14, -1, 0},
+    {-0.023L, 0, 2, 2, 0},       {0.022L, 0, 6, -2, 0},   {-0.021L, 0, 2, -1, -2},
+    {-0.020L, 0, 9, 0, 0},       {0.019L, 0, 18, 0, 0},   {0.017L, 0, 6, 0, 2},
+    {0.014L, 0, 0, -1, 2},       {-0.014L, 0, 16, -1, 0}, {0.013L, 0, 4, 0, -2},
+    {0.012L, 0, 8, 1, 0},        {0.011L, 0, 11, 0, 0},   {0.010L, 0, 5, 1, 0},
+    {-0.010L, 0, 20, 0, 0},
+};
+
+constexpr ext apogeeParallaxBase = 3245.251L;
+constexpr Term apogeeParallax[] = {
+    {-9.147L, 0, 2, 0, 0},       {-0.841L, 0, 1, 0, 0}, {0.697L, 0, 0, 0, 2},
+    {-0.656L, 0.0016L, 0, 1, 0}, {0.355L, 0, 4, 0, 0},  {0.159L, 0, 2, -1, 0},
+    {0.127L, 0, 1, 1, 0},        {0.065L, 0, 4, -1, 0}, {0.052L, 0, 6, 0, 0},
+    {0.043L, 0, 2, 1, 0},        {0.031L, 0, 2, 0, 2},  {-0.023L, 0, 2, 0, -2},
+    {0.022L, 0, 2, -2, 0},       {0.019L, 0, 2, 2, 0},  {-0.016L, 0, 0, 2, 0},
+    {0.014L, 0, 6, -1, 0},       {0.010L, 0, 8, 0, 0},
+};
+
+template <std::size_t N>
+ext sum(const Term (&terms)[N], ext T, ext D, ext M, ext F, bool cosine)
+{
+    ext total = 0;
+    for (const Term& t : terms) {
+        const ext arg = radians(t.d * D + t.m * M + t.f * F);
+        total += (t.c + t.ct * T) * (cosine ? cosExt(arg) : sinExt(arg));
+    }
+    return total;
+}
+
+std::int64_t roundedMinute(ext jd)
+{
+    return static_cast<std::int64_t>(std::floor((jd + 0.5L) * minutesPerDay + 0.5L));
+}
+
+ext jdOfMinute(std::int64_t minute) { return static_cast<ext>(minute) / minutesPerDay - 0.5L; }
+
+}  // namespace
+
+// The extremum of the Moon's distance near `guess` (TT): a parabola through
+// three distances, twice, the second time closer in. Meeus's terms put the
+// guess within about half an hour; the parabola's own error is then well
+// below a minute.
+struct Extremum {
+    ext jde, km;
+};
+Extremum distanceExtremum(ext guess)
+{
+    Extremum x{guess, 0};
+    for (const ext h : {0.05L, 0.0125L}) {
+        const ext a = moonPlace(x.jde - h).distanceKm;
+        const ext b = moonPlace(x.jde).distanceKm;
+        const ext c = moonPlace(x.jde + h).distanceKm;
+        const ext curvature = a - 2 * b + c;
+        const ext shift = curvature != 0 ? 0.5L * h * (a - c) / curvature : 0.0L;
+        x.jde += shift;
+        x.km = b - 0.25L * (a - c) * shift / h;
+    }
+    return x;
+}
+
+Apsis roughApsis(std::int64_t number, ApsisKind kind)
+{
+    const ext k = static_cast<ext>(number) + (kind == ApsisKind::Apogee ? 0.5L : 0.0L);
+    const ext T = k / 1325.55L;
+    const ext T2 = T * T, T3 = T2 * T, T4 = T3 * T;
+    const ext D =
+        171.9179L + 335.9106046L * k - 0.0100383L * T2 - 0.00001156L * T3 + 0.000000055L * T4;
+    const ext M = 347.3477L + 27.1577721L * k - 0.000813L * T2 - 0.000001L * T3;
+    const ext F = 316.6109L + 364.5287911L * k - 0.0125053L * T2 - 0.0000148L * T3;
+    const ext mean = firstPerigeeJDE + anomalisticMonth * k - 0.0006691L * T2 - 0.000001098L * T3 +
+                     0.0000000052L * T4;
+
+    Apsis a;
+    a.kind = kind;
+    a.number = number;
+    const bool perigee = kind == ApsisKind::Perigee;
+    a.jde =
+        mean + (perigee ? sum(perigeeTime, T, D, M, F, false) : sum(apogeeTime, T, D, M, F, false));
+    a.parallax = perigee ? perigeeParallaxBase + sum(perigeeParallax, T, D, M, F, true)
+                         : apogeeParallaxBase + sum(apogeeParallax, T, D, M, F, true);
+    a.distanceKm = earthRadiusKm / sinExt(pi * a.parallax / (180.0L * 3600.0L));
+    a.jdUT = jdUTFromJde(a.jde);
+    a.minute = roundedMinute(a.jdUT);
+    return a;
+}
+
+Apsis apsisOf(std::int64_t number, ApsisKind kind)
+{
+    Apsis a = roughApsis(number, kind);
+    const Extremum x = distanceExtremum(a.jde);
+    a.jde = x.jde;
+    a.distanceKm = x.km;
+    a.jdUT = jdUTFromJde(a.jde);
+    a.minute = roundedMinute(a.jdUT);
+    return a;
+}
+
+long double phaseDistanceKm(const PhaseInstant& phase) { return moonPlace(phase.jde).distanceKm; }
+
+FullMoonSize fullMoonSize(const PhaseInstant& full)
+{
+    FullMoonSize size;
+    size.distanceKm = phaseDistanceKm(full);
+    // The perigee and the apogee nearest the Full Moon: the apsis numbers
+    // around its instant.
+    const auto n = static_cast<std::int64_t>(
+        std::floor((full.jde - firstPerigeeJDE) / anomalisticMonth + 0.5L));
+    const auto nearest = [&](ApsisKind kind) {
+        Apsis best = apsisOf(kind == ApsisKind::Perigee ? n : n - 1, kind);
+        for (const std::int64_t m : {n - 1, n, n + 1}) {
+            const Apsis a = roughApsis(m, kind);
+            if (std::fabs(a.jde - full.jde) < std::fabs(best.jde - full.jde) - 0.5L)
+                best = apsisOf(m, kind);
+        }
+        return best;
+    };
+    const Apsis perigee = nearest(ApsisKind::Perigee);
+    const Apsis apogee = nearest(ApsisKind::Apogee);
+    size.perigeeKm = perigee.distanceKm;
+    size.apogeeKm = apogee.distanceKm;
+    const ext span = apogee.distanceKm - perigee.distanceKm;
+    if (size.distanceKm <= perigee.distanceKm + 0.1L * span)
+        size.size = MoonSize::Supermoon;
+    else if (size.distanceKm >= apogee.distanceKm - 0.1L * span)
+        size.size = MoonSize::Micromoon;
+    return size;
+}
+
+ApsisRange apsesAround(std::int64_t fromMinute, std::int64_t toMinute)
+{
+    const auto numberAt = [](std::int64_t minute) {
+        return static_cast<std::int64_t>(
+            std::floor((jdOfMinute(minute) - firstPerigeeJDE) / anomalisticMonth));
+    };
+    return {numberAt(fromMinute) - 1, numberAt(toMinute) + 1};
+}
+
+std::vector<Apsis> apsides(std::int64_t fromMinute, std::int64_t toMinute)
+{
+    std::vector<Apsis> found;
+    forEachApsis(fromMinute, toMinute, [&](const Apsis& a) { found.push_back(a); });
+    return found;
+}
+
+}  // namespace ephemeris

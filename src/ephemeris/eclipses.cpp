@@ -1,0 +1,646 @@
+#include "ephemeris/eclipses.h"
+
+#include "ephemeris/extmath.h"
+#include "ephemeris/instants.h"
+#include "ephemeris/sky.h"
+#include "runtime/constants.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace ephemeris {
+
+namespace {
+
+using ext = long double;
+
+using constants::minutesPerDay;
+using constants::pi;
+
+ext radians(ext degrees) { return pi * putin360(degrees) / 180.0L; }
+ext sinDeg(ext degrees) { return sinExt(radians(degrees)); }
+ext cosDeg(ext degrees) { return cosExt(radians(degrees)); }
+
+// The half-width of the Moon's band of latitude, as sin F, beyond which no
+// eclipse of either kind can happen.
+constexpr ext eclipseLimit = 0.36L;
+
+struct Geometry {
+    ext k, T, M, Mp, F, F1, Om, E;
+};
+
+Geometry geometryOf(std::int64_t lunation, PhaseKind kind)
+{
+    Geometry g;
+    g.k = static_cast<ext>(lunation) + (kind == FullMoon ? 0.5L : 0.0L);
+    g.T = g.k / 1236.85L;
+    const ext T2 = g.T * g.T, T3 = T2 * g.T, T4 = T3 * g.T;
+    g.F = 160.7108L + 390.67050284L * g.k - 0.0016118L * T2 - 0.00000227L * T3 + 0.000000011L * T4;
+    g.M = 2.5534L + 29.10535670L * g.k - 0.0000014L * T2 - 0.00000011L * T3;
+    g.Mp = 201.5643L + 385.81693528L * g.k + 0.0107582L * T2 + 0.00001238L * T3 - 0.000000058L * T4;
+    g.Om = 124.7746L - 1.56375588L * g.k + 0.0020672L * T2 + 0.00000215L * T3;
+    g.E = 1.0L - 0.002516L * g.T - 0.0000074L * T2;
+    g.F1 = g.F - 0.02665L * sinDeg(g.Om);
+    return g;
+}
+
+// Greatest eclipse less the instant of the phase. The phase is the
+// conjunction or opposition in longitude; the shadow's axis passes nearest
+// the Earth's centre a few minutes from it, by the terms in 2F, which for
+// an eclipse take the form below in place of the phase series' own.
+ext greatestLessPhase(const Geometry& g, PhaseKind kind)
+{
+    const ext E = g.E;
+    const ext forEclipse = -0.0097L * sinDeg(2 * g.F1) - 0.0023L * sinDeg(g.Mp - 2 * g.F1) +
+                           0.0012L * sinDeg(g.Mp + 2 * g.F1) -
+                           0.0003L * E * sinDeg(g.M + 2 * g.F1) -
+                           0.0002L * E * sinDeg(g.M - 2 * g.F1);
+    const ext inPhase =
+        (kind == FullMoon ? 0.01043L : 0.01039L) * sinDeg(2 * g.F) -
+        0.00111L * sinDeg(g.Mp - 2 * g.F) - 0.00057L * sinDeg(g.Mp + 2 * g.F) +
+        0.00042L * E * sinDeg(g.M + 2 * g.F) + 0.00038L * E * sinDeg(g.M - 2 * g.F) +
+        0.00004L * sinDeg(2 * g.Mp - 2 * g.F) + 0.00003L * sinDeg(2 * g.Mp + 2 * g.F);
+    return forEclipse - inPhase;
+}
+
+std::int64_t roundedMinute(ext jd)
+{
+    return static_cast<std::int64_t>(std::floor((jd + 0.5L) * minutesPerDay + 0.5L));
+}
+
+// ---- The refinement from the Moon's and the Sun's apparent places ----
+
+struct Vec {
+    ext x = 0, y = 0, z = 0;
+};
+Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Vec operator*(ext s, Vec a) { return {s * a.x, s * a.y, s * a.z}; }
+ext dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec cross(Vec a, Vec b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+ext norm(Vec a) { return std::sqrt(dot(a, a)); }
+Vec unit(Vec a) { return (1.0L / norm(a)) * a; }
+
+// Earth radii from the centre of the Earth, true equator and equinox of date.
+Vec vectorOf(const Equatorial& e, ext distanceKm)
+{
+    const ext r = distanceKm / kmPerEarthRadius;
+    const ext c = cosExt(e.declination);
+    return {r * c * cosExt(e.rightAscension), r * c * sinExt(e.rightAscension),
+            r * sinExt(e.declination)};
+}
+
+// The Moon's radius in Earth radii: NASA's for the penumbra's edge (the mean
+// limb) and the smaller one for the umbra's (the limb's valleys).
+constexpr ext moonRadius = 0.2725076L;
+constexpr ext moonUmbralRadius = 0.2722810L;
+// The Sun's radius in Earth radii, from its 959.63" at 1 AU.
+constexpr ext sunRadius = 959.63L / 206264.806L * kmPerAU / kmPerEarthRadius;
+// The Earth's shadow at the Moon enlarged as Danjon proposed, the Earth's
+// parallax by one part in a hundred, for its atmosphere.
+constexpr ext danjonEnlargement = 1.01L;
+// b / a of the Earth, for the shadow's axis on its surface.
+constexpr ext polarRatio = 0.99664719L;
+
+// The Moon at two instants around the first guess and the Sun at their
+// middle, the Sun moved along the ecliptic by its motion between them, which
+// is small and nearly uniform: the Moon's relative motion is what matters.
+struct Pair {
+    ext t0 = 0, t1 = 0;  // jde
+    Vec moon0, moon1, sun0, sun1;
+};
+constexpr ext pairHalfWidth = 0.02L;  // days
+
+Pair pairAround(ext jde)
+{
+    Pair p;
+    p.t0 = jde - pairHalfWidth;
+    p.t1 = jde + pairHalfWidth;
+    const GeocentricPlace m0 = moonPlace(p.t0), m1 = moonPlace(p.t1);
+    p.moon0 = vectorOf(m0.equatorial, m0.distanceKm);
+    p.moon1 = vectorOf(m1.equatorial, m1.distanceKm);
+    const GeocentricPlace sun = sunPlace(jde);
+    const Vec s = vectorOf(sun.equatorial, sun.distanceKm);
+    // Its mean motion scaled by Kepler's second law, about the ecliptic's pole
+    // (the mean obliquity of 2000 serves: the turn is some 0.04 degrees).
+    const ext au = sun.distanceKm / kmPerAU;
+    const ext turn = radiansFromDegrees(0.98564736L) / (au * au) * pairHalfWidth;
+    const ext eps = radiansFromDegrees(23.4392911L);
+    const Vec pole{0, -sinExt(eps), cosExt(eps)};
+    const auto rotated = [&](ext angle) {
+        // Rodrigues' rotation of s about the pole by `angle`.
+        const ext c = cosExt(angle), sn = sinExt(angle);
+        return c * s + sn * cross(pole, s) + (dot(pole, s) * (1 - c)) * pole;
+    };
+    p.sun0 = rotated(-turn);
+    p.sun1 = rotated(turn);
+    return p;
+}
+
+Vec lerp(Vec a, Vec b, ext f) { return a + f * (b - a); }
+
+// The plane through the Earth's centre across the shadow's axis, `axis` the
+// direction along it from the Sun's side: x to the east, y to the north.
+struct Plane {
+    Vec x, y, z;
+};
+Plane planeAcross(Vec axisTowardSun)
+{
+    Plane f;
+    f.z = unit(axisTowardSun);
+    f.x = unit(cross(Vec{0, 0, 1}, f.z));
+    f.y = cross(f.z, f.x);
+    return f;
+}
+
+// Where the line of motion (x, y) = p + v t passes nearest the origin, and
+// the instants at which it lies at `radius` from it (NaN if it never does).
+struct Pass {
+    ext tMin = 0;
+    ext least = 0;
+};
+Pass nearestPass(ext px, ext py, ext vx, ext vy)
+{
+    const ext t = -(px * vx + py * vy) / (vx * vx + vy * vy);
+    return {t, std::sqrt((px + vx * t) * (px + vx * t) + (py + vy * t) * (py + vy * t))};
+}
+ext halfCrossing(const Pass& pass, ext speed, ext radius)
+{
+    return radius > pass.least ? std::sqrt(radius * radius - pass.least * pass.least) / speed
+                               : 0.0L;
+}
+
+// Solar: the Moon's shadow on the fundamental plane (Besselian x and y, the
+// cones' radii l1 and l2 there and their slopes).
+struct Shadow {
+    ext x, y, z;   // the Moon, in the plane's axes
+    ext l1, l2;    // radii of penumbra and umbra in the plane (l2 < 0: umbra reaches it)
+    ext tf1, tf2;  // tan f1, tan f2
+    Plane plane;
+};
+Shadow shadowAt(Vec moon, Vec sun)
+{
+    Shadow s;
+    const Vec toSun = sun - moon;
+    const ext d = norm(toSun);
+    s.plane = planeAcross(toSun);
+    s.x = dot(moon, s.plane.x);
+    s.y = dot(moon, s.plane.y);
+    s.z = dot(moon, s.plane.z);
+    const ext sinF1 = (sunRadius + moonRadius) / d;
+    const ext sinF2 = (sunRadius - moonUmbralRadius) / d;
+    const ext cosF1 = std::sqrt(1 - sinF1 * sinF1), cosF2 = std::sqrt(1 - sinF2 * sinF2);
+    s.tf1 = sinF1 / cosF1;
+    s.tf2 = sinF2 / cosF2;
+    s.l1 = s.z * s.tf1 + moonRadius / cosF1;
+    s.l2 = s.z * s.tf2 - moonUmbralRadius / cosF2;
+    return s;
+}
+
+void refineSolar(Eclipse& e)
+{
+    const Pair p = pairAround(e.jde);
+    const Shadow a = shadowAt(p.moon0, p.sun0), b = shadowAt(p.moon1, p.sun1);
+    // Each end in its own plane, which turns with the Sun: Besselian x and y.
+    const ext ax = a.x, ay = a.y;
+    const ext vx = (b.x - a.x) / (p.t1 - p.t0);
+    const ext vy = (b.y - a.y) / (p.t1 - p.t0);
+    const Pass pass = nearestPass(ax, ay, vx, vy);
+    const ext frac = pass.tMin / (p.t1 - p.t0);
+    e.jde = p.t0 + pass.tMin;
+    const ext y = ay + vy * pass.tMin;
+    e.gamma = y < 0 ? -pass.least : pass.least;
+    const ext l1 = a.l1 + frac * (b.l1 - a.l1);
+    const ext l2 = a.l2 + frac * (b.l2 - a.l2);
+    e.u = l2;
+    const ext gamma = pass.least;
+    // The Earth's polar flattening: the axis meets it within 0.9972 at the
+    // latitudes where eclipses fall.
+    const ext limb = 0.9972L;
+    const ext tf2 = a.tf2;
+    if (gamma < limb) {
+        const ext zeta = std::sqrt(1 - gamma * gamma);
+        if (l2 < 0)
+            e.kind = EclipseKind::SolarTotal;
+        else if (l2 - zeta * tf2 < 0)
+            e.kind = EclipseKind::SolarHybrid;
+        else
+            e.kind = EclipseKind::SolarAnnular;
+        const ext L1 = l1 - zeta * a.tf1, L2 = l2 - zeta * tf2;
+        e.magnitude = (L1 - L2) / (L1 + L2);
+    } else if (gamma < limb + std::fabs(l2)) {
+        e.kind = l2 < 0 ? EclipseKind::SolarTotal : EclipseKind::SolarAnnular;
+        e.magnitude = (l1 - l2) / (l1 + l2);
+    } else if (gamma < limb + l1) {
+        e.kind = EclipseKind::SolarPartial;
+        e.magnitude = (l1 - (gamma - limb)) / (l1 + l2);
+    } else {
+        e.magnitude = 0;
+    }
+
+    // Where the axis meets the Earth, or for a partial eclipse the point of
+    // the Earth's rim nearest to it, in geocentric axes, then the place.
+    const ext x = ax + vx * pass.tMin;
+    const ext zeta = gamma < 1 ? std::sqrt(1 - gamma * gamma) : 0.0L;
+    const ext scale = gamma < 1 ? 1.0L : 1.0L / gamma;
+    const Plane f = planeAcross(lerp(p.sun0 - p.moon0, p.sun1 - p.moon1, frac));
+    const Vec r = (x * scale) * f.x + (y * scale) * f.y + zeta * f.z;
+    // Geocentric latitude to geodetic, for a point near the surface.
+    const ext geodetic =
+        atan2Ext(r.z, std::sqrt(r.x * r.x + r.y * r.y) * (polarRatio * polarRatio));
+    e.jdUT = jdUTFromJde(e.jde);
+    const ext sidereal = apparentSiderealTime(e.jdUT);
+    ext lon = atan2Ext(r.y, r.x) - sidereal;
+    while (lon > pi)
+        lon -= 2 * pi;
+    while (lon < -pi)
+        lon += 2 * pi;
+    e.latitude = degreesFromRadians(geodetic);
+    e.longitude = degreesFromRadians(lon);
+}
+
+void refineLunar(Eclipse& e)
+{
+    const Pair p = pairAround(e.jde);
+    // Seen from the Earth's centre, in the plane across the antisolar axis,
+    // as angles: the Moon's place against the shadow's centre.
+    const Vec mid = lerp(p.sun0, p.sun1, 0.5L);
+    // The shadow's centre moves with the Sun: take the Moon against each end's Sun.
+    const Plane f0 = planeAcross(-1.0L * p.sun0), f1 = planeAcross(-1.0L * p.sun1);
+    const auto against = [&](const Plane& g, Vec moon, ext& ax, ext& ay) {
+        const ext z = dot(moon, g.z);
+        ax = dot(moon, g.x) / z;
+        ay = dot(moon, g.y) / z;
+    };
+    ext x0, y0, x1, y1;
+    against(f0, p.moon0, x0, y0);
+    against(f1, p.moon1, x1, y1);
+    const ext dt = p.t1 - p.t0;
+    const ext vx = (x1 - x0) / dt, vy = (y1 - y0) / dt;
+    const Pass pass = nearestPass(x0, y0, vx, vy);
+    const ext frac = pass.tMin / dt;
+    e.jde = p.t0 + pass.tMin;
+    e.jdUT = jdUTFromJde(e.jde);
+
+    const ext dm = norm(lerp(p.moon0, p.moon1, frac));
+    const ext ds = norm(mid);
+    const ext moonParallax = asinExt(1 / dm);
+    const ext sunParallax = asinExt(1 / ds);
+    const ext sunSemi = asinExt(sunRadius / ds);
+    const ext moonSemi = asinExt(moonRadius / dm);
+    const ext umbra = danjonEnlargement * moonParallax + sunParallax - sunSemi;
+    const ext penumbra = danjonEnlargement * moonParallax + sunParallax + sunSemi;
+    // tan of the separation, near enough its angle at these sizes (the
+    // difference is below a millionth of a degree).
+    const ext least = atanExt(pass.least);
+    const ext y = y0 + vy * pass.tMin;
+    e.gamma = (y < 0 ? -1 : 1) * sinExt(least) * dm;
+    e.penumbralMagnitude = (penumbra + moonSemi - least) / (2 * moonSemi);
+    e.umbralMagnitude = (umbra + moonSemi - least) / (2 * moonSemi);
+    const ext speed = std::sqrt(vx * vx + vy * vy);
+    const Pass angular{pass.tMin, least};
+    e.penumbralHalf = halfCrossing(angular, speed, penumbra + moonSemi);
+    e.partialHalf = halfCrossing(angular, speed, umbra + moonSemi);
+    e.totalHalf = halfCrossing(angular, speed, umbra - moonSemi);
+    if (e.umbralMagnitude <= 0) {
+        e.kind = EclipseKind::LunarPenumbral;
+        e.magnitude = e.penumbralMagnitude;
+    } else {
+        e.kind = e.umbralMagnitude >= 1 ? EclipseKind::LunarTotal : EclipseKind::LunarPartial;
+        e.magnitude = e.umbralMagnitude;
+    }
+}
+
+// ---- Seen from a place ----
+
+constexpr ext refraction = 34.0L / 60.0L * pi / 180.0L;  // at the horizon
+constexpr ext nan = std::numeric_limits<ext>::quiet_NaN();
+
+// Where f changes sign in [a, b], fa = f(a) and f(b) of opposite signs, to a second.
+template <typename F>
+ext crossing(F&& f, ext a, ext b, ext fa)
+{
+    while (b - a > 1.0L / 86400.0L) {
+        const ext m = 0.5L * (a + b);
+        const ext fm = f(m);
+        if ((fm > 0) == (fa > 0)) {
+            a = m;
+            fa = fm;
+        } else {
+            b = m;
+        }
+    }
+    return 0.5L * (a + b);
+}
+
+// Where f, sampled every `step` over [from, to], turns positive and where it
+// turns negative (NaN where it does not), and where it is positive.
+struct Crossings {
+    ext rise = nan, fall = nan;
+    bool upAtStart = false, upAtEnd = false, upSometime = false;
+};
+template <typename F>
+Crossings crossingsOf(F&& f, ext from, ext to, ext step)
+{
+    Crossings c;
+    ext t = from, ft = f(from);
+    c.upAtStart = ft > 0;
+    c.upSometime = c.upAtStart;
+    while (t < to) {
+        const ext next = std::min(to, t + step);
+        const ext fn = f(next);
+        if ((fn > 0) != (ft > 0)) {
+            const ext at = crossing(f, t, next, ft);
+            if (fn > 0 && std::isnan(c.rise))
+                c.rise = at;
+            if (fn <= 0 && std::isnan(c.fall))
+                c.fall = at;
+        }
+        c.upSometime = c.upSometime || fn > 0;
+        t = next;
+        ft = fn;
+    }
+    c.upAtEnd = ft > 0;
+    return c;
+}
+
+struct LocalSky {
+    ext separation;  // between the topocentric centres, radians
+    ext moonSemi;    // topocentric, the mean limb
+    ext moonUmbral;  // topocentric, the limb's valleys
+    ext sunSemi;
+    ext sunAltitude;  // geometric, of the centre
+    ext sunAzimuth;
+};
+
+Vec directionOf(const Equatorial& e) { return vectorOf(e, kmPerEarthRadius); }
+
+LocalSky localSky(ext jdUT, const Place& place, const PlaceRadius& radius)
+{
+    const ext jde = jdeFromUT(jdUT);
+    const GeocentricPlace moon = moonPlace(jde);
+    const GeocentricPlace sun = sunPlace(jde);
+    const ext lst = apparentSiderealTime(jdUT) + place.longitude;
+    const Topocentric m = topocentric(moon.equatorial, moon.distanceKm, radius, lst);
+    const Topocentric s = topocentric(sun.equatorial, sun.distanceKm, radius, lst);
+    LocalSky sky;
+    const Vec chord = directionOf(m.equatorial) - directionOf(s.equatorial);
+    sky.separation = 2 * asinExt(0.5L * norm(chord));
+    sky.moonSemi = asinExt(moonRadius * kmPerEarthRadius / m.distanceKm);
+    sky.moonUmbral = asinExt(moonUmbralRadius * kmPerEarthRadius / m.distanceKm);
+    sky.sunSemi = sunSemidiameter(s.distanceKm);
+    const Horizontal h = horizontal(s.hourAngle, s.equatorial.declination, place.latitude);
+    sky.sunAltitude = h.altitude;
+    sky.sunAzimuth = h.azimuth;
+    return sky;
+}
+
+// The share of the Sun's disc (radius R) the Moon's (radius r) covers with
+// their centres d apart.
+ext obscurationOf(ext R, ext r, ext d)
+{
+    if (d >= R + r)
+        return 0;
+    if (d <= std::fabs(R - r))
+        return r >= R ? 1.0L : (r * r) / (R * R);
+    const ext a = acosExt((d * d + R * R - r * r) / (2 * d * R));
+    const ext b = acosExt((d * d + r * r - R * R) / (2 * d * r));
+    const ext lens = R * R * (a - sinExt(2 * a) / 2) + r * r * (b - sinExt(2 * b) / 2);
+    return lens / (pi * R * R);
+}
+
+// The least of f near `guess`: samples every five minutes over `half` days
+// either side, then a golden section around the smallest.
+template <typename F>
+ext leastOf(F&& f, ext guess, ext half)
+{
+    const ext step = 5.0L / minutesPerDay;
+    ext best = guess, bestValue = f(guess);
+    for (ext t = guess - half; t <= guess + half; t += step) {
+        const ext v = f(t);
+        if (v < bestValue) {
+            bestValue = v;
+            best = t;
+        }
+    }
+    ext a = best - step, b = best + step;
+    const ext g = 0.6180339887498948482L;
+    ext x1 = b - g * (b - a), x2 = a + g * (b - a);
+    ext f1 = f(x1), f2 = f(x2);
+    while (b - a > 1.0L / 86400.0L) {
+        if (f1 < f2) {
+            b = x2;
+            x2 = x1;
+            f2 = f1;
+            x1 = b - g * (b - a);
+            f1 = f(x1);
+        } else {
+            a = x1;
+            x1 = x2;
+            f1 = f2;
+            x2 = a + g * (b - a);
+            f2 = f(x2);
+        }
+    }
+    return 0.5L * (a + b);
+}
+
+}  // namespace
+
+LunarEclipseSeen lunarEclipseSeen(const Eclipse& e, const Place& place)
+{
+    const PlaceRadius radius = placeRadius(place);
+    const auto upperLimb = [&](ext jdUT) {
+        ext semi = 0;
+        const ext altitude = moonAltitude(jdUT, place, radius, &semi);
+        return altitude + semi + refraction;
+    };
+    const LunarContacts c = lunarContacts(e);
+    LunarEclipseSeen seen;
+    const Crossings x = crossingsOf(upperLimb, c.p1, c.p4, 10.0L / minutesPerDay);
+    seen.moonrise = x.rise;
+    seen.moonset = x.fall;
+    if (x.upAtStart && x.upAtEnd && std::isnan(x.rise) && std::isnan(x.fall))
+        seen.visibility = LunarEclipseSeen::Visibility::Fully;
+    else if (x.upSometime)
+        seen.visibility = LunarEclipseSeen::Visibility::Partly;
+    seen.altitudeAtGreatest = degreesFromRadians(moonAltitude(e.jdUT, place, radius) + refraction);
+    return seen;
+}
+
+SolarEclipseSeen solarEclipseSeen(const Eclipse& e, const Place& place)
+{
+    const PlaceRadius radius = placeRadius(place);
+    SolarEclipseSeen seen;
+    seen.c1 = seen.c2 = seen.greatest = seen.c3 = seen.c4 = nan;
+    seen.sunrise = seen.sunset = nan;
+    const auto separation = [&](ext t) { return localSky(t, place, radius).separation; };
+    const auto overlap = [&](ext t) {
+        const LocalSky s = localSky(t, place, radius);
+        return s.moonSemi + s.sunSemi - s.separation;
+    };
+    // The Moon's shadow crosses the Earth in some five hours.
+    const ext greatest = leastOf(separation, e.jdUT, 0.15L);
+    const LocalSky at = localSky(greatest, place, radius);
+    if (at.separation >= at.moonSemi + at.sunSemi)
+        return seen;
+    seen.happens = true;
+    seen.greatest = greatest;
+    seen.c1 = crossing(overlap, greatest - 0.2L, greatest, overlap(greatest - 0.2L));
+    seen.c4 = crossing(overlap, greatest, greatest + 0.2L, overlap(greatest));
+    seen.magnitude = (at.sunSemi + at.moonSemi - at.separation) / (2 * at.sunSemi);
+    seen.obscuration = obscurationOf(at.sunSemi, at.moonSemi, at.separation);
+    seen.sunAltitude = degreesFromRadians(at.sunAltitude);
+    seen.sunAzimuth = degreesFromRadians(at.sunAzimuth);
+    if (at.separation < std::fabs(at.moonUmbral - at.sunSemi)) {
+        seen.kind =
+            at.moonUmbral > at.sunSemi ? EclipseKind::SolarTotal : EclipseKind::SolarAnnular;
+        const auto inner = [&](ext t) {
+            const LocalSky s = localSky(t, place, radius);
+            return std::fabs(s.moonUmbral - s.sunSemi) - s.separation;
+        };
+        seen.c2 = crossing(inner, seen.c1, greatest, inner(seen.c1));
+        seen.c3 = crossing(inner, greatest, seen.c4, inner(greatest));
+    }
+    const auto sunUp = [&](ext t) {
+        const LocalSky s = localSky(t, place, radius);
+        return s.sunAltitude + s.sunSemi + refraction;
+    };
+    const Crossings x = crossingsOf(sunUp, seen.c1, seen.c4, 10.0L / minutesPerDay);
+    seen.sunrise = x.rise;
+    seen.sunset = x.fall;
+    seen.seen = x.upSometime;
+    return seen;
+}
+
+std::string_view eclipseKindName(EclipseKind kind)
+{
+    switch (kind) {
+    case EclipseKind::LunarPenumbral:
+        return "lunar_penumbral";
+    case EclipseKind::LunarPartial:
+        return "lunar_partial";
+    case EclipseKind::LunarTotal:
+        return "lunar_total";
+    case EclipseKind::SolarPartial:
+        return "solar_partial";
+    case EclipseKind::SolarAnnular:
+        return "solar_annular";
+    case EclipseKind::SolarTotal:
+        return "solar_total";
+    case EclipseKind::SolarHybrid:
+        return "solar_hybrid";
+    }
+    return "";
+}
+
+std::string_view eclipseTitle(EclipseKind kind)
+{
+    switch (kind) {
+    case EclipseKind::LunarPenumbral:
+        return "Penumbral lunar eclipse";
+    case EclipseKind::LunarPartial:
+        return "Partial lunar eclipse";
+    case EclipseKind::LunarTotal:
+        return "Total lunar eclipse";
+    case EclipseKind::SolarPartial:
+        return "Partial solar eclipse";
+    case EclipseKind::SolarAnnular:
+        return "Annular solar eclipse";
+    case EclipseKind::SolarTotal:
+        return "Total solar eclipse";
+    case EclipseKind::SolarHybrid:
+        return "Hybrid solar eclipse";
+    }
+    return "Eclipse";
+}
+
+bool isLunar(EclipseKind kind)
+{
+    return kind == EclipseKind::LunarPenumbral || kind == EclipseKind::LunarPartial ||
+           kind == EclipseKind::LunarTotal;
+}
+
+std::optional<Eclipse> roughEclipse(std::int64_t lunation, PhaseKind kind)
+{
+    if (kind != NewMoon && kind != FullMoon)
+        return std::nullopt;
+    const Geometry g = geometryOf(lunation, kind);
+    if (std::fabs(sinDeg(g.F)) > eclipseLimit)
+        return std::nullopt;
+
+    const ext E = g.E;
+    const ext P = 0.2070L * E * sinDeg(g.M) + 0.0024L * E * sinDeg(2 * g.M) -
+                  0.0392L * sinDeg(g.Mp) + 0.0116L * sinDeg(2 * g.Mp) -
+                  0.0073L * E * sinDeg(g.Mp + g.M) + 0.0067L * E * sinDeg(g.Mp - g.M) +
+                  0.0118L * sinDeg(2 * g.F1);
+    const ext Q = 5.2207L - 0.0048L * E * cosDeg(g.M) + 0.0020L * E * cosDeg(2 * g.M) -
+                  0.3299L * cosDeg(g.Mp) - 0.0060L * E * cosDeg(g.Mp + g.M) +
+                  0.0041L * E * cosDeg(g.Mp - g.M);
+    const ext W = std::fabs(cosDeg(g.F1));
+    Eclipse e;
+    e.lunation = lunation;
+    e.gamma = (P * cosDeg(g.F1) + Q * sinDeg(g.F1)) * (1.0L - 0.0048L * W);
+    e.u = 0.0059L + 0.0046L * E * cosDeg(g.M) - 0.0182L * cosDeg(g.Mp) +
+          0.0004L * cosDeg(2 * g.Mp) - 0.0005L * cosDeg(g.M + g.Mp);
+    e.jde = phaseJDE(lunation, kind) + greatestLessPhase(g, kind);
+    e.jdUT = jdUTFromJde(e.jde);
+    e.minute = roundedMinute(e.jdUT);
+    const ext gamma = std::fabs(e.gamma);
+    if (kind == NewMoon) {
+        e.kind = EclipseKind::SolarPartial;
+        e.magnitude = (1.5433L + e.u - gamma) / (0.5461L + 2 * e.u);
+    } else {
+        e.kind = EclipseKind::LunarPenumbral;
+        e.penumbralMagnitude = (1.5573L + e.u - gamma) / 0.5450L;
+        e.umbralMagnitude = (1.0128L - e.u - gamma) / 0.5450L;
+        e.magnitude = e.penumbralMagnitude;
+    }
+    return e;
+}
+
+std::optional<Eclipse> eclipseAt(std::int64_t lunation, PhaseKind kind)
+{
+    std::optional<Eclipse> rough = roughEclipse(lunation, kind);
+    if (!rough)
+        return rough;
+    // The rough figures pick the candidates, with a margin for their error;
+    // the Moon's and the Sun's places decide.
+    Eclipse& e = *rough;
+    if (kind == NewMoon) {
+        if (e.magnitude < -0.03L)
+            return std::nullopt;
+        refineSolar(e);
+        if (e.magnitude <= 0)
+            return std::nullopt;
+    } else {
+        if (e.penumbralMagnitude < -0.05L)
+            return std::nullopt;
+        refineLunar(e);
+        if (e.penumbralMagnitude <= 0)
+            return std::nullopt;
+    }
+    e.minute = roundedMinute(e.jdUT);
+    return e;
+}
+
+std::vector<Eclipse> eclipses(std::int64_t fromMinute, std::int64_t toMinute)
+{
+    std::vector<Eclipse> found;
+    forEachEclipse(fromMinute, toMinute, [&](const Eclipse& e) { found.push_back(e); });
+    return found;
+}
+
+LunarContacts lunarContacts(const Eclipse& e)
+{
+    const ext none = std::numeric_limits<ext>::quiet_NaN();
+    const auto at = [&](ext half, int side) { return half > 0 ? e.jdUT + side * half : none; };
+    return {at(e.penumbralHalf, -1), at(e.partialHalf, -1), at(e.totalHalf, -1),   e.jdUT,
+            at(e.totalHalf, 1),      at(e.partialHalf, 1),  at(e.penumbralHalf, 1)};
+}
+
+}  // namespace ephemeris

@@ -24,67 +24,67 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>north</source>
         <extracomment>A point of the compass where the Sun stands, after &quot;in the&quot; in English</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>شمال</translation>
     </message>
     <message>
         <source>north-northeast</source>
-        <translation type="unfinished"></translation>
+        <translation>شمال شمال‌شرقی</translation>
     </message>
     <message>
         <source>northeast</source>
-        <translation type="unfinished"></translation>
+        <translation>شمال‌شرقی</translation>
     </message>
     <message>
         <source>east-northeast</source>
-        <translation type="unfinished"></translation>
+        <translation>شرق شمال‌شرقی</translation>
     </message>
     <message>
         <source>east</source>
-        <translation type="unfinished"></translation>
+        <translation>شرق</translation>
     </message>
     <message>
         <source>east-southeast</source>
-        <translation type="unfinished"></translation>
+        <translation>شرق جنوب‌شرقی</translation>
     </message>
     <message>
         <source>southeast</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوب‌شرقی</translation>
     </message>
     <message>
         <source>south-southeast</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوب جنوب‌شرقی</translation>
     </message>
     <message>
         <source>south</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوب</translation>
     </message>
     <message>
         <source>south-southwest</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوب جنوب‌غربی</translation>
     </message>
     <message>
         <source>southwest</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوب‌غربی</translation>
     </message>
     <message>
         <source>west-southwest</source>
-        <translation type="unfinished"></translation>
+        <translation>غرب جنوب‌غربی</translation>
     </message>
     <message>
         <source>west</source>
-        <translation type="unfinished"></translation>
+        <translation>غرب</translation>
     </message>
     <message>
         <source>west-northwest</source>
-        <translation type="unfinished"></translation>
+        <translation>غرب شمال‌غربی</translation>
     </message>
     <message>
         <source>northwest</source>
-        <translation type="unfinished"></translation>
+        <translation>شمال‌غربی</translation>
     </message>
     <message>
         <source>north-northwest</source>
-        <translation type="unfinished"></translation>
+        <translation>شمال شمال‌غربی</translation>
     </message>
 </context>
 <context>
@@ -92,19 +92,19 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>Partial</source>
         <extracomment>A solar eclipse as seen from one place: partial, annular, total</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>جزئی</translation>
     </message>
     <message>
         <source>Annular</source>
-        <translation type="unfinished"></translation>
+        <translation>حلقوی</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>کامل</translation>
     </message>
     <message>
         <source>Hybrid</source>
-        <translation type="unfinished"></translation>
+        <translation>دورگه</translation>
     </message>
 </context>
 <context>
@@ -159,96 +159,97 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     </message>
     <message>
         <source>Penumbral lunar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>ماه‌گرفتگی نیم‌سایه‌ای</translation>
     </message>
     <message>
         <source>Partial lunar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>ماه‌گرفتگی جزئی</translation>
     </message>
     <message>
         <source>Total lunar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>ماه‌گرفتگی کامل</translation>
     </message>
     <message>
         <source>Partial solar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>خورشیدگرفتگی جزئی</translation>
     </message>
     <message>
         <source>Annular solar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>خورشیدگرفتگی حلقوی</translation>
     </message>
     <message>
         <source>Total solar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>خورشیدگرفتگی کامل</translation>
     </message>
     <message>
         <source>Hybrid solar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>خورشیدگرفتگی دورگه</translation>
     </message>
     <message>
         <source>%1, greatest %2</source>
         <extracomment>An eclipse and the local time of its greatest phase</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1، بیشینه %2</translation>
     </message>
     <message>
         <source>Not visible from %1 (the Moon is below the horizon)</source>
         <extracomment>%1 the user&apos;s place (Berlin)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>از %1 دیده نمی‌شود (ماه زیر افق است)</translation>
     </message>
     <message>
         <source>Visible from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>از %1 دیده می‌شود</translation>
     </message>
     <message>
         <source>Partly visible from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>از %1 تا اندازه‌ای دیده می‌شود</translation>
     </message>
     <message>
         <source>the Moon rises at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>طلوع ماه %1</translation>
     </message>
     <message>
         <source>the Moon sets at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>غروب ماه %1</translation>
     </message>
     <message>
         <source>Not visible from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>از %1 دیده نمی‌شود</translation>
     </message>
     <message>
         <source>%1 from %2, %3 to %4, greatest %5
 %6 % of the Sun covered, the Sun %7° high in the %8</source>
         <extracomment>The eclipse where the user is: %1 its kind (Partial), %2 the place, %3 and %4 its start and end, %5 its greatest phase; %6 the share of the Sun covered, %7 the Sun&apos;s altitude in degrees, %8 a point of the compass (southeast)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 در %2، از %3 تا %4، بیشینه %5
+%6 % از خورشید پوشیده، خورشید در ارتفاع %7° در سمت %8</translation>
     </message>
     <message>
         <source>The Sun rises at %1, after the eclipse begins</source>
-        <translation type="unfinished"></translation>
+        <translation>طلوع خورشید %1، پس از آغاز گرفت</translation>
     </message>
     <message>
         <source>The Sun sets at %1, before the eclipse ends</source>
-        <translation type="unfinished"></translation>
+        <translation>غروب خورشید %1، پیش از پایان گرفت</translation>
     </message>
     <message>
         <source>A supermoon, %1 km from the Earth</source>
         <extracomment>%1 the Moon&apos;s distance in km</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ابرماه، در فاصله %1 کیلومتری زمین</translation>
     </message>
     <message>
         <source>A micromoon, %1 km from the Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>ریزماه، در فاصله %1 کیلومتری زمین</translation>
     </message>
     <message>
         <source>A blue moon, the month&apos;s second Full Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>ماه آبی، دومین ماه کامل این ماه</translation>
     </message>
     <message>
         <source>A blue moon in UT, the month&apos;s second Full Moon there (not in your time zone)</source>
-        <translation type="unfinished"></translation>
+        <translation>ماه آبی به وقت جهانی، دومین ماه کامل ماه به این وقت (نه در منطقه زمانی شما)</translation>
     </message>
     <message>
         <source>A blue moon in your time zone, the month&apos;s second Full Moon there (not in UT)</source>
-        <translation type="unfinished"></translation>
+        <translation>ماه آبی در منطقه زمانی شما، دومین ماه کامل ماه به وقت محلی (نه به وقت جهانی)</translation>
     </message>
 </context>
 <context>

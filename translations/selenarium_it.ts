@@ -24,67 +24,67 @@ Valgono anche le opzioni di Qt, come -platform e -style.</translation>
     <message>
         <source>north</source>
         <extracomment>A point of the compass where the Sun stands, after &quot;in the&quot; in English</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nord</translation>
     </message>
     <message>
         <source>north-northeast</source>
-        <translation type="unfinished"></translation>
+        <translation>nord-nord-est</translation>
     </message>
     <message>
         <source>northeast</source>
-        <translation type="unfinished"></translation>
+        <translation>nord-est</translation>
     </message>
     <message>
         <source>east-northeast</source>
-        <translation type="unfinished"></translation>
+        <translation>est-nord-est</translation>
     </message>
     <message>
         <source>east</source>
-        <translation type="unfinished"></translation>
+        <translation>est</translation>
     </message>
     <message>
         <source>east-southeast</source>
-        <translation type="unfinished"></translation>
+        <translation>est-sud-est</translation>
     </message>
     <message>
         <source>southeast</source>
-        <translation type="unfinished"></translation>
+        <translation>sud-est</translation>
     </message>
     <message>
         <source>south-southeast</source>
-        <translation type="unfinished"></translation>
+        <translation>sud-sud-est</translation>
     </message>
     <message>
         <source>south</source>
-        <translation type="unfinished"></translation>
+        <translation>sud</translation>
     </message>
     <message>
         <source>south-southwest</source>
-        <translation type="unfinished"></translation>
+        <translation>sud-sud-ovest</translation>
     </message>
     <message>
         <source>southwest</source>
-        <translation type="unfinished"></translation>
+        <translation>sud-ovest</translation>
     </message>
     <message>
         <source>west-southwest</source>
-        <translation type="unfinished"></translation>
+        <translation>ovest-sud-ovest</translation>
     </message>
     <message>
         <source>west</source>
-        <translation type="unfinished"></translation>
+        <translation>ovest</translation>
     </message>
     <message>
         <source>west-northwest</source>
-        <translation type="unfinished"></translation>
+        <translation>ovest-nord-ovest</translation>
     </message>
     <message>
         <source>northwest</source>
-        <translation type="unfinished"></translation>
+        <translation>nord-ovest</translation>
     </message>
     <message>
         <source>north-northwest</source>
-        <translation type="unfinished"></translation>
+        <translation>nord-nord-ovest</translation>
     </message>
 </context>
 <context>
@@ -92,19 +92,19 @@ Valgono anche le opzioni di Qt, come -platform e -style.</translation>
     <message>
         <source>Partial</source>
         <extracomment>A solar eclipse as seen from one place: partial, annular, total</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parziale</translation>
     </message>
     <message>
         <source>Annular</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulare</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale</translation>
     </message>
     <message>
         <source>Hybrid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ibrida</translation>
     </message>
 </context>
 <context>
@@ -159,96 +159,97 @@ Valgono anche le opzioni di Qt, come -platform e -style.</translation>
     </message>
     <message>
         <source>Penumbral lunar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Eclissi lunare di penombra</translation>
     </message>
     <message>
         <source>Partial lunar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Eclissi lunare parziale</translation>
     </message>
     <message>
         <source>Total lunar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Eclissi lunare totale</translation>
     </message>
     <message>
         <source>Partial solar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Eclissi solare parziale</translation>
     </message>
     <message>
         <source>Annular solar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Eclissi solare anulare</translation>
     </message>
     <message>
         <source>Total solar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Eclissi solare totale</translation>
     </message>
     <message>
         <source>Hybrid solar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Eclissi solare ibrida</translation>
     </message>
     <message>
         <source>%1, greatest %2</source>
         <extracomment>An eclipse and the local time of its greatest phase</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, massimo alle %2</translation>
     </message>
     <message>
         <source>Not visible from %1 (the Moon is below the horizon)</source>
         <extracomment>%1 the user&apos;s place (Berlin)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non visibile da %1 (la Luna è sotto l’orizzonte)</translation>
     </message>
     <message>
         <source>Visible from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Visibile da %1</translation>
     </message>
     <message>
         <source>Partly visible from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Visibile in parte da %1</translation>
     </message>
     <message>
         <source>the Moon rises at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la Luna sorge alle %1</translation>
     </message>
     <message>
         <source>the Moon sets at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la Luna tramonta alle %1</translation>
     </message>
     <message>
         <source>Not visible from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non visibile da %1</translation>
     </message>
     <message>
         <source>%1 from %2, %3 to %4, greatest %5
 %6 % of the Sun covered, the Sun %7° high in the %8</source>
         <extracomment>The eclipse where the user is: %1 its kind (Partial), %2 the place, %3 and %4 its start and end, %5 its greatest phase; %6 the share of the Sun covered, %7 the Sun&apos;s altitude in degrees, %8 a point of the compass (southeast)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2, dalle %3 alle %4, massimo alle %5
+%6 % del Sole coperto, il Sole alto %7° a %8</translation>
     </message>
     <message>
         <source>The Sun rises at %1, after the eclipse begins</source>
-        <translation type="unfinished"></translation>
+        <translation>Il Sole sorge alle %1, dopo l’inizio dell’eclissi</translation>
     </message>
     <message>
         <source>The Sun sets at %1, before the eclipse ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Il Sole tramonta alle %1, prima della fine dell’eclissi</translation>
     </message>
     <message>
         <source>A supermoon, %1 km from the Earth</source>
         <extracomment>%1 the Moon&apos;s distance in km</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Una superluna, a %1 km dalla Terra</translation>
     </message>
     <message>
         <source>A micromoon, %1 km from the Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Una microluna, a %1 km dalla Terra</translation>
     </message>
     <message>
         <source>A blue moon, the month&apos;s second Full Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Una luna blu, la seconda luna piena del mese</translation>
     </message>
     <message>
         <source>A blue moon in UT, the month&apos;s second Full Moon there (not in your time zone)</source>
-        <translation type="unfinished"></translation>
+        <translation>Una luna blu in UT, la seconda luna piena del mese in UT (non nel tuo fuso orario)</translation>
     </message>
     <message>
         <source>A blue moon in your time zone, the month&apos;s second Full Moon there (not in UT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Una luna blu nel tuo fuso orario, la seconda luna piena del mese in ora locale (non in UT)</translation>
     </message>
 </context>
 <context>

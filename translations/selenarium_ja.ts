@@ -24,67 +24,67 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>north</source>
         <extracomment>A point of the compass where the Sun stands, after &quot;in the&quot; in English</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>北</translation>
     </message>
     <message>
         <source>north-northeast</source>
-        <translation type="unfinished"></translation>
+        <translation>北北東</translation>
     </message>
     <message>
         <source>northeast</source>
-        <translation type="unfinished"></translation>
+        <translation>北東</translation>
     </message>
     <message>
         <source>east-northeast</source>
-        <translation type="unfinished"></translation>
+        <translation>東北東</translation>
     </message>
     <message>
         <source>east</source>
-        <translation type="unfinished"></translation>
+        <translation>東</translation>
     </message>
     <message>
         <source>east-southeast</source>
-        <translation type="unfinished"></translation>
+        <translation>東南東</translation>
     </message>
     <message>
         <source>southeast</source>
-        <translation type="unfinished"></translation>
+        <translation>南東</translation>
     </message>
     <message>
         <source>south-southeast</source>
-        <translation type="unfinished"></translation>
+        <translation>南南東</translation>
     </message>
     <message>
         <source>south</source>
-        <translation type="unfinished"></translation>
+        <translation>南</translation>
     </message>
     <message>
         <source>south-southwest</source>
-        <translation type="unfinished"></translation>
+        <translation>南南西</translation>
     </message>
     <message>
         <source>southwest</source>
-        <translation type="unfinished"></translation>
+        <translation>南西</translation>
     </message>
     <message>
         <source>west-southwest</source>
-        <translation type="unfinished"></translation>
+        <translation>西南西</translation>
     </message>
     <message>
         <source>west</source>
-        <translation type="unfinished"></translation>
+        <translation>西</translation>
     </message>
     <message>
         <source>west-northwest</source>
-        <translation type="unfinished"></translation>
+        <translation>西北西</translation>
     </message>
     <message>
         <source>northwest</source>
-        <translation type="unfinished"></translation>
+        <translation>北西</translation>
     </message>
     <message>
         <source>north-northwest</source>
-        <translation type="unfinished"></translation>
+        <translation>北北西</translation>
     </message>
 </context>
 <context>
@@ -92,19 +92,19 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>Partial</source>
         <extracomment>A solar eclipse as seen from one place: partial, annular, total</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>部分食</translation>
     </message>
     <message>
         <source>Annular</source>
-        <translation type="unfinished"></translation>
+        <translation>金環食</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>皆既食</translation>
     </message>
     <message>
         <source>Hybrid</source>
-        <translation type="unfinished"></translation>
+        <translation>金環皆既食</translation>
     </message>
 </context>
 <context>
@@ -159,96 +159,97 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     </message>
     <message>
         <source>Penumbral lunar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>半影月食</translation>
     </message>
     <message>
         <source>Partial lunar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>部分月食</translation>
     </message>
     <message>
         <source>Total lunar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>皆既月食</translation>
     </message>
     <message>
         <source>Partial solar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>部分日食</translation>
     </message>
     <message>
         <source>Annular solar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>金環日食</translation>
     </message>
     <message>
         <source>Total solar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>皆既日食</translation>
     </message>
     <message>
         <source>Hybrid solar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>金環皆既日食</translation>
     </message>
     <message>
         <source>%1, greatest %2</source>
         <extracomment>An eclipse and the local time of its greatest phase</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、食の最大 %2</translation>
     </message>
     <message>
         <source>Not visible from %1 (the Moon is below the horizon)</source>
         <extracomment>%1 the user&apos;s place (Berlin)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1からは見えません（月は地平線の下）</translation>
     </message>
     <message>
         <source>Visible from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1から見えます</translation>
     </message>
     <message>
         <source>Partly visible from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1から一部が見えます</translation>
     </message>
     <message>
         <source>the Moon rises at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>月の出 %1</translation>
     </message>
     <message>
         <source>the Moon sets at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>月の入り %1</translation>
     </message>
     <message>
         <source>Not visible from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1からは見えません</translation>
     </message>
     <message>
         <source>%1 from %2, %3 to %4, greatest %5
 %6 % of the Sun covered, the Sun %7° high in the %8</source>
         <extracomment>The eclipse where the user is: %1 its kind (Partial), %2 the place, %3 and %4 its start and end, %5 its greatest phase; %6 the share of the Sun covered, %7 the Sun&apos;s altitude in degrees, %8 a point of the compass (southeast)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2では%1、%3～%4、最大 %5
+太陽の%6 %が欠け、太陽は%8の空、高度%7°</translation>
     </message>
     <message>
         <source>The Sun rises at %1, after the eclipse begins</source>
-        <translation type="unfinished"></translation>
+        <translation>日の出 %1（食の始まりより後）</translation>
     </message>
     <message>
         <source>The Sun sets at %1, before the eclipse ends</source>
-        <translation type="unfinished"></translation>
+        <translation>日の入り %1（食の終わりより前）</translation>
     </message>
     <message>
         <source>A supermoon, %1 km from the Earth</source>
         <extracomment>%1 the Moon&apos;s distance in km</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>スーパームーン、地球から%1 km</translation>
     </message>
     <message>
         <source>A micromoon, %1 km from the Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>マイクロムーン、地球から%1 km</translation>
     </message>
     <message>
         <source>A blue moon, the month&apos;s second Full Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>ブルームーン、その月2回目の満月</translation>
     </message>
     <message>
         <source>A blue moon in UT, the month&apos;s second Full Moon there (not in your time zone)</source>
-        <translation type="unfinished"></translation>
+        <translation>世界時でのブルームーン、世界時でその月2回目の満月（お使いのタイムゾーンでは違います）</translation>
     </message>
     <message>
         <source>A blue moon in your time zone, the month&apos;s second Full Moon there (not in UT)</source>
-        <translation type="unfinished"></translation>
+        <translation>お使いのタイムゾーンでのブルームーン、地方時でその月2回目の満月（世界時では違います）</translation>
     </message>
 </context>
 <context>

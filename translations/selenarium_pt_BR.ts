@@ -24,67 +24,67 @@ As opções do próprio Qt, como -platform e -style, também valem.</translation
     <message>
         <source>north</source>
         <extracomment>A point of the compass where the Sun stands, after &quot;in the&quot; in English</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>norte</translation>
     </message>
     <message>
         <source>north-northeast</source>
-        <translation type="unfinished"></translation>
+        <translation>nor-nordeste</translation>
     </message>
     <message>
         <source>northeast</source>
-        <translation type="unfinished"></translation>
+        <translation>nordeste</translation>
     </message>
     <message>
         <source>east-northeast</source>
-        <translation type="unfinished"></translation>
+        <translation>lés-nordeste</translation>
     </message>
     <message>
         <source>east</source>
-        <translation type="unfinished"></translation>
+        <translation>leste</translation>
     </message>
     <message>
         <source>east-southeast</source>
-        <translation type="unfinished"></translation>
+        <translation>lés-sudeste</translation>
     </message>
     <message>
         <source>southeast</source>
-        <translation type="unfinished"></translation>
+        <translation>sudeste</translation>
     </message>
     <message>
         <source>south-southeast</source>
-        <translation type="unfinished"></translation>
+        <translation>su-sudeste</translation>
     </message>
     <message>
         <source>south</source>
-        <translation type="unfinished"></translation>
+        <translation>sul</translation>
     </message>
     <message>
         <source>south-southwest</source>
-        <translation type="unfinished"></translation>
+        <translation>su-sudoeste</translation>
     </message>
     <message>
         <source>southwest</source>
-        <translation type="unfinished"></translation>
+        <translation>sudoeste</translation>
     </message>
     <message>
         <source>west-southwest</source>
-        <translation type="unfinished"></translation>
+        <translation>oés-sudoeste</translation>
     </message>
     <message>
         <source>west</source>
-        <translation type="unfinished"></translation>
+        <translation>oeste</translation>
     </message>
     <message>
         <source>west-northwest</source>
-        <translation type="unfinished"></translation>
+        <translation>oés-noroeste</translation>
     </message>
     <message>
         <source>northwest</source>
-        <translation type="unfinished"></translation>
+        <translation>noroeste</translation>
     </message>
     <message>
         <source>north-northwest</source>
-        <translation type="unfinished"></translation>
+        <translation>nor-noroeste</translation>
     </message>
 </context>
 <context>
@@ -92,19 +92,19 @@ As opções do próprio Qt, como -platform e -style, também valem.</translation
     <message>
         <source>Partial</source>
         <extracomment>A solar eclipse as seen from one place: partial, annular, total</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parcial</translation>
     </message>
     <message>
         <source>Annular</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Hybrid</source>
-        <translation type="unfinished"></translation>
+        <translation>Híbrido</translation>
     </message>
 </context>
 <context>
@@ -159,96 +159,97 @@ As opções do próprio Qt, como -platform e -style, também valem.</translation
     </message>
     <message>
         <source>Penumbral lunar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Eclipse lunar penumbral</translation>
     </message>
     <message>
         <source>Partial lunar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Eclipse lunar parcial</translation>
     </message>
     <message>
         <source>Total lunar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Eclipse lunar total</translation>
     </message>
     <message>
         <source>Partial solar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Eclipse solar parcial</translation>
     </message>
     <message>
         <source>Annular solar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Eclipse solar anular</translation>
     </message>
     <message>
         <source>Total solar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Eclipse solar total</translation>
     </message>
     <message>
         <source>Hybrid solar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Eclipse solar híbrido</translation>
     </message>
     <message>
         <source>%1, greatest %2</source>
         <extracomment>An eclipse and the local time of its greatest phase</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, máximo às %2</translation>
     </message>
     <message>
         <source>Not visible from %1 (the Moon is below the horizon)</source>
         <extracomment>%1 the user&apos;s place (Berlin)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não visível de %1 (a Lua está abaixo do horizonte)</translation>
     </message>
     <message>
         <source>Visible from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Visível de %1</translation>
     </message>
     <message>
         <source>Partly visible from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Visível em parte de %1</translation>
     </message>
     <message>
         <source>the Moon rises at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a Lua nasce às %1</translation>
     </message>
     <message>
         <source>the Moon sets at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a Lua se põe às %1</translation>
     </message>
     <message>
         <source>Not visible from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não visível de %1</translation>
     </message>
     <message>
         <source>%1 from %2, %3 to %4, greatest %5
 %6 % of the Sun covered, the Sun %7° high in the %8</source>
         <extracomment>The eclipse where the user is: %1 its kind (Partial), %2 the place, %3 and %4 its start and end, %5 its greatest phase; %6 the share of the Sun covered, %7 the Sun&apos;s altitude in degrees, %8 a point of the compass (southeast)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 em %2, das %3 às %4, máximo às %5
+%6 % do Sol coberto, o Sol a %7° de altura, direção %8</translation>
     </message>
     <message>
         <source>The Sun rises at %1, after the eclipse begins</source>
-        <translation type="unfinished"></translation>
+        <translation>O Sol nasce às %1, depois do início do eclipse</translation>
     </message>
     <message>
         <source>The Sun sets at %1, before the eclipse ends</source>
-        <translation type="unfinished"></translation>
+        <translation>O Sol se põe às %1, antes do fim do eclipse</translation>
     </message>
     <message>
         <source>A supermoon, %1 km from the Earth</source>
         <extracomment>%1 the Moon&apos;s distance in km</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uma superlua, a %1 km da Terra</translation>
     </message>
     <message>
         <source>A micromoon, %1 km from the Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma microlua, a %1 km da Terra</translation>
     </message>
     <message>
         <source>A blue moon, the month&apos;s second Full Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma lua azul, a segunda lua cheia do mês</translation>
     </message>
     <message>
         <source>A blue moon in UT, the month&apos;s second Full Moon there (not in your time zone)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma lua azul em UT, a segunda lua cheia do mês em UT (não no seu fuso horário)</translation>
     </message>
     <message>
         <source>A blue moon in your time zone, the month&apos;s second Full Moon there (not in UT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma lua azul no seu fuso horário, a segunda lua cheia do mês no horário local (não em UT)</translation>
     </message>
 </context>
 <context>

@@ -24,67 +24,67 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>north</source>
         <extracomment>A point of the compass where the Sun stands, after &quot;in the&quot; in English</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>північ</translation>
     </message>
     <message>
         <source>north-northeast</source>
-        <translation type="unfinished"></translation>
+        <translation>північ-північний схід</translation>
     </message>
     <message>
         <source>northeast</source>
-        <translation type="unfinished"></translation>
+        <translation>північний схід</translation>
     </message>
     <message>
         <source>east-northeast</source>
-        <translation type="unfinished"></translation>
+        <translation>схід-північний схід</translation>
     </message>
     <message>
         <source>east</source>
-        <translation type="unfinished"></translation>
+        <translation>схід</translation>
     </message>
     <message>
         <source>east-southeast</source>
-        <translation type="unfinished"></translation>
+        <translation>схід-південний схід</translation>
     </message>
     <message>
         <source>southeast</source>
-        <translation type="unfinished"></translation>
+        <translation>південний схід</translation>
     </message>
     <message>
         <source>south-southeast</source>
-        <translation type="unfinished"></translation>
+        <translation>південь-південний схід</translation>
     </message>
     <message>
         <source>south</source>
-        <translation type="unfinished"></translation>
+        <translation>південь</translation>
     </message>
     <message>
         <source>south-southwest</source>
-        <translation type="unfinished"></translation>
+        <translation>південь-південний захід</translation>
     </message>
     <message>
         <source>southwest</source>
-        <translation type="unfinished"></translation>
+        <translation>південний захід</translation>
     </message>
     <message>
         <source>west-southwest</source>
-        <translation type="unfinished"></translation>
+        <translation>захід-південний захід</translation>
     </message>
     <message>
         <source>west</source>
-        <translation type="unfinished"></translation>
+        <translation>захід</translation>
     </message>
     <message>
         <source>west-northwest</source>
-        <translation type="unfinished"></translation>
+        <translation>захід-північний захід</translation>
     </message>
     <message>
         <source>northwest</source>
-        <translation type="unfinished"></translation>
+        <translation>північний захід</translation>
     </message>
     <message>
         <source>north-northwest</source>
-        <translation type="unfinished"></translation>
+        <translation>північ-північний захід</translation>
     </message>
 </context>
 <context>
@@ -92,19 +92,19 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>Partial</source>
         <extracomment>A solar eclipse as seen from one place: partial, annular, total</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Часткове</translation>
     </message>
     <message>
         <source>Annular</source>
-        <translation type="unfinished"></translation>
+        <translation>Кільцеподібне</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Повне</translation>
     </message>
     <message>
         <source>Hybrid</source>
-        <translation type="unfinished"></translation>
+        <translation>Гібридне</translation>
     </message>
 </context>
 <context>
@@ -159,96 +159,97 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     </message>
     <message>
         <source>Penumbral lunar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Півтіньове місячне затемнення</translation>
     </message>
     <message>
         <source>Partial lunar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Часткове місячне затемнення</translation>
     </message>
     <message>
         <source>Total lunar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Повне місячне затемнення</translation>
     </message>
     <message>
         <source>Partial solar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Часткове сонячне затемнення</translation>
     </message>
     <message>
         <source>Annular solar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Кільцеподібне сонячне затемнення</translation>
     </message>
     <message>
         <source>Total solar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Повне сонячне затемнення</translation>
     </message>
     <message>
         <source>Hybrid solar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Гібридне сонячне затемнення</translation>
     </message>
     <message>
         <source>%1, greatest %2</source>
         <extracomment>An eclipse and the local time of its greatest phase</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, максимум о %2</translation>
     </message>
     <message>
         <source>Not visible from %1 (the Moon is below the horizon)</source>
         <extracomment>%1 the user&apos;s place (Berlin)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не видно з пункту %1 (Місяць під горизонтом)</translation>
     </message>
     <message>
         <source>Visible from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Видно з пункту %1</translation>
     </message>
     <message>
         <source>Partly visible from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Частково видно з пункту %1</translation>
     </message>
     <message>
         <source>the Moon rises at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>схід Місяця о %1</translation>
     </message>
     <message>
         <source>the Moon sets at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>захід Місяця о %1</translation>
     </message>
     <message>
         <source>Not visible from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не видно з пункту %1</translation>
     </message>
     <message>
         <source>%1 from %2, %3 to %4, greatest %5
 %6 % of the Sun covered, the Sun %7° high in the %8</source>
         <extracomment>The eclipse where the user is: %1 its kind (Partial), %2 the place, %3 and %4 its start and end, %5 its greatest phase; %6 the share of the Sun covered, %7 the Sun&apos;s altitude in degrees, %8 a point of the compass (southeast)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 у пункті %2, з %3 до %4, максимум о %5
+закрито %6 % Сонця, Сонце на висоті %7°, напрямок: %8</translation>
     </message>
     <message>
         <source>The Sun rises at %1, after the eclipse begins</source>
-        <translation type="unfinished"></translation>
+        <translation>Схід Сонця о %1, після початку затемнення</translation>
     </message>
     <message>
         <source>The Sun sets at %1, before the eclipse ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Захід Сонця о %1, до кінця затемнення</translation>
     </message>
     <message>
         <source>A supermoon, %1 km from the Earth</source>
         <extracomment>%1 the Moon&apos;s distance in km</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Суперповня, %1 км від Землі</translation>
     </message>
     <message>
         <source>A micromoon, %1 km from the Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікроповня, %1 км від Землі</translation>
     </message>
     <message>
         <source>A blue moon, the month&apos;s second Full Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Блакитний місяць, друга повня місяця</translation>
     </message>
     <message>
         <source>A blue moon in UT, the month&apos;s second Full Moon there (not in your time zone)</source>
-        <translation type="unfinished"></translation>
+        <translation>Блакитний місяць за UT, друга повня місяця за UT (не у вашому часовому поясі)</translation>
     </message>
     <message>
         <source>A blue moon in your time zone, the month&apos;s second Full Moon there (not in UT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Блакитний місяць у вашому часовому поясі, друга повня місяця за місцевим часом (не за UT)</translation>
     </message>
 </context>
 <context>

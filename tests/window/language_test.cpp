@@ -164,6 +164,12 @@ TEST_F(Language, TheLogicsEnglishWordedInTheLanguage)
     EXPECT_EQ(form->windowTitle().toStdString(), "Datum: 14.02.18, Uhrzeit: 14:03:27");
     EXPECT_EQ(about->Version->text().toStdString(), "Version " SELENARIUM_VERSION);
     EXPECT_TRUE(about->Memo1->toPlainText().startsWith(QStringLiteral("Der Kalender zeigt")));
+    // The notes under an instant: the total eclipse of the Moon of 7 September 2025.
+    make(at(2025, 9, 1), "de_DE");
+    activate();
+    const QString eclipse = static_cast<controls::DetailedEdit*>(form->Fulledit)->detail();
+    EXPECT_TRUE(eclipse.contains(QStringLiteral("\nTotale Mondfinsternis, Maximum ")))
+        << eclipse.toStdString();
 }
 
 }  // namespace

@@ -41,14 +41,15 @@ void BM_everyCandidate(benchmark::State& state)
 }
 BENCHMARK(BM_everyCandidate)->Unit(benchmark::kMillisecond);
 
-// What each eclipse cannot avoid: the Moon's place twice, the Sun's once.
+// What each eclipse cannot avoid: the nutation, the Moon's terms with their
+// rates, and the Sun's place, once each.
 void BM_eclipseFloor(benchmark::State& state)
 {
     long double jde = 2451545.0L;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(moonPlace(jde));
-        benchmark::DoNotOptimize(moonPlace(jde + 0.04L));
-        benchmark::DoNotOptimize(sunPlace(jde + 0.02L));
+        const Nutation n = nutation(jde);
+        benchmark::DoNotOptimize(moonPlacesAround(jde, 0.02L, n));
+        benchmark::DoNotOptimize(sunPlace(jde, n));
         jde += 29.5L;
     }
 }

@@ -112,6 +112,7 @@ constexpr ext polarRatio = 0.99664719L;
 struct Pair {
     ext t0 = 0, t1 = 0;  // jde
     Vec moon0, moon1, sun0, sun1;
+    Nutation nutation;  // at the first guess
 };
 constexpr ext pairHalfWidth = 0.02L;  // days
 
@@ -120,10 +121,13 @@ Pair pairAround(ext jde)
     Pair p;
     p.t0 = jde - pairHalfWidth;
     p.t1 = jde + pairHalfWidth;
-    const GeocentricPlace m0 = moonPlace(p.t0), m1 = moonPlace(p.t1);
-    p.moon0 = vectorOf(m0.equatorial, m0.distanceKm);
-    p.moon1 = vectorOf(m1.equatorial, m1.distanceKm);
-    const GeocentricPlace sun = sunPlace(jde);
+    // One evaluation of the Moon's and the Sun's series, and of the nutation,
+    // serves both ends.
+    const Nutation& n = p.nutation = nutation(jde);
+    const MoonPlacesAround moon = moonPlacesAround(jde, pairHalfWidth, n);
+    p.moon0 = vectorOf(moon.before.equatorial, moon.before.distanceKm);
+    p.moon1 = vectorOf(moon.after.equatorial, moon.after.distanceKm);
+    const GeocentricPlace sun = sunPlace(jde, n);
     const Vec s = vectorOf(sun.equatorial, sun.distanceKm);
     // Its mean motion scaled by Kepler's second law, about the ecliptic's pole
     // (the mean obliquity of 2000 serves: the turn is some 0.04 degrees).
@@ -253,7 +257,7 @@ void refineSolar(Eclipse& e)
     const ext geodetic =
         atan2Ext(r.z, std::sqrt(r.x * r.x + r.y * r.y) * (polarRatio * polarRatio));
     e.jdUT = jdUTFromJde(e.jde);
-    const ext sidereal = apparentSiderealTime(e.jdUT);
+    const ext sidereal = apparentSiderealTime(e.jdUT, p.nutation);
     ext lon = atan2Ext(r.y, r.x) - sidereal;
     while (lon > pi)
         lon -= 2 * pi;

@@ -454,24 +454,47 @@ ext vsopSeries(std::initializer_list<ext> sums, ext tau) { return polynomial(tau
 
 ext centuries(ext jde) { return (jde - j2000) / 36525.0L; }
 
+// d/dx of the polynomial.
+ext polynomialRate(ext x, std::initializer_list<ext> coefficients)
+{
+    ext sum = 0;
+    int power = static_cast<int>(coefficients.size()) - 1;
+    for (auto it = std::rbegin(coefficients); power > 0; ++it, --power)
+        sum = sum * x + power * *it;
+    return sum;
+}
+
 // The Moon's geocentric distance and place without nutation, as ch. 47 gives them.
 struct MoonGeometric {
     Ecliptic ecliptic;
     ext distanceKm;
 };
 
-MoonGeometric moonGeometric(ext T)
+// Their rates per Julian century, from the same terms: each term's argument
+// moves at its multiples' rates (E's drift, some millionths of a term's
+// size a century, is left out).
+struct MoonRates {
+    ext longitude = 0, latitude = 0, distanceKm = 0;
+};
+
+constexpr std::initializer_list<ext> moonLp = {218.3164477L, 481267.88123421L, -0.0015786L,
+                                               1.0L / 538841.0L, -1.0L / 65194000.0L};
+constexpr std::initializer_list<ext> moonD = {297.8501921L, 445267.1114034L, -0.0018819L,
+                                              1.0L / 545868.0L, -1.0L / 113065000.0L};
+constexpr std::initializer_list<ext> moonM = {357.5291092L, 35999.0502909L, -0.0001536L,
+                                              1.0L / 24490000.0L};
+constexpr std::initializer_list<ext> moonMp = {134.9633964L, 477198.8675055L, 0.0087414L,
+                                               1.0L / 69699.0L, -1.0L / 14712000.0L};
+constexpr std::initializer_list<ext> moonF = {93.2720950L, 483202.0175233L, -0.0036539L,
+                                              -1.0L / 3526000.0L, 1.0L / 863310000.0L};
+
+MoonGeometric moonGeometric(ext T, MoonRates* rates = nullptr)
 {
-    const ext Lp = fromDegrees(polynomial(
-        T, {218.3164477L, 481267.88123421L, -0.0015786L, 1.0L / 538841.0L, -1.0L / 65194000.0L}));
-    const ext D = fromDegrees(polynomial(
-        T, {297.8501921L, 445267.1114034L, -0.0018819L, 1.0L / 545868.0L, -1.0L / 113065000.0L}));
-    const ext M =
-        fromDegrees(polynomial(T, {357.5291092L, 35999.0502909L, -0.0001536L, 1.0L / 24490000.0L}));
-    const ext Mp = fromDegrees(polynomial(
-        T, {134.9633964L, 477198.8675055L, 0.0087414L, 1.0L / 69699.0L, -1.0L / 14712000.0L}));
-    const ext F = fromDegrees(polynomial(
-        T, {93.2720950L, 483202.0175233L, -0.0036539L, -1.0L / 3526000.0L, 1.0L / 863310000.0L}));
+    const ext Lp = fromDegrees(polynomial(T, moonLp));
+    const ext D = fromDegrees(polynomial(T, moonD));
+    const ext M = fromDegrees(polynomial(T, moonM));
+    const ext Mp = fromDegrees(polynomial(T, moonMp));
+    const ext F = fromDegrees(polynomial(T, moonF));
     const ext A1 = fromDegrees(119.75L + 131.849L * T);
     const ext A2 = fromDegrees(53.09L + 479264.290L * T);
     const ext A3 = fromDegrees(313.45L + 481266.484L * T);
@@ -482,20 +505,56 @@ MoonGeometric moonGeometric(ext T)
     const Multiples<2> m(M);
     const Multiples<3> f(F);
 
+    // The rates of the arguments, per century, where the rates are wanted.
+    ext rLp = 0, rD = 0, rM = 0, rMp = 0, rF = 0;
+    if (rates) {
+        rLp = radiansFromDegrees(polynomialRate(T, moonLp));
+        rD = radiansFromDegrees(polynomialRate(T, moonD));
+        rM = radiansFromDegrees(polynomialRate(T, moonM));
+        rMp = radiansFromDegrees(polynomialRate(T, moonMp));
+        rF = radiansFromDegrees(polynomialRate(T, moonF));
+    }
+    const auto rateOf = [&](int kd, int km, int kmp, int kf) {
+        return kd * rD + km * rM + kmp * rMp + kf * rF;
+    };
+
     ext sl = 0, sr = 0, sb = 0;
+    ext dl = 0, dr = 0, db = 0;
     for (const MoonTermLR& t : moonTermsLR) {
         const Turn a = d[t.d] * m[t.m] * mp[t.mp] * f[t.f];
         const ext e = eFactor[t.m < 0 ? -t.m : t.m];
         sl += t.l * e * a.s;
         sr += t.r * e * a.c;
+        if (rates) {
+            const ext w = e * rateOf(t.d, t.m, t.mp, t.f);
+            dl += t.l * w * a.c;
+            dr -= t.r * w * a.s;
+        }
     }
     for (const MoonTermB& t : moonTermsB) {
         const Turn a = d[t.d] * m[t.m] * mp[t.mp] * f[t.f];
-        sb += t.b * eFactor[t.m < 0 ? -t.m : t.m] * a.s;
+        const ext e = eFactor[t.m < 0 ? -t.m : t.m];
+        sb += t.b * e * a.s;
+        if (rates)
+            db += t.b * e * rateOf(t.d, t.m, t.mp, t.f) * a.c;
     }
     sl += 3958.0L * sinR(A1) + 1962.0L * sinR(Lp - F) + 318.0L * sinR(A2);
     sb += -2235.0L * sinR(Lp) + 382.0L * sinR(A3) + 175.0L * sinR(A1 - F) + 175.0L * sinR(A1 + F) +
           127.0L * sinR(Lp - Mp) - 115.0L * sinR(Lp + Mp);
+
+    if (rates) {
+        const ext rA1 = radiansFromDegrees(131.849L);
+        const ext rA2 = radiansFromDegrees(479264.290L);
+        const ext rA3 = radiansFromDegrees(481266.484L);
+        dl += 3958.0L * rA1 * cosR(A1) + 1962.0L * (rLp - rF) * cosR(Lp - F) +
+              318.0L * rA2 * cosR(A2);
+        db += -2235.0L * rLp * cosR(Lp) + 382.0L * rA3 * cosR(A3) +
+              175.0L * (rA1 - rF) * cosR(A1 - F) + 175.0L * (rA1 + rF) * cosR(A1 + F) +
+              127.0L * (rLp - rMp) * cosR(Lp - Mp) - 115.0L * (rLp + rMp) * cosR(Lp + Mp);
+        rates->longitude = rLp + radiansFromDegrees(dl * 1e-6L);
+        rates->latitude = radiansFromDegrees(db * 1e-6L);
+        rates->distanceKm = dr * 1e-3L;
+    }
 
     MoonGeometric g;
     g.ecliptic.longitude = normalized(Lp + radiansFromDegrees(sl * 1e-6L));
@@ -577,7 +636,28 @@ GeocentricPlace moonPlace(long double jde)
     return p;
 }
 
-GeocentricPlace sunPlace(long double jde)
+MoonPlacesAround moonPlacesAround(long double jde, long double halfWidth, const Nutation& n)
+{
+    const ext T = centuries(jde);
+    MoonRates rates;
+    const MoonGeometric g = moonGeometric(T, &rates);
+    const ext h = halfWidth / 36525.0L;
+    MoonPlacesAround around;
+    for (int side = 0; side < 2; ++side) {
+        const ext dt = side == 0 ? -h : h;
+        GeocentricPlace& p = side == 0 ? around.before : around.after;
+        p.geometric = {normalized(g.ecliptic.longitude + rates.longitude * dt),
+                       g.ecliptic.latitude + rates.latitude * dt};
+        p.apparent = {normalized(p.geometric.longitude + n.longitude), p.geometric.latitude};
+        p.equatorial = equatorialFromEcliptic(p.apparent, n.trueObliquity);
+        p.distanceKm = g.distanceKm + rates.distanceKm * dt;
+    }
+    return around;
+}
+
+GeocentricPlace sunPlace(long double jde) { return sunPlace(jde, nutation(jde)); }
+
+GeocentricPlace sunPlace(long double jde, const Nutation& n)
 {
     const ext T = centuries(jde);
     const ext tau = T / 10.0L;
@@ -595,7 +675,6 @@ GeocentricPlace sunPlace(long double jde)
     longitude += -0.09033L * arcsecond;
     latitude += 0.03916L * arcsecond * (cosR(lp) - sinR(lp));
 
-    const Nutation n = nutation(jde);
     GeocentricPlace p;
     p.geometric = {normalized(longitude), latitude};
     const ext aberration = -20.4898L * arcsecond / R;

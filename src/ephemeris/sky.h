@@ -78,6 +78,17 @@ GeocentricPlace moonPlace(long double jde);
 // VSOP87 series of Meeus's appendix III, turned to the FK5 frame, with
 // nutation and the aberration 20.4898" / R. About 1" near the present.
 GeocentricPlace sunPlace(long double jde);
+// The same with the nutation at `jde` already at hand.
+GeocentricPlace sunPlace(long double jde, const Nutation& n);
+
+// The Moon at jde - halfWidth and jde + halfWidth (days) from one evaluation
+// of ch. 47's terms at jde and their rates, with the nutation at jde: for
+// spans of an hour or so, within 0.3" of moonPlace at each end (the
+// Moon's acceleration, 0.33 degrees a day per day at most, over halfWidth).
+struct MoonPlacesAround {
+    GeocentricPlace before, after;
+};
+MoonPlacesAround moonPlacesAround(long double jde, long double halfWidth, const Nutation& n);
 
 // Greenwich mean sidereal time (ch. 12) and apparent sidereal time (the mean
 // plus the equation of the equinoxes, delta psi cos epsilon), in [0, 2 pi).

@@ -14,6 +14,12 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace {
 
 struct Result {
@@ -23,14 +29,17 @@ struct Result {
 };
 
 // A file of its own in the temporary directory: tmpfile() is unreliable on
-// Windows, where it writes to the root of the drive.
+// Windows, where it writes to the root of the drive. Named by the process as
+// well: ctest runs the cases side by side, and under wine their stacks, and so
+// their addresses, are alike.
 class Capture {
 public:
     Capture()
     {
         static int serial = 0;
         path_ = std::filesystem::temp_directory_path() /
-                ("selenarium-almanac-test-" + std::to_string(++serial) + "-" +
+                ("selenarium-almanac-test-" + std::to_string(processId()) + "-" +
+                 std::to_string(++serial) + "-" +
                  std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         file_ = std::fopen(path_.string().c_str(), "w+b");
     }
@@ -57,6 +66,15 @@ public:
     }
 
 private:
+    static long processId()
+    {
+#ifdef _WIN32
+        return _getpid();
+#else
+        return getpid();
+#endif
+    }
+
     std::filesystem::path path_;
     std::FILE* file_ = nullptr;
 };

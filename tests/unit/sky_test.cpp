@@ -54,6 +54,34 @@ TEST(SkyMeeus, MoonPlace47a)
     EXPECT_NEAR(degreesFromRadians(m.equatorial.declination), 13.768368, 2e-6);
 }
 
+// The Moon either side of an instant from one evaluation of its terms and
+// their rates: a wrong sign or factor in a rate moves an end by arc-minutes.
+TEST(SkyRates, MoonPlacesAroundMatchTheSeriesAtEachEnd)
+{
+    const long double instants[] = {1721424.0L, 2299160.5L, 2448724.5L, 2451545.0L,
+                                    2461266.8L, 3000000.0L, 5373484.0L};
+    for (const long double jde : instants)
+        for (const long double half : {0.02L, 0.0L}) {
+            const MoonPlacesAround around = moonPlacesAround(jde, half, nutation(jde));
+            const GeocentricPlace ends[] = {moonPlace(jde - half), moonPlace(jde + half)};
+            const GeocentricPlace* got[] = {&around.before, &around.after};
+            for (int side = 0; side < 2; ++side) {
+                const GeocentricPlace& want = ends[side];
+                const GeocentricPlace& p = *got[side];
+                EXPECT_NEAR(arcsecApart(p.apparent.longitude, want.apparent.longitude), 0, 0.4)
+                    << jde << ' ' << half << ' ' << side;
+                EXPECT_NEAR(arcsecApart(p.apparent.latitude, want.apparent.latitude), 0, 0.4)
+                    << jde << ' ' << half << ' ' << side;
+                EXPECT_NEAR(
+                    arcsecApart(p.equatorial.rightAscension, want.equatorial.rightAscension), 0,
+                    0.5)
+                    << jde << ' ' << half << ' ' << side;
+                EXPECT_NEAR(p.distanceKm, want.distanceKm, 0.3)
+                    << jde << ' ' << half << ' ' << side;
+            }
+        }
+}
+
 TEST(SkyMeeus, SunPlace25b)
 {
     // The book's figures come from the complete VSOP87; its truncated series,

@@ -125,6 +125,10 @@ CommandLine readCommandLine(int argc, char** argv)
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     // The program's own options go here, each with its field in CommandLine.
+    const QCommandLineOption tray(
+        QStringLiteral("tray"),
+        QStringLiteral("Start with the icon in the panel only, without the window."));
+    parser.addOption(tray);
     for (const char* name : qtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), {}, QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -137,7 +141,9 @@ CommandLine readCommandLine(int argc, char** argv)
     }
 
     CommandLine line;
-    if (!parser.parse(arguments)) {
+    const bool parsed = parser.parse(arguments);
+    line.tray = parsed && parser.isSet(tray);
+    if (!parsed) {
         tell(oneLine(parser.errorText()), true);
         line.exitCode = 2;
     } else if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {

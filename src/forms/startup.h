@@ -19,6 +19,8 @@ struct CommandLine {
     // standard output; 2 after an option or argument the program does not
     // know, said in one line on standard error.
     std::optional<int> exitCode;
+    // --tray: the icon in the panel alone, no window (for a start at login).
+    bool tray = false;
 };
 CommandLine readCommandLine(int argc, char** argv);
 

@@ -458,6 +458,59 @@ void Settings::setValue(const Key<bool>& key, bool value)
     save();
 }
 
+std::optional<int> Settings::readInt(const QVariant& stored)
+{
+    if (stored.typeId() == QMetaType::Int || stored.typeId() == QMetaType::LongLong) {
+        bool ok = false;
+        const int n = stored.toInt(&ok);
+        return ok ? std::optional<int>(n) : std::nullopt;
+    }
+    if (stored.typeId() == QMetaType::QString) {
+        const QString text = stored.toString();
+        bool ok = false;
+        const int n = text.toInt(&ok);
+        // Digits alone, as the store writes them: no spaces, no plus sign.
+        if (ok && !text.isEmpty() && text == QString::number(n))
+            return n;
+    }
+    return std::nullopt;
+}
+
+int Settings::value(const Key<int>& key) const
+{
+    const QVariant stored = values_.value(QLatin1String(key.name));
+    if (!stored.isValid())
+        return key.fallback;
+    if (const std::optional<int> n = readInt(stored))
+        return *n;
+    report(QStringLiteral("%1 in %2 is not a whole number; %3 is used")
+               .arg(QLatin1String(key.name), location_, QString::number(key.fallback)));
+    return key.fallback;
+}
+
+QString Settings::value(const Key<const char*>& key) const
+{
+    const QVariant stored = values_.value(QLatin1String(key.name));
+    if (stored.typeId() == QMetaType::QString)
+        return stored.toString();
+    if (stored.isValid())
+        report(QStringLiteral("%1 in %2 is not a text; \"%3\" is used")
+                   .arg(QLatin1String(key.name), location_, QString::fromUtf8(key.fallback)));
+    return QString::fromUtf8(key.fallback);
+}
+
+void Settings::setValue(const Key<int>& key, int value)
+{
+    values_[QLatin1String(key.name)] = value;
+    save();
+}
+
+void Settings::setValue(const Key<const char*>& key, const QString& value)
+{
+    values_[QLatin1String(key.name)] = value;
+    save();
+}
+
 void Settings::save()
 {
     std::lock_guard lock(worker_->mutex);

@@ -29,6 +29,18 @@ struct Key {
 // Every key the program keeps; adding one is one line here.
 namespace keys {
 inline constexpr Key<bool> southernHemisphere{"view/southernHemisphere", false};
+// The icon in the panel, and what the reminders tell and when.
+inline constexpr Key<bool> keepInPanel{"panel/keepInPanel", false};
+inline constexpr Key<bool> remindNewMoon{"reminders/newMoon", false};
+inline constexpr Key<bool> remindFirstQuarter{"reminders/firstQuarter", false};
+inline constexpr Key<bool> remindFullMoon{"reminders/fullMoon", false};
+inline constexpr Key<bool> remindLastQuarter{"reminders/lastQuarter", false};
+// "instant", "hours" (hoursBefore before) or "evening" (the evening before at eveningTime).
+inline constexpr Key<const char*> remindWhen{"reminders/when", "evening"};
+inline constexpr Key<int> remindHoursBefore{"reminders/hoursBefore", 3};
+inline constexpr Key<const char*> remindEveningTime{"reminders/eveningTime", "20:00"};
+// The due time (UT, ISO 8601) of the latest reminder shown: none due up to it is shown again.
+inline constexpr Key<const char*> remindersShownUpTo{"reminders/shownUpTo", ""};
 }  // namespace keys
 
 class Settings : public QObject {
@@ -51,9 +63,13 @@ public:
 
     // The value stored under `key`, or its fallback.
     bool value(const Key<bool>& key) const;
+    int value(const Key<int>& key) const;
+    QString value(const Key<const char*>& key) const;
 
     // Takes effect at once for this run; the save follows in the background.
     void setValue(const Key<bool>& key, bool value);
+    void setValue(const Key<int>& key, int value);
+    void setValue(const Key<const char*>& key, const QString& value);
 
     // Blocks until every save asked for so far has been tried, at most
     // `limit`; true when the last of them succeeded. For tests and the end of
@@ -69,6 +85,7 @@ public:
 
     // Strict readers of the store's own texts: anything else is no value.
     static std::optional<bool> readBool(const QVariant& stored);
+    static std::optional<int> readInt(const QVariant& stored);
 
 signals:
     // A save failed; `reason` says why in plain words ("the disk is full").

@@ -120,6 +120,49 @@ TEST_F(Store, OnlyTheStoresOwnTrueAndFalseAreRead)
     }
 }
 
+// Whole numbers only as the store writes them; texts as they are, a list is
+// not one. Both survive a save and a fresh read.
+TEST_F(Store, WholeNumbersAndTextsReadStrictlyAndKeptThroughASave)
+{
+    const Key<int> hours = platform::keys::remindHoursBefore;
+    const Key<const char*> when = platform::keys::remindWhen;
+    const struct {
+        const char* text;
+        int number;          // what the number key reads; the fallback 3 and a line when not one
+        const char* asText;  // what the text key reads; null for the fallback and a line
+    } cases[] = {{"12", 12, "12"},      {"-5", -5, "-5"},  {"0", 0, "0"},
+                 {"\"7\"", 7, "7"},     {"+7", 3, "+7"},   {" 7", 7, "7"},
+                 {"07", 3, "07"},       {"7.0", 3, "7.0"}, {"99999999999", 3, "99999999999"},
+                 {"seven", 3, "seven"}, {"", 3, ""},       {"a, b", 3, nullptr}};
+    int k = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        // A file each: QSettings' cache takes a file of the same size and
+        // second for the one it read before.
+        const QString path = home.path() + QStringLiteral("/case%1.conf").arg(++k);
+        writeText(path,
+                  QByteArray("[reminders]\nhoursBefore=") + c.text + "\nwhen=" + c.text + '\n');
+        testing::internal::CaptureStderr();
+        Settings store(path);
+        const int number = store.value(hours);
+        const QString text = store.value(when);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(number, c.number);
+        EXPECT_EQ(text, QString::fromUtf8(c.asText ? c.asText : when.fallback));
+        EXPECT_EQ(said.find("hoursBefore") != std::string::npos, c.number == 3) << said;
+        EXPECT_EQ(said.find("when") != std::string::npos, !c.asText) << said;
+    }
+    {
+        Settings store(file());
+        store.setValue(hours, 72);
+        store.setValue(when, QStringLiteral("a, \"quoted\" text"));
+        ASSERT_TRUE(store.waitForSaves());
+    }
+    const Settings again(file());
+    EXPECT_EQ(again.value(hours), 72);
+    EXPECT_EQ(again.value(when), QStringLiteral("a, \"quoted\" text"));
+}
+
 // What is not a plain, small, readable file is left as it is: the defaults,
 // one line on stderr, and every save fails with the same reason.
 TEST_F(Store, AnythingButASmallPlainFileIsLeftAlone)

@@ -36,6 +36,8 @@ protected:
         form->onAbout = [this] { about->open(); };
     }
 
+    Forms& forms() { return *forms_; }
+
     // Shows the main window as start-up does and makes sure it is active.
     void activate() { ASSERT_TRUE(showMainFormActive(*form)); }
 

@@ -1,0 +1,24 @@
+// "Start with the desktop": the program started for the panel at login. On
+// Linux an XDG autostart entry, on Windows a value under the user's Run key;
+// the desktop itself reads them, so they are kept where it looks rather than
+// in the program's settings store.
+#pragma once
+
+#include <QString>
+
+namespace autostart {
+
+// ~/.config/autostart/org.selenarium.Selenarium.desktop, or under
+// XDG_CONFIG_HOME; on Windows the Run key's value.
+QString location();
+
+// Whether the desktop starts the program at login.
+bool enabled();
+
+// Writes or removes the entry; empty, or why it could not be done.
+QString setEnabled(bool on);
+
+// The autostart entry that starts `program` with --tray.
+QString entryText(const QString& program);
+
+}  // namespace autostart

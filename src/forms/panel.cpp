@@ -1,0 +1,598 @@
+#include "panel.h"
+
+#include "autostart.h"
+#include "platform/errorreport.h"
+#include "calendar/calendar.h"
+#include "phasetips.h"
+#include "platform/settings.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimeEdit>
+#include <QTimeZone>
+#include <QVBoxLayout>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QThread>
+
+#include <cstdio>
+#include <cstdlib>
+
+#ifdef SELENARIUM_XCB_PROBE
+#include <xcb/xcb.h>
+#endif
+
+#ifdef Q_OS_WIN
+#include <QAbstractNativeEventFilter>
+#include <windows.h>
+#endif
+
+#if __has_include(<QtDBus/QDBusConnection>) && !defined(Q_OS_WIN)
+#include <QtDBus/QDBusConnection>
+#include <QtDBus/QDBusConnectionInterface>
+#include <QtDBus/QDBusMessage>
+#define SELENARIUM_DBUS_NOTIFICATIONS 1
+#endif
+
+namespace {
+
+namespace keys = platform::keys;
+using reminders::When;
+
+const platform::Key<bool>* const phaseKeys[] = {&keys::remindNewMoon, &keys::remindFirstQuarter,
+                                                &keys::remindFullMoon, &keys::remindLastQuarter};
+
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b < 0 ? 1 : 0); }
+
+// The sizes panels ask for, at 1x and at 2x.
+constexpr int iconSizes[] = {16, 22, 24, 32, 44, 48, 64};
+
+QString civilText(std::int64_t utMinute, const QLocale& locale)
+{
+    const calendar::CivilDate d = calendar::civilDate(floorDiv(utMinute, constants::minutesPerDay));
+    return instantText(utMinute, d.year, d.month, locale, QTimeZone::systemTimeZone());
+}
+
+#ifdef Q_OS_WIN
+// Windows tells every top-level window of a resume and a changed clock or
+// zone; the panel then reads the clock at once.
+class ClockEvents : public QAbstractNativeEventFilter {
+public:
+    explicit ClockEvents(std::function<void()> changed) : changed_(std::move(changed)) {}
+    bool nativeEventFilter(const QByteArray&, void* message, qintptr*) override
+    {
+        const auto* msg = static_cast<const MSG*>(message);
+        if ((msg->message == WM_POWERBROADCAST && msg->wParam == PBT_APMRESUMEAUTOMATIC) ||
+            msg->message == WM_TIMECHANGE)
+            changed_();
+        return false;
+    }
+
+private:
+    std::function<void()> changed_;
+};
+#endif
+
+}  // namespace
+
+namespace {
+
+#ifndef Q_OS_WIN
+bool watcherRuns()
+{
+#ifdef SELENARIUM_DBUS_NOTIFICATIONS
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    return bus.isConnected() &&
+           bus.interface()->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher"));
+#else
+    return false;
+#endif
+}
+#endif
+
+#ifdef SELENARIUM_XCB_PROBE
+// Whether a client owns the X screen's system tray selection.
+bool xTrayOwned(xcb_connection_t* c, int screen)
+{
+    const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(screen);
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, std::uint16_t(name.size()), name.constData()), nullptr);
+    if (!atom)
+        return false;
+    xcb_get_selection_owner_reply_t* owner =
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr);
+    const bool owned = owner && owner->owner != XCB_NONE;
+    std::free(owner);
+    std::free(atom);
+    return owned;
+}
+#endif
+
+}  // namespace
+
+bool waitForTray(std::chrono::milliseconds limit)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(limit);
+    return QSystemTrayIcon::isSystemTrayAvailable();
+#else
+#ifdef SELENARIUM_XCB_PROBE
+    xcb_connection_t* x = nullptr;
+    int screen = 0;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        x = xcb_connect(nullptr, &screen);
+        if (xcb_connection_has_error(x)) {
+            xcb_disconnect(x);
+            x = nullptr;
+        }
+    }
+#endif
+    QElapsedTimer waited;
+    waited.start();
+    bool found = false;
+    for (;;) {
+        found = watcherRuns();
+#ifdef SELENARIUM_XCB_PROBE
+        found = found || (x && xTrayOwned(x, screen));
+#endif
+        if (found || waited.elapsed() >= limit.count())
+            break;
+        QThread::msleep(100);
+    }
+#ifdef SELENARIUM_XCB_PROBE
+    if (x)
+        xcb_disconnect(x);
+#endif
+    return found;
+#endif
+}
+
+reminders::Rule storedRule()
+{
+    platform::Settings& store = platform::settings();
+    reminders::Rule rule;
+    for (std::size_t k = 0; k < 4; ++k)
+        rule.phases[k] = store.value(*phaseKeys[k]);
+    const QString when = store.value(keys::remindWhen);
+    rule.when = when == QLatin1String("instant") ? When::AtInstant
+                : when == QLatin1String("hours") ? When::HoursBefore
+                                                 : When::EveningBefore;
+    rule.hoursBefore = std::clamp(store.value(keys::remindHoursBefore), 1, 72);
+    QTime evening =
+        QTime::fromString(store.value(keys::remindEveningTime), QStringLiteral("HH:mm"));
+    if (!evening.isValid())
+        evening = QTime(20, 0);
+    rule.eveningMinute = evening.hour() * 60 + evening.minute();
+    return rule;
+}
+
+void storeRule(const reminders::Rule& rule)
+{
+    platform::Settings& store = platform::settings();
+    for (std::size_t k = 0; k < 4; ++k)
+        store.setValue(*phaseKeys[k], rule.phases[k]);
+    store.setValue(keys::remindWhen, rule.when == When::AtInstant     ? QStringLiteral("instant")
+                                     : rule.when == When::HoursBefore ? QStringLiteral("hours")
+                                                                      : QStringLiteral("evening"));
+    store.setValue(keys::remindHoursBefore, rule.hoursBefore);
+    store.setValue(
+        keys::remindEveningTime,
+        QTime(rule.eveningMinute / 60, rule.eveningMinute % 60).toString(QStringLiteral("HH:mm")));
+}
+
+std::int64_t localOffsetMinutes(std::int64_t utMinute)
+{
+    const QDateTime at = QDateTime::fromSecsSinceEpoch((utMinute - reminders::unixEpochMinute) * 60,
+                                                       QTimeZone::utc());
+    return floorDiv(at.toLocalTime().offsetFromUtc(), 60);
+}
+
+std::int64_t utMinuteOf(const QDateTime& instant)
+{
+    return floorDiv(instant.toSecsSinceEpoch(), 60) + reminders::unixEpochMinute;
+}
+
+QString minuteText(std::int64_t utMinute)
+{
+    return QDateTime::fromSecsSinceEpoch((utMinute - reminders::unixEpochMinute) * 60,
+                                         QTimeZone::utc())
+               .toString(QStringLiteral("yyyy-MM-ddTHH:mm")) +
+           u'Z';
+}
+
+std::optional<std::int64_t> readMinuteText(const QString& text)
+{
+    const QDateTime at = QDateTime::fromString(text, Qt::ISODate);
+    if (!at.isValid() || !text.endsWith(u'Z'))
+        return std::nullopt;
+    return utMinuteOf(at);
+}
+
+QPixmap Panel::drawIcon(const QPixmap& picture, int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterPath disc;
+    disc.addEllipse(QRectF(0.5, 0.5, size - 1.0, size - 1.0));
+    p.setClipPath(disc);
+    p.drawPixmap(QRect(0, 0, size, size), picture);
+    p.setClipping(false);
+    // A faint rim, so that the dark of a new Moon still shows on a dark panel.
+    p.setPen(QPen(QColor(160, 160, 160, 150), size >= 32 ? 1.5 : 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(disc);
+    return QPixmap::fromImage(image);
+}
+
+Panel::Panel(Forms& windows, bool trayOnly, Now now, QObject* parent)
+    : QObject(parent), windows_(windows), trayOnly_(trayOnly), now_(std::move(now))
+{
+    const bool available = QSystemTrayIcon::isSystemTrayAvailable();
+    if (trayOnly_ && !available) {
+        std::fprintf(stderr, "selenarium: no system tray on this desktop; the window is shown "
+                             "instead\n");
+        trayOnly_ = false;
+    }
+
+    menu_ = std::make_unique<QMenu>();
+    showAction_ =
+        menu_->addAction(QStringLiteral("Show Selenarium"), this, [this] { showMainWindow(); });
+    menu_->addSeparator();
+    for (QAction*& next : nextActions_) {
+        next = menu_->addAction(QString());
+        next->setEnabled(false);
+    }
+    menu_->addSeparator();
+    menu_->addAction(QStringLiteral("Reminders…"), this, [this] { openReminders(); });
+    menu_->addAction(QStringLiteral("About"), this, [this] { windows_.Form1.AboutClick(); });
+    menu_->addAction(QStringLiteral("Quit"), qApp, &QApplication::quit);
+
+    // The choices, in the moon picture's context menu beside the hemisphere's.
+    QWidget* picture = windows_.Form1.Image29;
+    auto* separator = new QAction(picture);
+    separator->setSeparator(true);
+    picture->addAction(separator);
+    keepInPanelAction = new QAction(QStringLiteral("Keep in the panel"), picture);
+    keepInPanelAction->setCheckable(true);
+    picture->addAction(keepInPanelAction);
+    if (!available) {
+        keepInPanelAction->setEnabled(false);
+        noPanelAction = new QAction(QStringLiteral("(this desktop shows no tray icons)"), picture);
+        noPanelAction->setEnabled(false);
+        picture->addAction(noPanelAction);
+    }
+    startWithDesktopAction = new QAction(QStringLiteral("Start with the desktop"), picture);
+    startWithDesktopAction->setCheckable(true);
+    startWithDesktopAction->setChecked(autostart::enabled());
+    picture->addAction(startWithDesktopAction);
+    remindersAction = new QAction(QStringLiteral("Reminders…"), picture);
+    picture->addAction(remindersAction);
+    connect(remindersAction, &QAction::triggered, this, [this] { openReminders(); });
+
+    const bool keep = available && (platform::settings().value(keys::keepInPanel) || trayOnly_);
+    keepInPanelAction->setChecked(keep);
+    startWithDesktopAction->setEnabled(keep);
+    connect(keepInPanelAction, &QAction::toggled, this, [this](bool on) {
+        setKeepInPanel(on);
+        platform::settings().setValue(keys::keepInPanel, on);
+    });
+    connect(startWithDesktopAction, &QAction::toggled, this, [this](bool on) {
+        if (const QString why = autostart::setEnabled(on); !why.isEmpty()) {
+            std::fprintf(stderr, "selenarium: autostart: %s\n", why.toLocal8Bit().constData());
+            const QSignalBlocker quiet(startWithDesktopAction);
+            startWithDesktopAction->setChecked(autostart::enabled());
+        }
+    });
+    connect(windows_.Form1.southernViewAction, &QAction::toggled, this,
+            [this] { refresh(now_()); });
+
+    notify = [this](const QString& title, const QString& text) { sendNotification(title, text); };
+
+    rule_ = storedRule();
+    const QDateTime start = now_();
+    shownUpTo_ = readMinuteText(platform::settings().value(keys::remindersShownUpTo))
+                     .value_or(utMinuteOf(start));
+    refresh(start);
+    showIcon(keep);
+    QApplication::setQuitOnLastWindowClosed(!keep);
+
+    tick_.setSingleShot(true);
+    tick_.setTimerType(Qt::PreciseTimer);
+    connect(&tick_, &QTimer::timeout, this, [this] { platform::guarded([this] { check(); }); });
+    // Back from suspend, or the clock changed: read it at once rather than
+    // at the next minute.
+#ifdef SELENARIUM_DBUS_NOTIFICATIONS
+    QDBusConnection::systemBus().connect(
+        QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+        QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"), this,
+        SLOT(sleeping(bool)));
+#endif
+#ifdef Q_OS_WIN
+    clockEvents_ = std::make_unique<ClockEvents>([this] {
+        QTimer::singleShot(0, this, [this] { platform::guarded([this] { check(); }); });
+    });
+    qApp->installNativeEventFilter(clockEvents_.get());
+#endif
+    // Missed reminders are shown once the program has started.
+    QTimer::singleShot(0, this, [this] { platform::guarded([this] { check(); }); });
+}
+
+Panel::~Panel()
+{
+#ifdef Q_OS_WIN
+    qApp->removeNativeEventFilter(clockEvents_.get());
+#endif
+}
+
+void Panel::sleeping(bool before)
+{
+    if (!before)
+        platform::guarded([this] { check(); });
+}
+
+void Panel::setKeepInPanel(bool keep)
+{
+    startWithDesktopAction->setEnabled(keep);
+    if (!keep && startWithDesktopAction->isChecked())
+        startWithDesktopAction->setChecked(false);  // no login start for an icon not kept
+    showIcon(keep);
+    // With the icon, closing the window hides it; Quit in the icon's menu ends the program.
+    QApplication::setQuitOnLastWindowClosed(!keep);
+    if (!keep && !windows_.Form1.isVisible())
+        showMainWindow();
+}
+
+void Panel::showIcon(bool shown)
+{
+    if (!shown) {
+        tray_.reset();
+        return;
+    }
+    if (tray_)
+        return;
+    tray_ = std::make_unique<QSystemTrayIcon>();
+    tray_->setIcon(icon_);
+    tray_->setToolTip(toolTip_);
+    tray_->setContextMenu(menu_.get());
+    connect(tray_.get(), &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger)
+                    toggleMainWindow();
+            });
+    tray_->show();
+}
+
+void Panel::showMainWindow()
+{
+    TForm1& form = windows_.Form1;
+    if (form.isVisible() || form.testAttribute(Qt::WA_WState_ExplicitShowHide))
+        platform::guarded([&] { form.model().view.NowbuttonClick(); });
+    if (!form.testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+        form.showCentred();  // the first showing: the window's own start
+        return;
+    }
+    form.showNormal();
+    form.raise();
+    form.activateWindow();
+}
+
+void Panel::toggleMainWindow()
+{
+    TForm1& form = windows_.Form1;
+    if (form.isVisible() && form.isActiveWindow())
+        form.hide();
+    else
+        showMainWindow();
+}
+
+void Panel::refresh(const QDateTime& now)
+{
+    const std::int64_t minute = utMinuteOf(now);
+    const QDate day = now.date();
+    const reminders::TodaysMoon moon =
+        reminders::todaysMoon(day.year(), day.month(), day.day(), minute);
+    const QLocale locale;
+    if (moon.picture != picture_ || windows_.Form1.southernView() != southern_ || icon_.isNull()) {
+        picture_ = moon.picture;
+        southern_ = windows_.Form1.southernView();
+        const QPixmap source = windows_.Form1.picture(picture_);
+        QIcon icon;
+        for (int size : iconSizes)
+            icon.addPixmap(drawIcon(source, size));
+        icon_ = icon;
+        if (tray_)
+            tray_->setIcon(icon_);
+    }
+    QString tip = QStringLiteral("%1, %2 % lit")
+                      .arg(QString::fromStdString(moon.phase), QString::number(moon.litNow));
+    if (!moon.next.empty()) {
+        const ephemeris::PhaseInstant& next = moon.next.front();
+        const QDateTime at = QDateTime::fromSecsSinceEpoch(
+            (next.minute - reminders::unixEpochMinute) * 60, QTimeZone::utc());
+        const QDateTime local = at.toLocalTime();
+        tip += QStringLiteral(" · %1 %2 %3")
+                   .arg(QString::fromLatin1(ephemeris::phaseNames(next.kind).name),
+                        locale.dayName(local.date().dayOfWeek()),
+                        locale.toString(local.time(), QStringLiteral("HH:mm")));
+    }
+    toolTip_ = tip;
+    for (std::size_t k = 0; k < nextActions_.size(); ++k) {
+        if (k < moon.next.size())
+            nextActions_[k]->setText(QStringLiteral("%1: %2").arg(
+                QString::fromLatin1(ephemeris::phaseNames(moon.next[k].kind).name),
+                civilText(moon.next[k].minute, locale)));
+        nextActions_[k]->setVisible(k < moon.next.size());
+    }
+    if (tray_)
+        tray_->setToolTip(toolTip_);
+    shownDay_ = day;
+    shownOffset_ = now.offsetFromUtc();
+    shownMinute_ = minute;
+}
+
+void Panel::check()
+{
+    const QDateTime now = now_();
+    const std::int64_t minute = utMinuteOf(now);
+    if (minute != shownMinute_ || now.date() != shownDay_ || now.offsetFromUtc() != shownOffset_)
+        refresh(now);
+    const reminders::Due due =
+        reminders::dueReminders(rule_, minute, shownUpTo_, &localOffsetMinutes);
+    shownUpTo_ = due.handledUpTo;
+    if (!due.show.empty()) {
+        // Kept before they are shown: a crash while showing never shows one twice.
+        platform::settings().setValue(keys::remindersShownUpTo, minuteText(due.show.back().minute));
+        const QLocale locale;
+        for (const reminders::Reminder& r : due.show) {
+            const QString title = QString::fromLatin1(ephemeris::phaseNames(r.phase.kind).name);
+            const calendar::CivilDate d =
+                calendar::civilDate(floorDiv(r.phase.minute, constants::minutesPerDay));
+            // The phase box's own line for this instant.
+            const QString body =
+                title + QStringLiteral(": ") +
+                instantText(r.phase.minute, d.year, d.month, locale, QTimeZone::systemTimeZone());
+            if (notify)
+                notify(title, body);
+            emit reminded(title, body);
+        }
+    }
+    schedule(now);
+}
+
+void Panel::schedule(const QDateTime& now)
+{
+    // At the next turn of the minute, read from the wall clock each time: a
+    // suspended machine or a changed clock is caught within a minute.
+    const qint64 ms = now.toMSecsSinceEpoch();
+    const qint64 toNextMinute = 60000 - ((ms % 60000) + 60000) % 60000;
+    tick_.start(int(toNextMinute + 20));
+}
+
+void Panel::sendNotification(const QString& title, const QString& text)
+{
+#ifdef SELENARIUM_DBUS_NOTIFICATIONS
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected()) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.Notifications"),
+            QStringLiteral("/org/freedesktop/Notifications"),
+            QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
+        QVariantMap hints;
+        hints.insert(QStringLiteral("desktop-entry"), QStringLiteral(SELENARIUM_APP_ID));
+        hints.insert(QStringLiteral("category"), QStringLiteral("x-selenarium.reminder"));
+        call << QStringLiteral("Selenarium") << 0u << QStringLiteral(SELENARIUM_APP_ID) << title
+             << text << QStringList() << hints << -1;
+        if (bus.send(call))
+            return;
+    }
+#endif
+    // Windows shows a notification through the icon, which must be there for it.
+    const bool hadIcon = bool(tray_);
+    showIcon(true);
+    tray_->showMessage(title, text, icon_);
+    if (!hadIcon)
+        QTimer::singleShot(30000, this, [this] {
+            if (!keepInPanelAction->isChecked())
+                showIcon(false);
+        });
+}
+
+void Panel::openReminders()
+{
+    if (dialog_) {
+        dialog_->raise();
+        dialog_->activateWindow();
+        return;
+    }
+    auto* dialog = new QDialog(windows_.Form1.isVisible() ? &windows_.Form1 : nullptr);
+    dialog_ = dialog;
+    dialog->setObjectName(QStringLiteral("reminders"));
+    dialog->setWindowTitle(QStringLiteral("Reminders"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(dialog);
+
+    auto* which = new QGroupBox(QStringLiteral("Remind me of"), dialog);
+    auto* whichLayout = new QVBoxLayout(which);
+    const char* const names[] = {"New Moon", "First Quarter", "Full Moon", "Last Quarter"};
+    std::array<QCheckBox*, 4> phase{};
+    for (std::size_t k = 0; k < 4; ++k) {
+        phase[k] = new QCheckBox(QString::fromLatin1(names[k]), which);
+        phase[k]->setChecked(rule_.phases[k]);
+        whichLayout->addWidget(phase[k]);
+    }
+    layout->addWidget(which);
+
+    auto* when = new QGroupBox(QStringLiteral("When"), dialog);
+    auto* whenLayout = new QVBoxLayout(when);
+    auto* atInstant = new QRadioButton(QStringLiteral("At the instant"), when);
+    auto* hoursRow = new QHBoxLayout;
+    auto* hoursBefore = new QRadioButton(when);
+    auto* hours = new QSpinBox(when);
+    hours->setRange(1, 72);
+    hours->setValue(rule_.hoursBefore);
+    hours->setSuffix(QStringLiteral(" hours before"));
+    hours->setAccessibleName(QStringLiteral("Hours before"));
+    hoursRow->addWidget(hoursBefore);
+    hoursRow->addWidget(hours, 1);
+    auto* eveningRow = new QHBoxLayout;
+    auto* eveningBefore = new QRadioButton(QStringLiteral("The evening before, at"), when);
+    auto* evening = new QTimeEdit(QTime(rule_.eveningMinute / 60, rule_.eveningMinute % 60), when);
+    evening->setDisplayFormat(QStringLiteral("HH:mm"));
+    evening->setAccessibleName(QStringLiteral("Evening time"));
+    eveningRow->addWidget(eveningBefore);
+    eveningRow->addWidget(evening, 1);
+    whenLayout->addWidget(atInstant);
+    whenLayout->addLayout(hoursRow);
+    whenLayout->addLayout(eveningRow);
+    auto* group = new QButtonGroup(when);
+    group->addButton(atInstant);
+    group->addButton(hoursBefore);
+    group->addButton(eveningBefore);
+    (rule_.when == When::AtInstant     ? atInstant
+     : rule_.when == When::HoursBefore ? hoursBefore
+                                       : eveningBefore)
+        ->setChecked(true);
+    layout->addWidget(when);
+    auto* note = new QLabel(
+        QStringLiteral("Reminders come while Selenarium runs: keep it in the panel to have them."),
+        dialog);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::accepted, dialog, [=, this] {
+        reminders::Rule rule;
+        for (std::size_t k = 0; k < 4; ++k)
+            rule.phases[k] = phase[k]->isChecked();
+        rule.when = atInstant->isChecked()     ? When::AtInstant
+                    : hoursBefore->isChecked() ? When::HoursBefore
+                                               : When::EveningBefore;
+        rule.hoursBefore = hours->value();
+        rule.eveningMinute = evening->time().hour() * 60 + evening->time().minute();
+        rule_ = rule;
+        storeRule(rule);
+        // A new rule reminds from now on, never of what is already past.
+        shownUpTo_ = utMinuteOf(now_());
+        platform::settings().setValue(keys::remindersShownUpTo, minuteText(shownUpTo_));
+        dialog->accept();
+        check();
+    });
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}

@@ -1,0 +1,124 @@
+// The program in the desktop's panel: today's Moon as a tray icon, its
+// tooltip and menu, and the reminders before the phases. Opt-in: until
+// "Keep in the panel" is chosen (or the program is started with --tray)
+// there is no icon and the program is the window alone.
+#pragma once
+
+#include "reminders/reminders.h"
+#include "startup.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QAction>
+#include <QDateTime>
+#include <QIcon>
+#include <QMenu>
+#include <QObject>
+#include <QPointer>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+class QDialog;
+
+// The reminders' rule as kept in the settings store, and back.
+reminders::Rule storedRule();
+void storeRule(const reminders::Rule& rule);
+
+// The local clock's offset from UT, in minutes, as the system reads it now
+// (so a changed time zone shows at the next reading).
+std::int64_t localOffsetMinutes(std::int64_t utMinute);
+
+// The UT minute of an instant, and the store's text of one ("2026-12-23T19:00Z").
+std::int64_t utMinuteOf(const QDateTime& instant);
+QString minuteText(std::int64_t utMinute);
+std::optional<std::int64_t> readMinuteText(const QString& text);
+
+// At login the panel may come up after the program: a start for the panel
+// alone waits up to `limit` for a tray (a StatusNotifierItem watcher, an
+// X11 system tray) before Qt is asked whether there is one, which it then
+// answers for the whole run. True when one came.
+bool waitForTray(std::chrono::milliseconds limit);
+
+class Panel : public QObject {
+    Q_OBJECT
+public:
+    using Now = std::function<QDateTime()>;
+
+    // `trayOnly`: started with --tray, the icon for this run and no window.
+    Panel(Forms& windows, bool trayOnly, Now now = &QDateTime::currentDateTime,
+          QObject* parent = nullptr);
+    ~Panel() override;
+
+    // Whether the window should be shown at start-up: not when started for
+    // the panel alone and a panel is there to hold the icon.
+    bool showWindowAtStart() const { return !trayOnly_; }
+
+    // The icon's tooltip: "Waxing Gibbous, 90 % lit · Full Moon Thursday 02:28".
+    QString toolTip() const { return toolTip_; }
+    // The picture (1 to 28) the icon shows.
+    int picture() const { return picture_; }
+    QIcon icon() const { return icon_; }
+    bool iconShown() const { return tray_ && tray_->isVisible(); }
+    QMenu* menu() const { return menu_.get(); }
+
+    // The main window, as Now leaves it, to the front.
+    void showMainWindow();
+    // A left click on the icon.
+    void toggleMainWindow();
+
+    // The reminders' dialog, open while the user chooses.
+    void openReminders();
+
+    // Reads the clock: a new day or time zone redraws the icon, and the
+    // reminders due are shown. Runs at every minute's turn, and at once
+    // when the clock jumps.
+    void check();
+
+    QAction* keepInPanelAction = nullptr;
+    QAction* noPanelAction = nullptr;  // why "Keep in the panel" is off, where it is
+    QAction* startWithDesktopAction = nullptr;
+    QAction* remindersAction = nullptr;
+
+    // Where the reminders go: a desktop notification by default.
+    std::function<void(const QString& title, const QString& text)> notify;
+
+    // The icon at `size` pixels for picture `n`, a round disc on a clear ground.
+    static QPixmap drawIcon(const QPixmap& picture, int size);
+
+signals:
+    void reminded(const QString& title, const QString& text);
+
+private slots:
+    // logind's PrepareForSleep: false when the machine wakes.
+    void sleeping(bool before);
+
+private:
+    void setKeepInPanel(bool keep);
+    void showIcon(bool shown);
+    void refresh(const QDateTime& now);
+    void schedule(const QDateTime& now);
+    void sendNotification(const QString& title, const QString& text);
+
+    Forms& windows_;
+    bool trayOnly_ = false;
+    Now now_;
+    std::unique_ptr<QSystemTrayIcon> tray_;
+    std::unique_ptr<QMenu> menu_;
+    QAction* showAction_ = nullptr;
+    std::array<QAction*, 4> nextActions_{};
+    QTimer tick_;
+    QIcon icon_;
+    QString toolTip_;
+    int picture_ = 0;
+    QDate shownDay_;
+    int shownOffset_ = 0;
+    qint64 shownMinute_ = 0;
+    bool southern_ = false;
+    std::int64_t shownUpTo_ = 0;
+    reminders::Rule rule_;
+    QPointer<QDialog> dialog_;
+    std::unique_ptr<QAbstractNativeEventFilter> clockEvents_;
+};

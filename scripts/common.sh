@@ -8,7 +8,9 @@ BUILD=${SELENARIUM_BUILD:-$ROOT/build}
 # qt6-wayland is what the program runs on under KDE and sway; libwayland-dev
 # lets it ask a compositor whether it draws title bars.
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev libxkbcommon-dev libgl-dev libxcb1-dev libwayland-dev
-                pkg-config qt6-wayland fonts-liberation)
+                pkg-config qt6-wayland fonts-liberation
+                # the translations: our own, compiled at build time, and Qt's for its dialogs
+                qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # Faces for the scripts the design face lacks (Arabic, Devanagari, Thai, CJK ...).
 SCRIPT_FONT_PACKAGES=(fonts-noto-core fonts-noto-cjk)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev libmpfr-dev libx11-dev xvfb xauth x11-utils xdotool imagemagick

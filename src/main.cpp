@@ -1,6 +1,7 @@
 #include "instance.h"
 #include "panel.h"
 #include "startup.h"
+#include "translations.h"
 
 int main(int argc, char** argv)
 {
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
         return 0;
     if (line.tray)
         waitForTray(std::chrono::seconds(10));
+    const i18n::Translations translations(i18n::userLanguage());
     platform::Locale locale;
     Forms forms(locale, systemClock, [] { QApplication::beep(); });
     Panel panel(forms, line.tray);

@@ -77,16 +77,32 @@ void Edit::userEdited(const QString& text)
         showModel();
 }
 
+void Edit::setWording(std::function<QString(const std::string&)> wording)
+{
+    wording_ = std::move(wording);
+    showModel();
+}
+
+QString Edit::worded() const
+{
+    return wording_ ? wording_(model_->Text()) : QString::fromStdString(model_->Text());
+}
+
 void Edit::showModel()
 {
     const QSignalBlocker block(this);
-    const QString text = QString::fromStdString(model_->Text());
+    const QString text = worded();
     // setText() would also clear the undo history, so only when it differs.
     if (text != QLineEdit::text())
         QLineEdit::setText(text);
     const QString shown = QLineEdit::text();
+    // A whole text selected stays whole in another wording of it.
+    const bool whole = model_->SelStart() == 0 &&
+                       model_->SelLength() == models::characterCount(model_->Text()) &&
+                       model_->SelLength() > 0;
     const qsizetype start = utf16Index(shown, model_->SelStart());
-    const qsizetype end = utf16Index(shown, model_->SelStart() + model_->SelLength());
+    const qsizetype end =
+        whole ? shown.size() : utf16Index(shown, model_->SelStart() + model_->SelLength());
     if (end > start) {
         if (selectionStart() != start || selectionLength() != end - start)
             setSelection(int(start), int(end - start));

@@ -25,6 +25,10 @@ public:
     models::EditModel& model() { return *model_; }
     const models::EditModel& model() const { return *model_; }
 
+    // How a read-only box words its model's text for the user (a word the
+    // logic writes in English, in the user's language); by default as it is.
+    void setWording(std::function<QString(const std::string&)> wording);
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
 
@@ -35,7 +39,10 @@ private:
 
     Edit(ModelSlot<models::EditModel> model, QWidget* parent);
 
+    QString worded() const;
+
     ModelSlot<models::EditModel> model_;
+    std::function<QString(const std::string&)> wording_;
     bool inUserEdit_ = false;
 };
 

@@ -26,9 +26,15 @@ Label::Label(ModelSlot<models::CaptionModel> model, QWidget* parent)
     showModel();
 }
 
+void Label::setWording(std::function<QString(const std::string&)> wording)
+{
+    wording_ = std::move(wording);
+    showModel();
+}
+
 void Label::showModel()
 {
-    setText(QString::fromStdString(model_->Text()));
+    setText(wording_ ? wording_(model_->Text()) : QString::fromStdString(model_->Text()));
     adjustSize();
 }
 

@@ -7,6 +7,8 @@
 
 #include <QLabel>
 
+#include <functional>
+
 namespace controls {
 
 class Label : public QLabel {
@@ -21,6 +23,10 @@ public:
     models::CaptionModel& model() { return *model_; }
     const models::CaptionModel& model() const { return *model_; }
 
+    // How the label words its model's text for the user (a line the logic
+    // writes in English, in the user's language); by default as it is.
+    void setWording(std::function<QString(const std::string&)> wording);
+
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -30,6 +36,7 @@ private:
     Label(ModelSlot<models::CaptionModel> model, QWidget* parent);
 
     ModelSlot<models::CaptionModel> model_;
+    std::function<QString(const std::string&)> wording_;
 };
 
 // Shows a models::CaptionModel as the title of a window.

@@ -11,9 +11,12 @@
 #include "platform/scriptfont.h"
 #include "platform/settings.h"
 #include "selenarium_images.h"
+#include "translations.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QFont>
@@ -62,10 +65,12 @@ W* place(W* widget, const layout::Place& at)
     return widget;
 }
 
-controls::Label* label(QWidget* parent, const char* text, const layout::Place& at)
+controls::Label* label(QWidget* parent, const QString& text, const layout::Place& at)
 {
-    auto* l = place(new controls::Label(text, parent), at);
-    l->setFont(designFont(11, true));
+    // The face first: a text shaped in a face without its script is complained of.
+    auto* l = place(new controls::Label({}, parent), at);
+    l->setFont(i18n::fontForLanguage(designFont(11, true), {text}));
+    l->model().setText(text.toStdString());
     return l;
 }
 
@@ -149,8 +154,10 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
     Calendar1->setFont(designFont(13, true));
     Bevel1 = bevel(this, controls::Bevel::Style::Lowered, layout::Bevel1);
     Bevel2 = bevel(this, controls::Bevel::Style::Lowered, layout::Bevel2);
-    Label1 = label(this, "Month", layout::Label1);
-    Label2 = label(this, "Year", layout::Label2);
+    //: Caption left of the month box, bold 11 px; 36 px wide up to the spinner
+    Label1 = label(this, tr("Month"), layout::Label1);
+    //: Caption left of the year box, bold 11 px; 27 px wide up to the spinner
+    Label2 = label(this, tr("Year"), layout::Label2);
     Monthupdown = place(new controls::UpDown(model_.Monthupdown, this), layout::Monthupdown);
     Yearupdown = place(new controls::UpDown(model_.Yearupdown, this), layout::Yearupdown);
     Monthedit = edit(this, model_.Monthedit, true, layout::Monthedit);
@@ -166,13 +173,18 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
     connect(&locale_, &platform::Locale::changed, this, fitMonthFont);
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
-    Nowbutton = place(new controls::Button(QStringLiteral("Now"), this), layout::Nowbutton);
-    Nowbutton->setFont(designFont(11, true));
+    //: Button that shows today's month; 42 x 17 px, bold 11 px
+    Nowbutton = place(new controls::Button(tr("Now"), this), layout::Nowbutton);
+    Nowbutton->setFont(i18n::fontForLanguage(designFont(11, true), {Nowbutton->text()}));
     Nowbutton->setCaptionColour(Qt::black);
-    Label3 = label(this, "New", layout::Label3);
-    Label4 = label(this, "First Qtr", layout::Label4);
-    Label5 = label(this, "Full", layout::Label5);
-    Label6 = label(this, "Last Qtr", layout::Label6);
+    //: Heads the box of the New Moon's day; at most 50 px, bold 11 px
+    Label3 = label(this, tr("New"), layout::Label3);
+    //: Heads the box of the First Quarter's day, abbreviated; at most 50 px, bold 11 px
+    Label4 = label(this, tr("First Qtr"), layout::Label4);
+    //: Heads the box of the Full Moon's day; at most 50 px, bold 11 px
+    Label5 = label(this, tr("Full"), layout::Label5);
+    //: Heads the box of the Last Quarter's day, abbreviated; at most 50 px, bold 11 px
+    Label6 = label(this, tr("Last Qtr"), layout::Label6);
     Newedit = phaseBox(ephemeris::NewMoon, model_.Newedit, layout::Newedit);
     Firstquarteredit =
         phaseBox(ephemeris::FirstQuarter, model_.Firstquarteredit, layout::Firstquarteredit);
@@ -209,6 +221,13 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
         platform::settings().setValue(platform::keys::phaseDaysLocal, local);
     });
     Bevel3 = bevel(this, controls::Bevel::Style::Lowered, layout::Bevel3);
+    // A caption in another language stands centred over its box, where the
+    // designed ones stand; an English one keeps its designed place.
+    for (auto [caption, english] : {std::pair{Label3, "New"}, std::pair{Label4, "First Qtr"},
+                                    std::pair{Label5, "Full"}, std::pair{Label6, "Last Qtr"}})
+        if (caption->text() != QLatin1String(english))
+            caption->move(layout::Bevel3.left + (layout::Bevel3.width - caption->width()) / 2,
+                          caption->y());
     for (int n = 1; n <= 28; ++n) {
         Image[n - 1] = new controls::Picture(storedMoon, n, this);
         Image[n - 1]->setObjectName(QStringLiteral("Image%1").arg(n));
@@ -216,14 +235,18 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
                                   layout::storeSize, layout::storeSize);
     }
     Label7 = place(new controls::Label(model_.Label7, this), layout::Label7);
-    Label7->setFont(designFont(13, false));
-    About = place(new controls::Button(QStringLiteral("About"), this), layout::About);
-    About->setFont(designFont(11, true));
+    Label7->setFont(i18n::fontForLanguage(designFont(13, false),
+                                          {tr("Moon Phase = %1%  %2.  Julian date = %3")}));
+    Label7->setWording([this](const std::string& english) { return readoutText(english); });
+    //: Button that opens the About box; 41 x 17 px, bold 11 px
+    About = place(new controls::Button(tr("About"), this), layout::About);
+    About->setFont(i18n::fontForLanguage(designFont(11, true), {About->text()}));
     Image29 =
         place(new controls::Picture([this](int n) { return picture(n); }, model_.Image29, this),
               layout::Image29);
     Bevel4 = bevel(this, controls::Bevel::Style::Raised, layout::Bevel4);
-    southernViewAction = new QAction(QStringLiteral("Southern hemisphere view"), Image29);
+    //: Check item of the moon picture's context menu: the picture turned as seen from the south
+    southernViewAction = new QAction(tr("Southern hemisphere view"), Image29);
     southernViewAction->setCheckable(true);
     Image29->addAction(southernViewAction);
     Image29->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -276,19 +299,20 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
     });
     connect(&platform::settings(), &platform::Settings::saveFailed, this,
             [this](const QString& reason) {
-                tellStoreFailed(
-                    QStringLiteral("Your choice could not be saved, so it holds only "
+                tellStoreFailed(tr("Your choice could not be saved, so it holds only "
                                    "until Selenarium is closed."),
-                    QStringLiteral("The settings were not saved because %1.").arg(reason));
+                                //: %1 is the reason, a clause in English ("the disk is full")
+                                tr("The settings were not saved because %1.").arg(reason));
             });
     // A store that could not be read has lost what it kept: said once the
     // window is up, and no later failed save is told again.
     if (const QString why = platform::settings().unread(); !why.isEmpty())
         QTimer::singleShot(0, this, [this, why] {
             tellStoreFailed(
-                QStringLiteral("Your settings could not be read, so Selenarium starts with its "
-                               "defaults, and a choice you make holds only until it is closed."),
-                QStringLiteral("The settings were not read because %1.").arg(why));
+                tr("Your settings could not be read, so Selenarium starts with its "
+                   "defaults, and a choice you make holds only until it is closed."),
+                //: %1 is the reason, a clause in English ("the file is larger than 1 MB")
+                tr("The settings were not read because %1.").arg(why));
         });
 
     // Tab order: the grid, the month and year boxes, Now, the four phase
@@ -301,6 +325,12 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
     Monthupdown->attachKeys(Monthedit);
     Yearupdown->attachKeys(Yearedit);
     describeForAssistiveTechnology();
+    // The window keeps its one layout in every language, read from left to
+    // right as its numbers and its calendar grid are; the readout is a
+    // sentence, set in its language's direction. Dialogs, menus and
+    // tooltips, windows of their own, follow the language.
+    setLayoutDirection(Qt::LeftToRight);
+    Label7->setLayoutDirection(QGuiApplication::layoutDirection());
 
     Nowbutton->onClick = [this] { model_.view.NowbuttonClick(); };
     About->onClick = [this] { AboutClick(); };
@@ -331,36 +361,39 @@ void TForm1::describeForAssistiveTechnology()
     controls::installAccessible<TForm1, FormAccessible>();
     // The title is the clock; the window's own name stays put.
     setAccessibleName(QStringLiteral("Selenarium"));
-    setAccessibleDescription(QStringLiteral("Calendar with the phases of the Moon"));
+    setAccessibleDescription(tr("Calendar with the phases of the Moon"));
     const struct {
         QWidget* widget;
         const char* name;
         const char* description;
     } named[] = {
-        {Calendar1, "Calendar", nullptr},
-        {Monthedit, "Month", "Up and Down change the month"},
-        {Yearedit, "Year", "Type a year from 1 to 9999; Up and Down change the year"},
-        {Monthupdown, "Change month", "Steps to the next or the previous month"},
-        {Yearupdown, "Change year", "Steps to the next or the previous year"},
-        {Nowbutton, "Now", "Show today"},
-        {Newedit, ephemeris::phaseNames(ephemeris::NewMoon).name,
-         "Day of the New Moon in this month, or None"},
-        {Firstquarteredit, ephemeris::phaseNames(ephemeris::FirstQuarter).name,
-         "Day of the First Quarter in this month, or None"},
-        {Fulledit, ephemeris::phaseNames(ephemeris::FullMoon).name,
-         "Day of the Full Moon in this month, or None"},
-        {Lastquarteredit, ephemeris::phaseNames(ephemeris::LastQuarter).name,
-         "Day of the Last Quarter in this month, or None"},
-        {About, "About", "About Selenarium"},
-        {Image29, "Moon", nullptr},  // described by the view, setSouthernView()
+        // Names and descriptions a screen reader speaks; no room to keep to.
+        {Calendar1, QT_TR_NOOP("Calendar"), nullptr},
+        {Monthedit, QT_TR_NOOP("Month"), QT_TR_NOOP("Up and Down change the month")},
+        {Yearedit, QT_TR_NOOP("Year"),
+         QT_TR_NOOP("Type a year from 1 to 9999; Up and Down change the year")},
+        {Monthupdown, QT_TR_NOOP("Change month"),
+         QT_TR_NOOP("Steps to the next or the previous month")},
+        {Yearupdown, QT_TR_NOOP("Change year"),
+         QT_TR_NOOP("Steps to the next or the previous year")},
+        {Nowbutton, QT_TR_NOOP("Now"), QT_TR_NOOP("Show today")},
+        {Newedit, QT_TR_NOOP("New Moon"), QT_TR_NOOP("Day of the New Moon in this month, or None")},
+        {Firstquarteredit, QT_TR_NOOP("First Quarter"),
+         QT_TR_NOOP("Day of the First Quarter in this month, or None")},
+        {Fulledit, QT_TR_NOOP("Full Moon"),
+         QT_TR_NOOP("Day of the Full Moon in this month, or None")},
+        {Lastquarteredit, QT_TR_NOOP("Last Quarter"),
+         QT_TR_NOOP("Day of the Last Quarter in this month, or None")},
+        {About, QT_TR_NOOP("About"), QT_TR_NOOP("About Selenarium")},
+        {Image29, QT_TR_NOOP("Moon"), nullptr},  // described by the view, setSouthernView()
     };
     for (const auto& n : named) {
-        n.widget->setAccessibleName(QString::fromLatin1(n.name));
+        n.widget->setAccessibleName(tr(n.name));
         if (n.description)
-            n.widget->setAccessibleDescription(QString::fromLatin1(n.description));
+            n.widget->setAccessibleDescription(tr(n.description));
     }
     // The readout is named by its own text, which changes with the day.
-    Label7->setAccessibleDescription(QStringLiteral("Readout of the selected day"));
+    Label7->setAccessibleDescription(tr("Readout of the selected day"));
     // The captions over the boxes label them.
     Label1->setBuddy(Monthedit);
     Label2->setBuddy(Yearedit);
@@ -369,7 +402,7 @@ void TForm1::describeForAssistiveTechnology()
     Label5->setBuddy(Fulledit);
     Label6->setBuddy(Lastquarteredit);
     for (int n = 1; n <= 28; ++n)
-        Image[n - 1]->setAccessibleName(QStringLiteral("Moon picture %1").arg(n));
+        Image[n - 1]->setAccessibleName(tr("Moon picture %1").arg(n));
     // Moving through the days, a screen reader hears each one's readout.
     Calendar1->setSelectionDetail([this] { return Label7->text(); });
     Calendar1->setDayTip([this](int day) { return dayTip(day); });
@@ -508,6 +541,32 @@ QString TForm1::dayTip(int day) const
                        locale_.locale(), QTimeZone::systemTimeZone());
 }
 
+QString TForm1::readoutText(const std::string& english) const
+{
+    const monthview::Readout& r = model_.view.lastReadout();
+    // The design text, until the first readout.
+    if (english != r.line)
+        return QString::fromStdString(english);
+    // The phase in words; in English exactly the logic's own line.
+    static const char* const words[] = {
+        nullptr, QT_TRANSLATE_NOOP("Readout", "Waxing"), QT_TRANSLATE_NOOP("Readout", "Waning"),
+        QT_TRANSLATE_NOOP("Readout", "Full"), QT_TRANSLATE_NOOP("Readout", "New")};
+    static const char* const gibbous[] = {nullptr, QT_TRANSLATE_NOOP("Readout", "Waxing Gibbous"),
+                                          QT_TRANSLATE_NOOP("Readout", "Waning Gibbous"), nullptr,
+                                          nullptr};
+    const auto word = static_cast<std::size_t>(r.naming.word);
+    const char* phase =
+        word < std::size(words) ? (r.naming.gibbous ? gibbous : words)[word] : nullptr;
+    // A name no day is given (none, or a gibbous New) stays as the logic wrote it.
+    const QString name =
+        phase ? QCoreApplication::translate("Readout", phase) : QString::fromStdString(r.phase);
+    //: The readout under the grid, 13 px, from x = 8 to the window's right edge (367 px):
+    //: %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...),
+    //: %3 the Julian date, seven digits
+    return tr("Moon Phase = %1%  %2.  Julian date = %3")
+        .arg(QString::number(r.illuminated), name, QString::fromStdString(r.julianDate));
+}
+
 QPixmap TForm1::picture(int n) const
 {
     if (n < 1 || n > 28)
@@ -585,13 +644,14 @@ void TForm1::setSeenFromPlace(bool seen)
 void TForm1::describePicture()
 {
     if (seenFromPlace_ && !southern_ && skyPlace()) {
+        //: %1 is the place's name
         Image29->setAccessibleDescription(
-            QStringLiteral("The Moon on the selected day, as seen from %1").arg(skyPlace()->name));
+            tr("The Moon on the selected day, as seen from %1").arg(skyPlace()->name));
         return;
     }
     Image29->setAccessibleDescription(
-        QStringLiteral("The Moon on the selected day, as seen from the %1 hemisphere")
-            .arg(southern_ ? QStringLiteral("southern") : QStringLiteral("northern")));
+        southern_ ? tr("The Moon on the selected day, as seen from the southern hemisphere")
+                  : tr("The Moon on the selected day, as seen from the northern hemisphere"));
 }
 
 void TForm1::tellStoreFailed(const QString& text, const QString& reason)
@@ -602,8 +662,8 @@ void TForm1::tellStoreFailed(const QString& text, const QString& reason)
         return;
     toldStoreFailed_ = true;
     // Not modal: the clock and the controls go on while it is open.
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Selenarium"), text,
-                                QMessageBox::Ok, this);
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, tr("Selenarium"), text, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("storeFailure"));
     box->setInformativeText(reason);
     box->setWindowModality(Qt::NonModal);
@@ -623,10 +683,16 @@ controls::Edit* TForm1::phaseBox(ephemeris::PhaseKind kind, models::EditModel& m
                                  const monthview::layout::Place& at)
 {
     auto* box = edit<controls::DetailedEdit>(this, model, true, at);
+    box->setFont(i18n::fontForLanguage(box->font(), {tr("None")}));
+    //: What a phase box shows when the month has no such phase; 41 x 21 px box, bold 11 px
+    box->setWording([](const std::string& text) {
+        return text == "None" ? tr("None") : QString::fromStdString(text);
+    });
     box->setDetail([this, kind, box] {
         const std::optional<TipPlace> place = tipPlace();
-        return tips_.text(kind, Calendar1->model().Year(), Calendar1->model().Month(), box->text(),
-                          locale_.locale(), place ? &*place : nullptr, localDays_);
+        return tips_.text(kind, Calendar1->model().Year(), Calendar1->model().Month(),
+                          QString::fromStdString(box->model().Text()), locale_.locale(),
+                          place ? &*place : nullptr, localDays_);
     });
     return box;
 }
@@ -662,9 +728,11 @@ void TForm1::Timer1Timer()
     // One reading of the clock for both halves, so midnight cannot pair the
     // old day's date with the new day's time.
     const runtime::DateTime now = clock_();
-    caption_.setText(("The Date now is " + locale_.formatDate(now.date) + " and Time is " +
-                      locale_.formatTime(now.hour, now.minute, now.second))
-                         .toStdString());
+    //: The window's title, the clock: %1 the date in the short format, %2 the time
+    caption_.setText(
+        tr("The Date now is %1 and Time is %2")
+            .arg(locale_.formatDate(now.date), locale_.formatTime(now.hour, now.minute, now.second))
+            .toStdString());
 }
 
 void TForm1::AboutClick()

@@ -128,6 +128,8 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Tells the user, once a run, that a choice is kept for this run only.
     void tellStoreFailed(const QString& text, const QString& reason);
+    // The readout line in the user's language, from the parts of the last readout.
+    QString readoutText(const std::string& english) const;
     controls::Edit* phaseBox(ephemeris::PhaseKind kind, models::EditModel& model,
                              const monthview::layout::Place& at);
 

@@ -4,30 +4,30 @@
 #include "platform/errorreport.h"
 #include "monthview/aboutbox.h"
 #include "selenarium_images.h"
+#include "translations.h"
 
 #include <QGuiApplication>
 #include <QShowEvent>
 #include <QWindow>
 #include <QTextOption>
 
-const char* const TAboutBox::memoLines[17] = {
-    "This calendar will show years from 0001 to 9999, although the ",
-    "dates will be notional prior to the introduction of the Gregorian ",
-    "Calendar in 1582.",
-    "",
-    "Use the spin buttons to change the month and year, years can also ",
-    "be entered directly.  Note that the year will change automatically ",
-    "when spinning the months between December and January.",
-    "",
-    "Phase percentages are calculated for 1200 hours UST, but if the",
-    "true time of a Quarter/Full/New phase is very close to midnight, the",
-    "date shown may on rare occasions be the next or previous day.  If",
-    "there are two identical phases in a month, the later one will be ",
-    "displayed.  Be aware that dates are calculated for UST, and the ",
-    "moon icon indication is for the Northern hemisphere.",
-    "",
-    "Moon phase calculations use formulae from the book Practical ",
-    "Astronomy With Your Calculator by Zembrath.  ",
+// Translated a paragraph at a time: another language breaks its own lines,
+// or leaves them to the memo's wrapping.
+const char* const TAboutBox::memoParagraphs[4] = {
+    QT_TR_NOOP("This calendar will show years from 0001 to 9999, although the \n"
+               "dates will be notional prior to the introduction of the Gregorian \n"
+               "Calendar in 1582."),
+    QT_TR_NOOP("Use the spin buttons to change the month and year, years can also \n"
+               "be entered directly.  Note that the year will change automatically \n"
+               "when spinning the months between December and January."),
+    QT_TR_NOOP("Phase percentages are calculated for 1200 hours UST, but if the\n"
+               "true time of a Quarter/Full/New phase is very close to midnight, the\n"
+               "date shown may on rare occasions be the next or previous day.  If\n"
+               "there are two identical phases in a month, the later one will be \n"
+               "displayed.  Be aware that dates are calculated for UST, and the \n"
+               "moon icon indication is for the Northern hemisphere."),
+    QT_TR_NOOP("Moon phase calculations use formulae from the book Practical \n"
+               "Astronomy With Your Calculator by Zembrath.  "),
 };
 
 namespace {
@@ -47,14 +47,17 @@ TAboutBox::TAboutBox(std::function<QPixmap(int)> pictures, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
+    //: Title of the About box
+    setWindowTitle(tr("About"));
     setFixedSize(clientWidth, clientHeight);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    //: The About box's button that closes it; 75 x 25 px
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setGeometry(140, 315, 75, 25);
     OKButton->setDefault(true);
+    OKButton->setFont(i18n::fontForLanguage(OKButton->font(), {OKButton->text()}));
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
     Panel1 = new QFrame(this);
@@ -63,7 +66,8 @@ TAboutBox::TAboutBox(std::function<QPixmap(int)> pictures, QWidget* parent)
     Panel1->setLineWidth(2);
     QFont bold = font();
     bold.setBold(true);
-    Panel1->setFont(bold);
+    Panel1->setFont(
+        i18n::fontForLanguage(bold, {tr("Version %1"), tr("Free software, with no warranty")}));
 
     auto source = [pictures = std::move(pictures)](int n) {
         return n == designPicture ? selenarium::images::picture(
@@ -71,12 +75,17 @@ TAboutBox::TAboutBox(std::function<QPixmap(int)> pictures, QWidget* parent)
                                   : pictures(n);
     };
     ProgramIcon = new controls::Picture(source, designPicture, Panel1);
-    ProgramIcon->setGeometry(9, 8, 40, 40);
-    ProductName = new controls::Label("Selenarium", Panel1);
+    // In a language read from right to left the icon leads from the right.
+    ProgramIcon->setGeometry(isRightToLeft() ? Panel1->width() - 9 - 40 : 9, 8, 40, 40);
+    //: The program's name, in bold over the About box's text
+    ProductName = new controls::Label(tr("Selenarium").toStdString(), Panel1);
     centreOn(ProductName, 94, 159, 4);
-    Version = new controls::Label("Version " SELENARIUM_VERSION, Panel1);
+    //: %1 is the version number, 1.2.1
+    Version = new controls::Label(
+        tr("Version %1").arg(QStringLiteral(SELENARIUM_VERSION)).toStdString(), Panel1);
     centreOn(Version, 141, 76, 22);
-    Notice = new controls::Label("Free software, with no warranty", Panel1);
+    //: The maker's notice, one line of at most 330 px in bold 11 px
+    Notice = new controls::Label(tr("Free software, with no warranty").toStdString(), Panel1);
     centreOn(Notice, 87, 172, 40);
 
     Memo1 = new QPlainTextEdit(Panel1);
@@ -94,21 +103,23 @@ TAboutBox::TAboutBox(std::function<QPixmap(int)> pictures, QWidget* parent)
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QStringList lines;
-    for (const char* line : memoLines)
-        lines << QString::fromLatin1(line);
-    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    QStringList paragraphs;
+    for (const char* paragraph : memoParagraphs)
+        paragraphs << tr(paragraph);
+    Memo1->setFont(i18n::fontForLanguage(Memo1->font(), paragraphs));
+    Memo1->setPlainText(paragraphs.join(QStringLiteral("\n\n")));
 
     setTabOrder(OKButton, Memo1);
 
     // For assistive technology: what the box is, and what its parts are; the
     // memo's text is read through the memo itself.
-    setAccessibleName(QStringLiteral("About Selenarium"));
-    setAccessibleDescription(ProductName->text() + QStringLiteral(", ") + Version->text() +
-                             QStringLiteral(". ") + Notice->text());
-    ProgramIcon->setAccessibleName(QStringLiteral("Moon"));
-    ProgramIcon->setAccessibleDescription(QStringLiteral("The Moon running through its phases"));
-    Memo1->setAccessibleName(QStringLiteral("How the calendar works"));
+    setAccessibleName(tr("About Selenarium"));
+    //: The About box as a screen reader describes it: name, version, notice
+    setAccessibleDescription(
+        tr("%1, %2. %3").arg(ProductName->text(), Version->text(), Notice->text()));
+    ProgramIcon->setAccessibleName(tr("Moon"));
+    ProgramIcon->setAccessibleDescription(tr("The Moon running through its phases"));
+    Memo1->setAccessibleName(tr("How the calendar works"));
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(75);

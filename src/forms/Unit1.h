@@ -24,7 +24,8 @@ public:
     // `pictures` gives picture n (1 to 28) of the main window's store.
     explicit TAboutBox(std::function<QPixmap(int)> pictures, QWidget* parent = nullptr);
 
-    static const char* const memoLines[17];
+    // The memo's text, a paragraph an entry, its lines broken as written.
+    static const char* const memoParagraphs[4];
 
     int moonstep() const { return moonstep_; }
 

@@ -10,6 +10,7 @@
 #include "runtime/constants.h"
 
 #include <QCalendar>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QRegularExpression>
 
@@ -19,6 +20,16 @@
 namespace {
 
 using constants::minutesPerDay;
+
+QString phaseName(ephemeris::PhaseKind kind)
+{
+    // The names the tooltips give, in the user's language.
+    [[maybe_unused]] static const char* const names[] = {
+        QT_TRANSLATE_NOOP("PhaseTips", "New Moon"), QT_TRANSLATE_NOOP("PhaseTips", "First Quarter"),
+        QT_TRANSLATE_NOOP("PhaseTips", "Full Moon"),
+        QT_TRANSLATE_NOOP("PhaseTips", "Last Quarter")};
+    return QCoreApplication::translate("PhaseTips", ephemeris::phaseNames(kind).name);
+}
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b < 0 ? 1 : 0); }
 
@@ -83,23 +94,54 @@ QString zoneTimeOf(long double jdUT, const QLocale& locale, const QTimeZone& zon
     return zoneTime(minuteOf(jdUT), locale, zone);
 }
 
+QString tip(const char* text) { return QCoreApplication::translate("PhaseTips", text); }
+
+//: A point of the compass where the Sun stands, after "in the" in English
 QString compassPoint(long double azimuth)
 {
     static const char* const points[] = {
-        "north", "north-northeast", "northeast", "east-northeast",
-        "east",  "east-southeast",  "southeast", "south-southeast",
-        "south", "south-southwest", "southwest", "west-southwest",
-        "west",  "west-northwest",  "northwest", "north-northwest"};
+        QT_TRANSLATE_NOOP("Compass", "north"),     QT_TRANSLATE_NOOP("Compass", "north-northeast"),
+        QT_TRANSLATE_NOOP("Compass", "northeast"), QT_TRANSLATE_NOOP("Compass", "east-northeast"),
+        QT_TRANSLATE_NOOP("Compass", "east"),      QT_TRANSLATE_NOOP("Compass", "east-southeast"),
+        QT_TRANSLATE_NOOP("Compass", "southeast"), QT_TRANSLATE_NOOP("Compass", "south-southeast"),
+        QT_TRANSLATE_NOOP("Compass", "south"),     QT_TRANSLATE_NOOP("Compass", "south-southwest"),
+        QT_TRANSLATE_NOOP("Compass", "southwest"), QT_TRANSLATE_NOOP("Compass", "west-southwest"),
+        QT_TRANSLATE_NOOP("Compass", "west"),      QT_TRANSLATE_NOOP("Compass", "west-northwest"),
+        QT_TRANSLATE_NOOP("Compass", "northwest"), QT_TRANSLATE_NOOP("Compass", "north-northwest")};
     const int k = static_cast<int>(std::floor(azimuth / 22.5L + 0.5L)) % 16;
-    return QString::fromLatin1(points[k < 0 ? k + 16 : k]);
+    return QCoreApplication::translate("Compass", points[k < 0 ? k + 16 : k]);
+}
+
+// The eclipses' names, in the user's language.
+QString eclipseName(ephemeris::EclipseKind kind)
+{
+    [[maybe_unused]] static const char* const titles[] = {
+        QT_TRANSLATE_NOOP("PhaseTips", "Penumbral lunar eclipse"),
+        QT_TRANSLATE_NOOP("PhaseTips", "Partial lunar eclipse"),
+        QT_TRANSLATE_NOOP("PhaseTips", "Total lunar eclipse"),
+        QT_TRANSLATE_NOOP("PhaseTips", "Partial solar eclipse"),
+        QT_TRANSLATE_NOOP("PhaseTips", "Annular solar eclipse"),
+        QT_TRANSLATE_NOOP("PhaseTips", "Total solar eclipse"),
+        QT_TRANSLATE_NOOP("PhaseTips", "Hybrid solar eclipse")};
+    return tip(ephemeris::eclipseTitle(kind).data());
+}
+
+// What a solar eclipse is where the user is: "Partial", "Total", ...
+//: A solar eclipse as seen from one place: partial, annular, total
+QString localKind(const QString& word)
+{
+    [[maybe_unused]] static const char* const kinds[] = {
+        QT_TRANSLATE_NOOP("EclipseSeen", "Partial"), QT_TRANSLATE_NOOP("EclipseSeen", "Annular"),
+        QT_TRANSLATE_NOOP("EclipseSeen", "Total"), QT_TRANSLATE_NOOP("EclipseSeen", "Hybrid")};
+    return QCoreApplication::translate("EclipseSeen", word.toLatin1().constData());
 }
 
 QString eclipseNote(const ephemeris::Eclipse& e, const QLocale& locale, const QTimeZone& zone,
                     const TipPlace* place)
 {
-    QString text = QStringLiteral("\n%1, greatest %2")
-                       .arg(QString::fromLatin1(ephemeris::eclipseTitle(e.kind).data()),
-                            zoneTime(e.minute, locale, zone));
+    //: An eclipse and the local time of its greatest phase
+    QString text = u'\n' + tip(QT_TRANSLATE_NOOP("PhaseTips", "%1, greatest %2"))
+                               .arg(eclipseName(e.kind), zoneTime(e.minute, locale, zone));
     if (!place)
         return text;
     const QString& name = place->name;
@@ -107,43 +149,52 @@ QString eclipseNote(const ephemeris::Eclipse& e, const QLocale& locale, const QT
         const ephemeris::LunarEclipseSeen seen = ephemeris::lunarEclipseSeen(e, place->place);
         switch (seen.visibility) {
         case ephemeris::LunarEclipseSeen::Visibility::None:
-            return text + QStringLiteral("\nNot visible from %1 (the Moon is below the horizon)")
-                              .arg(name);
+            //: %1 the user's place (Berlin)
+            return text + u'\n' +
+                   tip(QT_TRANSLATE_NOOP("PhaseTips",
+                                         "Not visible from %1 (the Moon is below the horizon)"))
+                       .arg(name);
         case ephemeris::LunarEclipseSeen::Visibility::Fully:
-            return text + QStringLiteral("\nVisible from %1").arg(name);
+            return text + u'\n' + tip(QT_TRANSLATE_NOOP("PhaseTips", "Visible from %1")).arg(name);
         case ephemeris::LunarEclipseSeen::Visibility::Partly:
             break;
         }
-        text += QStringLiteral("\nPartly visible from %1").arg(name);
+        text += u'\n' + tip(QT_TRANSLATE_NOOP("PhaseTips", "Partly visible from %1")).arg(name);
         QStringList when;
         if (!std::isnan(seen.moonrise))
-            when << QStringLiteral("the Moon rises at %1")
+            when << tip(QT_TRANSLATE_NOOP("PhaseTips", "the Moon rises at %1"))
                         .arg(zoneTimeOf(seen.moonrise, locale, zone));
         if (!std::isnan(seen.moonset))
-            when << QStringLiteral("the Moon sets at %1")
+            when << tip(QT_TRANSLATE_NOOP("PhaseTips", "the Moon sets at %1"))
                         .arg(zoneTimeOf(seen.moonset, locale, zone));
         return when.isEmpty() ? text
                               : text + QStringLiteral(" (%1)").arg(when.join(QStringLiteral(", ")));
     }
     const ephemeris::SolarEclipseSeen seen = ephemeris::solarEclipseSeen(e, place->place);
     if (!seen.seen)
-        return text + QStringLiteral("\nNot visible from %1").arg(name);
+        return text + u'\n' + tip(QT_TRANSLATE_NOOP("PhaseTips", "Not visible from %1")).arg(name);
     const std::string_view kind = ephemeris::eclipseKindName(seen.kind);
     QString local = QString::fromLatin1(kind.substr(kind.find('_') + 1).data(),
                                         static_cast<int>(kind.size() - kind.find('_') - 1));
     local[0] = local[0].toUpper();
-    text += QStringLiteral("\n%1 from %2, %3 to %4, greatest %5\n%6 % of the Sun covered, the Sun "
-                           "%7\u00b0 high in the %8")
-                .arg(local, name, zoneTimeOf(seen.c1, locale, zone),
+    //: The eclipse where the user is: %1 its kind (Partial), %2 the place, %3 and %4 its
+    //: start and end, %5 its greatest phase; %6 the share of the Sun covered, %7 the
+    //: Sun's altitude in degrees, %8 a point of the compass (southeast)
+    text += u'\n' +
+            tip(QT_TRANSLATE_NOOP("PhaseTips", "%1 from %2, %3 to %4, greatest %5\n%6 % of the Sun "
+                                               "covered, the Sun %7\u00b0 high in the %8"))
+                .arg(localKind(local), name, zoneTimeOf(seen.c1, locale, zone),
                      zoneTimeOf(seen.c4, locale, zone), zoneTimeOf(seen.greatest, locale, zone),
                      locale.toString(static_cast<int>(std::lround(seen.obscuration * 100))),
                      locale.toString(static_cast<int>(std::lround(seen.sunAltitude))),
                      compassPoint(seen.sunAzimuth));
     if (!std::isnan(seen.sunrise))
-        text += QStringLiteral("\nThe Sun rises at %1, after the eclipse begins")
+        text += u'\n' +
+                tip(QT_TRANSLATE_NOOP("PhaseTips", "The Sun rises at %1, after the eclipse begins"))
                     .arg(zoneTimeOf(seen.sunrise, locale, zone));
     if (!std::isnan(seen.sunset))
-        text += QStringLiteral("\nThe Sun sets at %1, before the eclipse ends")
+        text += u'\n' +
+                tip(QT_TRANSLATE_NOOP("PhaseTips", "The Sun sets at %1, before the eclipse ends"))
                     .arg(zoneTimeOf(seen.sunset, locale, zone));
     return text;
 }
@@ -162,22 +213,28 @@ QString fullMoonNote(const ephemeris::PhaseInstant& full, const QLocale& locale,
     const ephemeris::FullMoonSize size = ephemeris::fullMoonSize(full);
     const QString km = locale.toString(static_cast<qlonglong>(std::llround(size.distanceKm)));
     if (size.size == ephemeris::MoonSize::Supermoon)
-        text += QStringLiteral("\nA supermoon, %1 km from the Earth").arg(km);
+        //: %1 the Moon's distance in km
+        text += u'\n' +
+                tip(QT_TRANSLATE_NOOP("PhaseTips", "A supermoon, %1 km from the Earth")).arg(km);
     else if (size.size == ephemeris::MoonSize::Micromoon)
-        text += QStringLiteral("\nA micromoon, %1 km from the Earth").arg(km);
+        text += u'\n' +
+                tip(QT_TRANSLATE_NOOP("PhaseTips", "A micromoon, %1 km from the Earth")).arg(km);
     const ephemeris::PhaseInstant previous =
         ephemeris::phaseInstant(full.lunation - 1, ephemeris::FullMoon);
     const bool inUT = monthIndex(full.minute) == monthIndex(previous.minute);
     const bool inZone = monthIndex(localMinute(full.minute, zone)) ==
                         monthIndex(localMinute(previous.minute, zone));
     if (inUT && inZone)
-        text += QStringLiteral("\nA blue moon, the month's second Full Moon");
+        text += u'\n' +
+                tip(QT_TRANSLATE_NOOP("PhaseTips", "A blue moon, the month's second Full Moon"));
     else if (inUT)
-        text += QStringLiteral("\nA blue moon in UT, the month's second Full Moon there (not in "
-                               "your time zone)");
+        text +=
+            u'\n' + tip(QT_TRANSLATE_NOOP("PhaseTips", "A blue moon in UT, the month's second "
+                                                       "Full Moon there (not in your time zone)"));
     else if (inZone)
-        text += QStringLiteral("\nA blue moon in your time zone, the month's second Full Moon "
-                               "there (not in UT)");
+        text +=
+            u'\n' + tip(QT_TRANSLATE_NOOP("PhaseTips", "A blue moon in your time zone, the month's "
+                                                       "second Full Moon there (not in UT)"));
     return text;
 }
 
@@ -269,7 +326,9 @@ QString instantText(std::int64_t utMinute, int year, int month, const QLocale& l
                            .arg(minutes / 60, 2, 10, QLatin1Char('0'))
                            .arg(minutes % 60, 2, 10, QLatin1Char('0'));
     }
-    return QStringLiteral("%1, %2 %3 (%4 UT)")
+    //: An instant: %1 the long date, %2 the local time, %3 the time zone's
+    //: abbreviation, %4 the time in UT
+    return QCoreApplication::translate("PhaseTips", "%1, %2 %3 (%4 UT)")
         .arg(locale.toString(date, locale.dateFormat(QLocale::LongFormat), reading),
              timeText(local, locale), abbreviation, timeText(utMinute, locale));
 }
@@ -326,18 +385,22 @@ QString phaseTipText(ephemeris::PhaseKind kind, int year, int month, const QStri
     bool number = false;
     const int day = boxText.toInt(&number);
     const calendar::BoxInstants box = calendar::boxInstants(kind, year, month, number ? day : 0);
-    const QString name = QString::fromLatin1(ephemeris::phaseNames(kind).name);
+    const QString name = phaseName(kind);
     QStringList lines;
     for (std::size_t k = 0; k < box.instants.size(); ++k) {
         const QString when = instantText(box.instants[k].minute, year, month, locale, zone) +
                              notesOf(box.instants[k], locale, zone, place);
+        //: A line of a phase box's tooltip: %1 the phase (Full Moon), %2 its instant
         if (!box.beforeAfter)
-            lines << name + QStringLiteral(": ") + when;
+            lines << QCoreApplication::translate("PhaseTips", "%1: %2").arg(name, when);
+        //: Where the month has no such phase: the one before it; %1 the phase, %2 its instant
+        else if (k == 0)
+            lines << QCoreApplication::translate("PhaseTips", "%1 before this month: %2")
+                         .arg(name, when);
+        //: Where the month has no such phase: the one after it; %1 the phase, %2 its instant
         else
-            lines << name +
-                         (k == 0 ? QStringLiteral(" before this month: ")
-                                 : QStringLiteral(" after this month: ")) +
-                         when;
+            lines << QCoreApplication::translate("PhaseTips", "%1 after this month: %2")
+                         .arg(name, when);
     }
     // The box counts its day by the Moon at 12:00 UT; within minutes of
     // midnight that is the neighbouring day of the instant's own UT date.

@@ -2,12 +2,14 @@
 
 #include "platformchoice.h"
 #include "selenarium_images.h"
+#include "translations.h"
 
 #include <QCommandLineParser>
 #include <QIcon>
 #include <QPixmap>
 
 #include <cstdio>
+#include <optional>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -92,7 +94,9 @@ QString oneLine(const QString& complaint)
         else
             text += c;
     }
-    return QStringLiteral("selenarium: %1 Try selenarium --help.").arg(text);
+    //: A line on standard error: %1 what is wrong with the command line
+    return QCoreApplication::translate("CommandLine", "selenarium: %1 Try selenarium --help.")
+        .arg(text);
 }
 
 }  // namespace
@@ -100,12 +104,21 @@ QString oneLine(const QString& complaint)
 CommandLine readCommandLine(int argc, char** argv)
 {
     nameApplication();
+    // The parser's texts and ours in the user's language: an application of
+    // a moment carries the translations, before the real one exists.
+    int earlyArgc = 1;
+    char name[] = "selenarium";  // as the help names the program
+    char* earlyArgv[] = {name, nullptr};
+    std::optional<QCoreApplication> early;
+    if (!QCoreApplication::instance())
+        early.emplace(earlyArgc, earlyArgv);
+    const i18n::Translations translations(i18n::userLanguage());
     QStringList arguments;
     for (int k = 0; k < argc; ++k)
         arguments += QString::fromLocal8Bit(argv[k]);
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("A desktop calendar with the phases of the Moon.\n"
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "A desktop calendar with the phases of the Moon.\n"
                        "Qt's own options, such as -platform and -style, apply too."));
     // Qt's options are single-dash words (-platform, -style): so are ours.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -143,7 +156,7 @@ CommandLine readCommandLine(int argc, char** argv)
         tell(QStringLiteral("Selenarium %1").arg(QStringLiteral(SELENARIUM_VERSION)), false);
         line.exitCode = 0;
     } else if (!parser.positionalArguments().isEmpty()) {
-        tell(oneLine(QStringLiteral("Unexpected argument '%1'.")
+        tell(oneLine(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
                          .arg(parser.positionalArguments().first())),
              true);
         line.exitCode = 2;

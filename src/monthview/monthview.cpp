@@ -49,28 +49,42 @@ std::int64_t illuminatedPercent(double F)
     return static_cast<std::int64_t>(std::rint(static_cast<long double>(F) * 100.0L));
 }
 
-std::string phaseName(std::int32_t agepercent, double F, std::uint16_t day,
-                      std::string_view newText, std::string_view fullText)
+PhaseNaming phaseNaming(std::int32_t agepercent, double F, std::uint16_t day,
+                        std::string_view newText, std::string_view fullText)
 {
-    std::string name;
+    PhaseNaming naming;
     if (agepercent < 50)
-        name = "Waxing";
+        naming.word = PhaseWord::waxing;
     if (agepercent > 50 && agepercent < 100)
-        name = "Waning";
+        naming.word = PhaseWord::waning;
     if (agepercent == 50)
-        name = "Full";
+        naming.word = PhaseWord::full;
     if (agepercent == 100)
-        name = "New";
+        naming.word = PhaseWord::newMoon;
     const std::string dayText = std::to_string(day);
     if (dayText == newText)
-        name = "New";
+        naming.word = PhaseWord::newMoon;
     if (dayText == fullText)
-        name = "Full";
-    if (F > 0.5 && name != "Full")
+        naming.word = PhaseWord::full;
+    naming.gibbous = F > 0.5 && naming.word != PhaseWord::full;
+    return naming;
+}
+
+std::string phaseText(PhaseNaming naming)
+{
+    static const char* const words[] = {"", "Waxing", "Waning", "Full", "New"};
+    std::string name = words[static_cast<int>(naming.word)];
+    if (naming.gibbous)
         name += " Gibbous";
     if (name.size() > 15)
         name.resize(15);
     return name;
+}
+
+std::string phaseName(std::int32_t agepercent, double F, std::uint16_t day,
+                      std::string_view newText, std::string_view fullText)
+{
+    return phaseText(phaseNaming(agepercent, F, day, newText, fullText));
 }
 
 Readout computeReadout(ephemeris::Lunar& lunar, std::uint16_t day, std::uint16_t month,
@@ -81,10 +95,12 @@ Readout computeReadout(ephemeris::Lunar& lunar, std::uint16_t day, std::uint16_t
     lunar.CalculateV();
     r.agepercent = agePercent(lunar.V);
     r.picture = pictureForAge(r.agepercent);
-    r.phase = phaseName(r.agepercent, lunar.F, day, newText, fullText);
+    r.naming = phaseNaming(r.agepercent, lunar.F, day, newText, fullText);
+    r.phase = phaseText(r.naming);
     r.illuminated = illuminatedPercent(lunar.F);
+    r.julianDate = runtime::floatToStr(lunar.JD);
     r.line = "Moon Phase = " + std::to_string(r.illuminated) + "%  " + r.phase +
-             ".  Julian date = " + runtime::floatToStr(lunar.JD);
+             ".  Julian date = " + r.julianDate;
     return r;
 }
 

@@ -24,6 +24,21 @@ int pictureForAge(std::int32_t agepercent);
 std::int32_t agePercent(double V);
 std::int64_t illuminatedPercent(double F);
 
+// The phase of a day in words: the age's word, then the New and Full boxes'
+// override, and "Gibbous" when more than half the disc is lit (never after
+// "Full"). Kept apart from its English text so that a window in another
+// language can name it.
+enum class PhaseWord { none, waxing, waning, full, newMoon };
+struct PhaseNaming {
+    PhaseWord word = PhaseWord::none;
+    bool gibbous = false;
+    bool operator==(const PhaseNaming&) const = default;
+};
+PhaseNaming phaseNaming(std::int32_t agepercent, double F, std::uint16_t day,
+                        std::string_view newText, std::string_view fullText);
+// Its English text, cut at 15 characters.
+std::string phaseText(PhaseNaming naming);
+
 // The phase name of a day: from the age, then the New and Full boxes, then
 // " Gibbous" when more than half the disc is lit (never after "Full").
 std::string phaseName(std::int32_t agepercent, double F, std::uint16_t day,
@@ -32,7 +47,9 @@ std::string phaseName(std::int32_t agepercent, double F, std::uint16_t day,
 struct Readout {
     std::int32_t agepercent = 0;
     std::int64_t illuminated = 0;  // percent of the disc lit
+    PhaseNaming naming;
     std::string phase;
+    std::string julianDate;  // JD as the line prints it
     std::string line;
     int picture = 0;
 };

@@ -64,6 +64,7 @@ void MonthView::Calendar1Change()
                                      state_.curyear, c_.Newedit.Text(), c_.Fulledit.Text());
     state_.agepercent = r.agepercent;
     SetGlyph();
+    readout_ = r;
     c_.Label7.setText(r.line);
 }
 

@@ -7,6 +7,7 @@
 #include "models/models.h"
 #include "ephemeris/ephemeris.h"
 #include "runtime/runtime.h"
+#include "monthview/monthview.h"
 
 #include <cstdint>
 #include <functional>
@@ -81,6 +82,10 @@ public:
     const Counts& counts() const { return counts_; }
     void resetCounts() { counts_ = {}; }
 
+    // What the readout line last said, in parts, for a window that words it
+    // in another language; Label7's text is its English wording.
+    const Readout& lastReadout() const { return readout_; }
+
 private:
     void Leap();
     void takeToday(const runtime::DateTime& now);
@@ -91,6 +96,7 @@ private:
     Services services_;
     SharedState state_;
     Counts counts_;
+    Readout readout_;
     bool inYeareditChange_ = false;
 };
 

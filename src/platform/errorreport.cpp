@@ -3,6 +3,7 @@
 #include "platform/desktop.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QShowEvent>
@@ -63,7 +64,16 @@ void reportError(const QString& message)
 {
     // A copy: a reporter may install another one while it runs.
     const ErrorReporter reporter = currentReporter();
-    reporter(errorReportText(message));
+    // The errors a user can meet, in the user's language; any other as raised.
+    static const char* const known[] = {
+        //: The error box at the end of the calendar, year 9999
+        QT_TRANSLATE_NOOP("Errors", "Invalid argument to date encode."),
+        QT_TRANSLATE_NOOP("Errors", "Unknown error.")};
+    const QString text = errorReportText(message);
+    for (const char* source : known)
+        if (text == QLatin1String(source))
+            return reporter(QCoreApplication::translate("Errors", source));
+    reporter(text);
 }
 
 bool guarded(const std::function<void()>& action)

@@ -1,5 +1,6 @@
 #include "settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -25,6 +26,11 @@
 namespace platform {
 
 namespace {
+
+// Why a store failed, as the user reads it after "because": a clause in the
+// user's language. Translating is safe on the store's own thread.
+//: The reasons are clauses that follow "because" in the message about the settings
+QString reason(const char* text) { return QCoreApplication::translate("Settings", text); }
 
 // A key as the INI file writes it: a section and a name; the names the
 // program uses are plain, anything else is not written back.
@@ -148,15 +154,17 @@ QString makeFolder(const QString& dir)
         struct stat st;
         if (::stat(part.constData(), &st) == 0) {
             if (!S_ISDIR(st.st_mode))
-                return QStringLiteral("%1 is not a folder").arg(QFile::decodeName(part));
+                return reason(QT_TRANSLATE_NOOP("Settings", "%1 is not a folder"))
+                    .arg(QFile::decodeName(part));
             continue;
         }
         if (::mkdir(part.constData(), 0700) == 0)
             continue;
         if (errno == EEXIST)  // there, yet not found: a link to nothing
-            return QStringLiteral("%1 is a link to a folder that does not exist")
+            return reason(QT_TRANSLATE_NOOP("Settings",
+                                            "%1 is a link to a folder that does not exist"))
                 .arg(QFile::decodeName(part));
-        return QStringLiteral("the folder %1 could not be made: %2")
+        return reason(QT_TRANSLATE_NOOP("Settings", "the folder %1 could not be made: %2"))
             .arg(QFile::decodeName(part), errorText(errno));
     }
     return {};
@@ -175,7 +183,8 @@ QString whyNotWritable(const QString& dir)
     const int error = errno;
     ::close(fd);
     ::unlink(probe.constData());
-    return written ? QStringLiteral("the reason is not known") : errorText(error);
+    return written ? reason(QT_TRANSLATE_NOOP("Settings", "the reason is not known"))
+                   : errorText(error);
 }
 
 bool writeAll(int fd, const QByteArray& data)
@@ -201,7 +210,8 @@ QString writeFile(const QString& path, const QVariantMap& values)
     QString target = path;
     for (int hops = 0; QFileInfo(target).isSymLink(); ++hops) {
         if (hops == 16)
-            return QStringLiteral("%1 is a loop of symbolic links").arg(path);
+            return reason(QT_TRANSLATE_NOOP("Settings", "%1 is a loop of symbolic links"))
+                .arg(path);
         target = QFileInfo(target).symLinkTarget();
     }
     for (const QString& dir : {QFileInfo(path).absolutePath(), QFileInfo(target).absolutePath()})
@@ -210,23 +220,26 @@ QString writeFile(const QString& path, const QVariantMap& values)
     QLockFile lock(path + QStringLiteral(".lock"));
     if (!lock.tryLock(int(Settings::lockWait.count()))) {
         if (lock.error() == QLockFile::LockFailedError)
-            return QStringLiteral("another program holds the lock %1.lock").arg(path);
-        return QStringLiteral("the lock %1.lock could not be made: %2")
+            return reason(QT_TRANSLATE_NOOP("Settings", "another program holds the lock %1.lock"))
+                .arg(path);
+        return reason(QT_TRANSLATE_NOOP("Settings", "the lock %1.lock could not be made: %2"))
             .arg(path, whyNotWritable(QFileInfo(path).absolutePath()));
     }
     const QByteArray file = QFile::encodeName(target);
     struct stat st;
     const bool exists = ::stat(file.constData(), &st) == 0;
     if (exists && !S_ISREG(st.st_mode))
-        return QStringLiteral("%1 is not a plain file").arg(target);
+        return reason(QT_TRANSLATE_NOOP("Settings", "%1 is not a plain file")).arg(target);
     QByteArray temporary = file + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
-        return QStringLiteral("%1 could not be written: %2").arg(target, errorText(errno));
+        return reason(QT_TRANSLATE_NOOP("Settings", "%1 could not be written: %2"))
+            .arg(target, errorText(errno));
     const auto failed = [&](int error) {
         ::close(fd);
         ::unlink(temporary.constData());
-        return QStringLiteral("%1 could not be written: %2").arg(target, errorText(error));
+        return reason(QT_TRANSLATE_NOOP("Settings", "%1 could not be written: %2"))
+            .arg(target, errorText(error));
     };
     if (exists && ::fchmod(fd, st.st_mode & 07777) != 0)
         return failed(errno);
@@ -235,12 +248,14 @@ QString writeFile(const QString& path, const QVariantMap& values)
     if (::close(fd) != 0) {
         const int error = errno;
         ::unlink(temporary.constData());
-        return QStringLiteral("%1 could not be written: %2").arg(target, errorText(error));
+        return reason(QT_TRANSLATE_NOOP("Settings", "%1 could not be written: %2"))
+            .arg(target, errorText(error));
     }
     if (::rename(temporary.constData(), file.constData()) != 0) {
         const int error = errno;
         ::unlink(temporary.constData());
-        return QStringLiteral("%1 could not be written: %2").arg(target, errorText(error));
+        return reason(QT_TRANSLATE_NOOP("Settings", "%1 could not be written: %2"))
+            .arg(target, errorText(error));
     }
     return {};
 }
@@ -254,7 +269,8 @@ QString writeNative(const QVariantMap& values)
         store.setValue(it.key(), it.value());
     store.sync();
     if (store.status() != QSettings::NoError)
-        return QStringLiteral("the registry key %1 could not be written").arg(store.fileName());
+        return reason(QT_TRANSLATE_NOOP("Settings", "the registry key %1 could not be written"))
+            .arg(store.fileName());
     return {};
 }
 
@@ -292,7 +308,8 @@ struct Settings::Worker {
             QString why = refused;
             if (why.isEmpty()) {
 #ifdef Q_OS_WIN
-                why = native ? writeNative(values) : QStringLiteral("no file store on Windows");
+                why = native ? writeNative(values)
+                             : reason(QT_TRANSLATE_NOOP("Settings", "no file store on Windows"));
 #else
                 why = native ? writeNative(values) : writeFile(path, values);
 #endif
@@ -380,19 +397,22 @@ void Settings::load()
     struct stat st;
     if (::stat(file.constData(), &st) != 0) {
         if (errno != ENOENT && errno != ENOTDIR)
-            refused_ = QStringLiteral("%1 cannot be read: %2").arg(location_, errorText(errno));
+            refused_ = reason(QT_TRANSLATE_NOOP("Settings", "%1 cannot be read: %2"))
+                           .arg(location_, errorText(errno));
     } else if (!S_ISREG(st.st_mode)) {
-        refused_ = QStringLiteral("%1 is not a plain file").arg(location_);
+        refused_ = reason(QT_TRANSLATE_NOOP("Settings", "%1 is not a plain file")).arg(location_);
     } else if (st.st_size > maxFileSize) {
-        refused_ = QStringLiteral("%1 is larger than 1 MB").arg(location_);
+        refused_ = reason(QT_TRANSLATE_NOOP("Settings", "%1 is larger than 1 MB")).arg(location_);
     } else if (const int fd = ::open(file.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); fd < 0) {
-        refused_ = QStringLiteral("%1 cannot be read: %2").arg(location_, errorText(errno));
+        refused_ = reason(QT_TRANSLATE_NOOP("Settings", "%1 cannot be read: %2"))
+                       .arg(location_, errorText(errno));
     } else {
         const bool plain =
             ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= maxFileSize;
         ::close(fd);
         if (!plain) {
-            refused_ = QStringLiteral("%1 is not a plain file").arg(location_);
+            refused_ =
+                reason(QT_TRANSLATE_NOOP("Settings", "%1 is not a plain file")).arg(location_);
         } else {
             const QSettings store(location_, QSettings::IniFormat);
             for (const QString& key : store.allKeys())

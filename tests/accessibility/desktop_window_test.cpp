@@ -5,6 +5,7 @@
 #include "Unit1.h"
 #include "support/reported_errors.h"
 #include "support/window_fixture.h"
+#include "translations.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -15,6 +16,13 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QGlyphRun>
+#include <QScrollBar>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include "platform/errorreport.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -693,6 +701,134 @@ TEST_F(Scaled, TextsFitTheirControls)
               about->Memo1->viewport()->height());
     saveShot(about->grab(), QStringLiteral("about-%1.png").arg(form->devicePixelRatio()));
     about->hide();
+}
+
+QStringList translationFontWarnings;
+
+void collectTranslationFontWarnings(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (message.contains(QLatin1String("OpenType support missing")) ||
+        message.contains(QLatin1String("font"), Qt::CaseInsensitive))
+        translationFontWarnings << message;
+}
+
+// Every glyph of `text` from a face that has it.
+bool everyGlyphDrawn(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns())
+        for (const quint32 glyph : run.glyphIndexes())
+            if (glyph == 0)
+                return false;
+    return true;
+}
+
+// Every text of every language within its control at the design sizes, each
+// glyph from a face that has it, nothing said about fonts; the About box's
+// memo all in sight.
+TEST_F(Scaled, TranslatedTextsFit)
+{
+#ifndef SELENARIUM_TRANSLATIONS
+    GTEST_SKIP() << "built without Qt's Linguist tools: English only";
+#endif
+    const QStringList languages = i18n::shippedLanguages();
+    ASSERT_FALSE(languages.isEmpty());
+    const auto right = [](const QWidget* w) { return w->x() + w->width(); };
+    for (const QString& language : languages) {
+        SCOPED_TRACE(language.toStdString());
+        translationFontWarnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(collectTranslationFontWarnings);
+        {
+            const i18n::Translations translations{QLocale(language)};
+            ASSERT_FALSE(translations.language().isEmpty());
+            make(at(9999, 9, 28), language.toLatin1().constData());
+            activate();
+            const auto fits = [](const QWidget* w, const QString& text, int margin) {
+                EXPECT_LE(QFontMetricsF(w->font(), w).horizontalAdvance(text), w->width() - margin)
+                    << w->objectName().toStdString() << ": " << text.toStdString();
+                EXPECT_TRUE(everyGlyphDrawn(text, w->font())) << text.toStdString();
+            };
+            for (const controls::Edit* e :
+                 {form->Newedit, form->Firstquarteredit, form->Fulledit, form->Lastquarteredit})
+                fits(e, TForm1::tr("None"), 6);
+            fits(form->Nowbutton, TForm1::tr("Now"), 4);
+            fits(form->About, TForm1::tr("About"), 4);
+            EXPECT_LE(right(form->Label1), form->Monthupdown->x())
+                << form->Label1->text().toStdString();
+            EXPECT_LE(right(form->Label2), form->Yearupdown->x())
+                << form->Label2->text().toStdString();
+            for (const controls::Label* l : {form->Label1, form->Label2, form->Label3, form->Label4,
+                                             form->Label5, form->Label6})
+                EXPECT_TRUE(everyGlyphDrawn(l->text(), l->font())) << l->text().toStdString();
+            for (const controls::Label* l :
+                 {form->Label3, form->Label4, form->Label5, form->Label6}) {
+                EXPECT_GT(l->x(), form->Bevel3->x()) << l->text().toStdString();
+                EXPECT_LT(right(l), right(form->Bevel3)) << l->text().toStdString();
+            }
+            // The widest readout of each phase name.
+            for (const char* phase :
+                 {"Waxing", "Waning", "Full", "New", "Waxing Gibbous", "Waning Gibbous"}) {
+                const QString line =
+                    TForm1::tr("Moon Phase = %1%  %2.  Julian date = %3")
+                        .arg(QStringLiteral("100"), QCoreApplication::translate("Readout", phase),
+                             QStringLiteral("5373484"));
+                EXPECT_LE(QFontMetricsF(form->Label7->font(), form->Label7).horizontalAdvance(line),
+                          form->width() - form->Label7->x())
+                    << line.toStdString();
+                EXPECT_TRUE(everyGlyphDrawn(line, form->Label7->font())) << line.toStdString();
+            }
+            EXPECT_LE(right(form->Label7), form->width()) << form->Label7->text().toStdString();
+            form->grab();
+            // The About box: its labels within the panel, the memo wholly in sight.
+            about->show();
+            QApplication::processEvents();
+            for (const controls::Label* l : {about->ProductName, about->Version, about->Notice}) {
+                EXPECT_GE(l->x(), 0) << l->text().toStdString();
+                EXPECT_LE(right(l), about->Panel1->width()) << l->text().toStdString();
+                EXPECT_TRUE(everyGlyphDrawn(l->text(), l->font())) << l->text().toStdString();
+            }
+            fits(about->OKButton, about->OKButton->text(), 8);
+            const QTextDocument* doc = about->Memo1->document();
+            EXPECT_LE(doc->size().height(), about->Memo1->viewport()->height() + 0.5);
+            EXPECT_FALSE(about->Memo1->verticalScrollBar()->isVisible());
+            for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+                EXPECT_TRUE(everyGlyphDrawn(b.text(), about->Memo1->font()))
+                    << b.text().toStdString();
+            saveShot(about->grab(),
+                     QStringLiteral("about-%1-%2.png").arg(language).arg(form->devicePixelRatio()));
+            saveShot(form->grab(),
+                     QStringLiteral("main-%1-%2.png").arg(language).arg(form->devicePixelRatio()));
+            about->hide();
+            // The error box at the calendar's end: its text and its button in
+            // the language, the box read in the language's direction.
+            QString errorText, okText;
+            Qt::LayoutDirection errorDirection = Qt::LeftToRight;
+            QTimer::singleShot(0, form, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                errorText = box->text();
+                okText = box->button(QMessageBox::Ok)->text();
+                errorDirection = box->layoutDirection();
+                saveShot(
+                    box->grab(),
+                    QStringLiteral("error-%1-%2.png").arg(language).arg(form->devicePixelRatio()));
+                box->accept();
+            });
+            platform::reportError(QStringLiteral("Invalid argument to date encode"));
+            EXPECT_EQ(errorText,
+                      QCoreApplication::translate("Errors", "Invalid argument to date encode."));
+            EXPECT_NE(errorText, QStringLiteral("Invalid argument to date encode."));
+            EXPECT_EQ(okText.remove(u'&'),
+                      QCoreApplication::translate("QPlatformTheme", "OK").remove(u'&'));
+            EXPECT_EQ(errorDirection, QApplication::layoutDirection());
+        }
+        qInstallMessageHandler(previous);
+        EXPECT_EQ(translationFontWarnings.join(u'\n').toStdString(), "");
+    }
 }
 
 }  // namespace

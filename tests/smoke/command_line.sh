@@ -5,6 +5,9 @@
 set -u
 program=$1 version=$2
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+# The cases below in the C locale's English, whatever the caller's language.
+unset LANGUAGE LC_MESSAGES LANG
+export LC_ALL=C.UTF-8
 ulimit -c 0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -69,6 +72,36 @@ run "--$long"
 run -platform no-such-platform
 [ "$status" != 0 ] && [ "$status" != 2 ] || fail "-platform no-such-platform: status $status"
 grep -q 'no-such-platform' "$work/err" || fail "-platform no-such-platform: Qt said: $(cat "$work/err")"
+
+# The user's language: LANGUAGE, LC_ALL, LC_MESSAGES and LANG choose it, Qt's
+# own texts included; a C or POSIX locale keeps the English byte for byte,
+# whatever LANGUAGE says. No locale need be installed for it.
+run --help
+cp "$work/out" "$work/english"
+# environment (|-separated) | args | status | a line of standard output or error
+languages=(
+    "LANG=de_DE.UTF-8|--help|0|Aufruf: selenarium [Optionen]"
+    "LANG=de_DE.UTF-8|--help|0|Ein Desktop-Kalender mit den Mondphasen."
+    "LANGUAGE=ja|LANG=de_DE.UTF-8|--help|0|月相を表示するデスクトップカレンダー。"
+    "LC_ALL=fr_FR.UTF-8|LANG=de_DE.UTF-8|extra|2|selenarium : Argument inattendu « extra ». Essayez selenarium --help."
+    "LC_MESSAGES=ru_RU.UTF-8|extra|2|selenarium: Неожиданный аргумент «extra». См. selenarium --help."
+)
+for c in "${languages[@]}"; do
+    IFS='|' read -ra f <<<"$c"
+    n=${#f[@]}
+    expect=${f[n - 1]} expect_status=${f[n - 2]} arg=${f[n - 3]}
+    env -u LC_ALL "${f[@]:0:n-3}" "$program" "$arg" >"$work/out" 2>"$work/err" </dev/null
+    status=$?
+    [ "$status" = "$expect_status" ] || fail "$c: status $status"
+    grep -qxF -- "$expect" "$work/out" "$work/err" ||
+        fail "$c: no line '$expect' in: $(cat "$work/out" "$work/err")"
+done
+for c in "LC_ALL=C|LANGUAGE=de" "LC_ALL=POSIX|LANGUAGE=fr" "LC_MESSAGES=C|LANG=de_DE.UTF-8|LANGUAGE=de" \
+         "LANG=en_GB.UTF-8" "LANG=C.UTF-8|LANGUAGE=ar"; do
+    IFS='|' read -ra f <<<"$c"
+    env -u LC_ALL "${f[@]}" "$program" --help >"$work/out" 2>"$work/err" </dev/null
+    cmp -s "$work/out" "$work/english" || fail "$c: the help is not the English one: $(cat "$work/out")"
+done
 
 [ "$failures" = 0 ] && echo "command line: all cases as expected"
 exit $((failures > 0))

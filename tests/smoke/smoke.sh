@@ -4,6 +4,9 @@
 # it shows, and it closes cleanly when asked.
 set -euo pipefail
 program=$1
+# The English window, whatever the caller's language.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 wm_delete=$2
 LAYOUT=$3
 shots=${4:-}

@@ -1,0 +1,127 @@
+#include "translations.h"
+
+#include "platform/scriptfont.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+
+#include <cstdlib>
+
+namespace i18n {
+
+namespace {
+
+constexpr const char* ownPrefix = ":/i18n";
+
+// Qt reads a language's direction from its translations; ours say it too,
+// for a language whose Qt files are missing.
+//: "RTL" for a language written right to left, "LTR" otherwise
+[[maybe_unused]] const char* const direction =
+    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+// The standard button of Qt's message boxes, for a language Qt's files lack.
+[[maybe_unused]] const char* const okButton = QT_TRANSLATE_NOOP("QPlatformTheme", "OK");
+
+bool english(const QLocale& language)
+{
+    return language.language() == QLocale::C || language.language() == QLocale::English;
+}
+
+// Qt's own texts: Debian's files, or those beside a deployed program.
+bool loadQt(QTranslator& translator, const QLocale& language)
+{
+    const QString beside = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() +
+                                                              QStringLiteral("/translations")
+                                                        : QString();
+    for (const QString& dir : {QLibraryInfo::path(QLibraryInfo::TranslationsPath), beside})
+        if (!dir.isEmpty() &&
+            translator.load(language, QStringLiteral("qtbase"), QStringLiteral("_"), dir))
+            return true;
+    return false;
+}
+
+QLocale& installedLanguage()
+{
+    static QLocale language = QLocale::c();
+    return language;
+}
+
+}  // namespace
+
+QLocale currentLanguage() { return installedLanguage(); }
+
+QFont fontForLanguage(const QFont& design, const QStringList& texts)
+{
+    return platform::fontForTexts(design, texts, installedLanguage());
+}
+
+QStringList shippedLanguages()
+{
+    QStringList languages;
+    for (const QFileInfo& file :
+         QDir(QLatin1String(ownPrefix)).entryInfoList({QStringLiteral("*.qm")}))
+        languages << file.completeBaseName().mid(int(qstrlen("selenarium_")));
+    return languages;
+}
+
+QLocale userLanguage()
+{
+#ifndef Q_OS_WIN
+    // The messages' locale as the C library sees it: C and POSIX ask for the
+    // untranslated program, whatever LANGUAGE says.
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(variable);
+        if (value.isEmpty())
+            continue;
+        if (value == "C" || value == "POSIX" || value.startsWith("C."))
+            return QLocale::c();
+        break;
+    }
+#endif
+    return QLocale::system();
+}
+
+Translations::Translations(const QLocale& language)
+{
+    if (english(language))
+        return;
+    auto own = std::make_unique<QTranslator>();
+    if (!own->load(language, QStringLiteral("selenarium"), QStringLiteral("_"),
+                   QLatin1String(ownPrefix)))
+        return;
+    language_ = own->language();
+    // Qt's first: ours, installed last, is asked first, and also words the
+    // few of Qt's texts a language's Qt files lack.
+    auto qt = std::make_unique<QTranslator>();
+    if (loadQt(*qt, language)) {
+        QCoreApplication::installTranslator(qt.get());
+        qt_ = std::move(qt);
+    }
+    installedLanguage() = language;
+    QCoreApplication::installTranslator(own.get());
+    own_ = std::move(own);
+    // Qt's own boxes, menus and tooltips take the application's face: one
+    // for the language's script too, or Qt tries the design face on it.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        applicationFont_ = QGuiApplication::font();
+        QGuiApplication::setFont(fontForLanguage(
+            *applicationFont_,
+            {QCoreApplication::translate("TForm1", "Calendar with the phases of the Moon")}));
+    }
+}
+
+Translations::~Translations()
+{
+    if (own_) {
+        QCoreApplication::removeTranslator(own_.get());
+        installedLanguage() = QLocale::c();
+        if (applicationFont_)
+            QGuiApplication::setFont(*applicationFont_);
+    }
+    if (qt_)
+        QCoreApplication::removeTranslator(qt_.get());
+}
+
+}  // namespace i18n

@@ -1,0 +1,175 @@
+// The window in the user's language: in the C locale and English ones every
+// text word for word as designed; in another, the logic's English worded in
+// that language from its parts.
+#include "Calunit.h"
+#include "Unit1.h"
+#include "support/window_fixture.h"
+#include "translations.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::at;
+
+class Language : public testsupport::WindowFixture {};
+
+const char* const memo = "This calendar will show years from 0001 to 9999, although the \n"
+                         "dates will be notional prior to the introduction of the Gregorian \n"
+                         "Calendar in 1582.\n"
+                         "\n"
+                         "Use the spin buttons to change the month and year, years can also \n"
+                         "be entered directly.  Note that the year will change automatically \n"
+                         "when spinning the months between December and January.\n"
+                         "\n"
+                         "Phase percentages are calculated for 1200 hours UST, but if the\n"
+                         "true time of a Quarter/Full/New phase is very close to midnight, the\n"
+                         "date shown may on rare occasions be the next or previous day.  If\n"
+                         "there are two identical phases in a month, the later one will be \n"
+                         "displayed.  Be aware that dates are calculated for UST, and the \n"
+                         "moon icon indication is for the Northern hemisphere.\n"
+                         "\n"
+                         "Moon phase calculations use formulae from the book Practical \n"
+                         "Astronomy With Your Calculator by Zembrath.  ";
+
+TEST_F(Language, EnglishEveryTextAsDesigned)
+{
+    for (const char* language : {"C", "en_GB", "en_US"}) {
+        SCOPED_TRACE(language);
+        const i18n::Translations translations{QLocale(QString::fromLatin1(language))};
+        EXPECT_EQ(translations.language(), QString());
+        make(at(2018, 2, 14, 14, 3, 27), language);  // February 2018 has no Full Moon
+        const struct {
+            QString shown;
+            const char* designed;
+        } texts[] = {
+            {form->Label1->text(), "Month"},
+            {form->Label2->text(), "Year"},
+            {form->Label3->text(), "New"},
+            {form->Label4->text(), "First Qtr"},
+            {form->Label5->text(), "Full"},
+            {form->Label6->text(), "Last Qtr"},
+            {form->Nowbutton->text(), "Now"},
+            {form->About->text(), "About"},
+            {form->southernViewAction->text(), "Southern hemisphere view"},
+            {form->accessibleName(), "Selenarium"},
+            {form->accessibleDescription(), "Calendar with the phases of the Moon"},
+            {form->Calendar1->accessibleName(), "Calendar"},
+            {form->Monthedit->accessibleDescription(), "Up and Down change the month"},
+            {form->Yearedit->accessibleDescription(),
+             "Type a year from 1 to 9999; Up and Down change the year"},
+            {form->Monthupdown->accessibleName(), "Change month"},
+            {form->Yearupdown->accessibleDescription(), "Steps to the next or the previous year"},
+            {form->Nowbutton->accessibleDescription(), "Show today"},
+            {form->Firstquarteredit->accessibleName(), "First Quarter"},
+            {form->Fulledit->accessibleDescription(),
+             "Day of the Full Moon in this month, or None"},
+            {form->About->accessibleDescription(), "About Selenarium"},
+            {form->Label7->accessibleDescription(), "Readout of the selected day"},
+            {form->Image[6]->accessibleName(), "Moon picture 7"},
+            {form->Image29->accessibleDescription(),
+             "The Moon on the selected day, as seen from the northern hemisphere"},
+            {about->windowTitle(), "About"},
+            {about->OKButton->text(), "OK"},
+            {about->ProductName->text(), "Selenarium"},
+            {about->Version->text(), "Version " SELENARIUM_VERSION},
+            {about->Notice->text(), "Free software, with no warranty"},
+            {about->accessibleName(), "About Selenarium"},
+            {about->accessibleDescription(),
+             "Selenarium, Version " SELENARIUM_VERSION ". Free software, with no warranty"},
+            {about->ProgramIcon->accessibleDescription(), "The Moon running through its phases"},
+            {about->Memo1->accessibleName(), "How the calendar works"},
+            {about->Memo1->toPlainText(), memo},
+        };
+        for (const auto& t : texts)
+            EXPECT_EQ(t.shown.toStdString(), t.designed);
+        // The captions where the design puts them.
+        EXPECT_EQ(form->Label3->pos(), QPoint(329, 50));
+        EXPECT_EQ(form->Label5->pos(), QPoint(332, 126));
+        activate();
+        EXPECT_EQ(form->Fulledit->text().toStdString(), "None");
+        EXPECT_EQ(form->Label7->text().toStdString(), form->logic().lastReadout().line);
+        QTest::mouseClick(form->Calendar1, Qt::LeftButton, {},
+                          form->Calendar1->dayRect(15).center());
+        EXPECT_EQ(form->Label7->text().toStdString(),
+                  "Moon Phase = 0%  New.  Julian date = 2458165");
+        form->Timer1Timer();
+        if (QLatin1String(language) == QLatin1String("en_GB")) {
+            EXPECT_EQ(form->windowTitle().toStdString(),
+                      "The Date now is 14/02/2018 and Time is 14:03:27");
+        }
+        EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("The Date now is ")));
+        EXPECT_EQ(
+            static_cast<controls::DetailedEdit*>(form->Newedit)->detail().left(10).toStdString(),
+            "New Moon: ");
+        EXPECT_TRUE(static_cast<controls::DetailedEdit*>(form->Fulledit)
+                        ->detail()
+                        .startsWith(QStringLiteral("Full Moon before this month: ")));
+        EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
+    }
+}
+
+// A language read from right to left: the window keeps its layout, read from
+// left to right, and its readout sentence, its dialogs and tooltips run the
+// language's way.
+TEST_F(Language, RightToLeftLanguagesKeepTheLayout)
+{
+#ifndef SELENARIUM_TRANSLATIONS
+    GTEST_SKIP() << "built without Qt's Linguist tools: English only";
+#endif
+    for (const char* language : {"ar", "fa"}) {
+        SCOPED_TRACE(language);
+        const i18n::Translations translations{QLocale(QString::fromLatin1(language))};
+        ASSERT_FALSE(translations.language().isEmpty());
+        EXPECT_EQ(QApplication::layoutDirection(), Qt::RightToLeft);
+        make(at(2018, 2, 14), language);
+        EXPECT_EQ(form->layoutDirection(), Qt::LeftToRight);
+        EXPECT_EQ(form->Monthedit->geometry(), QRect(72, 15, 69, 21));
+        EXPECT_EQ(form->Label7->layoutDirection(), Qt::RightToLeft);
+        EXPECT_EQ(about->layoutDirection(), Qt::RightToLeft);
+        EXPECT_EQ(form->Label7->x(), 8);
+    }
+    EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+// The logic writes English; the window words its readout, the phase boxes'
+// None, the tooltips and the clock in the language, and the logic still
+// judges its own English.
+TEST_F(Language, TheLogicsEnglishWordedInTheLanguage)
+{
+#ifndef SELENARIUM_TRANSLATIONS
+    GTEST_SKIP() << "built without Qt's Linguist tools: English only";
+#endif
+    const i18n::Translations translations{QLocale(QStringLiteral("de_DE"))};
+    ASSERT_EQ(translations.language(), QStringLiteral("de"));
+    make(at(2018, 2, 14, 14, 3, 27), "de_DE");
+    activate();
+    EXPECT_EQ(form->Fulledit->model().Text(), "None");
+    EXPECT_EQ(form->Fulledit->text().toStdString(), "Kein");
+    EXPECT_EQ(form->Label3->text().toStdString(), "Neum.");
+    QTest::mouseClick(form->Calendar1, Qt::LeftButton, {}, form->Calendar1->dayRect(15).center());
+    EXPECT_EQ(form->logic().lastReadout().line, "Moon Phase = 0%  New.  Julian date = 2458165");
+    EXPECT_EQ(form->Label7->text().toStdString(), "Phase 0 %  Neumond.  JD 2458165");
+    QTest::mouseClick(form->Calendar1, Qt::LeftButton, {}, form->Calendar1->dayRect(24).center());
+    EXPECT_EQ(form->Label7->text().toStdString(),
+              "Phase 63 %  zunehmender Dreiviertelmond.  JD 2458174");
+    const QString tip = static_cast<controls::DetailedEdit*>(form->Fulledit)->detail();
+    EXPECT_TRUE(
+        tip.startsWith(QStringLiteral("Vollmond vor diesem Monat: Mittwoch, 31. Januar 2018")))
+        << tip.toStdString();
+    form->Timer1Timer();
+    EXPECT_EQ(form->windowTitle().toStdString(), "Datum: 14.02.18, Uhrzeit: 14:03:27");
+    EXPECT_EQ(about->Version->text().toStdString(), "Version " SELENARIUM_VERSION);
+    EXPECT_TRUE(about->Memo1->toPlainText().startsWith(QStringLiteral("Der Kalender zeigt")));
+    // The notes under an instant: the total eclipse of the Moon of 7 September 2025.
+    make(at(2025, 9, 1), "de_DE");
+    activate();
+    const QString eclipse = static_cast<controls::DetailedEdit*>(form->Fulledit)->detail();
+    EXPECT_TRUE(eclipse.contains(QStringLiteral("\nTotale Mondfinsternis, Maximum ")))
+        << eclipse.toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,604 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>selenarium: %1 Try selenarium --help.</source>
+        <extracomment>A line on standard error: %1 what is wrong with the command line</extracomment>
+        <translation>selenarium: %1 جرّب selenarium --help.</translation>
+    </message>
+    <message>
+        <source>A desktop calendar with the phases of the Moon.
+Qt&apos;s own options, such as -platform and -style, apply too.</source>
+        <translation>تقويم مكتبي بأطوار القمر.
+تسري أيضًا خيارات Qt نفسها مثل -platform و -style.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>وسيط غير متوقع &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>Compass</name>
+    <message>
+        <source>north</source>
+        <extracomment>A point of the compass where the Sun stands, after &quot;in the&quot; in English</extracomment>
+        <translation>الشمال</translation>
+    </message>
+    <message>
+        <source>north-northeast</source>
+        <translation>الشمال الشمالي الشرقي</translation>
+    </message>
+    <message>
+        <source>northeast</source>
+        <translation>الشمال الشرقي</translation>
+    </message>
+    <message>
+        <source>east-northeast</source>
+        <translation>الشرق الشمالي الشرقي</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>الشرق</translation>
+    </message>
+    <message>
+        <source>east-southeast</source>
+        <translation>الشرق الجنوبي الشرقي</translation>
+    </message>
+    <message>
+        <source>southeast</source>
+        <translation>الجنوب الشرقي</translation>
+    </message>
+    <message>
+        <source>south-southeast</source>
+        <translation>الجنوب الجنوبي الشرقي</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>الجنوب</translation>
+    </message>
+    <message>
+        <source>south-southwest</source>
+        <translation>الجنوب الجنوبي الغربي</translation>
+    </message>
+    <message>
+        <source>southwest</source>
+        <translation>الجنوب الغربي</translation>
+    </message>
+    <message>
+        <source>west-southwest</source>
+        <translation>الغرب الجنوبي الغربي</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>الغرب</translation>
+    </message>
+    <message>
+        <source>west-northwest</source>
+        <translation>الغرب الشمالي الغربي</translation>
+    </message>
+    <message>
+        <source>northwest</source>
+        <translation>الشمال الغربي</translation>
+    </message>
+    <message>
+        <source>north-northwest</source>
+        <translation>الشمال الشمالي الغربي</translation>
+    </message>
+</context>
+<context>
+    <name>EclipseSeen</name>
+    <message>
+        <source>Partial</source>
+        <extracomment>A solar eclipse as seen from one place: partial, annular, total</extracomment>
+        <translation>جزئي</translation>
+    </message>
+    <message>
+        <source>Annular</source>
+        <translation>حلقي</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>كلي</translation>
+    </message>
+    <message>
+        <source>Hybrid</source>
+        <translation>هجين</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Invalid argument to date encode.</source>
+        <extracomment>The error box at the end of the calendar, year 9999</extracomment>
+        <translation>وسيط غير صالح لترميز التاريخ.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>خطأ غير معروف.</translation>
+    </message>
+</context>
+<context>
+    <name>PhaseTips</name>
+    <message>
+        <source>New Moon</source>
+        <translation>المحاق</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>التربيع الأول</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>البدر</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>التربيع الأخير</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 (%4 UT)</source>
+        <extracomment>An instant: %1 the long date, %2 the local time, %3 the time zone&apos;s abbreviation, %4 the time in UT</extracomment>
+        <translation>%1، %2 %3 (%4 ت ع)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of a phase box&apos;s tooltip: %1 the phase (Full Moon), %2 its instant</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 before this month: %2</source>
+        <extracomment>Where the month has no such phase: the one before it; %1 the phase, %2 its instant</extracomment>
+        <translation>%1 قبل هذا الشهر: %2</translation>
+    </message>
+    <message>
+        <source>%1 after this month: %2</source>
+        <extracomment>Where the month has no such phase: the one after it; %1 the phase, %2 its instant</extracomment>
+        <translation>%1 بعد هذا الشهر: %2</translation>
+    </message>
+    <message>
+        <source>Penumbral lunar eclipse</source>
+        <translation>خسوف شبه ظلي للقمر</translation>
+    </message>
+    <message>
+        <source>Partial lunar eclipse</source>
+        <translation>خسوف جزئي للقمر</translation>
+    </message>
+    <message>
+        <source>Total lunar eclipse</source>
+        <translation>خسوف كلي للقمر</translation>
+    </message>
+    <message>
+        <source>Partial solar eclipse</source>
+        <translation>كسوف جزئي للشمس</translation>
+    </message>
+    <message>
+        <source>Annular solar eclipse</source>
+        <translation>كسوف حلقي للشمس</translation>
+    </message>
+    <message>
+        <source>Total solar eclipse</source>
+        <translation>كسوف كلي للشمس</translation>
+    </message>
+    <message>
+        <source>Hybrid solar eclipse</source>
+        <translation>كسوف هجين للشمس</translation>
+    </message>
+    <message>
+        <source>%1, greatest %2</source>
+        <extracomment>An eclipse and the local time of its greatest phase</extracomment>
+        <translation>%1، ذروته %2</translation>
+    </message>
+    <message>
+        <source>Not visible from %1 (the Moon is below the horizon)</source>
+        <extracomment>%1 the user&apos;s place (Berlin)</extracomment>
+        <translation>لا يُرى من %1 (القمر تحت الأفق)</translation>
+    </message>
+    <message>
+        <source>Visible from %1</source>
+        <translation>يُرى من %1</translation>
+    </message>
+    <message>
+        <source>Partly visible from %1</source>
+        <translation>يُرى جزئيًا من %1</translation>
+    </message>
+    <message>
+        <source>the Moon rises at %1</source>
+        <translation>يشرق القمر %1</translation>
+    </message>
+    <message>
+        <source>the Moon sets at %1</source>
+        <translation>يغرب القمر %1</translation>
+    </message>
+    <message>
+        <source>Not visible from %1</source>
+        <translation>لا يُرى من %1</translation>
+    </message>
+    <message>
+        <source>%1 from %2, %3 to %4, greatest %5
+%6 % of the Sun covered, the Sun %7° high in the %8</source>
+        <extracomment>The eclipse where the user is: %1 its kind (Partial), %2 the place, %3 and %4 its start and end, %5 its greatest phase; %6 the share of the Sun covered, %7 the Sun&apos;s altitude in degrees, %8 a point of the compass (southeast)</extracomment>
+        <translation>%1 في %2، من %3 إلى %4، ذروته %5
+يُحجب %6 % من الشمس، والشمس على ارتفاع %7° باتجاه %8</translation>
+    </message>
+    <message>
+        <source>The Sun rises at %1, after the eclipse begins</source>
+        <translation>تشرق الشمس %1، بعد بدء الكسوف</translation>
+    </message>
+    <message>
+        <source>The Sun sets at %1, before the eclipse ends</source>
+        <translation>تغرب الشمس %1، قبل انتهاء الكسوف</translation>
+    </message>
+    <message>
+        <source>A supermoon, %1 km from the Earth</source>
+        <extracomment>%1 the Moon&apos;s distance in km</extracomment>
+        <translation>قمر عملاق، على بعد %1 كم من الأرض</translation>
+    </message>
+    <message>
+        <source>A micromoon, %1 km from the Earth</source>
+        <translation>قمر صغير، على بعد %1 كم من الأرض</translation>
+    </message>
+    <message>
+        <source>A blue moon, the month&apos;s second Full Moon</source>
+        <translation>قمر أزرق، البدر الثاني في الشهر</translation>
+    </message>
+    <message>
+        <source>A blue moon in UT, the month&apos;s second Full Moon there (not in your time zone)</source>
+        <translation>قمر أزرق بالتوقيت العالمي، البدر الثاني في الشهر بهذا التوقيت (لا في منطقتك الزمنية)</translation>
+    </message>
+    <message>
+        <source>A blue moon in your time zone, the month&apos;s second Full Moon there (not in UT)</source>
+        <translation>قمر أزرق في منطقتك الزمنية، البدر الثاني في الشهر بالتوقيت المحلي (لا بالتوقيت العالمي)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; otherwise</extracomment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>Waxing</source>
+        <translation>متزايد</translation>
+    </message>
+    <message>
+        <source>Waning</source>
+        <translation>متناقص</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>بدر</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>محاق</translation>
+    </message>
+    <message>
+        <source>Waxing Gibbous</source>
+        <translation>أحدب متزايد</translation>
+    </message>
+    <message>
+        <source>Waning Gibbous</source>
+        <translation>أحدب متناقص</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ليس مجلدًا</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a folder that does not exist</source>
+        <translation>%1 رابط إلى مجلد غير موجود</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <translation>تعذّر إنشاء المجلد %1: %2</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>السبب غير معروف</translation>
+    </message>
+    <message>
+        <source>%1 is a loop of symbolic links</source>
+        <translation>%1 حلقة من الروابط الرمزية</translation>
+    </message>
+    <message>
+        <source>another program holds the lock %1.lock</source>
+        <translation>برنامج آخر يمسك القفل %1.lock</translation>
+    </message>
+    <message>
+        <source>the lock %1.lock could not be made: %2</source>
+        <translation>تعذّر إنشاء القفل %1.lock: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>تعذّرت كتابة %1: %2</translation>
+    </message>
+    <message>
+        <source>the registry key %1 could not be written</source>
+        <translation>تعذّرت كتابة مفتاح السجل %1</translation>
+    </message>
+    <message>
+        <source>no file store on Windows</source>
+        <translation>لا يوجد ملف إعدادات في Windows</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>تتعذّر قراءة %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MB</source>
+        <translation>%1 أكبر من 1 ميغابايت</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>This calendar will show years from 0001 to 9999, although the 
+dates will be notional prior to the introduction of the Gregorian 
+Calendar in 1582.</source>
+        <translation>يعرض هذا التقويم السنوات من 0001 إلى 9999، والتواريخ قبل اعتماد التقويم الغريغوري عام 1582 افتراضية.</translation>
+    </message>
+    <message>
+        <source>Use the spin buttons to change the month and year, years can also 
+be entered directly.  Note that the year will change automatically 
+when spinning the months between December and January.</source>
+        <translation>تغيّر الأسهم الشهر والسنة، ويمكن كتابة السنة مباشرة. تتغير السنة تلقائيًا عند الانتقال بين ديسمبر ويناير.</translation>
+    </message>
+    <message>
+        <source>Phase percentages are calculated for 1200 hours UST, but if the
+true time of a Quarter/Full/New phase is very close to midnight, the
+date shown may on rare occasions be the next or previous day.  If
+there are two identical phases in a month, the later one will be 
+displayed.  Be aware that dates are calculated for UST, and the 
+moon icon indication is for the Northern hemisphere.</source>
+        <translation>تُحسب النسب المئوية للساعة 12 بالتوقيت العالمي. إذا وقع طور رئيسي قرب منتصف الليل فقد يظهر نادرًا اليوم السابق أو التالي. إذا تكرر طور في الشهر يُعرض الأخير. التواريخ بالتوقيت العالمي، وصورة القمر للنصف الشمالي.</translation>
+    </message>
+    <message>
+        <source>Moon phase calculations use formulae from the book Practical 
+Astronomy With Your Calculator by Zembrath.  </source>
+        <translation>تستخدم الحسابات صيغ كتاب Practical Astronomy With Your Calculator لمؤلفه Zembrath.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Title of the About box</extracomment>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The About box&apos;s button that closes it; 75 x 25 px</extracomment>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Selenarium</source>
+        <extracomment>The program&apos;s name, in bold over the About box&apos;s text</extracomment>
+        <translation>Selenarium</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the version number, 1.2.1</extracomment>
+        <translation>الإصدار %1</translation>
+    </message>
+    <message>
+        <source>Free software, with no warranty</source>
+        <extracomment>The maker&apos;s notice, one line of at most 330 px in bold 11 px</extracomment>
+        <translation>برنامج حر، بلا أي ضمان</translation>
+    </message>
+    <message>
+        <source>About Selenarium</source>
+        <translation>حول Selenarium</translation>
+    </message>
+    <message>
+        <source>%1, %2. %3</source>
+        <extracomment>The About box as a screen reader describes it: name, version, notice</extracomment>
+        <translation>%1، %2. %3</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>القمر</translation>
+    </message>
+    <message>
+        <source>The Moon running through its phases</source>
+        <translation>القمر يمر بأطواره</translation>
+    </message>
+    <message>
+        <source>How the calendar works</source>
+        <translation>كيف يعمل التقويم</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Month</source>
+        <extracomment>Caption left of the month box, bold 11 px; 36 px wide up to the spinner</extracomment>
+        <translation>الشهر</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <extracomment>Caption left of the year box, bold 11 px; 27 px wide up to the spinner</extracomment>
+        <translation>السنة</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <extracomment>Button that shows today&apos;s month; 42 x 17 px, bold 11 px</extracomment>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Heads the box of the New Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
+        <translation>المحاق</translation>
+    </message>
+    <message>
+        <source>First Qtr</source>
+        <extracomment>Heads the box of the First Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
+        <translation>تربيع 1</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <extracomment>Heads the box of the Full Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
+        <translation>البدر</translation>
+    </message>
+    <message>
+        <source>Last Qtr</source>
+        <extracomment>Heads the box of the Last Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
+        <translation>تربيع 2</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Button that opens the About box; 41 x 17 px, bold 11 px</extracomment>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>Southern hemisphere view</source>
+        <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as seen from the south</extracomment>
+        <translation>منظر من النصف الجنوبي</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved, so it holds only until Selenarium is closed.</source>
+        <translation>تعذّر حفظ اختيارك، فهو سارٍ حتى إغلاق Selenarium فقط.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved because %1.</source>
+        <extracomment>%1 is the reason, a clause in English (&quot;the disk is full&quot;)</extracomment>
+        <translation>لم تُحفظ الإعدادات لأن: %1.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read, so Selenarium starts with its defaults, and a choice you make holds only until it is closed.</source>
+        <translation>تعذّرت قراءة إعداداتك، فيبدأ Selenarium بالقيم الافتراضية، ويسري أي اختيار حتى إغلاقه فقط.</translation>
+    </message>
+    <message>
+        <source>The settings were not read because %1.</source>
+        <extracomment>%1 is the reason, a clause in English (&quot;the file is larger than 1 MB&quot;)</extracomment>
+        <translation>لم تُقرأ الإعدادات لأن: %1.</translation>
+    </message>
+    <message>
+        <source>Calendar with the phases of the Moon</source>
+        <translation>تقويم بأطوار القمر</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>التقويم</translation>
+    </message>
+    <message>
+        <source>Up and Down change the month</source>
+        <translation>يغيّر السهمان لأعلى ولأسفل الشهر</translation>
+    </message>
+    <message>
+        <source>Type a year from 1 to 9999; Up and Down change the year</source>
+        <translation>اكتب سنة من 1 إلى 9999؛ يغيّر السهمان لأعلى ولأسفل السنة</translation>
+    </message>
+    <message>
+        <source>Change month</source>
+        <translation>تغيير الشهر</translation>
+    </message>
+    <message>
+        <source>Steps to the next or the previous month</source>
+        <translation>ينتقل إلى الشهر التالي أو السابق</translation>
+    </message>
+    <message>
+        <source>Change year</source>
+        <translation>تغيير السنة</translation>
+    </message>
+    <message>
+        <source>Steps to the next or the previous year</source>
+        <translation>ينتقل إلى السنة التالية أو السابقة</translation>
+    </message>
+    <message>
+        <source>Show today</source>
+        <translation>عرض اليوم</translation>
+    </message>
+    <message>
+        <source>New Moon</source>
+        <translation>المحاق</translation>
+    </message>
+    <message>
+        <source>Day of the New Moon in this month, or None</source>
+        <translation>يوم المحاق في هذا الشهر، أو لا يوجد</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>التربيع الأول</translation>
+    </message>
+    <message>
+        <source>Day of the First Quarter in this month, or None</source>
+        <translation>يوم التربيع الأول في هذا الشهر، أو لا يوجد</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>البدر</translation>
+    </message>
+    <message>
+        <source>Day of the Full Moon in this month, or None</source>
+        <translation>يوم البدر في هذا الشهر، أو لا يوجد</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>التربيع الأخير</translation>
+    </message>
+    <message>
+        <source>Day of the Last Quarter in this month, or None</source>
+        <translation>يوم التربيع الأخير في هذا الشهر، أو لا يوجد</translation>
+    </message>
+    <message>
+        <source>About Selenarium</source>
+        <translation>حول Selenarium</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>القمر</translation>
+    </message>
+    <message>
+        <source>Readout of the selected day</source>
+        <translation>بيانات اليوم المحدد</translation>
+    </message>
+    <message>
+        <source>Moon picture %1</source>
+        <translation>صورة القمر %1</translation>
+    </message>
+    <message>
+        <source>Moon Phase = %1%  %2.  Julian date = %3</source>
+        <extracomment>The readout under the grid, 13 px, from x = 8 to the window&apos;s right edge (367 px): %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...), %3 the Julian date, seven digits</extracomment>
+        <translation>الطور: %1%  %2.  ي ج %3</translation>
+    </message>
+    <message>
+        <source>Selenarium</source>
+        <translation>Selenarium</translation>
+    </message>
+    <message>
+        <source>The Moon on the selected day, as seen from the southern hemisphere</source>
+        <translation>القمر في اليوم المحدد كما يُرى من النصف الجنوبي</translation>
+    </message>
+    <message>
+        <source>The Moon on the selected day, as seen from the northern hemisphere</source>
+        <translation>القمر في اليوم المحدد كما يُرى من النصف الشمالي</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>What a phase box shows when the month has no such phase; 41 x 21 px box, bold 11 px</extracomment>
+        <translation>لا</translation>
+    </message>
+    <message>
+        <source>The Date now is %1 and Time is %2</source>
+        <extracomment>The window&apos;s title, the clock: %1 the date in the short format, %2 the time</extracomment>
+        <translation>التاريخ %1 والوقت %2</translation>
+    </message>
+</context>
+</TS>

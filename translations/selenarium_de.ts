@@ -1,0 +1,604 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>selenarium: %1 Try selenarium --help.</source>
+        <extracomment>A line on standard error: %1 what is wrong with the command line</extracomment>
+        <translation>selenarium: %1 Siehe selenarium --help.</translation>
+    </message>
+    <message>
+        <source>A desktop calendar with the phases of the Moon.
+Qt&apos;s own options, such as -platform and -style, apply too.</source>
+        <translation>Ein Desktop-Kalender mit den Mondphasen.
+Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>Compass</name>
+    <message>
+        <source>north</source>
+        <extracomment>A point of the compass where the Sun stands, after &quot;in the&quot; in English</extracomment>
+        <translation>Norden</translation>
+    </message>
+    <message>
+        <source>north-northeast</source>
+        <translation>Nordnordosten</translation>
+    </message>
+    <message>
+        <source>northeast</source>
+        <translation>Nordosten</translation>
+    </message>
+    <message>
+        <source>east-northeast</source>
+        <translation>Ostnordosten</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>Osten</translation>
+    </message>
+    <message>
+        <source>east-southeast</source>
+        <translation>Ostsüdosten</translation>
+    </message>
+    <message>
+        <source>southeast</source>
+        <translation>Südosten</translation>
+    </message>
+    <message>
+        <source>south-southeast</source>
+        <translation>Südsüdosten</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>Süden</translation>
+    </message>
+    <message>
+        <source>south-southwest</source>
+        <translation>Südsüdwesten</translation>
+    </message>
+    <message>
+        <source>southwest</source>
+        <translation>Südwesten</translation>
+    </message>
+    <message>
+        <source>west-southwest</source>
+        <translation>Westsüdwesten</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>Westen</translation>
+    </message>
+    <message>
+        <source>west-northwest</source>
+        <translation>Westnordwesten</translation>
+    </message>
+    <message>
+        <source>northwest</source>
+        <translation>Nordwesten</translation>
+    </message>
+    <message>
+        <source>north-northwest</source>
+        <translation>Nordnordwesten</translation>
+    </message>
+</context>
+<context>
+    <name>EclipseSeen</name>
+    <message>
+        <source>Partial</source>
+        <extracomment>A solar eclipse as seen from one place: partial, annular, total</extracomment>
+        <translation>Partiell</translation>
+    </message>
+    <message>
+        <source>Annular</source>
+        <translation>Ringförmig</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Hybrid</source>
+        <translation>Hybrid</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Invalid argument to date encode.</source>
+        <extracomment>The error box at the end of the calendar, year 9999</extracomment>
+        <translation>Ungültiges Argument bei der Datumsberechnung.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Unbekannter Fehler.</translation>
+    </message>
+</context>
+<context>
+    <name>PhaseTips</name>
+    <message>
+        <source>New Moon</source>
+        <translation>Neumond</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Erstes Viertel</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Vollmond</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Letztes Viertel</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 (%4 UT)</source>
+        <extracomment>An instant: %1 the long date, %2 the local time, %3 the time zone&apos;s abbreviation, %4 the time in UT</extracomment>
+        <translation>%1, %2 %3 (%4 UT)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of a phase box&apos;s tooltip: %1 the phase (Full Moon), %2 its instant</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 before this month: %2</source>
+        <extracomment>Where the month has no such phase: the one before it; %1 the phase, %2 its instant</extracomment>
+        <translation>%1 vor diesem Monat: %2</translation>
+    </message>
+    <message>
+        <source>%1 after this month: %2</source>
+        <extracomment>Where the month has no such phase: the one after it; %1 the phase, %2 its instant</extracomment>
+        <translation>%1 nach diesem Monat: %2</translation>
+    </message>
+    <message>
+        <source>Penumbral lunar eclipse</source>
+        <translation>Halbschattenfinsternis des Mondes</translation>
+    </message>
+    <message>
+        <source>Partial lunar eclipse</source>
+        <translation>Partielle Mondfinsternis</translation>
+    </message>
+    <message>
+        <source>Total lunar eclipse</source>
+        <translation>Totale Mondfinsternis</translation>
+    </message>
+    <message>
+        <source>Partial solar eclipse</source>
+        <translation>Partielle Sonnenfinsternis</translation>
+    </message>
+    <message>
+        <source>Annular solar eclipse</source>
+        <translation>Ringförmige Sonnenfinsternis</translation>
+    </message>
+    <message>
+        <source>Total solar eclipse</source>
+        <translation>Totale Sonnenfinsternis</translation>
+    </message>
+    <message>
+        <source>Hybrid solar eclipse</source>
+        <translation>Hybride Sonnenfinsternis</translation>
+    </message>
+    <message>
+        <source>%1, greatest %2</source>
+        <extracomment>An eclipse and the local time of its greatest phase</extracomment>
+        <translation>%1, Maximum %2</translation>
+    </message>
+    <message>
+        <source>Not visible from %1 (the Moon is below the horizon)</source>
+        <extracomment>%1 the user&apos;s place (Berlin)</extracomment>
+        <translation>Von %1 aus nicht sichtbar (der Mond steht unter dem Horizont)</translation>
+    </message>
+    <message>
+        <source>Visible from %1</source>
+        <translation>Von %1 aus sichtbar</translation>
+    </message>
+    <message>
+        <source>Partly visible from %1</source>
+        <translation>Von %1 aus teilweise sichtbar</translation>
+    </message>
+    <message>
+        <source>the Moon rises at %1</source>
+        <translation>Mondaufgang %1</translation>
+    </message>
+    <message>
+        <source>the Moon sets at %1</source>
+        <translation>Monduntergang %1</translation>
+    </message>
+    <message>
+        <source>Not visible from %1</source>
+        <translation>Von %1 aus nicht sichtbar</translation>
+    </message>
+    <message>
+        <source>%1 from %2, %3 to %4, greatest %5
+%6 % of the Sun covered, the Sun %7° high in the %8</source>
+        <extracomment>The eclipse where the user is: %1 its kind (Partial), %2 the place, %3 and %4 its start and end, %5 its greatest phase; %6 the share of the Sun covered, %7 the Sun&apos;s altitude in degrees, %8 a point of the compass (southeast)</extracomment>
+        <translation>%1 in %2, %3 bis %4, Maximum %5
+%6 % der Sonne bedeckt, die Sonne %7° hoch im %8</translation>
+    </message>
+    <message>
+        <source>The Sun rises at %1, after the eclipse begins</source>
+        <translation>Sonnenaufgang %1, nach Beginn der Finsternis</translation>
+    </message>
+    <message>
+        <source>The Sun sets at %1, before the eclipse ends</source>
+        <translation>Sonnenuntergang %1, vor Ende der Finsternis</translation>
+    </message>
+    <message>
+        <source>A supermoon, %1 km from the Earth</source>
+        <extracomment>%1 the Moon&apos;s distance in km</extracomment>
+        <translation>Ein Supermond, %1 km von der Erde</translation>
+    </message>
+    <message>
+        <source>A micromoon, %1 km from the Earth</source>
+        <translation>Ein Minimond, %1 km von der Erde</translation>
+    </message>
+    <message>
+        <source>A blue moon, the month&apos;s second Full Moon</source>
+        <translation>Ein Blue Moon, der zweite Vollmond des Monats</translation>
+    </message>
+    <message>
+        <source>A blue moon in UT, the month&apos;s second Full Moon there (not in your time zone)</source>
+        <translation>Ein Blue Moon in UT, dort der zweite Vollmond des Monats (nicht in Ihrer Zeitzone)</translation>
+    </message>
+    <message>
+        <source>A blue moon in your time zone, the month&apos;s second Full Moon there (not in UT)</source>
+        <translation>Ein Blue Moon in Ihrer Zeitzone, dort der zweite Vollmond des Monats (nicht in UT)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; otherwise</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>Waxing</source>
+        <translation>zunehmend</translation>
+    </message>
+    <message>
+        <source>Waning</source>
+        <translation>abnehmend</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Vollmond</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neumond</translation>
+    </message>
+    <message>
+        <source>Waxing Gibbous</source>
+        <translation>zunehmender Dreiviertelmond</translation>
+    </message>
+    <message>
+        <source>Waning Gibbous</source>
+        <translation>abnehmender Dreiviertelmond</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a folder that does not exist</source>
+        <translation>%1 ist ein Verweis auf einen Ordner, den es nicht gibt</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <translation>der Ordner %1 konnte nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>der Grund ist unbekannt</translation>
+    </message>
+    <message>
+        <source>%1 is a loop of symbolic links</source>
+        <translation>%1 ist eine Schleife symbolischer Verweise</translation>
+    </message>
+    <message>
+        <source>another program holds the lock %1.lock</source>
+        <translation>ein anderes Programm hält die Sperre %1.lock</translation>
+    </message>
+    <message>
+        <source>the lock %1.lock could not be made: %2</source>
+        <translation>die Sperre %1.lock konnte nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the registry key %1 could not be written</source>
+        <translation>der Registrierungsschlüssel %1 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>no file store on Windows</source>
+        <translation>unter Windows gibt es keinen Dateispeicher</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MB</source>
+        <translation>%1 ist größer als 1 MB</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>This calendar will show years from 0001 to 9999, although the 
+dates will be notional prior to the introduction of the Gregorian 
+Calendar in 1582.</source>
+        <translation>Der Kalender zeigt die Jahre 0001 bis 9999; Daten vor der Einführung des gregorianischen Kalenders 1582 sind fiktiv.</translation>
+    </message>
+    <message>
+        <source>Use the spin buttons to change the month and year, years can also 
+be entered directly.  Note that the year will change automatically 
+when spinning the months between December and January.</source>
+        <translation>Monat und Jahr stellen Sie mit den Pfeiltasten ein, das Jahr auch durch Eingabe. Beim Blättern über Dezember und Januar wechselt das Jahr mit.</translation>
+    </message>
+    <message>
+        <source>Phase percentages are calculated for 1200 hours UST, but if the
+true time of a Quarter/Full/New phase is very close to midnight, the
+date shown may on rare occasions be the next or previous day.  If
+there are two identical phases in a month, the later one will be 
+displayed.  Be aware that dates are calculated for UST, and the 
+moon icon indication is for the Northern hemisphere.</source>
+        <translation>Die Prozente gelten für 12 Uhr Weltzeit (UT). Liegt eine Hauptphase nahe Mitternacht, kann selten der Vor- oder Folgetag angezeigt werden. Tritt eine Phase zweimal im Monat ein, steht dort die spätere. Alle Daten gelten für UT, das Mondbild für die Nordhalbkugel.</translation>
+    </message>
+    <message>
+        <source>Moon phase calculations use formulae from the book Practical 
+Astronomy With Your Calculator by Zembrath.  </source>
+        <translation>Die Formeln stammen aus dem Buch „Practical Astronomy With Your Calculator“ von Zembrath.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Title of the About box</extracomment>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The About box&apos;s button that closes it; 75 x 25 px</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Selenarium</source>
+        <extracomment>The program&apos;s name, in bold over the About box&apos;s text</extracomment>
+        <translation>Selenarium</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the version number, 1.2.1</extracomment>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Free software, with no warranty</source>
+        <extracomment>The maker&apos;s notice, one line of at most 330 px in bold 11 px</extracomment>
+        <translation>Freie Software, ohne jede Gewährleistung</translation>
+    </message>
+    <message>
+        <source>About Selenarium</source>
+        <translation>Über Selenarium</translation>
+    </message>
+    <message>
+        <source>%1, %2. %3</source>
+        <extracomment>The About box as a screen reader describes it: name, version, notice</extracomment>
+        <translation>%1, %2. %3</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Mond</translation>
+    </message>
+    <message>
+        <source>The Moon running through its phases</source>
+        <translation>Der Mond durchläuft seine Phasen</translation>
+    </message>
+    <message>
+        <source>How the calendar works</source>
+        <translation>So funktioniert der Kalender</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Month</source>
+        <extracomment>Caption left of the month box, bold 11 px; 36 px wide up to the spinner</extracomment>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <extracomment>Caption left of the year box, bold 11 px; 27 px wide up to the spinner</extracomment>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <extracomment>Button that shows today&apos;s month; 42 x 17 px, bold 11 px</extracomment>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Heads the box of the New Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
+        <translation>Neum.</translation>
+    </message>
+    <message>
+        <source>First Qtr</source>
+        <extracomment>Heads the box of the First Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
+        <translation>1. Viert.</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <extracomment>Heads the box of the Full Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
+        <translation>Vollm.</translation>
+    </message>
+    <message>
+        <source>Last Qtr</source>
+        <extracomment>Heads the box of the Last Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
+        <translation>L. Viert.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Button that opens the About box; 41 x 17 px, bold 11 px</extracomment>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Southern hemisphere view</source>
+        <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as seen from the south</extracomment>
+        <translation>Ansicht der Südhalbkugel</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved, so it holds only until Selenarium is closed.</source>
+        <translation>Ihre Wahl konnte nicht gespeichert werden; sie gilt nur, bis Selenarium beendet wird.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved because %1.</source>
+        <extracomment>%1 is the reason, a clause in English (&quot;the disk is full&quot;)</extracomment>
+        <translation>Die Einstellungen wurden nicht gespeichert, weil: %1.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read, so Selenarium starts with its defaults, and a choice you make holds only until it is closed.</source>
+        <translation>Ihre Einstellungen konnten nicht gelesen werden. Selenarium startet mit den Voreinstellungen, und eine Wahl gilt nur, bis es beendet wird.</translation>
+    </message>
+    <message>
+        <source>The settings were not read because %1.</source>
+        <extracomment>%1 is the reason, a clause in English (&quot;the file is larger than 1 MB&quot;)</extracomment>
+        <translation>Die Einstellungen wurden nicht gelesen, weil: %1.</translation>
+    </message>
+    <message>
+        <source>Calendar with the phases of the Moon</source>
+        <translation>Kalender mit den Mondphasen</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Up and Down change the month</source>
+        <translation>Pfeil hoch und runter ändern den Monat</translation>
+    </message>
+    <message>
+        <source>Type a year from 1 to 9999; Up and Down change the year</source>
+        <translation>Geben Sie ein Jahr von 1 bis 9999 ein; Pfeil hoch und runter ändern das Jahr</translation>
+    </message>
+    <message>
+        <source>Change month</source>
+        <translation>Monat ändern</translation>
+    </message>
+    <message>
+        <source>Steps to the next or the previous month</source>
+        <translation>Geht zum nächsten oder vorigen Monat</translation>
+    </message>
+    <message>
+        <source>Change year</source>
+        <translation>Jahr ändern</translation>
+    </message>
+    <message>
+        <source>Steps to the next or the previous year</source>
+        <translation>Geht zum nächsten oder vorigen Jahr</translation>
+    </message>
+    <message>
+        <source>Show today</source>
+        <translation>Heute zeigen</translation>
+    </message>
+    <message>
+        <source>New Moon</source>
+        <translation>Neumond</translation>
+    </message>
+    <message>
+        <source>Day of the New Moon in this month, or None</source>
+        <translation>Tag des Neumonds in diesem Monat, oder Keiner</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Erstes Viertel</translation>
+    </message>
+    <message>
+        <source>Day of the First Quarter in this month, or None</source>
+        <translation>Tag des Ersten Viertels in diesem Monat, oder Keiner</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Vollmond</translation>
+    </message>
+    <message>
+        <source>Day of the Full Moon in this month, or None</source>
+        <translation>Tag des Vollmonds in diesem Monat, oder Keiner</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Letztes Viertel</translation>
+    </message>
+    <message>
+        <source>Day of the Last Quarter in this month, or None</source>
+        <translation>Tag des Letzten Viertels in diesem Monat, oder Keiner</translation>
+    </message>
+    <message>
+        <source>About Selenarium</source>
+        <translation>Über Selenarium</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Mond</translation>
+    </message>
+    <message>
+        <source>Readout of the selected day</source>
+        <translation>Angaben zum gewählten Tag</translation>
+    </message>
+    <message>
+        <source>Moon picture %1</source>
+        <translation>Mondbild %1</translation>
+    </message>
+    <message>
+        <source>Moon Phase = %1%  %2.  Julian date = %3</source>
+        <extracomment>The readout under the grid, 13 px, from x = 8 to the window&apos;s right edge (367 px): %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...), %3 the Julian date, seven digits</extracomment>
+        <translation>Phase %1 %  %2.  JD %3</translation>
+    </message>
+    <message>
+        <source>Selenarium</source>
+        <translation>Selenarium</translation>
+    </message>
+    <message>
+        <source>The Moon on the selected day, as seen from the southern hemisphere</source>
+        <translation>Der Mond am gewählten Tag, von der Südhalbkugel aus gesehen</translation>
+    </message>
+    <message>
+        <source>The Moon on the selected day, as seen from the northern hemisphere</source>
+        <translation>Der Mond am gewählten Tag, von der Nordhalbkugel aus gesehen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>What a phase box shows when the month has no such phase; 41 x 21 px box, bold 11 px</extracomment>
+        <translation>Kein</translation>
+    </message>
+    <message>
+        <source>The Date now is %1 and Time is %2</source>
+        <extracomment>The window&apos;s title, the clock: %1 the date in the short format, %2 the time</extracomment>
+        <translation>Datum: %1, Uhrzeit: %2</translation>
+    </message>
+</context>
+</TS>

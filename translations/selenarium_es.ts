@@ -1,0 +1,604 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>selenarium: %1 Try selenarium --help.</source>
+        <extracomment>A line on standard error: %1 what is wrong with the command line</extracomment>
+        <translation>selenarium: %1 Pruebe selenarium --help.</translation>
+    </message>
+    <message>
+        <source>A desktop calendar with the phases of the Moon.
+Qt&apos;s own options, such as -platform and -style, apply too.</source>
+        <translation>Un calendario de escritorio con las fases de la Luna.
+También valen las opciones propias de Qt, como -platform y -style.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>Compass</name>
+    <message>
+        <source>north</source>
+        <extracomment>A point of the compass where the Sun stands, after &quot;in the&quot; in English</extracomment>
+        <translation>norte</translation>
+    </message>
+    <message>
+        <source>north-northeast</source>
+        <translation>nornoreste</translation>
+    </message>
+    <message>
+        <source>northeast</source>
+        <translation>noreste</translation>
+    </message>
+    <message>
+        <source>east-northeast</source>
+        <translation>estenoreste</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>este</translation>
+    </message>
+    <message>
+        <source>east-southeast</source>
+        <translation>estesureste</translation>
+    </message>
+    <message>
+        <source>southeast</source>
+        <translation>sureste</translation>
+    </message>
+    <message>
+        <source>south-southeast</source>
+        <translation>sursureste</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>sur</translation>
+    </message>
+    <message>
+        <source>south-southwest</source>
+        <translation>sursuroeste</translation>
+    </message>
+    <message>
+        <source>southwest</source>
+        <translation>suroeste</translation>
+    </message>
+    <message>
+        <source>west-southwest</source>
+        <translation>oestesuroeste</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>oeste</translation>
+    </message>
+    <message>
+        <source>west-northwest</source>
+        <translation>oestenoroeste</translation>
+    </message>
+    <message>
+        <source>northwest</source>
+        <translation>noroeste</translation>
+    </message>
+    <message>
+        <source>north-northwest</source>
+        <translation>nornoroeste</translation>
+    </message>
+</context>
+<context>
+    <name>EclipseSeen</name>
+    <message>
+        <source>Partial</source>
+        <extracomment>A solar eclipse as seen from one place: partial, annular, total</extracomment>
+        <translation>Parcial</translation>
+    </message>
+    <message>
+        <source>Annular</source>
+        <translation>Anular</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Hybrid</source>
+        <translation>Híbrido</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Invalid argument to date encode.</source>
+        <extracomment>The error box at the end of the calendar, year 9999</extracomment>
+        <translation>Argumento no válido para codificar la fecha.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Error desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>PhaseTips</name>
+    <message>
+        <source>New Moon</source>
+        <translation>Luna nueva</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Cuarto creciente</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Luna llena</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Cuarto menguante</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 (%4 UT)</source>
+        <extracomment>An instant: %1 the long date, %2 the local time, %3 the time zone&apos;s abbreviation, %4 the time in UT</extracomment>
+        <translation>%1, %2 %3 (%4 UT)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of a phase box&apos;s tooltip: %1 the phase (Full Moon), %2 its instant</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 before this month: %2</source>
+        <extracomment>Where the month has no such phase: the one before it; %1 the phase, %2 its instant</extracomment>
+        <translation>%1 antes de este mes: %2</translation>
+    </message>
+    <message>
+        <source>%1 after this month: %2</source>
+        <extracomment>Where the month has no such phase: the one after it; %1 the phase, %2 its instant</extracomment>
+        <translation>%1 después de este mes: %2</translation>
+    </message>
+    <message>
+        <source>Penumbral lunar eclipse</source>
+        <translation>Eclipse penumbral de Luna</translation>
+    </message>
+    <message>
+        <source>Partial lunar eclipse</source>
+        <translation>Eclipse parcial de Luna</translation>
+    </message>
+    <message>
+        <source>Total lunar eclipse</source>
+        <translation>Eclipse total de Luna</translation>
+    </message>
+    <message>
+        <source>Partial solar eclipse</source>
+        <translation>Eclipse parcial de Sol</translation>
+    </message>
+    <message>
+        <source>Annular solar eclipse</source>
+        <translation>Eclipse anular de Sol</translation>
+    </message>
+    <message>
+        <source>Total solar eclipse</source>
+        <translation>Eclipse total de Sol</translation>
+    </message>
+    <message>
+        <source>Hybrid solar eclipse</source>
+        <translation>Eclipse híbrido de Sol</translation>
+    </message>
+    <message>
+        <source>%1, greatest %2</source>
+        <extracomment>An eclipse and the local time of its greatest phase</extracomment>
+        <translation>%1, máximo a las %2</translation>
+    </message>
+    <message>
+        <source>Not visible from %1 (the Moon is below the horizon)</source>
+        <extracomment>%1 the user&apos;s place (Berlin)</extracomment>
+        <translation>No visible desde %1 (la Luna está bajo el horizonte)</translation>
+    </message>
+    <message>
+        <source>Visible from %1</source>
+        <translation>Visible desde %1</translation>
+    </message>
+    <message>
+        <source>Partly visible from %1</source>
+        <translation>Visible en parte desde %1</translation>
+    </message>
+    <message>
+        <source>the Moon rises at %1</source>
+        <translation>la Luna sale a las %1</translation>
+    </message>
+    <message>
+        <source>the Moon sets at %1</source>
+        <translation>la Luna se pone a las %1</translation>
+    </message>
+    <message>
+        <source>Not visible from %1</source>
+        <translation>No visible desde %1</translation>
+    </message>
+    <message>
+        <source>%1 from %2, %3 to %4, greatest %5
+%6 % of the Sun covered, the Sun %7° high in the %8</source>
+        <extracomment>The eclipse where the user is: %1 its kind (Partial), %2 the place, %3 and %4 its start and end, %5 its greatest phase; %6 the share of the Sun covered, %7 the Sun&apos;s altitude in degrees, %8 a point of the compass (southeast)</extracomment>
+        <translation>%1 en %2, de %3 a %4, máximo a las %5
+%6 % del Sol cubierto, el Sol a %7° de altura al %8</translation>
+    </message>
+    <message>
+        <source>The Sun rises at %1, after the eclipse begins</source>
+        <translation>El Sol sale a las %1, después del comienzo del eclipse</translation>
+    </message>
+    <message>
+        <source>The Sun sets at %1, before the eclipse ends</source>
+        <translation>El Sol se pone a las %1, antes del final del eclipse</translation>
+    </message>
+    <message>
+        <source>A supermoon, %1 km from the Earth</source>
+        <extracomment>%1 the Moon&apos;s distance in km</extracomment>
+        <translation>Una superluna, a %1 km de la Tierra</translation>
+    </message>
+    <message>
+        <source>A micromoon, %1 km from the Earth</source>
+        <translation>Una microluna, a %1 km de la Tierra</translation>
+    </message>
+    <message>
+        <source>A blue moon, the month&apos;s second Full Moon</source>
+        <translation>Una luna azul, la segunda luna llena del mes</translation>
+    </message>
+    <message>
+        <source>A blue moon in UT, the month&apos;s second Full Moon there (not in your time zone)</source>
+        <translation>Una luna azul en UT, la segunda luna llena del mes en UT (no en su huso horario)</translation>
+    </message>
+    <message>
+        <source>A blue moon in your time zone, the month&apos;s second Full Moon there (not in UT)</source>
+        <translation>Una luna azul en su huso horario, la segunda luna llena del mes en hora local (no en UT)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; otherwise</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>Waxing</source>
+        <translation>creciente</translation>
+    </message>
+    <message>
+        <source>Waning</source>
+        <translation>menguante</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>luna llena</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>luna nueva</translation>
+    </message>
+    <message>
+        <source>Waxing Gibbous</source>
+        <translation>gibosa creciente</translation>
+    </message>
+    <message>
+        <source>Waning Gibbous</source>
+        <translation>gibosa menguante</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a folder that does not exist</source>
+        <translation>%1 es un enlace a una carpeta que no existe</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <translation>no se pudo crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>se desconoce el motivo</translation>
+    </message>
+    <message>
+        <source>%1 is a loop of symbolic links</source>
+        <translation>%1 es un bucle de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>another program holds the lock %1.lock</source>
+        <translation>otro programa tiene el bloqueo %1.lock</translation>
+    </message>
+    <message>
+        <source>the lock %1.lock could not be made: %2</source>
+        <translation>no se pudo crear el bloqueo %1.lock: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>no se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>the registry key %1 could not be written</source>
+        <translation>no se pudo escribir la clave del registro %1</translation>
+    </message>
+    <message>
+        <source>no file store on Windows</source>
+        <translation>en Windows no hay archivo de configuración</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MB</source>
+        <translation>%1 ocupa más de 1 MB</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>This calendar will show years from 0001 to 9999, although the 
+dates will be notional prior to the introduction of the Gregorian 
+Calendar in 1582.</source>
+        <translation>Este calendario muestra los años 0001 a 9999; las fechas anteriores a la adopción del calendario gregoriano en 1582 son teóricas.</translation>
+    </message>
+    <message>
+        <source>Use the spin buttons to change the month and year, years can also 
+be entered directly.  Note that the year will change automatically 
+when spinning the months between December and January.</source>
+        <translation>Las flechas cambian el mes y el año; el año también se puede escribir. El año cambia solo al pasar de diciembre a enero.</translation>
+    </message>
+    <message>
+        <source>Phase percentages are calculated for 1200 hours UST, but if the
+true time of a Quarter/Full/New phase is very close to midnight, the
+date shown may on rare occasions be the next or previous day.  If
+there are two identical phases in a month, the later one will be 
+displayed.  Be aware that dates are calculated for UST, and the 
+moon icon indication is for the Northern hemisphere.</source>
+        <translation>Los porcentajes se calculan para las 12 h UT. Si una fase principal cae cerca de la medianoche, la fecha mostrada puede ser, rara vez, la del día anterior o siguiente. Si una fase ocurre dos veces en un mes, se muestra la última. Las fechas son en UT y la imagen de la Luna es la del hemisferio norte.</translation>
+    </message>
+    <message>
+        <source>Moon phase calculations use formulae from the book Practical 
+Astronomy With Your Calculator by Zembrath.  </source>
+        <translation>Las fórmulas proceden del libro «Practical Astronomy With Your Calculator» de Zembrath.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Title of the About box</extracomment>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The About box&apos;s button that closes it; 75 x 25 px</extracomment>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Selenarium</source>
+        <extracomment>The program&apos;s name, in bold over the About box&apos;s text</extracomment>
+        <translation>Selenarium</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the version number, 1.2.1</extracomment>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Free software, with no warranty</source>
+        <extracomment>The maker&apos;s notice, one line of at most 330 px in bold 11 px</extracomment>
+        <translation>Software libre, sin ninguna garantía</translation>
+    </message>
+    <message>
+        <source>About Selenarium</source>
+        <translation>Acerca de Selenarium</translation>
+    </message>
+    <message>
+        <source>%1, %2. %3</source>
+        <extracomment>The About box as a screen reader describes it: name, version, notice</extracomment>
+        <translation>%1, %2. %3</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Luna</translation>
+    </message>
+    <message>
+        <source>The Moon running through its phases</source>
+        <translation>La Luna recorre sus fases</translation>
+    </message>
+    <message>
+        <source>How the calendar works</source>
+        <translation>Cómo funciona el calendario</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Month</source>
+        <extracomment>Caption left of the month box, bold 11 px; 36 px wide up to the spinner</extracomment>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <extracomment>Caption left of the year box, bold 11 px; 27 px wide up to the spinner</extracomment>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <extracomment>Button that shows today&apos;s month; 42 x 17 px, bold 11 px</extracomment>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Heads the box of the New Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
+        <translation>LN</translation>
+    </message>
+    <message>
+        <source>First Qtr</source>
+        <extracomment>Heads the box of the First Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <extracomment>Heads the box of the Full Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
+        <translation>LL</translation>
+    </message>
+    <message>
+        <source>Last Qtr</source>
+        <extracomment>Heads the box of the Last Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
+        <translation>CM</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Button that opens the About box; 41 x 17 px, bold 11 px</extracomment>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Southern hemisphere view</source>
+        <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as seen from the south</extracomment>
+        <translation>Vista desde el hemisferio sur</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved, so it holds only until Selenarium is closed.</source>
+        <translation>No se pudo guardar su elección; vale solo hasta que se cierre Selenarium.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved because %1.</source>
+        <extracomment>%1 is the reason, a clause in English (&quot;the disk is full&quot;)</extracomment>
+        <translation>La configuración no se guardó porque: %1.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read, so Selenarium starts with its defaults, and a choice you make holds only until it is closed.</source>
+        <translation>No se pudo leer su configuración: Selenarium empieza con los valores predeterminados, y una elección vale solo hasta que se cierre.</translation>
+    </message>
+    <message>
+        <source>The settings were not read because %1.</source>
+        <extracomment>%1 is the reason, a clause in English (&quot;the file is larger than 1 MB&quot;)</extracomment>
+        <translation>La configuración no se leyó porque: %1.</translation>
+    </message>
+    <message>
+        <source>Calendar with the phases of the Moon</source>
+        <translation>Calendario con las fases de la Luna</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Up and Down change the month</source>
+        <translation>Arriba y Abajo cambian el mes</translation>
+    </message>
+    <message>
+        <source>Type a year from 1 to 9999; Up and Down change the year</source>
+        <translation>Escriba un año de 1 a 9999; Arriba y Abajo cambian el año</translation>
+    </message>
+    <message>
+        <source>Change month</source>
+        <translation>Cambiar mes</translation>
+    </message>
+    <message>
+        <source>Steps to the next or the previous month</source>
+        <translation>Pasa al mes siguiente o anterior</translation>
+    </message>
+    <message>
+        <source>Change year</source>
+        <translation>Cambiar año</translation>
+    </message>
+    <message>
+        <source>Steps to the next or the previous year</source>
+        <translation>Pasa al año siguiente o anterior</translation>
+    </message>
+    <message>
+        <source>Show today</source>
+        <translation>Mostrar hoy</translation>
+    </message>
+    <message>
+        <source>New Moon</source>
+        <translation>Luna nueva</translation>
+    </message>
+    <message>
+        <source>Day of the New Moon in this month, or None</source>
+        <translation>Día de la luna nueva en este mes, o Ninguna</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Cuarto creciente</translation>
+    </message>
+    <message>
+        <source>Day of the First Quarter in this month, or None</source>
+        <translation>Día del cuarto creciente en este mes, o Ninguna</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Luna llena</translation>
+    </message>
+    <message>
+        <source>Day of the Full Moon in this month, or None</source>
+        <translation>Día de la luna llena en este mes, o Ninguna</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Cuarto menguante</translation>
+    </message>
+    <message>
+        <source>Day of the Last Quarter in this month, or None</source>
+        <translation>Día del cuarto menguante en este mes, o Ninguna</translation>
+    </message>
+    <message>
+        <source>About Selenarium</source>
+        <translation>Acerca de Selenarium</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Luna</translation>
+    </message>
+    <message>
+        <source>Readout of the selected day</source>
+        <translation>Datos del día elegido</translation>
+    </message>
+    <message>
+        <source>Moon picture %1</source>
+        <translation>Imagen de la Luna %1</translation>
+    </message>
+    <message>
+        <source>Moon Phase = %1%  %2.  Julian date = %3</source>
+        <extracomment>The readout under the grid, 13 px, from x = 8 to the window&apos;s right edge (367 px): %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...), %3 the Julian date, seven digits</extracomment>
+        <translation>Fase: %1 %  %2.  DJ %3</translation>
+    </message>
+    <message>
+        <source>Selenarium</source>
+        <translation>Selenarium</translation>
+    </message>
+    <message>
+        <source>The Moon on the selected day, as seen from the southern hemisphere</source>
+        <translation>La Luna del día elegido, vista desde el hemisferio sur</translation>
+    </message>
+    <message>
+        <source>The Moon on the selected day, as seen from the northern hemisphere</source>
+        <translation>La Luna del día elegido, vista desde el hemisferio norte</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>What a phase box shows when the month has no such phase; 41 x 21 px box, bold 11 px</extracomment>
+        <translation>Nada</translation>
+    </message>
+    <message>
+        <source>The Date now is %1 and Time is %2</source>
+        <extracomment>The window&apos;s title, the clock: %1 the date in the short format, %2 the time</extracomment>
+        <translation>Hoy es %1 y son las %2</translation>
+    </message>
+</context>
+</TS>

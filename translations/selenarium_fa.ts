@@ -1,0 +1,604 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fa">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>selenarium: %1 Try selenarium --help.</source>
+        <extracomment>A line on standard error: %1 what is wrong with the command line</extracomment>
+        <translation>selenarium: %1 selenarium --help را ببینید.</translation>
+    </message>
+    <message>
+        <source>A desktop calendar with the phases of the Moon.
+Qt&apos;s own options, such as -platform and -style, apply too.</source>
+        <translation>تقویم رومیزی با حالت‌های ماه.
+گزینه‌های خود Qt مانند -platform و -style نیز کار می‌کنند.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>آرگومان نامنتظره &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>Compass</name>
+    <message>
+        <source>north</source>
+        <extracomment>A point of the compass where the Sun stands, after &quot;in the&quot; in English</extracomment>
+        <translation>شمال</translation>
+    </message>
+    <message>
+        <source>north-northeast</source>
+        <translation>شمال شمال‌شرقی</translation>
+    </message>
+    <message>
+        <source>northeast</source>
+        <translation>شمال‌شرقی</translation>
+    </message>
+    <message>
+        <source>east-northeast</source>
+        <translation>شرق شمال‌شرقی</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>شرق</translation>
+    </message>
+    <message>
+        <source>east-southeast</source>
+        <translation>شرق جنوب‌شرقی</translation>
+    </message>
+    <message>
+        <source>southeast</source>
+        <translation>جنوب‌شرقی</translation>
+    </message>
+    <message>
+        <source>south-southeast</source>
+        <translation>جنوب جنوب‌شرقی</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>جنوب</translation>
+    </message>
+    <message>
+        <source>south-southwest</source>
+        <translation>جنوب جنوب‌غربی</translation>
+    </message>
+    <message>
+        <source>southwest</source>
+        <translation>جنوب‌غربی</translation>
+    </message>
+    <message>
+        <source>west-southwest</source>
+        <translation>غرب جنوب‌غربی</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>غرب</translation>
+    </message>
+    <message>
+        <source>west-northwest</source>
+        <translation>غرب شمال‌غربی</translation>
+    </message>
+    <message>
+        <source>northwest</source>
+        <translation>شمال‌غربی</translation>
+    </message>
+    <message>
+        <source>north-northwest</source>
+        <translation>شمال شمال‌غربی</translation>
+    </message>
+</context>
+<context>
+    <name>EclipseSeen</name>
+    <message>
+        <source>Partial</source>
+        <extracomment>A solar eclipse as seen from one place: partial, annular, total</extracomment>
+        <translation>جزئی</translation>
+    </message>
+    <message>
+        <source>Annular</source>
+        <translation>حلقوی</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>کامل</translation>
+    </message>
+    <message>
+        <source>Hybrid</source>
+        <translation>دورگه</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Invalid argument to date encode.</source>
+        <extracomment>The error box at the end of the calendar, year 9999</extracomment>
+        <translation>آرگومان نامعتبر برای رمزگذاری تاریخ.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>خطای ناشناخته.</translation>
+    </message>
+</context>
+<context>
+    <name>PhaseTips</name>
+    <message>
+        <source>New Moon</source>
+        <translation>ماه نو</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>تربیع اول</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>ماه کامل</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>تربیع دوم</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 (%4 UT)</source>
+        <extracomment>An instant: %1 the long date, %2 the local time, %3 the time zone&apos;s abbreviation, %4 the time in UT</extracomment>
+        <translation>%1، %2 %3 (%4 UT)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of a phase box&apos;s tooltip: %1 the phase (Full Moon), %2 its instant</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 before this month: %2</source>
+        <extracomment>Where the month has no such phase: the one before it; %1 the phase, %2 its instant</extracomment>
+        <translation>%1 پیش از این ماه: %2</translation>
+    </message>
+    <message>
+        <source>%1 after this month: %2</source>
+        <extracomment>Where the month has no such phase: the one after it; %1 the phase, %2 its instant</extracomment>
+        <translation>%1 پس از این ماه: %2</translation>
+    </message>
+    <message>
+        <source>Penumbral lunar eclipse</source>
+        <translation>ماه‌گرفتگی نیم‌سایه‌ای</translation>
+    </message>
+    <message>
+        <source>Partial lunar eclipse</source>
+        <translation>ماه‌گرفتگی جزئی</translation>
+    </message>
+    <message>
+        <source>Total lunar eclipse</source>
+        <translation>ماه‌گرفتگی کامل</translation>
+    </message>
+    <message>
+        <source>Partial solar eclipse</source>
+        <translation>خورشیدگرفتگی جزئی</translation>
+    </message>
+    <message>
+        <source>Annular solar eclipse</source>
+        <translation>خورشیدگرفتگی حلقوی</translation>
+    </message>
+    <message>
+        <source>Total solar eclipse</source>
+        <translation>خورشیدگرفتگی کامل</translation>
+    </message>
+    <message>
+        <source>Hybrid solar eclipse</source>
+        <translation>خورشیدگرفتگی دورگه</translation>
+    </message>
+    <message>
+        <source>%1, greatest %2</source>
+        <extracomment>An eclipse and the local time of its greatest phase</extracomment>
+        <translation>%1، بیشینه %2</translation>
+    </message>
+    <message>
+        <source>Not visible from %1 (the Moon is below the horizon)</source>
+        <extracomment>%1 the user&apos;s place (Berlin)</extracomment>
+        <translation>از %1 دیده نمی‌شود (ماه زیر افق است)</translation>
+    </message>
+    <message>
+        <source>Visible from %1</source>
+        <translation>از %1 دیده می‌شود</translation>
+    </message>
+    <message>
+        <source>Partly visible from %1</source>
+        <translation>از %1 تا اندازه‌ای دیده می‌شود</translation>
+    </message>
+    <message>
+        <source>the Moon rises at %1</source>
+        <translation>طلوع ماه %1</translation>
+    </message>
+    <message>
+        <source>the Moon sets at %1</source>
+        <translation>غروب ماه %1</translation>
+    </message>
+    <message>
+        <source>Not visible from %1</source>
+        <translation>از %1 دیده نمی‌شود</translation>
+    </message>
+    <message>
+        <source>%1 from %2, %3 to %4, greatest %5
+%6 % of the Sun covered, the Sun %7° high in the %8</source>
+        <extracomment>The eclipse where the user is: %1 its kind (Partial), %2 the place, %3 and %4 its start and end, %5 its greatest phase; %6 the share of the Sun covered, %7 the Sun&apos;s altitude in degrees, %8 a point of the compass (southeast)</extracomment>
+        <translation>%1 در %2، از %3 تا %4، بیشینه %5
+%6 % از خورشید پوشیده، خورشید در ارتفاع %7° در سمت %8</translation>
+    </message>
+    <message>
+        <source>The Sun rises at %1, after the eclipse begins</source>
+        <translation>طلوع خورشید %1، پس از آغاز گرفت</translation>
+    </message>
+    <message>
+        <source>The Sun sets at %1, before the eclipse ends</source>
+        <translation>غروب خورشید %1، پیش از پایان گرفت</translation>
+    </message>
+    <message>
+        <source>A supermoon, %1 km from the Earth</source>
+        <extracomment>%1 the Moon&apos;s distance in km</extracomment>
+        <translation>ابرماه، در فاصله %1 کیلومتری زمین</translation>
+    </message>
+    <message>
+        <source>A micromoon, %1 km from the Earth</source>
+        <translation>ریزماه، در فاصله %1 کیلومتری زمین</translation>
+    </message>
+    <message>
+        <source>A blue moon, the month&apos;s second Full Moon</source>
+        <translation>ماه آبی، دومین ماه کامل این ماه</translation>
+    </message>
+    <message>
+        <source>A blue moon in UT, the month&apos;s second Full Moon there (not in your time zone)</source>
+        <translation>ماه آبی به وقت جهانی، دومین ماه کامل ماه به این وقت (نه در منطقه زمانی شما)</translation>
+    </message>
+    <message>
+        <source>A blue moon in your time zone, the month&apos;s second Full Moon there (not in UT)</source>
+        <translation>ماه آبی در منطقه زمانی شما، دومین ماه کامل ماه به وقت محلی (نه به وقت جهانی)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; otherwise</extracomment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>تأیید</translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>Waxing</source>
+        <translation>رو به افزایش</translation>
+    </message>
+    <message>
+        <source>Waning</source>
+        <translation>رو به کاهش</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>ماه کامل</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>ماه نو</translation>
+    </message>
+    <message>
+        <source>Waxing Gibbous</source>
+        <translation>کوژ فزاینده</translation>
+    </message>
+    <message>
+        <source>Waning Gibbous</source>
+        <translation>کوژ کاهنده</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 پوشه نیست</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a folder that does not exist</source>
+        <translation>%1 پیوندی به پوشه‌ای ناموجود است</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <translation>پوشه %1 ساخته نشد: %2</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>دلیل آن معلوم نیست</translation>
+    </message>
+    <message>
+        <source>%1 is a loop of symbolic links</source>
+        <translation>%1 حلقه‌ای از پیوندهای نمادین است</translation>
+    </message>
+    <message>
+        <source>another program holds the lock %1.lock</source>
+        <translation>برنامه دیگری قفل %1.lock را در دست دارد</translation>
+    </message>
+    <message>
+        <source>the lock %1.lock could not be made: %2</source>
+        <translation>قفل %1.lock ساخته نشد: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 یک پرونده معمولی نیست</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 نوشته نشد: %2</translation>
+    </message>
+    <message>
+        <source>the registry key %1 could not be written</source>
+        <translation>کلید رجیستری %1 نوشته نشد</translation>
+    </message>
+    <message>
+        <source>no file store on Windows</source>
+        <translation>در Windows پرونده تنظیمات وجود ندارد</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 خوانده نمی‌شود: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MB</source>
+        <translation>%1 بزرگ‌تر از 1 مگابایت است</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>This calendar will show years from 0001 to 9999, although the 
+dates will be notional prior to the introduction of the Gregorian 
+Calendar in 1582.</source>
+        <translation>این تقویم سال‌های 0001 تا 9999 را نشان می‌دهد؛ تاریخ‌های پیش از پذیرش تقویم گریگوری در 1582 فرضی‌اند.</translation>
+    </message>
+    <message>
+        <source>Use the spin buttons to change the month and year, years can also 
+be entered directly.  Note that the year will change automatically 
+when spinning the months between December and January.</source>
+        <translation>پیکان‌ها ماه و سال را تغییر می‌دهند و سال را می‌توان مستقیم نوشت. با گذر میان دسامبر و ژانویه سال خودبه‌خود عوض می‌شود.</translation>
+    </message>
+    <message>
+        <source>Phase percentages are calculated for 1200 hours UST, but if the
+true time of a Quarter/Full/New phase is very close to midnight, the
+date shown may on rare occasions be the next or previous day.  If
+there are two identical phases in a month, the later one will be 
+displayed.  Be aware that dates are calculated for UST, and the 
+moon icon indication is for the Northern hemisphere.</source>
+        <translation>درصدها برای ساعت 12 به وقت جهانی است. اگر یک حالت اصلی نزدیک نیمه‌شب باشد، گاهی روز پیش یا پس نشان داده می‌شود. اگر حالتی دو بار در ماه رخ دهد، دومی نمایش می‌یابد. تاریخ‌ها به وقت جهانی‌اند و تصویر ماه برای نیمکره شمالی.</translation>
+    </message>
+    <message>
+        <source>Moon phase calculations use formulae from the book Practical 
+Astronomy With Your Calculator by Zembrath.  </source>
+        <translation>محاسبه با فرمول‌های کتاب Practical Astronomy With Your Calculator نوشته Zembrath است.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Title of the About box</extracomment>
+        <translation>درباره</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The About box&apos;s button that closes it; 75 x 25 px</extracomment>
+        <translation>تأیید</translation>
+    </message>
+    <message>
+        <source>Selenarium</source>
+        <extracomment>The program&apos;s name, in bold over the About box&apos;s text</extracomment>
+        <translation>Selenarium</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the version number, 1.2.1</extracomment>
+        <translation>نگارش %1</translation>
+    </message>
+    <message>
+        <source>Free software, with no warranty</source>
+        <extracomment>The maker&apos;s notice, one line of at most 330 px in bold 11 px</extracomment>
+        <translation>نرم‌افزار آزاد، بدون هیچ ضمانتی</translation>
+    </message>
+    <message>
+        <source>About Selenarium</source>
+        <translation>درباره Selenarium</translation>
+    </message>
+    <message>
+        <source>%1, %2. %3</source>
+        <extracomment>The About box as a screen reader describes it: name, version, notice</extracomment>
+        <translation>%1، %2. %3</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>ماه</translation>
+    </message>
+    <message>
+        <source>The Moon running through its phases</source>
+        <translation>ماه در گذر از حالت‌هایش</translation>
+    </message>
+    <message>
+        <source>How the calendar works</source>
+        <translation>تقویم چگونه کار می‌کند</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Month</source>
+        <extracomment>Caption left of the month box, bold 11 px; 36 px wide up to the spinner</extracomment>
+        <translation>ماه</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <extracomment>Caption left of the year box, bold 11 px; 27 px wide up to the spinner</extracomment>
+        <translation>سال</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <extracomment>Button that shows today&apos;s month; 42 x 17 px, bold 11 px</extracomment>
+        <translation>امروز</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Heads the box of the New Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
+        <translation>ماه نو</translation>
+    </message>
+    <message>
+        <source>First Qtr</source>
+        <extracomment>Heads the box of the First Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
+        <translation>تربیع ۱</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <extracomment>Heads the box of the Full Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
+        <translation>بدر</translation>
+    </message>
+    <message>
+        <source>Last Qtr</source>
+        <extracomment>Heads the box of the Last Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
+        <translation>تربیع ۲</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Button that opens the About box; 41 x 17 px, bold 11 px</extracomment>
+        <translation>درباره</translation>
+    </message>
+    <message>
+        <source>Southern hemisphere view</source>
+        <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as seen from the south</extracomment>
+        <translation>نمای نیمکره جنوبی</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved, so it holds only until Selenarium is closed.</source>
+        <translation>انتخاب شما ذخیره نشد و تنها تا بسته شدن Selenarium برقرار است.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved because %1.</source>
+        <extracomment>%1 is the reason, a clause in English (&quot;the disk is full&quot;)</extracomment>
+        <translation>تنظیمات ذخیره نشد، زیرا: %1.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read, so Selenarium starts with its defaults, and a choice you make holds only until it is closed.</source>
+        <translation>تنظیمات شما خوانده نشد؛ Selenarium با مقادیر پیش‌فرض آغاز می‌شود و هر انتخاب تنها تا بسته شدن آن برقرار است.</translation>
+    </message>
+    <message>
+        <source>The settings were not read because %1.</source>
+        <extracomment>%1 is the reason, a clause in English (&quot;the file is larger than 1 MB&quot;)</extracomment>
+        <translation>تنظیمات خوانده نشد، زیرا: %1.</translation>
+    </message>
+    <message>
+        <source>Calendar with the phases of the Moon</source>
+        <translation>تقویم با حالت‌های ماه</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>تقویم</translation>
+    </message>
+    <message>
+        <source>Up and Down change the month</source>
+        <translation>بالا و پایین ماه را تغییر می‌دهند</translation>
+    </message>
+    <message>
+        <source>Type a year from 1 to 9999; Up and Down change the year</source>
+        <translation>سالی از 1 تا 9999 بنویسید؛ بالا و پایین سال را تغییر می‌دهند</translation>
+    </message>
+    <message>
+        <source>Change month</source>
+        <translation>تغییر ماه</translation>
+    </message>
+    <message>
+        <source>Steps to the next or the previous month</source>
+        <translation>به ماه بعد یا قبل می‌رود</translation>
+    </message>
+    <message>
+        <source>Change year</source>
+        <translation>تغییر سال</translation>
+    </message>
+    <message>
+        <source>Steps to the next or the previous year</source>
+        <translation>به سال بعد یا قبل می‌رود</translation>
+    </message>
+    <message>
+        <source>Show today</source>
+        <translation>نمایش امروز</translation>
+    </message>
+    <message>
+        <source>New Moon</source>
+        <translation>ماه نو</translation>
+    </message>
+    <message>
+        <source>Day of the New Moon in this month, or None</source>
+        <translation>روز ماه نو در این ماه، یا هیچ</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>تربیع اول</translation>
+    </message>
+    <message>
+        <source>Day of the First Quarter in this month, or None</source>
+        <translation>روز تربیع اول در این ماه، یا هیچ</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>ماه کامل</translation>
+    </message>
+    <message>
+        <source>Day of the Full Moon in this month, or None</source>
+        <translation>روز ماه کامل در این ماه، یا هیچ</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>تربیع دوم</translation>
+    </message>
+    <message>
+        <source>Day of the Last Quarter in this month, or None</source>
+        <translation>روز تربیع دوم در این ماه، یا هیچ</translation>
+    </message>
+    <message>
+        <source>About Selenarium</source>
+        <translation>درباره Selenarium</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>ماه</translation>
+    </message>
+    <message>
+        <source>Readout of the selected day</source>
+        <translation>داده‌های روز برگزیده</translation>
+    </message>
+    <message>
+        <source>Moon picture %1</source>
+        <translation>تصویر ماه %1</translation>
+    </message>
+    <message>
+        <source>Moon Phase = %1%  %2.  Julian date = %3</source>
+        <extracomment>The readout under the grid, 13 px, from x = 8 to the window&apos;s right edge (367 px): %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...), %3 the Julian date, seven digits</extracomment>
+        <translation>حالت ماه: %1%  %2.  JD %3</translation>
+    </message>
+    <message>
+        <source>Selenarium</source>
+        <translation>Selenarium</translation>
+    </message>
+    <message>
+        <source>The Moon on the selected day, as seen from the southern hemisphere</source>
+        <translation>ماه در روز برگزیده، از نیمکره جنوبی</translation>
+    </message>
+    <message>
+        <source>The Moon on the selected day, as seen from the northern hemisphere</source>
+        <translation>ماه در روز برگزیده، از نیمکره شمالی</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>What a phase box shows when the month has no such phase; 41 x 21 px box, bold 11 px</extracomment>
+        <translation>هیچ</translation>
+    </message>
+    <message>
+        <source>The Date now is %1 and Time is %2</source>
+        <extracomment>The window&apos;s title, the clock: %1 the date in the short format, %2 the time</extracomment>
+        <translation>تاریخ %1 و ساعت %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,604 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>selenarium: %1 Try selenarium --help.</source>
+        <extracomment>A line on standard error: %1 what is wrong with the command line</extracomment>
+        <translation>selenarium : %1 Essayez selenarium --help.</translation>
+    </message>
+    <message>
+        <source>A desktop calendar with the phases of the Moon.
+Qt&apos;s own options, such as -platform and -style, apply too.</source>
+        <translation>Un calendrier de bureau avec les phases de la Lune.
+Les options propres à Qt, comme -platform et -style, s’appliquent aussi.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>Compass</name>
+    <message>
+        <source>north</source>
+        <extracomment>A point of the compass where the Sun stands, after &quot;in the&quot; in English</extracomment>
+        <translation>nord</translation>
+    </message>
+    <message>
+        <source>north-northeast</source>
+        <translation>nord-nord-est</translation>
+    </message>
+    <message>
+        <source>northeast</source>
+        <translation>nord-est</translation>
+    </message>
+    <message>
+        <source>east-northeast</source>
+        <translation>est-nord-est</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>est</translation>
+    </message>
+    <message>
+        <source>east-southeast</source>
+        <translation>est-sud-est</translation>
+    </message>
+    <message>
+        <source>southeast</source>
+        <translation>sud-est</translation>
+    </message>
+    <message>
+        <source>south-southeast</source>
+        <translation>sud-sud-est</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>sud</translation>
+    </message>
+    <message>
+        <source>south-southwest</source>
+        <translation>sud-sud-ouest</translation>
+    </message>
+    <message>
+        <source>southwest</source>
+        <translation>sud-ouest</translation>
+    </message>
+    <message>
+        <source>west-southwest</source>
+        <translation>ouest-sud-ouest</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>ouest</translation>
+    </message>
+    <message>
+        <source>west-northwest</source>
+        <translation>ouest-nord-ouest</translation>
+    </message>
+    <message>
+        <source>northwest</source>
+        <translation>nord-ouest</translation>
+    </message>
+    <message>
+        <source>north-northwest</source>
+        <translation>nord-nord-ouest</translation>
+    </message>
+</context>
+<context>
+    <name>EclipseSeen</name>
+    <message>
+        <source>Partial</source>
+        <extracomment>A solar eclipse as seen from one place: partial, annular, total</extracomment>
+        <translation>Partielle</translation>
+    </message>
+    <message>
+        <source>Annular</source>
+        <translation>Annulaire</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Hybrid</source>
+        <translation>Hybride</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Invalid argument to date encode.</source>
+        <extracomment>The error box at the end of the calendar, year 9999</extracomment>
+        <translation>Argument non valide pour le codage de la date.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Erreur inconnue.</translation>
+    </message>
+</context>
+<context>
+    <name>PhaseTips</name>
+    <message>
+        <source>New Moon</source>
+        <translation>Nouvelle lune</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Premier quartier</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Pleine lune</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Dernier quartier</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 (%4 UT)</source>
+        <extracomment>An instant: %1 the long date, %2 the local time, %3 the time zone&apos;s abbreviation, %4 the time in UT</extracomment>
+        <translation>%1, %2 %3 (%4 TU)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of a phase box&apos;s tooltip: %1 the phase (Full Moon), %2 its instant</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 before this month: %2</source>
+        <extracomment>Where the month has no such phase: the one before it; %1 the phase, %2 its instant</extracomment>
+        <translation>%1 avant ce mois : %2</translation>
+    </message>
+    <message>
+        <source>%1 after this month: %2</source>
+        <extracomment>Where the month has no such phase: the one after it; %1 the phase, %2 its instant</extracomment>
+        <translation>%1 après ce mois : %2</translation>
+    </message>
+    <message>
+        <source>Penumbral lunar eclipse</source>
+        <translation>Éclipse pénombrale de Lune</translation>
+    </message>
+    <message>
+        <source>Partial lunar eclipse</source>
+        <translation>Éclipse partielle de Lune</translation>
+    </message>
+    <message>
+        <source>Total lunar eclipse</source>
+        <translation>Éclipse totale de Lune</translation>
+    </message>
+    <message>
+        <source>Partial solar eclipse</source>
+        <translation>Éclipse partielle de Soleil</translation>
+    </message>
+    <message>
+        <source>Annular solar eclipse</source>
+        <translation>Éclipse annulaire de Soleil</translation>
+    </message>
+    <message>
+        <source>Total solar eclipse</source>
+        <translation>Éclipse totale de Soleil</translation>
+    </message>
+    <message>
+        <source>Hybrid solar eclipse</source>
+        <translation>Éclipse hybride de Soleil</translation>
+    </message>
+    <message>
+        <source>%1, greatest %2</source>
+        <extracomment>An eclipse and the local time of its greatest phase</extracomment>
+        <translation>%1, maximum à %2</translation>
+    </message>
+    <message>
+        <source>Not visible from %1 (the Moon is below the horizon)</source>
+        <extracomment>%1 the user&apos;s place (Berlin)</extracomment>
+        <translation>Invisible depuis %1 (la Lune est sous l’horizon)</translation>
+    </message>
+    <message>
+        <source>Visible from %1</source>
+        <translation>Visible depuis %1</translation>
+    </message>
+    <message>
+        <source>Partly visible from %1</source>
+        <translation>Partiellement visible depuis %1</translation>
+    </message>
+    <message>
+        <source>the Moon rises at %1</source>
+        <translation>lever de la Lune à %1</translation>
+    </message>
+    <message>
+        <source>the Moon sets at %1</source>
+        <translation>coucher de la Lune à %1</translation>
+    </message>
+    <message>
+        <source>Not visible from %1</source>
+        <translation>Invisible depuis %1</translation>
+    </message>
+    <message>
+        <source>%1 from %2, %3 to %4, greatest %5
+%6 % of the Sun covered, the Sun %7° high in the %8</source>
+        <extracomment>The eclipse where the user is: %1 its kind (Partial), %2 the place, %3 and %4 its start and end, %5 its greatest phase; %6 the share of the Sun covered, %7 the Sun&apos;s altitude in degrees, %8 a point of the compass (southeast)</extracomment>
+        <translation>%1 à %2, de %3 à %4, maximum à %5
+%6 % du Soleil couvert, le Soleil à %7° de hauteur, direction %8</translation>
+    </message>
+    <message>
+        <source>The Sun rises at %1, after the eclipse begins</source>
+        <translation>Lever du Soleil à %1, après le début de l’éclipse</translation>
+    </message>
+    <message>
+        <source>The Sun sets at %1, before the eclipse ends</source>
+        <translation>Coucher du Soleil à %1, avant la fin de l’éclipse</translation>
+    </message>
+    <message>
+        <source>A supermoon, %1 km from the Earth</source>
+        <extracomment>%1 the Moon&apos;s distance in km</extracomment>
+        <translation>Une super lune, à %1 km de la Terre</translation>
+    </message>
+    <message>
+        <source>A micromoon, %1 km from the Earth</source>
+        <translation>Une micro lune, à %1 km de la Terre</translation>
+    </message>
+    <message>
+        <source>A blue moon, the month&apos;s second Full Moon</source>
+        <translation>Une lune bleue, deuxième pleine lune du mois</translation>
+    </message>
+    <message>
+        <source>A blue moon in UT, the month&apos;s second Full Moon there (not in your time zone)</source>
+        <translation>Une lune bleue en TU, deuxième pleine lune du mois en TU (pas dans votre fuseau horaire)</translation>
+    </message>
+    <message>
+        <source>A blue moon in your time zone, the month&apos;s second Full Moon there (not in UT)</source>
+        <translation>Une lune bleue dans votre fuseau horaire, deuxième pleine lune du mois à l’heure locale (pas en TU)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; otherwise</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>Waxing</source>
+        <translation>croissante</translation>
+    </message>
+    <message>
+        <source>Waning</source>
+        <translation>décroissante</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>pleine lune</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>nouvelle lune</translation>
+    </message>
+    <message>
+        <source>Waxing Gibbous</source>
+        <translation>gibbeuse croissante</translation>
+    </message>
+    <message>
+        <source>Waning Gibbous</source>
+        <translation>gibbeuse décroissante</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a folder that does not exist</source>
+        <translation>%1 est un lien vers un dossier inexistant</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <translation>le dossier %1 n’a pas pu être créé : %2</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>la raison est inconnue</translation>
+    </message>
+    <message>
+        <source>%1 is a loop of symbolic links</source>
+        <translation>%1 est une boucle de liens symboliques</translation>
+    </message>
+    <message>
+        <source>another program holds the lock %1.lock</source>
+        <translation>un autre programme détient le verrou %1.lock</translation>
+    </message>
+    <message>
+        <source>the lock %1.lock could not be made: %2</source>
+        <translation>le verrou %1.lock n’a pas pu être créé : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n’a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>the registry key %1 could not be written</source>
+        <translation>la clé de registre %1 n’a pas pu être écrite</translation>
+    </message>
+    <message>
+        <source>no file store on Windows</source>
+        <translation>aucun fichier de réglages sous Windows</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MB</source>
+        <translation>%1 dépasse 1 Mo</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>This calendar will show years from 0001 to 9999, although the 
+dates will be notional prior to the introduction of the Gregorian 
+Calendar in 1582.</source>
+        <translation>Ce calendrier affiche les années 0001 à 9999 ; les dates antérieures à l’adoption du calendrier grégorien en 1582 sont théoriques.</translation>
+    </message>
+    <message>
+        <source>Use the spin buttons to change the month and year, years can also 
+be entered directly.  Note that the year will change automatically 
+when spinning the months between December and January.</source>
+        <translation>Les flèches changent le mois et l’année ; l’année peut aussi être saisie. L’année change d’elle-même quand on passe de décembre à janvier.</translation>
+    </message>
+    <message>
+        <source>Phase percentages are calculated for 1200 hours UST, but if the
+true time of a Quarter/Full/New phase is very close to midnight, the
+date shown may on rare occasions be the next or previous day.  If
+there are two identical phases in a month, the later one will be 
+displayed.  Be aware that dates are calculated for UST, and the 
+moon icon indication is for the Northern hemisphere.</source>
+        <translation>Les pourcentages sont calculés pour 12 h TU. Si une phase principale tombe près de minuit, la date affichée peut rarement être la veille ou le lendemain. Si une phase a lieu deux fois dans le mois, la seconde est affichée. Les dates sont en TU et l’image de la Lune vaut pour l’hémisphère nord.</translation>
+    </message>
+    <message>
+        <source>Moon phase calculations use formulae from the book Practical 
+Astronomy With Your Calculator by Zembrath.  </source>
+        <translation>Les formules viennent du livre « Practical Astronomy With Your Calculator » de Zembrath.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Title of the About box</extracomment>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The About box&apos;s button that closes it; 75 x 25 px</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Selenarium</source>
+        <extracomment>The program&apos;s name, in bold over the About box&apos;s text</extracomment>
+        <translation>Selenarium</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the version number, 1.2.1</extracomment>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Free software, with no warranty</source>
+        <extracomment>The maker&apos;s notice, one line of at most 330 px in bold 11 px</extracomment>
+        <translation>Logiciel libre, sans aucune garantie</translation>
+    </message>
+    <message>
+        <source>About Selenarium</source>
+        <translation>À propos de Selenarium</translation>
+    </message>
+    <message>
+        <source>%1, %2. %3</source>
+        <extracomment>The About box as a screen reader describes it: name, version, notice</extracomment>
+        <translation>%1, %2. %3</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Lune</translation>
+    </message>
+    <message>
+        <source>The Moon running through its phases</source>
+        <translation>La Lune parcourt ses phases</translation>
+    </message>
+    <message>
+        <source>How the calendar works</source>
+        <translation>Fonctionnement du calendrier</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Month</source>
+        <extracomment>Caption left of the month box, bold 11 px; 36 px wide up to the spinner</extracomment>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <extracomment>Caption left of the year box, bold 11 px; 27 px wide up to the spinner</extracomment>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <extracomment>Button that shows today&apos;s month; 42 x 17 px, bold 11 px</extracomment>
+        <translation>Auj.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Heads the box of the New Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
+        <translation>NL</translation>
+    </message>
+    <message>
+        <source>First Qtr</source>
+        <extracomment>Heads the box of the First Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
+        <translation>PQ</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <extracomment>Heads the box of the Full Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
+        <translation>PL</translation>
+    </message>
+    <message>
+        <source>Last Qtr</source>
+        <extracomment>Heads the box of the Last Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
+        <translation>DQ</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Button that opens the About box; 41 x 17 px, bold 11 px</extracomment>
+        <translation>Infos</translation>
+    </message>
+    <message>
+        <source>Southern hemisphere view</source>
+        <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as seen from the south</extracomment>
+        <translation>Vue de l’hémisphère sud</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved, so it holds only until Selenarium is closed.</source>
+        <translation>Votre choix n’a pas pu être enregistré : il ne vaut que jusqu’à la fermeture de Selenarium.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved because %1.</source>
+        <extracomment>%1 is the reason, a clause in English (&quot;the disk is full&quot;)</extracomment>
+        <translation>Les réglages n’ont pas été enregistrés : %1.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read, so Selenarium starts with its defaults, and a choice you make holds only until it is closed.</source>
+        <translation>Vos réglages n’ont pas pu être lus : Selenarium démarre avec les réglages par défaut, et un choix ne vaut que jusqu’à sa fermeture.</translation>
+    </message>
+    <message>
+        <source>The settings were not read because %1.</source>
+        <extracomment>%1 is the reason, a clause in English (&quot;the file is larger than 1 MB&quot;)</extracomment>
+        <translation>Les réglages n’ont pas été lus : %1.</translation>
+    </message>
+    <message>
+        <source>Calendar with the phases of the Moon</source>
+        <translation>Calendrier des phases de la Lune</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>Up and Down change the month</source>
+        <translation>Haut et Bas changent le mois</translation>
+    </message>
+    <message>
+        <source>Type a year from 1 to 9999; Up and Down change the year</source>
+        <translation>Saisissez une année de 1 à 9999 ; Haut et Bas changent l’année</translation>
+    </message>
+    <message>
+        <source>Change month</source>
+        <translation>Changer de mois</translation>
+    </message>
+    <message>
+        <source>Steps to the next or the previous month</source>
+        <translation>Passe au mois suivant ou précédent</translation>
+    </message>
+    <message>
+        <source>Change year</source>
+        <translation>Changer d’année</translation>
+    </message>
+    <message>
+        <source>Steps to the next or the previous year</source>
+        <translation>Passe à l’année suivante ou précédente</translation>
+    </message>
+    <message>
+        <source>Show today</source>
+        <translation>Afficher aujourd’hui</translation>
+    </message>
+    <message>
+        <source>New Moon</source>
+        <translation>Nouvelle lune</translation>
+    </message>
+    <message>
+        <source>Day of the New Moon in this month, or None</source>
+        <translation>Jour de la nouvelle lune ce mois-ci, ou Aucune</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Premier quartier</translation>
+    </message>
+    <message>
+        <source>Day of the First Quarter in this month, or None</source>
+        <translation>Jour du premier quartier ce mois-ci, ou Aucune</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Pleine lune</translation>
+    </message>
+    <message>
+        <source>Day of the Full Moon in this month, or None</source>
+        <translation>Jour de la pleine lune ce mois-ci, ou Aucune</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Dernier quartier</translation>
+    </message>
+    <message>
+        <source>Day of the Last Quarter in this month, or None</source>
+        <translation>Jour du dernier quartier ce mois-ci, ou Aucune</translation>
+    </message>
+    <message>
+        <source>About Selenarium</source>
+        <translation>À propos de Selenarium</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Lune</translation>
+    </message>
+    <message>
+        <source>Readout of the selected day</source>
+        <translation>Données du jour choisi</translation>
+    </message>
+    <message>
+        <source>Moon picture %1</source>
+        <translation>Image de la Lune %1</translation>
+    </message>
+    <message>
+        <source>Moon Phase = %1%  %2.  Julian date = %3</source>
+        <extracomment>The readout under the grid, 13 px, from x = 8 to the window&apos;s right edge (367 px): %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...), %3 the Julian date, seven digits</extracomment>
+        <translation>Phase : %1 %  %2.  JJ %3</translation>
+    </message>
+    <message>
+        <source>Selenarium</source>
+        <translation>Selenarium</translation>
+    </message>
+    <message>
+        <source>The Moon on the selected day, as seen from the southern hemisphere</source>
+        <translation>La Lune du jour choisi, vue de l’hémisphère sud</translation>
+    </message>
+    <message>
+        <source>The Moon on the selected day, as seen from the northern hemisphere</source>
+        <translation>La Lune du jour choisi, vue de l’hémisphère nord</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>What a phase box shows when the month has no such phase; 41 x 21 px box, bold 11 px</extracomment>
+        <translation>Néant</translation>
+    </message>
+    <message>
+        <source>The Date now is %1 and Time is %2</source>
+        <extracomment>The window&apos;s title, the clock: %1 the date in the short format, %2 the time</extracomment>
+        <translation>Nous sommes le %1, il est %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,604 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hi">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>selenarium: %1 Try selenarium --help.</source>
+        <extracomment>A line on standard error: %1 what is wrong with the command line</extracomment>
+        <translation>selenarium: %1 selenarium --help देखें।</translation>
+    </message>
+    <message>
+        <source>A desktop calendar with the phases of the Moon.
+Qt&apos;s own options, such as -platform and -style, apply too.</source>
+        <translation>चंद्र कलाओं वाला डेस्कटॉप कैलेंडर।
+Qt के अपने विकल्प, जैसे -platform और -style, भी लागू होते हैं।</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>अनपेक्षित तर्क &apos;%1&apos;।</translation>
+    </message>
+</context>
+<context>
+    <name>Compass</name>
+    <message>
+        <source>north</source>
+        <extracomment>A point of the compass where the Sun stands, after &quot;in the&quot; in English</extracomment>
+        <translation>उत्तर</translation>
+    </message>
+    <message>
+        <source>north-northeast</source>
+        <translation>उत्तर-उत्तर-पूर्व</translation>
+    </message>
+    <message>
+        <source>northeast</source>
+        <translation>उत्तर-पूर्व</translation>
+    </message>
+    <message>
+        <source>east-northeast</source>
+        <translation>पूर्व-उत्तर-पूर्व</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>पूर्व</translation>
+    </message>
+    <message>
+        <source>east-southeast</source>
+        <translation>पूर्व-दक्षिण-पूर्व</translation>
+    </message>
+    <message>
+        <source>southeast</source>
+        <translation>दक्षिण-पूर्व</translation>
+    </message>
+    <message>
+        <source>south-southeast</source>
+        <translation>दक्षिण-दक्षिण-पूर्व</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>दक्षिण</translation>
+    </message>
+    <message>
+        <source>south-southwest</source>
+        <translation>दक्षिण-दक्षिण-पश्चिम</translation>
+    </message>
+    <message>
+        <source>southwest</source>
+        <translation>दक्षिण-पश्चिम</translation>
+    </message>
+    <message>
+        <source>west-southwest</source>
+        <translation>पश्चिम-दक्षिण-पश्चिम</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>पश्चिम</translation>
+    </message>
+    <message>
+        <source>west-northwest</source>
+        <translation>पश्चिम-उत्तर-पश्चिम</translation>
+    </message>
+    <message>
+        <source>northwest</source>
+        <translation>उत्तर-पश्चिम</translation>
+    </message>
+    <message>
+        <source>north-northwest</source>
+        <translation>उत्तर-उत्तर-पश्चिम</translation>
+    </message>
+</context>
+<context>
+    <name>EclipseSeen</name>
+    <message>
+        <source>Partial</source>
+        <extracomment>A solar eclipse as seen from one place: partial, annular, total</extracomment>
+        <translation>आंशिक</translation>
+    </message>
+    <message>
+        <source>Annular</source>
+        <translation>वलयाकार</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>पूर्ण</translation>
+    </message>
+    <message>
+        <source>Hybrid</source>
+        <translation>संकर</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Invalid argument to date encode.</source>
+        <extracomment>The error box at the end of the calendar, year 9999</extracomment>
+        <translation>तिथि बनाने के लिए अमान्य तर्क।</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>अज्ञात त्रुटि।</translation>
+    </message>
+</context>
+<context>
+    <name>PhaseTips</name>
+    <message>
+        <source>New Moon</source>
+        <translation>अमावस्या</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>शुक्ल अष्टमी</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>पूर्णिमा</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>कृष्ण अष्टमी</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 (%4 UT)</source>
+        <extracomment>An instant: %1 the long date, %2 the local time, %3 the time zone&apos;s abbreviation, %4 the time in UT</extracomment>
+        <translation>%1, %2 %3 (%4 UT)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of a phase box&apos;s tooltip: %1 the phase (Full Moon), %2 its instant</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 before this month: %2</source>
+        <extracomment>Where the month has no such phase: the one before it; %1 the phase, %2 its instant</extracomment>
+        <translation>इस महीने से पहले %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 after this month: %2</source>
+        <extracomment>Where the month has no such phase: the one after it; %1 the phase, %2 its instant</extracomment>
+        <translation>इस महीने के बाद %1: %2</translation>
+    </message>
+    <message>
+        <source>Penumbral lunar eclipse</source>
+        <translation>उपछाया चंद्र ग्रहण</translation>
+    </message>
+    <message>
+        <source>Partial lunar eclipse</source>
+        <translation>आंशिक चंद्र ग्रहण</translation>
+    </message>
+    <message>
+        <source>Total lunar eclipse</source>
+        <translation>पूर्ण चंद्र ग्रहण</translation>
+    </message>
+    <message>
+        <source>Partial solar eclipse</source>
+        <translation>आंशिक सूर्य ग्रहण</translation>
+    </message>
+    <message>
+        <source>Annular solar eclipse</source>
+        <translation>वलयाकार सूर्य ग्रहण</translation>
+    </message>
+    <message>
+        <source>Total solar eclipse</source>
+        <translation>पूर्ण सूर्य ग्रहण</translation>
+    </message>
+    <message>
+        <source>Hybrid solar eclipse</source>
+        <translation>संकर सूर्य ग्रहण</translation>
+    </message>
+    <message>
+        <source>%1, greatest %2</source>
+        <extracomment>An eclipse and the local time of its greatest phase</extracomment>
+        <translation>%1, परमग्रास %2</translation>
+    </message>
+    <message>
+        <source>Not visible from %1 (the Moon is below the horizon)</source>
+        <extracomment>%1 the user&apos;s place (Berlin)</extracomment>
+        <translation>%1 से नहीं दिखेगा (चंद्रमा क्षितिज के नीचे है)</translation>
+    </message>
+    <message>
+        <source>Visible from %1</source>
+        <translation>%1 से दिखेगा</translation>
+    </message>
+    <message>
+        <source>Partly visible from %1</source>
+        <translation>%1 से आंशिक रूप से दिखेगा</translation>
+    </message>
+    <message>
+        <source>the Moon rises at %1</source>
+        <translation>चंद्रोदय %1</translation>
+    </message>
+    <message>
+        <source>the Moon sets at %1</source>
+        <translation>चंद्रास्त %1</translation>
+    </message>
+    <message>
+        <source>Not visible from %1</source>
+        <translation>%1 से नहीं दिखेगा</translation>
+    </message>
+    <message>
+        <source>%1 from %2, %3 to %4, greatest %5
+%6 % of the Sun covered, the Sun %7° high in the %8</source>
+        <extracomment>The eclipse where the user is: %1 its kind (Partial), %2 the place, %3 and %4 its start and end, %5 its greatest phase; %6 the share of the Sun covered, %7 the Sun&apos;s altitude in degrees, %8 a point of the compass (southeast)</extracomment>
+        <translation>%2 से %1, %3 से %4 तक, परमग्रास %5
+सूर्य का %6 % ढका, सूर्य %7° ऊँचाई पर %8 दिशा में</translation>
+    </message>
+    <message>
+        <source>The Sun rises at %1, after the eclipse begins</source>
+        <translation>सूर्योदय %1, ग्रहण आरंभ होने के बाद</translation>
+    </message>
+    <message>
+        <source>The Sun sets at %1, before the eclipse ends</source>
+        <translation>सूर्यास्त %1, ग्रहण समाप्त होने से पहले</translation>
+    </message>
+    <message>
+        <source>A supermoon, %1 km from the Earth</source>
+        <extracomment>%1 the Moon&apos;s distance in km</extracomment>
+        <translation>सुपरमून, पृथ्वी से %1 किमी</translation>
+    </message>
+    <message>
+        <source>A micromoon, %1 km from the Earth</source>
+        <translation>माइक्रोमून, पृथ्वी से %1 किमी</translation>
+    </message>
+    <message>
+        <source>A blue moon, the month&apos;s second Full Moon</source>
+        <translation>ब्लू मून, महीने की दूसरी पूर्णिमा</translation>
+    </message>
+    <message>
+        <source>A blue moon in UT, the month&apos;s second Full Moon there (not in your time zone)</source>
+        <translation>UT में ब्लू मून, UT में महीने की दूसरी पूर्णिमा (आपके समय क्षेत्र में नहीं)</translation>
+    </message>
+    <message>
+        <source>A blue moon in your time zone, the month&apos;s second Full Moon there (not in UT)</source>
+        <translation>आपके समय क्षेत्र में ब्लू मून, स्थानीय समय में महीने की दूसरी पूर्णिमा (UT में नहीं)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; otherwise</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>Waxing</source>
+        <translation>शुक्ल पक्ष</translation>
+    </message>
+    <message>
+        <source>Waning</source>
+        <translation>कृष्ण पक्ष</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>पूर्णिमा</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>अमावस्या</translation>
+    </message>
+    <message>
+        <source>Waxing Gibbous</source>
+        <translation>शुक्ल पक्ष, उत्तल</translation>
+    </message>
+    <message>
+        <source>Waning Gibbous</source>
+        <translation>कृष्ण पक्ष, उत्तल</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 फ़ोल्डर नहीं है</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a folder that does not exist</source>
+        <translation>%1 ऐसे फ़ोल्डर की कड़ी है जो मौजूद नहीं</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <translation>फ़ोल्डर %1 बनाया नहीं जा सका: %2</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>कारण ज्ञात नहीं</translation>
+    </message>
+    <message>
+        <source>%1 is a loop of symbolic links</source>
+        <translation>%1 प्रतीकात्मक कड़ियों का चक्र है</translation>
+    </message>
+    <message>
+        <source>another program holds the lock %1.lock</source>
+        <translation>लॉक %1.lock किसी दूसरे प्रोग्राम के पास है</translation>
+    </message>
+    <message>
+        <source>the lock %1.lock could not be made: %2</source>
+        <translation>लॉक %1.lock बनाया नहीं जा सका: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 सामान्य फ़ाइल नहीं है</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 लिखी नहीं जा सकी: %2</translation>
+    </message>
+    <message>
+        <source>the registry key %1 could not be written</source>
+        <translation>रजिस्ट्री कुंजी %1 लिखी नहीं जा सकी</translation>
+    </message>
+    <message>
+        <source>no file store on Windows</source>
+        <translation>Windows पर सेटिंग फ़ाइल नहीं होती</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 पढ़ी नहीं जा सकती: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MB</source>
+        <translation>%1 1 MB से बड़ी है</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>This calendar will show years from 0001 to 9999, although the 
+dates will be notional prior to the introduction of the Gregorian 
+Calendar in 1582.</source>
+        <translation>यह कैलेंडर 0001 से 9999 तक के वर्ष दिखाता है; 1582 में ग्रेगोरियन कैलेंडर अपनाने से पहले की तिथियाँ काल्पनिक हैं।</translation>
+    </message>
+    <message>
+        <source>Use the spin buttons to change the month and year, years can also 
+be entered directly.  Note that the year will change automatically 
+when spinning the months between December and January.</source>
+        <translation>तीरों से महीना और वर्ष बदलें; वर्ष सीधे भी लिखा जा सकता है। दिसंबर और जनवरी के बीच जाने पर वर्ष अपने-आप बदलता है।</translation>
+    </message>
+    <message>
+        <source>Phase percentages are calculated for 1200 hours UST, but if the
+true time of a Quarter/Full/New phase is very close to midnight, the
+date shown may on rare occasions be the next or previous day.  If
+there are two identical phases in a month, the later one will be 
+displayed.  Be aware that dates are calculated for UST, and the 
+moon icon indication is for the Northern hemisphere.</source>
+        <translation>प्रतिशत 12 बजे UT के लिए हैं। कोई मुख्य कला आधी रात के पास हो तो कभी-कभी पिछला या अगला दिन दिख सकता है। महीने में एक कला दो बार हो तो बाद वाली दिखती है। तिथियाँ UT में हैं, चंद्र चित्र उत्तरी गोलार्ध का है।</translation>
+    </message>
+    <message>
+        <source>Moon phase calculations use formulae from the book Practical 
+Astronomy With Your Calculator by Zembrath.  </source>
+        <translation>गणना Zembrath की पुस्तक Practical Astronomy With Your Calculator के सूत्रों से होती है।</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Title of the About box</extracomment>
+        <translation>परिचय</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The About box&apos;s button that closes it; 75 x 25 px</extracomment>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>Selenarium</source>
+        <extracomment>The program&apos;s name, in bold over the About box&apos;s text</extracomment>
+        <translation>Selenarium</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the version number, 1.2.1</extracomment>
+        <translation>संस्करण %1</translation>
+    </message>
+    <message>
+        <source>Free software, with no warranty</source>
+        <extracomment>The maker&apos;s notice, one line of at most 330 px in bold 11 px</extracomment>
+        <translation>मुक्त सॉफ़्टवेयर, कोई वारंटी नहीं</translation>
+    </message>
+    <message>
+        <source>About Selenarium</source>
+        <translation>Selenarium परिचय</translation>
+    </message>
+    <message>
+        <source>%1, %2. %3</source>
+        <extracomment>The About box as a screen reader describes it: name, version, notice</extracomment>
+        <translation>%1, %2। %3</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>चंद्रमा</translation>
+    </message>
+    <message>
+        <source>The Moon running through its phases</source>
+        <translation>अपनी कलाओं से गुज़रता चंद्रमा</translation>
+    </message>
+    <message>
+        <source>How the calendar works</source>
+        <translation>कैलेंडर कैसे काम करता है</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Month</source>
+        <extracomment>Caption left of the month box, bold 11 px; 36 px wide up to the spinner</extracomment>
+        <translation>महीना</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <extracomment>Caption left of the year box, bold 11 px; 27 px wide up to the spinner</extracomment>
+        <translation>वर्ष</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <extracomment>Button that shows today&apos;s month; 42 x 17 px, bold 11 px</extracomment>
+        <translation>आज</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Heads the box of the New Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
+        <translation>अमा.</translation>
+    </message>
+    <message>
+        <source>First Qtr</source>
+        <extracomment>Heads the box of the First Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
+        <translation>शु. अष्ट.</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <extracomment>Heads the box of the Full Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
+        <translation>पूर्णि.</translation>
+    </message>
+    <message>
+        <source>Last Qtr</source>
+        <extracomment>Heads the box of the Last Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
+        <translation>कृ. अष्ट.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Button that opens the About box; 41 x 17 px, bold 11 px</extracomment>
+        <translation>परिचय</translation>
+    </message>
+    <message>
+        <source>Southern hemisphere view</source>
+        <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as seen from the south</extracomment>
+        <translation>दक्षिणी गोलार्ध से दृश्य</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved, so it holds only until Selenarium is closed.</source>
+        <translation>आपका चयन सहेजा नहीं जा सका; यह Selenarium बंद होने तक ही रहेगा।</translation>
+    </message>
+    <message>
+        <source>The settings were not saved because %1.</source>
+        <extracomment>%1 is the reason, a clause in English (&quot;the disk is full&quot;)</extracomment>
+        <translation>सेटिंग सहेजी नहीं गईं, क्योंकि: %1।</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read, so Selenarium starts with its defaults, and a choice you make holds only until it is closed.</source>
+        <translation>आपकी सेटिंग पढ़ी नहीं जा सकीं: Selenarium डिफ़ॉल्ट से शुरू होता है, और कोई चयन बंद होने तक ही रहेगा।</translation>
+    </message>
+    <message>
+        <source>The settings were not read because %1.</source>
+        <extracomment>%1 is the reason, a clause in English (&quot;the file is larger than 1 MB&quot;)</extracomment>
+        <translation>सेटिंग पढ़ी नहीं गईं, क्योंकि: %1।</translation>
+    </message>
+    <message>
+        <source>Calendar with the phases of the Moon</source>
+        <translation>चंद्र कलाओं वाला कैलेंडर</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>कैलेंडर</translation>
+    </message>
+    <message>
+        <source>Up and Down change the month</source>
+        <translation>ऊपर और नीचे से महीना बदलता है</translation>
+    </message>
+    <message>
+        <source>Type a year from 1 to 9999; Up and Down change the year</source>
+        <translation>1 से 9999 तक का वर्ष लिखें; ऊपर और नीचे से वर्ष बदलता है</translation>
+    </message>
+    <message>
+        <source>Change month</source>
+        <translation>महीना बदलें</translation>
+    </message>
+    <message>
+        <source>Steps to the next or the previous month</source>
+        <translation>अगले या पिछले महीने पर जाता है</translation>
+    </message>
+    <message>
+        <source>Change year</source>
+        <translation>वर्ष बदलें</translation>
+    </message>
+    <message>
+        <source>Steps to the next or the previous year</source>
+        <translation>अगले या पिछले वर्ष पर जाता है</translation>
+    </message>
+    <message>
+        <source>Show today</source>
+        <translation>आज दिखाएँ</translation>
+    </message>
+    <message>
+        <source>New Moon</source>
+        <translation>अमावस्या</translation>
+    </message>
+    <message>
+        <source>Day of the New Moon in this month, or None</source>
+        <translation>इस महीने अमावस्या का दिन, या कोई नहीं</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>शुक्ल अष्टमी</translation>
+    </message>
+    <message>
+        <source>Day of the First Quarter in this month, or None</source>
+        <translation>इस महीने शुक्ल अष्टमी का दिन, या कोई नहीं</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>पूर्णिमा</translation>
+    </message>
+    <message>
+        <source>Day of the Full Moon in this month, or None</source>
+        <translation>इस महीने पूर्णिमा का दिन, या कोई नहीं</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>कृष्ण अष्टमी</translation>
+    </message>
+    <message>
+        <source>Day of the Last Quarter in this month, or None</source>
+        <translation>इस महीने कृष्ण अष्टमी का दिन, या कोई नहीं</translation>
+    </message>
+    <message>
+        <source>About Selenarium</source>
+        <translation>Selenarium परिचय</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>चंद्रमा</translation>
+    </message>
+    <message>
+        <source>Readout of the selected day</source>
+        <translation>चुने गए दिन का विवरण</translation>
+    </message>
+    <message>
+        <source>Moon picture %1</source>
+        <translation>चंद्र चित्र %1</translation>
+    </message>
+    <message>
+        <source>Moon Phase = %1%  %2.  Julian date = %3</source>
+        <extracomment>The readout under the grid, 13 px, from x = 8 to the window&apos;s right edge (367 px): %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...), %3 the Julian date, seven digits</extracomment>
+        <translation>कला: %1%  %2।  JD %3</translation>
+    </message>
+    <message>
+        <source>Selenarium</source>
+        <translation>Selenarium</translation>
+    </message>
+    <message>
+        <source>The Moon on the selected day, as seen from the southern hemisphere</source>
+        <translation>चुने गए दिन का चंद्रमा, दक्षिणी गोलार्ध से</translation>
+    </message>
+    <message>
+        <source>The Moon on the selected day, as seen from the northern hemisphere</source>
+        <translation>चुने गए दिन का चंद्रमा, उत्तरी गोलार्ध से</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>What a phase box shows when the month has no such phase; 41 x 21 px box, bold 11 px</extracomment>
+        <translation>नहीं</translation>
+    </message>
+    <message>
+        <source>The Date now is %1 and Time is %2</source>
+        <extracomment>The window&apos;s title, the clock: %1 the date in the short format, %2 the time</extracomment>
+        <translation>आज %1, समय %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,604 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>selenarium: %1 Try selenarium --help.</source>
+        <extracomment>A line on standard error: %1 what is wrong with the command line</extracomment>
+        <translation>selenarium: %1 Prova selenarium --help.</translation>
+    </message>
+    <message>
+        <source>A desktop calendar with the phases of the Moon.
+Qt&apos;s own options, such as -platform and -style, apply too.</source>
+        <translation>Un calendario da scrivania con le fasi lunari.
+Valgono anche le opzioni di Qt, come -platform e -style.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argomento inatteso «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>Compass</name>
+    <message>
+        <source>north</source>
+        <extracomment>A point of the compass where the Sun stands, after &quot;in the&quot; in English</extracomment>
+        <translation>nord</translation>
+    </message>
+    <message>
+        <source>north-northeast</source>
+        <translation>nord-nord-est</translation>
+    </message>
+    <message>
+        <source>northeast</source>
+        <translation>nord-est</translation>
+    </message>
+    <message>
+        <source>east-northeast</source>
+        <translation>est-nord-est</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>est</translation>
+    </message>
+    <message>
+        <source>east-southeast</source>
+        <translation>est-sud-est</translation>
+    </message>
+    <message>
+        <source>southeast</source>
+        <translation>sud-est</translation>
+    </message>
+    <message>
+        <source>south-southeast</source>
+        <translation>sud-sud-est</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>sud</translation>
+    </message>
+    <message>
+        <source>south-southwest</source>
+        <translation>sud-sud-ovest</translation>
+    </message>
+    <message>
+        <source>southwest</source>
+        <translation>sud-ovest</translation>
+    </message>
+    <message>
+        <source>west-southwest</source>
+        <translation>ovest-sud-ovest</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>ovest</translation>
+    </message>
+    <message>
+        <source>west-northwest</source>
+        <translation>ovest-nord-ovest</translation>
+    </message>
+    <message>
+        <source>northwest</source>
+        <translation>nord-ovest</translation>
+    </message>
+    <message>
+        <source>north-northwest</source>
+        <translation>nord-nord-ovest</translation>
+    </message>
+</context>
+<context>
+    <name>EclipseSeen</name>
+    <message>
+        <source>Partial</source>
+        <extracomment>A solar eclipse as seen from one place: partial, annular, total</extracomment>
+        <translation>Parziale</translation>
+    </message>
+    <message>
+        <source>Annular</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Hybrid</source>
+        <translation>Ibrida</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Invalid argument to date encode.</source>
+        <extracomment>The error box at the end of the calendar, year 9999</extracomment>
+        <translation>Argomento non valido per la codifica della data.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Errore sconosciuto.</translation>
+    </message>
+</context>
+<context>
+    <name>PhaseTips</name>
+    <message>
+        <source>New Moon</source>
+        <translation>Luna nuova</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Primo quarto</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Luna piena</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Ultimo quarto</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 (%4 UT)</source>
+        <extracomment>An instant: %1 the long date, %2 the local time, %3 the time zone&apos;s abbreviation, %4 the time in UT</extracomment>
+        <translation>%1, %2 %3 (%4 UT)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of a phase box&apos;s tooltip: %1 the phase (Full Moon), %2 its instant</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 before this month: %2</source>
+        <extracomment>Where the month has no such phase: the one before it; %1 the phase, %2 its instant</extracomment>
+        <translation>%1 prima di questo mese: %2</translation>
+    </message>
+    <message>
+        <source>%1 after this month: %2</source>
+        <extracomment>Where the month has no such phase: the one after it; %1 the phase, %2 its instant</extracomment>
+        <translation>%1 dopo questo mese: %2</translation>
+    </message>
+    <message>
+        <source>Penumbral lunar eclipse</source>
+        <translation>Eclissi lunare di penombra</translation>
+    </message>
+    <message>
+        <source>Partial lunar eclipse</source>
+        <translation>Eclissi lunare parziale</translation>
+    </message>
+    <message>
+        <source>Total lunar eclipse</source>
+        <translation>Eclissi lunare totale</translation>
+    </message>
+    <message>
+        <source>Partial solar eclipse</source>
+        <translation>Eclissi solare parziale</translation>
+    </message>
+    <message>
+        <source>Annular solar eclipse</source>
+        <translation>Eclissi solare anulare</translation>
+    </message>
+    <message>
+        <source>Total solar eclipse</source>
+        <translation>Eclissi solare totale</translation>
+    </message>
+    <message>
+        <source>Hybrid solar eclipse</source>
+        <translation>Eclissi solare ibrida</translation>
+    </message>
+    <message>
+        <source>%1, greatest %2</source>
+        <extracomment>An eclipse and the local time of its greatest phase</extracomment>
+        <translation>%1, massimo alle %2</translation>
+    </message>
+    <message>
+        <source>Not visible from %1 (the Moon is below the horizon)</source>
+        <extracomment>%1 the user&apos;s place (Berlin)</extracomment>
+        <translation>Non visibile da %1 (la Luna è sotto l’orizzonte)</translation>
+    </message>
+    <message>
+        <source>Visible from %1</source>
+        <translation>Visibile da %1</translation>
+    </message>
+    <message>
+        <source>Partly visible from %1</source>
+        <translation>Visibile in parte da %1</translation>
+    </message>
+    <message>
+        <source>the Moon rises at %1</source>
+        <translation>la Luna sorge alle %1</translation>
+    </message>
+    <message>
+        <source>the Moon sets at %1</source>
+        <translation>la Luna tramonta alle %1</translation>
+    </message>
+    <message>
+        <source>Not visible from %1</source>
+        <translation>Non visibile da %1</translation>
+    </message>
+    <message>
+        <source>%1 from %2, %3 to %4, greatest %5
+%6 % of the Sun covered, the Sun %7° high in the %8</source>
+        <extracomment>The eclipse where the user is: %1 its kind (Partial), %2 the place, %3 and %4 its start and end, %5 its greatest phase; %6 the share of the Sun covered, %7 the Sun&apos;s altitude in degrees, %8 a point of the compass (southeast)</extracomment>
+        <translation>%1 a %2, dalle %3 alle %4, massimo alle %5
+%6 % del Sole coperto, il Sole alto %7° a %8</translation>
+    </message>
+    <message>
+        <source>The Sun rises at %1, after the eclipse begins</source>
+        <translation>Il Sole sorge alle %1, dopo l’inizio dell’eclissi</translation>
+    </message>
+    <message>
+        <source>The Sun sets at %1, before the eclipse ends</source>
+        <translation>Il Sole tramonta alle %1, prima della fine dell’eclissi</translation>
+    </message>
+    <message>
+        <source>A supermoon, %1 km from the Earth</source>
+        <extracomment>%1 the Moon&apos;s distance in km</extracomment>
+        <translation>Una superluna, a %1 km dalla Terra</translation>
+    </message>
+    <message>
+        <source>A micromoon, %1 km from the Earth</source>
+        <translation>Una microluna, a %1 km dalla Terra</translation>
+    </message>
+    <message>
+        <source>A blue moon, the month&apos;s second Full Moon</source>
+        <translation>Una luna blu, la seconda luna piena del mese</translation>
+    </message>
+    <message>
+        <source>A blue moon in UT, the month&apos;s second Full Moon there (not in your time zone)</source>
+        <translation>Una luna blu in UT, la seconda luna piena del mese in UT (non nel tuo fuso orario)</translation>
+    </message>
+    <message>
+        <source>A blue moon in your time zone, the month&apos;s second Full Moon there (not in UT)</source>
+        <translation>Una luna blu nel tuo fuso orario, la seconda luna piena del mese in ora locale (non in UT)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; otherwise</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>Waxing</source>
+        <translation>crescente</translation>
+    </message>
+    <message>
+        <source>Waning</source>
+        <translation>calante</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>luna piena</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>luna nuova</translation>
+    </message>
+    <message>
+        <source>Waxing Gibbous</source>
+        <translation>gibbosa crescente</translation>
+    </message>
+    <message>
+        <source>Waning Gibbous</source>
+        <translation>gibbosa calante</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 non è una cartella</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a folder that does not exist</source>
+        <translation>%1 è un collegamento a una cartella inesistente</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <translation>non è stato possibile creare la cartella %1: %2</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>il motivo è sconosciuto</translation>
+    </message>
+    <message>
+        <source>%1 is a loop of symbolic links</source>
+        <translation>%1 è un ciclo di collegamenti simbolici</translation>
+    </message>
+    <message>
+        <source>another program holds the lock %1.lock</source>
+        <translation>un altro programma tiene il blocco %1.lock</translation>
+    </message>
+    <message>
+        <source>the lock %1.lock could not be made: %2</source>
+        <translation>non è stato possibile creare il blocco %1.lock: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 non è un file normale</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>non è stato possibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>the registry key %1 could not be written</source>
+        <translation>non è stato possibile scrivere la chiave di registro %1</translation>
+    </message>
+    <message>
+        <source>no file store on Windows</source>
+        <translation>su Windows non c’è un file di impostazioni</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MB</source>
+        <translation>%1 supera 1 MB</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>This calendar will show years from 0001 to 9999, although the 
+dates will be notional prior to the introduction of the Gregorian 
+Calendar in 1582.</source>
+        <translation>Il calendario mostra gli anni dal 0001 al 9999; le date anteriori all’adozione del calendario gregoriano nel 1582 sono teoriche.</translation>
+    </message>
+    <message>
+        <source>Use the spin buttons to change the month and year, years can also 
+be entered directly.  Note that the year will change automatically 
+when spinning the months between December and January.</source>
+        <translation>Le frecce cambiano mese e anno; l’anno si può anche digitare. L’anno cambia da sé passando da dicembre a gennaio.</translation>
+    </message>
+    <message>
+        <source>Phase percentages are calculated for 1200 hours UST, but if the
+true time of a Quarter/Full/New phase is very close to midnight, the
+date shown may on rare occasions be the next or previous day.  If
+there are two identical phases in a month, the later one will be 
+displayed.  Be aware that dates are calculated for UST, and the 
+moon icon indication is for the Northern hemisphere.</source>
+        <translation>Le percentuali sono calcolate per le 12 UT. Se una fase principale cade vicino alla mezzanotte, la data mostrata può talvolta essere il giorno prima o dopo. Se una fase cade due volte nel mese, è mostrata la seconda. Le date sono in UT e l’immagine della Luna vale per l’emisfero nord.</translation>
+    </message>
+    <message>
+        <source>Moon phase calculations use formulae from the book Practical 
+Astronomy With Your Calculator by Zembrath.  </source>
+        <translation>Le formule sono tratte dal libro «Practical Astronomy With Your Calculator» di Zembrath.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Title of the About box</extracomment>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The About box&apos;s button that closes it; 75 x 25 px</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Selenarium</source>
+        <extracomment>The program&apos;s name, in bold over the About box&apos;s text</extracomment>
+        <translation>Selenarium</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the version number, 1.2.1</extracomment>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>Free software, with no warranty</source>
+        <extracomment>The maker&apos;s notice, one line of at most 330 px in bold 11 px</extracomment>
+        <translation>Software libero, senza alcuna garanzia</translation>
+    </message>
+    <message>
+        <source>About Selenarium</source>
+        <translation>Informazioni su Selenarium</translation>
+    </message>
+    <message>
+        <source>%1, %2. %3</source>
+        <extracomment>The About box as a screen reader describes it: name, version, notice</extracomment>
+        <translation>%1, %2. %3</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Luna</translation>
+    </message>
+    <message>
+        <source>The Moon running through its phases</source>
+        <translation>La Luna che percorre le sue fasi</translation>
+    </message>
+    <message>
+        <source>How the calendar works</source>
+        <translation>Come funziona il calendario</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Month</source>
+        <extracomment>Caption left of the month box, bold 11 px; 36 px wide up to the spinner</extracomment>
+        <translation>Mese</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <extracomment>Caption left of the year box, bold 11 px; 27 px wide up to the spinner</extracomment>
+        <translation>Anno</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <extracomment>Button that shows today&apos;s month; 42 x 17 px, bold 11 px</extracomment>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Heads the box of the New Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
+        <translation>LN</translation>
+    </message>
+    <message>
+        <source>First Qtr</source>
+        <extracomment>Heads the box of the First Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
+        <translation>PQ</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <extracomment>Heads the box of the Full Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
+        <translation>LP</translation>
+    </message>
+    <message>
+        <source>Last Qtr</source>
+        <extracomment>Heads the box of the Last Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
+        <translation>UQ</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Button that opens the About box; 41 x 17 px, bold 11 px</extracomment>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Southern hemisphere view</source>
+        <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as seen from the south</extracomment>
+        <translation>Vista dall’emisfero sud</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved, so it holds only until Selenarium is closed.</source>
+        <translation>Non è stato possibile salvare la scelta: vale solo fino alla chiusura di Selenarium.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved because %1.</source>
+        <extracomment>%1 is the reason, a clause in English (&quot;the disk is full&quot;)</extracomment>
+        <translation>Le impostazioni non sono state salvate perché: %1.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read, so Selenarium starts with its defaults, and a choice you make holds only until it is closed.</source>
+        <translation>Non è stato possibile leggere le impostazioni: Selenarium parte con i valori predefiniti, e una scelta vale solo fino alla chiusura.</translation>
+    </message>
+    <message>
+        <source>The settings were not read because %1.</source>
+        <extracomment>%1 is the reason, a clause in English (&quot;the file is larger than 1 MB&quot;)</extracomment>
+        <translation>Le impostazioni non sono state lette perché: %1.</translation>
+    </message>
+    <message>
+        <source>Calendar with the phases of the Moon</source>
+        <translation>Calendario con le fasi lunari</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Up and Down change the month</source>
+        <translation>Su e Giù cambiano il mese</translation>
+    </message>
+    <message>
+        <source>Type a year from 1 to 9999; Up and Down change the year</source>
+        <translation>Digita un anno da 1 a 9999; Su e Giù cambiano l’anno</translation>
+    </message>
+    <message>
+        <source>Change month</source>
+        <translation>Cambia mese</translation>
+    </message>
+    <message>
+        <source>Steps to the next or the previous month</source>
+        <translation>Va al mese successivo o precedente</translation>
+    </message>
+    <message>
+        <source>Change year</source>
+        <translation>Cambia anno</translation>
+    </message>
+    <message>
+        <source>Steps to the next or the previous year</source>
+        <translation>Va all’anno successivo o precedente</translation>
+    </message>
+    <message>
+        <source>Show today</source>
+        <translation>Mostra oggi</translation>
+    </message>
+    <message>
+        <source>New Moon</source>
+        <translation>Luna nuova</translation>
+    </message>
+    <message>
+        <source>Day of the New Moon in this month, or None</source>
+        <translation>Giorno della luna nuova in questo mese, o Nessuna</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Primo quarto</translation>
+    </message>
+    <message>
+        <source>Day of the First Quarter in this month, or None</source>
+        <translation>Giorno del primo quarto in questo mese, o Nessuna</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Luna piena</translation>
+    </message>
+    <message>
+        <source>Day of the Full Moon in this month, or None</source>
+        <translation>Giorno della luna piena in questo mese, o Nessuna</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Ultimo quarto</translation>
+    </message>
+    <message>
+        <source>Day of the Last Quarter in this month, or None</source>
+        <translation>Giorno dell’ultimo quarto in questo mese, o Nessuna</translation>
+    </message>
+    <message>
+        <source>About Selenarium</source>
+        <translation>Informazioni su Selenarium</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Luna</translation>
+    </message>
+    <message>
+        <source>Readout of the selected day</source>
+        <translation>Dati del giorno scelto</translation>
+    </message>
+    <message>
+        <source>Moon picture %1</source>
+        <translation>Immagine della Luna %1</translation>
+    </message>
+    <message>
+        <source>Moon Phase = %1%  %2.  Julian date = %3</source>
+        <extracomment>The readout under the grid, 13 px, from x = 8 to the window&apos;s right edge (367 px): %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...), %3 the Julian date, seven digits</extracomment>
+        <translation>Fase: %1%  %2.  GG %3</translation>
+    </message>
+    <message>
+        <source>Selenarium</source>
+        <translation>Selenarium</translation>
+    </message>
+    <message>
+        <source>The Moon on the selected day, as seen from the southern hemisphere</source>
+        <translation>La Luna del giorno scelto, vista dall’emisfero sud</translation>
+    </message>
+    <message>
+        <source>The Moon on the selected day, as seen from the northern hemisphere</source>
+        <translation>La Luna del giorno scelto, vista dall’emisfero nord</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>What a phase box shows when the month has no such phase; 41 x 21 px box, bold 11 px</extracomment>
+        <translation>Nulla</translation>
+    </message>
+    <message>
+        <source>The Date now is %1 and Time is %2</source>
+        <extracomment>The window&apos;s title, the clock: %1 the date in the short format, %2 the time</extracomment>
+        <translation>Oggi è il %1, sono le %2</translation>
+    </message>
+</context>
+</TS>

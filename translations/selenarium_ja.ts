@@ -1,0 +1,604 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>selenarium: %1 Try selenarium --help.</source>
+        <extracomment>A line on standard error: %1 what is wrong with the command line</extracomment>
+        <translation>selenarium: %1 selenarium --help を参照してください。</translation>
+    </message>
+    <message>
+        <source>A desktop calendar with the phases of the Moon.
+Qt&apos;s own options, such as -platform and -style, apply too.</source>
+        <translation>月相を表示するデスクトップカレンダー。
+-platform や -style など Qt 自身のオプションも使えます。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>予期しない引数「%1」。</translation>
+    </message>
+</context>
+<context>
+    <name>Compass</name>
+    <message>
+        <source>north</source>
+        <extracomment>A point of the compass where the Sun stands, after &quot;in the&quot; in English</extracomment>
+        <translation>北</translation>
+    </message>
+    <message>
+        <source>north-northeast</source>
+        <translation>北北東</translation>
+    </message>
+    <message>
+        <source>northeast</source>
+        <translation>北東</translation>
+    </message>
+    <message>
+        <source>east-northeast</source>
+        <translation>東北東</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>東</translation>
+    </message>
+    <message>
+        <source>east-southeast</source>
+        <translation>東南東</translation>
+    </message>
+    <message>
+        <source>southeast</source>
+        <translation>南東</translation>
+    </message>
+    <message>
+        <source>south-southeast</source>
+        <translation>南南東</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>南</translation>
+    </message>
+    <message>
+        <source>south-southwest</source>
+        <translation>南南西</translation>
+    </message>
+    <message>
+        <source>southwest</source>
+        <translation>南西</translation>
+    </message>
+    <message>
+        <source>west-southwest</source>
+        <translation>西南西</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>西</translation>
+    </message>
+    <message>
+        <source>west-northwest</source>
+        <translation>西北西</translation>
+    </message>
+    <message>
+        <source>northwest</source>
+        <translation>北西</translation>
+    </message>
+    <message>
+        <source>north-northwest</source>
+        <translation>北北西</translation>
+    </message>
+</context>
+<context>
+    <name>EclipseSeen</name>
+    <message>
+        <source>Partial</source>
+        <extracomment>A solar eclipse as seen from one place: partial, annular, total</extracomment>
+        <translation>部分食</translation>
+    </message>
+    <message>
+        <source>Annular</source>
+        <translation>金環食</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>皆既食</translation>
+    </message>
+    <message>
+        <source>Hybrid</source>
+        <translation>金環皆既食</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Invalid argument to date encode.</source>
+        <extracomment>The error box at the end of the calendar, year 9999</extracomment>
+        <translation>日付の変換に無効な引数が渡されました。</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>不明なエラーです。</translation>
+    </message>
+</context>
+<context>
+    <name>PhaseTips</name>
+    <message>
+        <source>New Moon</source>
+        <translation>新月</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>上弦の月</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>満月</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>下弦の月</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 (%4 UT)</source>
+        <extracomment>An instant: %1 the long date, %2 the local time, %3 the time zone&apos;s abbreviation, %4 the time in UT</extracomment>
+        <translation>%1 %2 %3（%4 UT）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of a phase box&apos;s tooltip: %1 the phase (Full Moon), %2 its instant</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1 before this month: %2</source>
+        <extracomment>Where the month has no such phase: the one before it; %1 the phase, %2 its instant</extracomment>
+        <translation>この月の前の%1：%2</translation>
+    </message>
+    <message>
+        <source>%1 after this month: %2</source>
+        <extracomment>Where the month has no such phase: the one after it; %1 the phase, %2 its instant</extracomment>
+        <translation>この月の後の%1：%2</translation>
+    </message>
+    <message>
+        <source>Penumbral lunar eclipse</source>
+        <translation>半影月食</translation>
+    </message>
+    <message>
+        <source>Partial lunar eclipse</source>
+        <translation>部分月食</translation>
+    </message>
+    <message>
+        <source>Total lunar eclipse</source>
+        <translation>皆既月食</translation>
+    </message>
+    <message>
+        <source>Partial solar eclipse</source>
+        <translation>部分日食</translation>
+    </message>
+    <message>
+        <source>Annular solar eclipse</source>
+        <translation>金環日食</translation>
+    </message>
+    <message>
+        <source>Total solar eclipse</source>
+        <translation>皆既日食</translation>
+    </message>
+    <message>
+        <source>Hybrid solar eclipse</source>
+        <translation>金環皆既日食</translation>
+    </message>
+    <message>
+        <source>%1, greatest %2</source>
+        <extracomment>An eclipse and the local time of its greatest phase</extracomment>
+        <translation>%1、食の最大 %2</translation>
+    </message>
+    <message>
+        <source>Not visible from %1 (the Moon is below the horizon)</source>
+        <extracomment>%1 the user&apos;s place (Berlin)</extracomment>
+        <translation>%1からは見えません（月は地平線の下）</translation>
+    </message>
+    <message>
+        <source>Visible from %1</source>
+        <translation>%1から見えます</translation>
+    </message>
+    <message>
+        <source>Partly visible from %1</source>
+        <translation>%1から一部が見えます</translation>
+    </message>
+    <message>
+        <source>the Moon rises at %1</source>
+        <translation>月の出 %1</translation>
+    </message>
+    <message>
+        <source>the Moon sets at %1</source>
+        <translation>月の入り %1</translation>
+    </message>
+    <message>
+        <source>Not visible from %1</source>
+        <translation>%1からは見えません</translation>
+    </message>
+    <message>
+        <source>%1 from %2, %3 to %4, greatest %5
+%6 % of the Sun covered, the Sun %7° high in the %8</source>
+        <extracomment>The eclipse where the user is: %1 its kind (Partial), %2 the place, %3 and %4 its start and end, %5 its greatest phase; %6 the share of the Sun covered, %7 the Sun&apos;s altitude in degrees, %8 a point of the compass (southeast)</extracomment>
+        <translation>%2では%1、%3～%4、最大 %5
+太陽の%6 %が欠け、太陽は%8の空、高度%7°</translation>
+    </message>
+    <message>
+        <source>The Sun rises at %1, after the eclipse begins</source>
+        <translation>日の出 %1（食の始まりより後）</translation>
+    </message>
+    <message>
+        <source>The Sun sets at %1, before the eclipse ends</source>
+        <translation>日の入り %1（食の終わりより前）</translation>
+    </message>
+    <message>
+        <source>A supermoon, %1 km from the Earth</source>
+        <extracomment>%1 the Moon&apos;s distance in km</extracomment>
+        <translation>スーパームーン、地球から%1 km</translation>
+    </message>
+    <message>
+        <source>A micromoon, %1 km from the Earth</source>
+        <translation>マイクロムーン、地球から%1 km</translation>
+    </message>
+    <message>
+        <source>A blue moon, the month&apos;s second Full Moon</source>
+        <translation>ブルームーン、その月2回目の満月</translation>
+    </message>
+    <message>
+        <source>A blue moon in UT, the month&apos;s second Full Moon there (not in your time zone)</source>
+        <translation>世界時でのブルームーン、世界時でその月2回目の満月（お使いのタイムゾーンでは違います）</translation>
+    </message>
+    <message>
+        <source>A blue moon in your time zone, the month&apos;s second Full Moon there (not in UT)</source>
+        <translation>お使いのタイムゾーンでのブルームーン、地方時でその月2回目の満月（世界時では違います）</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; otherwise</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>Waxing</source>
+        <translation>満ちていく月</translation>
+    </message>
+    <message>
+        <source>Waning</source>
+        <translation>欠けていく月</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>満月</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新月</translation>
+    </message>
+    <message>
+        <source>Waxing Gibbous</source>
+        <translation>満ちていく凸月</translation>
+    </message>
+    <message>
+        <source>Waning Gibbous</source>
+        <translation>欠けていく凸月</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 はフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a folder that does not exist</source>
+        <translation>%1 は存在しないフォルダーへのリンクです</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <translation>フォルダー %1 を作成できませんでした：%2</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>理由は不明です</translation>
+    </message>
+    <message>
+        <source>%1 is a loop of symbolic links</source>
+        <translation>%1 はシンボリックリンクのループです</translation>
+    </message>
+    <message>
+        <source>another program holds the lock %1.lock</source>
+        <translation>別のプログラムがロック %1.lock を保持しています</translation>
+    </message>
+    <message>
+        <source>the lock %1.lock could not be made: %2</source>
+        <translation>ロック %1.lock を作成できませんでした：%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 に書き込めませんでした：%2</translation>
+    </message>
+    <message>
+        <source>the registry key %1 could not be written</source>
+        <translation>レジストリキー %1 に書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>no file store on Windows</source>
+        <translation>Windows にはファイルの保存先がありません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 を読み込めません：%2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MB</source>
+        <translation>%1 は 1 MB を超えています</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>This calendar will show years from 0001 to 9999, although the 
+dates will be notional prior to the introduction of the Gregorian 
+Calendar in 1582.</source>
+        <translation>このカレンダーは0001年から9999年までを表示します。1582年のグレゴリオ暦導入より前の日付は便宜上のものです。</translation>
+    </message>
+    <message>
+        <source>Use the spin buttons to change the month and year, years can also 
+be entered directly.  Note that the year will change automatically 
+when spinning the months between December and January.</source>
+        <translation>矢印で月と年を変えられます。年は直接入力もできます。12月と1月の間を送ると年も自動で変わります。</translation>
+    </message>
+    <message>
+        <source>Phase percentages are calculated for 1200 hours UST, but if the
+true time of a Quarter/Full/New phase is very close to midnight, the
+date shown may on rare occasions be the next or previous day.  If
+there are two identical phases in a month, the later one will be 
+displayed.  Be aware that dates are calculated for UST, and the 
+moon icon indication is for the Northern hemisphere.</source>
+        <translation>輝面比は世界時12時の値です。主要な月相の時刻が真夜中に近いと、まれに前日や翌日が表示されます。同じ月相が月に2回あるときは後の方を表示します。日付は世界時、月の画像は北半球から見た姿です。</translation>
+    </message>
+    <message>
+        <source>Moon phase calculations use formulae from the book Practical 
+Astronomy With Your Calculator by Zembrath.  </source>
+        <translation>月相の計算にはZembrath著『Practical Astronomy With Your Calculator』の式を使っています。</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Title of the About box</extracomment>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The About box&apos;s button that closes it; 75 x 25 px</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Selenarium</source>
+        <extracomment>The program&apos;s name, in bold over the About box&apos;s text</extracomment>
+        <translation>Selenarium</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the version number, 1.2.1</extracomment>
+        <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>Free software, with no warranty</source>
+        <extracomment>The maker&apos;s notice, one line of at most 330 px in bold 11 px</extracomment>
+        <translation>フリーソフトウェア（無保証）</translation>
+    </message>
+    <message>
+        <source>About Selenarium</source>
+        <translation>Selenariumについて</translation>
+    </message>
+    <message>
+        <source>%1, %2. %3</source>
+        <extracomment>The About box as a screen reader describes it: name, version, notice</extracomment>
+        <translation>%1、%2。%3</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>The Moon running through its phases</source>
+        <translation>満ち欠けする月</translation>
+    </message>
+    <message>
+        <source>How the calendar works</source>
+        <translation>カレンダーの仕組み</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Month</source>
+        <extracomment>Caption left of the month box, bold 11 px; 36 px wide up to the spinner</extracomment>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <extracomment>Caption left of the year box, bold 11 px; 27 px wide up to the spinner</extracomment>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <extracomment>Button that shows today&apos;s month; 42 x 17 px, bold 11 px</extracomment>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Heads the box of the New Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
+        <translation>新月</translation>
+    </message>
+    <message>
+        <source>First Qtr</source>
+        <extracomment>Heads the box of the First Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
+        <translation>上弦</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <extracomment>Heads the box of the Full Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
+        <translation>満月</translation>
+    </message>
+    <message>
+        <source>Last Qtr</source>
+        <extracomment>Heads the box of the Last Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
+        <translation>下弦</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Button that opens the About box; 41 x 17 px, bold 11 px</extracomment>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Southern hemisphere view</source>
+        <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as seen from the south</extracomment>
+        <translation>南半球から見た月</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved, so it holds only until Selenarium is closed.</source>
+        <translation>選択を保存できませんでした。Selenariumを終了するまで有効です。</translation>
+    </message>
+    <message>
+        <source>The settings were not saved because %1.</source>
+        <extracomment>%1 is the reason, a clause in English (&quot;the disk is full&quot;)</extracomment>
+        <translation>設定を保存できなかった理由：%1。</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read, so Selenarium starts with its defaults, and a choice you make holds only until it is closed.</source>
+        <translation>設定を読み込めませんでした。Selenariumは既定値で起動し、選択は終了するまで有効です。</translation>
+    </message>
+    <message>
+        <source>The settings were not read because %1.</source>
+        <extracomment>%1 is the reason, a clause in English (&quot;the file is larger than 1 MB&quot;)</extracomment>
+        <translation>設定を読み込めなかった理由：%1。</translation>
+    </message>
+    <message>
+        <source>Calendar with the phases of the Moon</source>
+        <translation>月相カレンダー</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>カレンダー</translation>
+    </message>
+    <message>
+        <source>Up and Down change the month</source>
+        <translation>上下キーで月を変更</translation>
+    </message>
+    <message>
+        <source>Type a year from 1 to 9999; Up and Down change the year</source>
+        <translation>1から9999までの年を入力。上下キーで年を変更</translation>
+    </message>
+    <message>
+        <source>Change month</source>
+        <translation>月を変更</translation>
+    </message>
+    <message>
+        <source>Steps to the next or the previous month</source>
+        <translation>次の月または前の月へ</translation>
+    </message>
+    <message>
+        <source>Change year</source>
+        <translation>年を変更</translation>
+    </message>
+    <message>
+        <source>Steps to the next or the previous year</source>
+        <translation>次の年または前の年へ</translation>
+    </message>
+    <message>
+        <source>Show today</source>
+        <translation>今日を表示</translation>
+    </message>
+    <message>
+        <source>New Moon</source>
+        <translation>新月</translation>
+    </message>
+    <message>
+        <source>Day of the New Moon in this month, or None</source>
+        <translation>この月の新月の日、またはなし</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>上弦の月</translation>
+    </message>
+    <message>
+        <source>Day of the First Quarter in this month, or None</source>
+        <translation>この月の上弦の日、またはなし</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>満月</translation>
+    </message>
+    <message>
+        <source>Day of the Full Moon in this month, or None</source>
+        <translation>この月の満月の日、またはなし</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>下弦の月</translation>
+    </message>
+    <message>
+        <source>Day of the Last Quarter in this month, or None</source>
+        <translation>この月の下弦の日、またはなし</translation>
+    </message>
+    <message>
+        <source>About Selenarium</source>
+        <translation>Selenariumについて</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Readout of the selected day</source>
+        <translation>選んだ日の情報</translation>
+    </message>
+    <message>
+        <source>Moon picture %1</source>
+        <translation>月の画像 %1</translation>
+    </message>
+    <message>
+        <source>Moon Phase = %1%  %2.  Julian date = %3</source>
+        <extracomment>The readout under the grid, 13 px, from x = 8 to the window&apos;s right edge (367 px): %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...), %3 the Julian date, seven digits</extracomment>
+        <translation>輝面比 %1%  %2。  JD %3</translation>
+    </message>
+    <message>
+        <source>Selenarium</source>
+        <translation>Selenarium</translation>
+    </message>
+    <message>
+        <source>The Moon on the selected day, as seen from the southern hemisphere</source>
+        <translation>選んだ日の月（南半球から見た姿）</translation>
+    </message>
+    <message>
+        <source>The Moon on the selected day, as seen from the northern hemisphere</source>
+        <translation>選んだ日の月（北半球から見た姿）</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>What a phase box shows when the month has no such phase; 41 x 21 px box, bold 11 px</extracomment>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>The Date now is %1 and Time is %2</source>
+        <extracomment>The window&apos;s title, the clock: %1 the date in the short format, %2 the time</extracomment>
+        <translation>今日は %1、時刻は %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,604 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>selenarium: %1 Try selenarium --help.</source>
+        <extracomment>A line on standard error: %1 what is wrong with the command line</extracomment>
+        <translation>selenarium: %1 Probeer selenarium --help.</translation>
+    </message>
+    <message>
+        <source>A desktop calendar with the phases of the Moon.
+Qt&apos;s own options, such as -platform and -style, apply too.</source>
+        <translation>Een bureaukalender met de fasen van de maan.
+Ook Qt&apos;s eigen opties, zoals -platform en -style, gelden.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Onverwacht argument ‘%1’.</translation>
+    </message>
+</context>
+<context>
+    <name>Compass</name>
+    <message>
+        <source>north</source>
+        <extracomment>A point of the compass where the Sun stands, after &quot;in the&quot; in English</extracomment>
+        <translation>noorden</translation>
+    </message>
+    <message>
+        <source>north-northeast</source>
+        <translation>noordnoordoosten</translation>
+    </message>
+    <message>
+        <source>northeast</source>
+        <translation>noordoosten</translation>
+    </message>
+    <message>
+        <source>east-northeast</source>
+        <translation>oostnoordoosten</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>oosten</translation>
+    </message>
+    <message>
+        <source>east-southeast</source>
+        <translation>oostzuidoosten</translation>
+    </message>
+    <message>
+        <source>southeast</source>
+        <translation>zuidoosten</translation>
+    </message>
+    <message>
+        <source>south-southeast</source>
+        <translation>zuidzuidoosten</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>zuiden</translation>
+    </message>
+    <message>
+        <source>south-southwest</source>
+        <translation>zuidzuidwesten</translation>
+    </message>
+    <message>
+        <source>southwest</source>
+        <translation>zuidwesten</translation>
+    </message>
+    <message>
+        <source>west-southwest</source>
+        <translation>westzuidwesten</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>westen</translation>
+    </message>
+    <message>
+        <source>west-northwest</source>
+        <translation>westnoordwesten</translation>
+    </message>
+    <message>
+        <source>northwest</source>
+        <translation>noordwesten</translation>
+    </message>
+    <message>
+        <source>north-northwest</source>
+        <translation>noordnoordwesten</translation>
+    </message>
+</context>
+<context>
+    <name>EclipseSeen</name>
+    <message>
+        <source>Partial</source>
+        <extracomment>A solar eclipse as seen from one place: partial, annular, total</extracomment>
+        <translation>Gedeeltelijk</translation>
+    </message>
+    <message>
+        <source>Annular</source>
+        <translation>Ringvormig</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totaal</translation>
+    </message>
+    <message>
+        <source>Hybrid</source>
+        <translation>Hybride</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Invalid argument to date encode.</source>
+        <extracomment>The error box at the end of the calendar, year 9999</extracomment>
+        <translation>Ongeldig argument bij het coderen van de datum.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Onbekende fout.</translation>
+    </message>
+</context>
+<context>
+    <name>PhaseTips</name>
+    <message>
+        <source>New Moon</source>
+        <translation>Nieuwe maan</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Eerste kwartier</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Volle maan</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Laatste kwartier</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 (%4 UT)</source>
+        <extracomment>An instant: %1 the long date, %2 the local time, %3 the time zone&apos;s abbreviation, %4 the time in UT</extracomment>
+        <translation>%1, %2 %3 (%4 UT)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of a phase box&apos;s tooltip: %1 the phase (Full Moon), %2 its instant</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 before this month: %2</source>
+        <extracomment>Where the month has no such phase: the one before it; %1 the phase, %2 its instant</extracomment>
+        <translation>%1 vóór deze maand: %2</translation>
+    </message>
+    <message>
+        <source>%1 after this month: %2</source>
+        <extracomment>Where the month has no such phase: the one after it; %1 the phase, %2 its instant</extracomment>
+        <translation>%1 na deze maand: %2</translation>
+    </message>
+    <message>
+        <source>Penumbral lunar eclipse</source>
+        <translation>Halfschaduwmaansverduistering</translation>
+    </message>
+    <message>
+        <source>Partial lunar eclipse</source>
+        <translation>Gedeeltelijke maansverduistering</translation>
+    </message>
+    <message>
+        <source>Total lunar eclipse</source>
+        <translation>Totale maansverduistering</translation>
+    </message>
+    <message>
+        <source>Partial solar eclipse</source>
+        <translation>Gedeeltelijke zonsverduistering</translation>
+    </message>
+    <message>
+        <source>Annular solar eclipse</source>
+        <translation>Ringvormige zonsverduistering</translation>
+    </message>
+    <message>
+        <source>Total solar eclipse</source>
+        <translation>Totale zonsverduistering</translation>
+    </message>
+    <message>
+        <source>Hybrid solar eclipse</source>
+        <translation>Hybride zonsverduistering</translation>
+    </message>
+    <message>
+        <source>%1, greatest %2</source>
+        <extracomment>An eclipse and the local time of its greatest phase</extracomment>
+        <translation>%1, maximum om %2</translation>
+    </message>
+    <message>
+        <source>Not visible from %1 (the Moon is below the horizon)</source>
+        <extracomment>%1 the user&apos;s place (Berlin)</extracomment>
+        <translation>Niet zichtbaar vanuit %1 (de maan staat onder de horizon)</translation>
+    </message>
+    <message>
+        <source>Visible from %1</source>
+        <translation>Zichtbaar vanuit %1</translation>
+    </message>
+    <message>
+        <source>Partly visible from %1</source>
+        <translation>Deels zichtbaar vanuit %1</translation>
+    </message>
+    <message>
+        <source>the Moon rises at %1</source>
+        <translation>de maan komt op om %1</translation>
+    </message>
+    <message>
+        <source>the Moon sets at %1</source>
+        <translation>de maan gaat onder om %1</translation>
+    </message>
+    <message>
+        <source>Not visible from %1</source>
+        <translation>Niet zichtbaar vanuit %1</translation>
+    </message>
+    <message>
+        <source>%1 from %2, %3 to %4, greatest %5
+%6 % of the Sun covered, the Sun %7° high in the %8</source>
+        <extracomment>The eclipse where the user is: %1 its kind (Partial), %2 the place, %3 and %4 its start and end, %5 its greatest phase; %6 the share of the Sun covered, %7 the Sun&apos;s altitude in degrees, %8 a point of the compass (southeast)</extracomment>
+        <translation>%1 in %2, van %3 tot %4, maximum om %5
+%6 % van de zon bedekt, de zon %7° hoog in het %8</translation>
+    </message>
+    <message>
+        <source>The Sun rises at %1, after the eclipse begins</source>
+        <translation>De zon komt op om %1, na het begin van de verduistering</translation>
+    </message>
+    <message>
+        <source>The Sun sets at %1, before the eclipse ends</source>
+        <translation>De zon gaat onder om %1, voor het einde van de verduistering</translation>
+    </message>
+    <message>
+        <source>A supermoon, %1 km from the Earth</source>
+        <extracomment>%1 the Moon&apos;s distance in km</extracomment>
+        <translation>Een supermaan, op %1 km van de aarde</translation>
+    </message>
+    <message>
+        <source>A micromoon, %1 km from the Earth</source>
+        <translation>Een micromaan, op %1 km van de aarde</translation>
+    </message>
+    <message>
+        <source>A blue moon, the month&apos;s second Full Moon</source>
+        <translation>Een blauwe maan, de tweede volle maan van de maand</translation>
+    </message>
+    <message>
+        <source>A blue moon in UT, the month&apos;s second Full Moon there (not in your time zone)</source>
+        <translation>Een blauwe maan in UT, daar de tweede volle maan van de maand (niet in uw tijdzone)</translation>
+    </message>
+    <message>
+        <source>A blue moon in your time zone, the month&apos;s second Full Moon there (not in UT)</source>
+        <translation>Een blauwe maan in uw tijdzone, daar de tweede volle maan van de maand (niet in UT)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; otherwise</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>Waxing</source>
+        <translation>wassend</translation>
+    </message>
+    <message>
+        <source>Waning</source>
+        <translation>afnemend</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>volle maan</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>nieuwe maan</translation>
+    </message>
+    <message>
+        <source>Waxing Gibbous</source>
+        <translation>wassende maan, bol</translation>
+    </message>
+    <message>
+        <source>Waning Gibbous</source>
+        <translation>afnemende maan, bol</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 is geen map</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a folder that does not exist</source>
+        <translation>%1 verwijst naar een map die niet bestaat</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <translation>de map %1 kon niet worden gemaakt: %2</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>de reden is onbekend</translation>
+    </message>
+    <message>
+        <source>%1 is a loop of symbolic links</source>
+        <translation>%1 is een lus van symbolische koppelingen</translation>
+    </message>
+    <message>
+        <source>another program holds the lock %1.lock</source>
+        <translation>een ander programma houdt de vergrendeling %1.lock vast</translation>
+    </message>
+    <message>
+        <source>the lock %1.lock could not be made: %2</source>
+        <translation>de vergrendeling %1.lock kon niet worden gemaakt: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 kon niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>the registry key %1 could not be written</source>
+        <translation>de registersleutel %1 kon niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>no file store on Windows</source>
+        <translation>onder Windows is er geen bestand met instellingen</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MB</source>
+        <translation>%1 is groter dan 1 MB</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>This calendar will show years from 0001 to 9999, although the 
+dates will be notional prior to the introduction of the Gregorian 
+Calendar in 1582.</source>
+        <translation>Deze kalender toont de jaren 0001 tot 9999; data vóór de invoering van de gregoriaanse kalender in 1582 zijn fictief.</translation>
+    </message>
+    <message>
+        <source>Use the spin buttons to change the month and year, years can also 
+be entered directly.  Note that the year will change automatically 
+when spinning the months between December and January.</source>
+        <translation>Met de pijltjes kiest u maand en jaar; een jaar kunt u ook typen. Bij het bladeren van december naar januari wisselt het jaar vanzelf.</translation>
+    </message>
+    <message>
+        <source>Phase percentages are calculated for 1200 hours UST, but if the
+true time of a Quarter/Full/New phase is very close to midnight, the
+date shown may on rare occasions be the next or previous day.  If
+there are two identical phases in a month, the later one will be 
+displayed.  Be aware that dates are calculated for UST, and the 
+moon icon indication is for the Northern hemisphere.</source>
+        <translation>De percentages gelden voor 12 uur UT. Valt een hoofdfase vlak bij middernacht, dan kan soms de dag ervoor of erna worden getoond. Valt een fase twee keer in een maand, dan staat de laatste er. Alle data gelden voor UT, het maanbeeld voor het noordelijk halfrond.</translation>
+    </message>
+    <message>
+        <source>Moon phase calculations use formulae from the book Practical 
+Astronomy With Your Calculator by Zembrath.  </source>
+        <translation>De formules komen uit het boek „Practical Astronomy With Your Calculator” van Zembrath.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Title of the About box</extracomment>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The About box&apos;s button that closes it; 75 x 25 px</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Selenarium</source>
+        <extracomment>The program&apos;s name, in bold over the About box&apos;s text</extracomment>
+        <translation>Selenarium</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the version number, 1.2.1</extracomment>
+        <translation>Versie %1</translation>
+    </message>
+    <message>
+        <source>Free software, with no warranty</source>
+        <extracomment>The maker&apos;s notice, one line of at most 330 px in bold 11 px</extracomment>
+        <translation>Vrije software, zonder enige garantie</translation>
+    </message>
+    <message>
+        <source>About Selenarium</source>
+        <translation>Over Selenarium</translation>
+    </message>
+    <message>
+        <source>%1, %2. %3</source>
+        <extracomment>The About box as a screen reader describes it: name, version, notice</extracomment>
+        <translation>%1, %2. %3</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Maan</translation>
+    </message>
+    <message>
+        <source>The Moon running through its phases</source>
+        <translation>De maan doorloopt haar fasen</translation>
+    </message>
+    <message>
+        <source>How the calendar works</source>
+        <translation>Zo werkt de kalender</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Month</source>
+        <extracomment>Caption left of the month box, bold 11 px; 36 px wide up to the spinner</extracomment>
+        <translation>Maand</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <extracomment>Caption left of the year box, bold 11 px; 27 px wide up to the spinner</extracomment>
+        <translation>Jaar</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <extracomment>Button that shows today&apos;s month; 42 x 17 px, bold 11 px</extracomment>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Heads the box of the New Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
+        <translation>NM</translation>
+    </message>
+    <message>
+        <source>First Qtr</source>
+        <extracomment>Heads the box of the First Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
+        <translation>EK</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <extracomment>Heads the box of the Full Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
+        <translation>VM</translation>
+    </message>
+    <message>
+        <source>Last Qtr</source>
+        <extracomment>Heads the box of the Last Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
+        <translation>LK</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Button that opens the About box; 41 x 17 px, bold 11 px</extracomment>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Southern hemisphere view</source>
+        <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as seen from the south</extracomment>
+        <translation>Zicht vanaf het zuidelijk halfrond</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved, so it holds only until Selenarium is closed.</source>
+        <translation>Uw keuze kon niet worden bewaard; ze geldt alleen tot Selenarium wordt gesloten.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved because %1.</source>
+        <extracomment>%1 is the reason, a clause in English (&quot;the disk is full&quot;)</extracomment>
+        <translation>De instellingen zijn niet bewaard, want: %1.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read, so Selenarium starts with its defaults, and a choice you make holds only until it is closed.</source>
+        <translation>Uw instellingen konden niet worden gelezen: Selenarium start met de standaardwaarden, en een keuze geldt alleen tot het wordt gesloten.</translation>
+    </message>
+    <message>
+        <source>The settings were not read because %1.</source>
+        <extracomment>%1 is the reason, a clause in English (&quot;the file is larger than 1 MB&quot;)</extracomment>
+        <translation>De instellingen zijn niet gelezen, want: %1.</translation>
+    </message>
+    <message>
+        <source>Calendar with the phases of the Moon</source>
+        <translation>Kalender met de fasen van de maan</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Up and Down change the month</source>
+        <translation>Omhoog en omlaag wijzigen de maand</translation>
+    </message>
+    <message>
+        <source>Type a year from 1 to 9999; Up and Down change the year</source>
+        <translation>Typ een jaar van 1 tot 9999; omhoog en omlaag wijzigen het jaar</translation>
+    </message>
+    <message>
+        <source>Change month</source>
+        <translation>Maand wijzigen</translation>
+    </message>
+    <message>
+        <source>Steps to the next or the previous month</source>
+        <translation>Gaat naar de volgende of vorige maand</translation>
+    </message>
+    <message>
+        <source>Change year</source>
+        <translation>Jaar wijzigen</translation>
+    </message>
+    <message>
+        <source>Steps to the next or the previous year</source>
+        <translation>Gaat naar het volgende of vorige jaar</translation>
+    </message>
+    <message>
+        <source>Show today</source>
+        <translation>Vandaag tonen</translation>
+    </message>
+    <message>
+        <source>New Moon</source>
+        <translation>Nieuwe maan</translation>
+    </message>
+    <message>
+        <source>Day of the New Moon in this month, or None</source>
+        <translation>Dag van nieuwe maan in deze maand, of Geen</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Eerste kwartier</translation>
+    </message>
+    <message>
+        <source>Day of the First Quarter in this month, or None</source>
+        <translation>Dag van het eerste kwartier in deze maand, of Geen</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Volle maan</translation>
+    </message>
+    <message>
+        <source>Day of the Full Moon in this month, or None</source>
+        <translation>Dag van volle maan in deze maand, of Geen</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Laatste kwartier</translation>
+    </message>
+    <message>
+        <source>Day of the Last Quarter in this month, or None</source>
+        <translation>Dag van het laatste kwartier in deze maand, of Geen</translation>
+    </message>
+    <message>
+        <source>About Selenarium</source>
+        <translation>Over Selenarium</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Maan</translation>
+    </message>
+    <message>
+        <source>Readout of the selected day</source>
+        <translation>Gegevens van de gekozen dag</translation>
+    </message>
+    <message>
+        <source>Moon picture %1</source>
+        <translation>Maanbeeld %1</translation>
+    </message>
+    <message>
+        <source>Moon Phase = %1%  %2.  Julian date = %3</source>
+        <extracomment>The readout under the grid, 13 px, from x = 8 to the window&apos;s right edge (367 px): %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...), %3 the Julian date, seven digits</extracomment>
+        <translation>Maanfase %1%  %2.  JD %3</translation>
+    </message>
+    <message>
+        <source>Selenarium</source>
+        <translation>Selenarium</translation>
+    </message>
+    <message>
+        <source>The Moon on the selected day, as seen from the southern hemisphere</source>
+        <translation>De maan op de gekozen dag, gezien vanaf het zuidelijk halfrond</translation>
+    </message>
+    <message>
+        <source>The Moon on the selected day, as seen from the northern hemisphere</source>
+        <translation>De maan op de gekozen dag, gezien vanaf het noordelijk halfrond</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>What a phase box shows when the month has no such phase; 41 x 21 px box, bold 11 px</extracomment>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>The Date now is %1 and Time is %2</source>
+        <extracomment>The window&apos;s title, the clock: %1 the date in the short format, %2 the time</extracomment>
+        <translation>Het is %1, %2</translation>
+    </message>
+</context>
+</TS>

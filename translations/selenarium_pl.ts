@@ -1,0 +1,604 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>selenarium: %1 Try selenarium --help.</source>
+        <extracomment>A line on standard error: %1 what is wrong with the command line</extracomment>
+        <translation>selenarium: %1 Zobacz selenarium --help.</translation>
+    </message>
+    <message>
+        <source>A desktop calendar with the phases of the Moon.
+Qt&apos;s own options, such as -platform and -style, apply too.</source>
+        <translation>Kalendarz na pulpit z fazami Księżyca.
+Działają też opcje samego Qt, takie jak -platform i -style.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Nieoczekiwany argument „%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>Compass</name>
+    <message>
+        <source>north</source>
+        <extracomment>A point of the compass where the Sun stands, after &quot;in the&quot; in English</extracomment>
+        <translation>północ</translation>
+    </message>
+    <message>
+        <source>north-northeast</source>
+        <translation>północny północny wschód</translation>
+    </message>
+    <message>
+        <source>northeast</source>
+        <translation>północny wschód</translation>
+    </message>
+    <message>
+        <source>east-northeast</source>
+        <translation>wschodni północny wschód</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>wschód</translation>
+    </message>
+    <message>
+        <source>east-southeast</source>
+        <translation>wschodni południowy wschód</translation>
+    </message>
+    <message>
+        <source>southeast</source>
+        <translation>południowy wschód</translation>
+    </message>
+    <message>
+        <source>south-southeast</source>
+        <translation>południowy południowy wschód</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>południe</translation>
+    </message>
+    <message>
+        <source>south-southwest</source>
+        <translation>południowy południowy zachód</translation>
+    </message>
+    <message>
+        <source>southwest</source>
+        <translation>południowy zachód</translation>
+    </message>
+    <message>
+        <source>west-southwest</source>
+        <translation>zachodni południowy zachód</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>zachód</translation>
+    </message>
+    <message>
+        <source>west-northwest</source>
+        <translation>zachodni północny zachód</translation>
+    </message>
+    <message>
+        <source>northwest</source>
+        <translation>północny zachód</translation>
+    </message>
+    <message>
+        <source>north-northwest</source>
+        <translation>północny północny zachód</translation>
+    </message>
+</context>
+<context>
+    <name>EclipseSeen</name>
+    <message>
+        <source>Partial</source>
+        <extracomment>A solar eclipse as seen from one place: partial, annular, total</extracomment>
+        <translation>Częściowe</translation>
+    </message>
+    <message>
+        <source>Annular</source>
+        <translation>Obrączkowe</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Całkowite</translation>
+    </message>
+    <message>
+        <source>Hybrid</source>
+        <translation>Hybrydowe</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Invalid argument to date encode.</source>
+        <extracomment>The error box at the end of the calendar, year 9999</extracomment>
+        <translation>Nieprawidłowy argument przy kodowaniu daty.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Nieznany błąd.</translation>
+    </message>
+</context>
+<context>
+    <name>PhaseTips</name>
+    <message>
+        <source>New Moon</source>
+        <translation>Nów</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Pierwsza kwadra</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Pełnia</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Ostatnia kwadra</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 (%4 UT)</source>
+        <extracomment>An instant: %1 the long date, %2 the local time, %3 the time zone&apos;s abbreviation, %4 the time in UT</extracomment>
+        <translation>%1, %2 %3 (%4 UT)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of a phase box&apos;s tooltip: %1 the phase (Full Moon), %2 its instant</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 before this month: %2</source>
+        <extracomment>Where the month has no such phase: the one before it; %1 the phase, %2 its instant</extracomment>
+        <translation>%1 przed tym miesiącem: %2</translation>
+    </message>
+    <message>
+        <source>%1 after this month: %2</source>
+        <extracomment>Where the month has no such phase: the one after it; %1 the phase, %2 its instant</extracomment>
+        <translation>%1 po tym miesiącu: %2</translation>
+    </message>
+    <message>
+        <source>Penumbral lunar eclipse</source>
+        <translation>Półcieniowe zaćmienie Księżyca</translation>
+    </message>
+    <message>
+        <source>Partial lunar eclipse</source>
+        <translation>Częściowe zaćmienie Księżyca</translation>
+    </message>
+    <message>
+        <source>Total lunar eclipse</source>
+        <translation>Całkowite zaćmienie Księżyca</translation>
+    </message>
+    <message>
+        <source>Partial solar eclipse</source>
+        <translation>Częściowe zaćmienie Słońca</translation>
+    </message>
+    <message>
+        <source>Annular solar eclipse</source>
+        <translation>Obrączkowe zaćmienie Słońca</translation>
+    </message>
+    <message>
+        <source>Total solar eclipse</source>
+        <translation>Całkowite zaćmienie Słońca</translation>
+    </message>
+    <message>
+        <source>Hybrid solar eclipse</source>
+        <translation>Hybrydowe zaćmienie Słońca</translation>
+    </message>
+    <message>
+        <source>%1, greatest %2</source>
+        <extracomment>An eclipse and the local time of its greatest phase</extracomment>
+        <translation>%1, maksimum o %2</translation>
+    </message>
+    <message>
+        <source>Not visible from %1 (the Moon is below the horizon)</source>
+        <extracomment>%1 the user&apos;s place (Berlin)</extracomment>
+        <translation>Niewidoczne z miejsca %1 (Księżyc jest pod horyzontem)</translation>
+    </message>
+    <message>
+        <source>Visible from %1</source>
+        <translation>Widoczne z miejsca %1</translation>
+    </message>
+    <message>
+        <source>Partly visible from %1</source>
+        <translation>Częściowo widoczne z miejsca %1</translation>
+    </message>
+    <message>
+        <source>the Moon rises at %1</source>
+        <translation>Księżyc wschodzi o %1</translation>
+    </message>
+    <message>
+        <source>the Moon sets at %1</source>
+        <translation>Księżyc zachodzi o %1</translation>
+    </message>
+    <message>
+        <source>Not visible from %1</source>
+        <translation>Niewidoczne z miejsca %1</translation>
+    </message>
+    <message>
+        <source>%1 from %2, %3 to %4, greatest %5
+%6 % of the Sun covered, the Sun %7° high in the %8</source>
+        <extracomment>The eclipse where the user is: %1 its kind (Partial), %2 the place, %3 and %4 its start and end, %5 its greatest phase; %6 the share of the Sun covered, %7 the Sun&apos;s altitude in degrees, %8 a point of the compass (southeast)</extracomment>
+        <translation>%1 w miejscu %2, od %3 do %4, maksimum o %5
+%6 % tarczy Słońca zakryte, Słońce %7° nad horyzontem, kierunek: %8</translation>
+    </message>
+    <message>
+        <source>The Sun rises at %1, after the eclipse begins</source>
+        <translation>Słońce wschodzi o %1, po początku zaćmienia</translation>
+    </message>
+    <message>
+        <source>The Sun sets at %1, before the eclipse ends</source>
+        <translation>Słońce zachodzi o %1, przed końcem zaćmienia</translation>
+    </message>
+    <message>
+        <source>A supermoon, %1 km from the Earth</source>
+        <extracomment>%1 the Moon&apos;s distance in km</extracomment>
+        <translation>Superksiężyc, %1 km od Ziemi</translation>
+    </message>
+    <message>
+        <source>A micromoon, %1 km from the Earth</source>
+        <translation>Mikroksiężyc, %1 km od Ziemi</translation>
+    </message>
+    <message>
+        <source>A blue moon, the month&apos;s second Full Moon</source>
+        <translation>Niebieski Księżyc, druga pełnia w miesiącu</translation>
+    </message>
+    <message>
+        <source>A blue moon in UT, the month&apos;s second Full Moon there (not in your time zone)</source>
+        <translation>Niebieski Księżyc w UT, druga pełnia w miesiącu według UT (nie w Twojej strefie czasowej)</translation>
+    </message>
+    <message>
+        <source>A blue moon in your time zone, the month&apos;s second Full Moon there (not in UT)</source>
+        <translation>Niebieski Księżyc w Twojej strefie czasowej, druga pełnia w miesiącu według czasu lokalnego (nie w UT)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; otherwise</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>Waxing</source>
+        <translation>przybywa</translation>
+    </message>
+    <message>
+        <source>Waning</source>
+        <translation>ubywa</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>pełnia</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>nów</translation>
+    </message>
+    <message>
+        <source>Waxing Gibbous</source>
+        <translation>garbaty, przybywa</translation>
+    </message>
+    <message>
+        <source>Waning Gibbous</source>
+        <translation>garbaty, ubywa</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 nie jest folderem</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a folder that does not exist</source>
+        <translation>%1 to dowiązanie do nieistniejącego folderu</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <translation>nie udało się utworzyć folderu %1: %2</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>przyczyna jest nieznana</translation>
+    </message>
+    <message>
+        <source>%1 is a loop of symbolic links</source>
+        <translation>%1 to pętla dowiązań symbolicznych</translation>
+    </message>
+    <message>
+        <source>another program holds the lock %1.lock</source>
+        <translation>inny program trzyma blokadę %1.lock</translation>
+    </message>
+    <message>
+        <source>the lock %1.lock could not be made: %2</source>
+        <translation>nie udało się utworzyć blokady %1.lock: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>nie udało się zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>the registry key %1 could not be written</source>
+        <translation>nie udało się zapisać klucza rejestru %1</translation>
+    </message>
+    <message>
+        <source>no file store on Windows</source>
+        <translation>w systemie Windows nie ma pliku ustawień</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MB</source>
+        <translation>%1 jest większy niż 1 MB</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>This calendar will show years from 0001 to 9999, although the 
+dates will be notional prior to the introduction of the Gregorian 
+Calendar in 1582.</source>
+        <translation>Kalendarz pokazuje lata od 0001 do 9999; daty sprzed wprowadzenia kalendarza gregoriańskiego w 1582 r. są umowne.</translation>
+    </message>
+    <message>
+        <source>Use the spin buttons to change the month and year, years can also 
+be entered directly.  Note that the year will change automatically 
+when spinning the months between December and January.</source>
+        <translation>Strzałki zmieniają miesiąc i rok; rok można też wpisać. Rok zmienia się sam przy przejściu między grudniem a styczniem.</translation>
+    </message>
+    <message>
+        <source>Phase percentages are calculated for 1200 hours UST, but if the
+true time of a Quarter/Full/New phase is very close to midnight, the
+date shown may on rare occasions be the next or previous day.  If
+there are two identical phases in a month, the later one will be 
+displayed.  Be aware that dates are calculated for UST, and the 
+moon icon indication is for the Northern hemisphere.</source>
+        <translation>Procenty liczone są na godz. 12 UT. Gdy główna faza wypada blisko północy, pokazana data może czasem być dniem wcześniejszym lub późniejszym. Gdy faza wypada w miesiącu dwa razy, widać późniejszą. Daty są w UT, a obraz Księżyca dla półkuli północnej.</translation>
+    </message>
+    <message>
+        <source>Moon phase calculations use formulae from the book Practical 
+Astronomy With Your Calculator by Zembrath.  </source>
+        <translation>Wzory pochodzą z książki „Practical Astronomy With Your Calculator” Zembratha.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Title of the About box</extracomment>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The About box&apos;s button that closes it; 75 x 25 px</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Selenarium</source>
+        <extracomment>The program&apos;s name, in bold over the About box&apos;s text</extracomment>
+        <translation>Selenarium</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the version number, 1.2.1</extracomment>
+        <translation>Wersja %1</translation>
+    </message>
+    <message>
+        <source>Free software, with no warranty</source>
+        <extracomment>The maker&apos;s notice, one line of at most 330 px in bold 11 px</extracomment>
+        <translation>Wolne oprogramowanie, bez żadnej gwarancji</translation>
+    </message>
+    <message>
+        <source>About Selenarium</source>
+        <translation>O programie Selenarium</translation>
+    </message>
+    <message>
+        <source>%1, %2. %3</source>
+        <extracomment>The About box as a screen reader describes it: name, version, notice</extracomment>
+        <translation>%1, %2. %3</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Księżyc</translation>
+    </message>
+    <message>
+        <source>The Moon running through its phases</source>
+        <translation>Księżyc w kolejnych fazach</translation>
+    </message>
+    <message>
+        <source>How the calendar works</source>
+        <translation>Jak działa kalendarz</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Month</source>
+        <extracomment>Caption left of the month box, bold 11 px; 36 px wide up to the spinner</extracomment>
+        <translation>Mies.</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <extracomment>Caption left of the year box, bold 11 px; 27 px wide up to the spinner</extracomment>
+        <translation>Rok</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <extracomment>Button that shows today&apos;s month; 42 x 17 px, bold 11 px</extracomment>
+        <translation>Dziś</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Heads the box of the New Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
+        <translation>Nów</translation>
+    </message>
+    <message>
+        <source>First Qtr</source>
+        <extracomment>Heads the box of the First Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
+        <translation>I kw.</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <extracomment>Heads the box of the Full Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
+        <translation>Pełnia</translation>
+    </message>
+    <message>
+        <source>Last Qtr</source>
+        <extracomment>Heads the box of the Last Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
+        <translation>III kw.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Button that opens the About box; 41 x 17 px, bold 11 px</extracomment>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Southern hemisphere view</source>
+        <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as seen from the south</extracomment>
+        <translation>Widok z półkuli południowej</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved, so it holds only until Selenarium is closed.</source>
+        <translation>Nie udało się zapisać wyboru; obowiązuje on tylko do zamknięcia Selenarium.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved because %1.</source>
+        <extracomment>%1 is the reason, a clause in English (&quot;the disk is full&quot;)</extracomment>
+        <translation>Ustawienia nie zostały zapisane, ponieważ: %1.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read, so Selenarium starts with its defaults, and a choice you make holds only until it is closed.</source>
+        <translation>Nie udało się odczytać ustawień: Selenarium startuje z domyślnymi, a wybór obowiązuje tylko do zamknięcia programu.</translation>
+    </message>
+    <message>
+        <source>The settings were not read because %1.</source>
+        <extracomment>%1 is the reason, a clause in English (&quot;the file is larger than 1 MB&quot;)</extracomment>
+        <translation>Ustawienia nie zostały odczytane, ponieważ: %1.</translation>
+    </message>
+    <message>
+        <source>Calendar with the phases of the Moon</source>
+        <translation>Kalendarz z fazami Księżyca</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalendarz</translation>
+    </message>
+    <message>
+        <source>Up and Down change the month</source>
+        <translation>Strzałki w górę i w dół zmieniają miesiąc</translation>
+    </message>
+    <message>
+        <source>Type a year from 1 to 9999; Up and Down change the year</source>
+        <translation>Wpisz rok od 1 do 9999; strzałki w górę i w dół zmieniają rok</translation>
+    </message>
+    <message>
+        <source>Change month</source>
+        <translation>Zmień miesiąc</translation>
+    </message>
+    <message>
+        <source>Steps to the next or the previous month</source>
+        <translation>Przechodzi do następnego lub poprzedniego miesiąca</translation>
+    </message>
+    <message>
+        <source>Change year</source>
+        <translation>Zmień rok</translation>
+    </message>
+    <message>
+        <source>Steps to the next or the previous year</source>
+        <translation>Przechodzi do następnego lub poprzedniego roku</translation>
+    </message>
+    <message>
+        <source>Show today</source>
+        <translation>Pokaż dziś</translation>
+    </message>
+    <message>
+        <source>New Moon</source>
+        <translation>Nów</translation>
+    </message>
+    <message>
+        <source>Day of the New Moon in this month, or None</source>
+        <translation>Dzień nowiu w tym miesiącu lub Brak</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Pierwsza kwadra</translation>
+    </message>
+    <message>
+        <source>Day of the First Quarter in this month, or None</source>
+        <translation>Dzień pierwszej kwadry w tym miesiącu lub Brak</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Pełnia</translation>
+    </message>
+    <message>
+        <source>Day of the Full Moon in this month, or None</source>
+        <translation>Dzień pełni w tym miesiącu lub Brak</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Ostatnia kwadra</translation>
+    </message>
+    <message>
+        <source>Day of the Last Quarter in this month, or None</source>
+        <translation>Dzień ostatniej kwadry w tym miesiącu lub Brak</translation>
+    </message>
+    <message>
+        <source>About Selenarium</source>
+        <translation>O programie Selenarium</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Księżyc</translation>
+    </message>
+    <message>
+        <source>Readout of the selected day</source>
+        <translation>Dane wybranego dnia</translation>
+    </message>
+    <message>
+        <source>Moon picture %1</source>
+        <translation>Obraz Księżyca %1</translation>
+    </message>
+    <message>
+        <source>Moon Phase = %1%  %2.  Julian date = %3</source>
+        <extracomment>The readout under the grid, 13 px, from x = 8 to the window&apos;s right edge (367 px): %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...), %3 the Julian date, seven digits</extracomment>
+        <translation>Faza: %1%  %2.  JD %3</translation>
+    </message>
+    <message>
+        <source>Selenarium</source>
+        <translation>Selenarium</translation>
+    </message>
+    <message>
+        <source>The Moon on the selected day, as seen from the southern hemisphere</source>
+        <translation>Księżyc w wybranym dniu, widziany z półkuli południowej</translation>
+    </message>
+    <message>
+        <source>The Moon on the selected day, as seen from the northern hemisphere</source>
+        <translation>Księżyc w wybranym dniu, widziany z półkuli północnej</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>What a phase box shows when the month has no such phase; 41 x 21 px box, bold 11 px</extracomment>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>The Date now is %1 and Time is %2</source>
+        <extracomment>The window&apos;s title, the clock: %1 the date in the short format, %2 the time</extracomment>
+        <translation>Dziś jest %1, godzina %2</translation>
+    </message>
+</context>
+</TS>

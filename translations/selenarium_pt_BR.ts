@@ -1,0 +1,604 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>selenarium: %1 Try selenarium --help.</source>
+        <extracomment>A line on standard error: %1 what is wrong with the command line</extracomment>
+        <translation>selenarium: %1 Tente selenarium --help.</translation>
+    </message>
+    <message>
+        <source>A desktop calendar with the phases of the Moon.
+Qt&apos;s own options, such as -platform and -style, apply too.</source>
+        <translation>Um calendário de mesa com as fases da Lua.
+As opções do próprio Qt, como -platform e -style, também valem.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>Compass</name>
+    <message>
+        <source>north</source>
+        <extracomment>A point of the compass where the Sun stands, after &quot;in the&quot; in English</extracomment>
+        <translation>norte</translation>
+    </message>
+    <message>
+        <source>north-northeast</source>
+        <translation>nor-nordeste</translation>
+    </message>
+    <message>
+        <source>northeast</source>
+        <translation>nordeste</translation>
+    </message>
+    <message>
+        <source>east-northeast</source>
+        <translation>lés-nordeste</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>leste</translation>
+    </message>
+    <message>
+        <source>east-southeast</source>
+        <translation>lés-sudeste</translation>
+    </message>
+    <message>
+        <source>southeast</source>
+        <translation>sudeste</translation>
+    </message>
+    <message>
+        <source>south-southeast</source>
+        <translation>su-sudeste</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>sul</translation>
+    </message>
+    <message>
+        <source>south-southwest</source>
+        <translation>su-sudoeste</translation>
+    </message>
+    <message>
+        <source>southwest</source>
+        <translation>sudoeste</translation>
+    </message>
+    <message>
+        <source>west-southwest</source>
+        <translation>oés-sudoeste</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>oeste</translation>
+    </message>
+    <message>
+        <source>west-northwest</source>
+        <translation>oés-noroeste</translation>
+    </message>
+    <message>
+        <source>northwest</source>
+        <translation>noroeste</translation>
+    </message>
+    <message>
+        <source>north-northwest</source>
+        <translation>nor-noroeste</translation>
+    </message>
+</context>
+<context>
+    <name>EclipseSeen</name>
+    <message>
+        <source>Partial</source>
+        <extracomment>A solar eclipse as seen from one place: partial, annular, total</extracomment>
+        <translation>Parcial</translation>
+    </message>
+    <message>
+        <source>Annular</source>
+        <translation>Anular</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Hybrid</source>
+        <translation>Híbrido</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Invalid argument to date encode.</source>
+        <extracomment>The error box at the end of the calendar, year 9999</extracomment>
+        <translation>Argumento inválido para codificar a data.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Erro desconhecido.</translation>
+    </message>
+</context>
+<context>
+    <name>PhaseTips</name>
+    <message>
+        <source>New Moon</source>
+        <translation>Lua nova</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Quarto crescente</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Lua cheia</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Quarto minguante</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 (%4 UT)</source>
+        <extracomment>An instant: %1 the long date, %2 the local time, %3 the time zone&apos;s abbreviation, %4 the time in UT</extracomment>
+        <translation>%1, %2 %3 (%4 UT)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of a phase box&apos;s tooltip: %1 the phase (Full Moon), %2 its instant</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 before this month: %2</source>
+        <extracomment>Where the month has no such phase: the one before it; %1 the phase, %2 its instant</extracomment>
+        <translation>%1 antes deste mês: %2</translation>
+    </message>
+    <message>
+        <source>%1 after this month: %2</source>
+        <extracomment>Where the month has no such phase: the one after it; %1 the phase, %2 its instant</extracomment>
+        <translation>%1 depois deste mês: %2</translation>
+    </message>
+    <message>
+        <source>Penumbral lunar eclipse</source>
+        <translation>Eclipse lunar penumbral</translation>
+    </message>
+    <message>
+        <source>Partial lunar eclipse</source>
+        <translation>Eclipse lunar parcial</translation>
+    </message>
+    <message>
+        <source>Total lunar eclipse</source>
+        <translation>Eclipse lunar total</translation>
+    </message>
+    <message>
+        <source>Partial solar eclipse</source>
+        <translation>Eclipse solar parcial</translation>
+    </message>
+    <message>
+        <source>Annular solar eclipse</source>
+        <translation>Eclipse solar anular</translation>
+    </message>
+    <message>
+        <source>Total solar eclipse</source>
+        <translation>Eclipse solar total</translation>
+    </message>
+    <message>
+        <source>Hybrid solar eclipse</source>
+        <translation>Eclipse solar híbrido</translation>
+    </message>
+    <message>
+        <source>%1, greatest %2</source>
+        <extracomment>An eclipse and the local time of its greatest phase</extracomment>
+        <translation>%1, máximo às %2</translation>
+    </message>
+    <message>
+        <source>Not visible from %1 (the Moon is below the horizon)</source>
+        <extracomment>%1 the user&apos;s place (Berlin)</extracomment>
+        <translation>Não visível de %1 (a Lua está abaixo do horizonte)</translation>
+    </message>
+    <message>
+        <source>Visible from %1</source>
+        <translation>Visível de %1</translation>
+    </message>
+    <message>
+        <source>Partly visible from %1</source>
+        <translation>Visível em parte de %1</translation>
+    </message>
+    <message>
+        <source>the Moon rises at %1</source>
+        <translation>a Lua nasce às %1</translation>
+    </message>
+    <message>
+        <source>the Moon sets at %1</source>
+        <translation>a Lua se põe às %1</translation>
+    </message>
+    <message>
+        <source>Not visible from %1</source>
+        <translation>Não visível de %1</translation>
+    </message>
+    <message>
+        <source>%1 from %2, %3 to %4, greatest %5
+%6 % of the Sun covered, the Sun %7° high in the %8</source>
+        <extracomment>The eclipse where the user is: %1 its kind (Partial), %2 the place, %3 and %4 its start and end, %5 its greatest phase; %6 the share of the Sun covered, %7 the Sun&apos;s altitude in degrees, %8 a point of the compass (southeast)</extracomment>
+        <translation>%1 em %2, das %3 às %4, máximo às %5
+%6 % do Sol coberto, o Sol a %7° de altura, direção %8</translation>
+    </message>
+    <message>
+        <source>The Sun rises at %1, after the eclipse begins</source>
+        <translation>O Sol nasce às %1, depois do início do eclipse</translation>
+    </message>
+    <message>
+        <source>The Sun sets at %1, before the eclipse ends</source>
+        <translation>O Sol se põe às %1, antes do fim do eclipse</translation>
+    </message>
+    <message>
+        <source>A supermoon, %1 km from the Earth</source>
+        <extracomment>%1 the Moon&apos;s distance in km</extracomment>
+        <translation>Uma superlua, a %1 km da Terra</translation>
+    </message>
+    <message>
+        <source>A micromoon, %1 km from the Earth</source>
+        <translation>Uma microlua, a %1 km da Terra</translation>
+    </message>
+    <message>
+        <source>A blue moon, the month&apos;s second Full Moon</source>
+        <translation>Uma lua azul, a segunda lua cheia do mês</translation>
+    </message>
+    <message>
+        <source>A blue moon in UT, the month&apos;s second Full Moon there (not in your time zone)</source>
+        <translation>Uma lua azul em UT, a segunda lua cheia do mês em UT (não no seu fuso horário)</translation>
+    </message>
+    <message>
+        <source>A blue moon in your time zone, the month&apos;s second Full Moon there (not in UT)</source>
+        <translation>Uma lua azul no seu fuso horário, a segunda lua cheia do mês no horário local (não em UT)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; otherwise</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>Waxing</source>
+        <translation>crescente</translation>
+    </message>
+    <message>
+        <source>Waning</source>
+        <translation>minguante</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>lua cheia</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>lua nova</translation>
+    </message>
+    <message>
+        <source>Waxing Gibbous</source>
+        <translation>gibosa crescente</translation>
+    </message>
+    <message>
+        <source>Waning Gibbous</source>
+        <translation>gibosa minguante</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 não é uma pasta</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a folder that does not exist</source>
+        <translation>%1 é um link para uma pasta que não existe</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <translation>não foi possível criar a pasta %1: %2</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>o motivo é desconhecido</translation>
+    </message>
+    <message>
+        <source>%1 is a loop of symbolic links</source>
+        <translation>%1 é um ciclo de links simbólicos</translation>
+    </message>
+    <message>
+        <source>another program holds the lock %1.lock</source>
+        <translation>outro programa detém o bloqueio %1.lock</translation>
+    </message>
+    <message>
+        <source>the lock %1.lock could not be made: %2</source>
+        <translation>não foi possível criar o bloqueio %1.lock: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>não foi possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>the registry key %1 could not be written</source>
+        <translation>não foi possível gravar a chave de registro %1</translation>
+    </message>
+    <message>
+        <source>no file store on Windows</source>
+        <translation>no Windows não há arquivo de configurações</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MB</source>
+        <translation>%1 tem mais de 1 MB</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>This calendar will show years from 0001 to 9999, although the 
+dates will be notional prior to the introduction of the Gregorian 
+Calendar in 1582.</source>
+        <translation>Este calendário mostra os anos de 0001 a 9999; as datas anteriores à adoção do calendário gregoriano em 1582 são teóricas.</translation>
+    </message>
+    <message>
+        <source>Use the spin buttons to change the month and year, years can also 
+be entered directly.  Note that the year will change automatically 
+when spinning the months between December and January.</source>
+        <translation>As setas mudam o mês e o ano; o ano também pode ser digitado. O ano muda sozinho ao passar de dezembro para janeiro.</translation>
+    </message>
+    <message>
+        <source>Phase percentages are calculated for 1200 hours UST, but if the
+true time of a Quarter/Full/New phase is very close to midnight, the
+date shown may on rare occasions be the next or previous day.  If
+there are two identical phases in a month, the later one will be 
+displayed.  Be aware that dates are calculated for UST, and the 
+moon icon indication is for the Northern hemisphere.</source>
+        <translation>As porcentagens são calculadas para 12h UT. Se uma fase principal cair perto da meia-noite, a data mostrada pode, raramente, ser a do dia anterior ou seguinte. Se uma fase ocorrer duas vezes no mês, aparece a última. As datas são em UT e a imagem da Lua é a do hemisfério norte.</translation>
+    </message>
+    <message>
+        <source>Moon phase calculations use formulae from the book Practical 
+Astronomy With Your Calculator by Zembrath.  </source>
+        <translation>As fórmulas vêm do livro “Practical Astronomy With Your Calculator”, de Zembrath.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Title of the About box</extracomment>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The About box&apos;s button that closes it; 75 x 25 px</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Selenarium</source>
+        <extracomment>The program&apos;s name, in bold over the About box&apos;s text</extracomment>
+        <translation>Selenarium</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the version number, 1.2.1</extracomment>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>Free software, with no warranty</source>
+        <extracomment>The maker&apos;s notice, one line of at most 330 px in bold 11 px</extracomment>
+        <translation>Software livre, sem nenhuma garantia</translation>
+    </message>
+    <message>
+        <source>About Selenarium</source>
+        <translation>Sobre o Selenarium</translation>
+    </message>
+    <message>
+        <source>%1, %2. %3</source>
+        <extracomment>The About box as a screen reader describes it: name, version, notice</extracomment>
+        <translation>%1, %2. %3</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Lua</translation>
+    </message>
+    <message>
+        <source>The Moon running through its phases</source>
+        <translation>A Lua percorrendo suas fases</translation>
+    </message>
+    <message>
+        <source>How the calendar works</source>
+        <translation>Como o calendário funciona</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Month</source>
+        <extracomment>Caption left of the month box, bold 11 px; 36 px wide up to the spinner</extracomment>
+        <translation>Mês</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <extracomment>Caption left of the year box, bold 11 px; 27 px wide up to the spinner</extracomment>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <extracomment>Button that shows today&apos;s month; 42 x 17 px, bold 11 px</extracomment>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Heads the box of the New Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
+        <translation>LN</translation>
+    </message>
+    <message>
+        <source>First Qtr</source>
+        <extracomment>Heads the box of the First Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
+        <translation>QC</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <extracomment>Heads the box of the Full Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
+        <translation>LC</translation>
+    </message>
+    <message>
+        <source>Last Qtr</source>
+        <extracomment>Heads the box of the Last Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
+        <translation>QM</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Button that opens the About box; 41 x 17 px, bold 11 px</extracomment>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Southern hemisphere view</source>
+        <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as seen from the south</extracomment>
+        <translation>Vista do hemisfério sul</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved, so it holds only until Selenarium is closed.</source>
+        <translation>Não foi possível salvar sua escolha; ela vale só até o Selenarium ser fechado.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved because %1.</source>
+        <extracomment>%1 is the reason, a clause in English (&quot;the disk is full&quot;)</extracomment>
+        <translation>As configurações não foram salvas porque: %1.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read, so Selenarium starts with its defaults, and a choice you make holds only until it is closed.</source>
+        <translation>Não foi possível ler suas configurações: o Selenarium inicia com os valores padrão, e uma escolha vale só até ele ser fechado.</translation>
+    </message>
+    <message>
+        <source>The settings were not read because %1.</source>
+        <extracomment>%1 is the reason, a clause in English (&quot;the file is larger than 1 MB&quot;)</extracomment>
+        <translation>As configurações não foram lidas porque: %1.</translation>
+    </message>
+    <message>
+        <source>Calendar with the phases of the Moon</source>
+        <translation>Calendário com as fases da Lua</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendário</translation>
+    </message>
+    <message>
+        <source>Up and Down change the month</source>
+        <translation>Para cima e para baixo mudam o mês</translation>
+    </message>
+    <message>
+        <source>Type a year from 1 to 9999; Up and Down change the year</source>
+        <translation>Digite um ano de 1 a 9999; para cima e para baixo mudam o ano</translation>
+    </message>
+    <message>
+        <source>Change month</source>
+        <translation>Mudar o mês</translation>
+    </message>
+    <message>
+        <source>Steps to the next or the previous month</source>
+        <translation>Vai para o mês seguinte ou anterior</translation>
+    </message>
+    <message>
+        <source>Change year</source>
+        <translation>Mudar o ano</translation>
+    </message>
+    <message>
+        <source>Steps to the next or the previous year</source>
+        <translation>Vai para o ano seguinte ou anterior</translation>
+    </message>
+    <message>
+        <source>Show today</source>
+        <translation>Mostrar hoje</translation>
+    </message>
+    <message>
+        <source>New Moon</source>
+        <translation>Lua nova</translation>
+    </message>
+    <message>
+        <source>Day of the New Moon in this month, or None</source>
+        <translation>Dia da lua nova neste mês, ou Nenhuma</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Quarto crescente</translation>
+    </message>
+    <message>
+        <source>Day of the First Quarter in this month, or None</source>
+        <translation>Dia do quarto crescente neste mês, ou Nenhuma</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Lua cheia</translation>
+    </message>
+    <message>
+        <source>Day of the Full Moon in this month, or None</source>
+        <translation>Dia da lua cheia neste mês, ou Nenhuma</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Quarto minguante</translation>
+    </message>
+    <message>
+        <source>Day of the Last Quarter in this month, or None</source>
+        <translation>Dia do quarto minguante neste mês, ou Nenhuma</translation>
+    </message>
+    <message>
+        <source>About Selenarium</source>
+        <translation>Sobre o Selenarium</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Lua</translation>
+    </message>
+    <message>
+        <source>Readout of the selected day</source>
+        <translation>Dados do dia escolhido</translation>
+    </message>
+    <message>
+        <source>Moon picture %1</source>
+        <translation>Imagem da Lua %1</translation>
+    </message>
+    <message>
+        <source>Moon Phase = %1%  %2.  Julian date = %3</source>
+        <extracomment>The readout under the grid, 13 px, from x = 8 to the window&apos;s right edge (367 px): %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...), %3 the Julian date, seven digits</extracomment>
+        <translation>Fase: %1%  %2.  DJ %3</translation>
+    </message>
+    <message>
+        <source>Selenarium</source>
+        <translation>Selenarium</translation>
+    </message>
+    <message>
+        <source>The Moon on the selected day, as seen from the southern hemisphere</source>
+        <translation>A Lua no dia escolhido, vista do hemisfério sul</translation>
+    </message>
+    <message>
+        <source>The Moon on the selected day, as seen from the northern hemisphere</source>
+        <translation>A Lua no dia escolhido, vista do hemisfério norte</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>What a phase box shows when the month has no such phase; 41 x 21 px box, bold 11 px</extracomment>
+        <translation>Nada</translation>
+    </message>
+    <message>
+        <source>The Date now is %1 and Time is %2</source>
+        <extracomment>The window&apos;s title, the clock: %1 the date in the short format, %2 the time</extracomment>
+        <translation>Hoje é %1 e são %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,604 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>selenarium: %1 Try selenarium --help.</source>
+        <extracomment>A line on standard error: %1 what is wrong with the command line</extracomment>
+        <translation>selenarium: %1 См. selenarium --help.</translation>
+    </message>
+    <message>
+        <source>A desktop calendar with the phases of the Moon.
+Qt&apos;s own options, such as -platform and -style, apply too.</source>
+        <translation>Настольный календарь с фазами Луны.
+Действуют и собственные параметры Qt, такие как -platform и -style.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Неожиданный аргумент «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>Compass</name>
+    <message>
+        <source>north</source>
+        <extracomment>A point of the compass where the Sun stands, after &quot;in the&quot; in English</extracomment>
+        <translation>север</translation>
+    </message>
+    <message>
+        <source>north-northeast</source>
+        <translation>север-северо-восток</translation>
+    </message>
+    <message>
+        <source>northeast</source>
+        <translation>северо-восток</translation>
+    </message>
+    <message>
+        <source>east-northeast</source>
+        <translation>восток-северо-восток</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>восток</translation>
+    </message>
+    <message>
+        <source>east-southeast</source>
+        <translation>восток-юго-восток</translation>
+    </message>
+    <message>
+        <source>southeast</source>
+        <translation>юго-восток</translation>
+    </message>
+    <message>
+        <source>south-southeast</source>
+        <translation>юг-юго-восток</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>юг</translation>
+    </message>
+    <message>
+        <source>south-southwest</source>
+        <translation>юг-юго-запад</translation>
+    </message>
+    <message>
+        <source>southwest</source>
+        <translation>юго-запад</translation>
+    </message>
+    <message>
+        <source>west-southwest</source>
+        <translation>запад-юго-запад</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>запад</translation>
+    </message>
+    <message>
+        <source>west-northwest</source>
+        <translation>запад-северо-запад</translation>
+    </message>
+    <message>
+        <source>northwest</source>
+        <translation>северо-запад</translation>
+    </message>
+    <message>
+        <source>north-northwest</source>
+        <translation>север-северо-запад</translation>
+    </message>
+</context>
+<context>
+    <name>EclipseSeen</name>
+    <message>
+        <source>Partial</source>
+        <extracomment>A solar eclipse as seen from one place: partial, annular, total</extracomment>
+        <translation>Частное</translation>
+    </message>
+    <message>
+        <source>Annular</source>
+        <translation>Кольцеобразное</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Полное</translation>
+    </message>
+    <message>
+        <source>Hybrid</source>
+        <translation>Гибридное</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Invalid argument to date encode.</source>
+        <extracomment>The error box at the end of the calendar, year 9999</extracomment>
+        <translation>Недопустимый аргумент при кодировании даты.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Неизвестная ошибка.</translation>
+    </message>
+</context>
+<context>
+    <name>PhaseTips</name>
+    <message>
+        <source>New Moon</source>
+        <translation>Новолуние</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Первая четверть</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Полнолуние</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Последняя четверть</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 (%4 UT)</source>
+        <extracomment>An instant: %1 the long date, %2 the local time, %3 the time zone&apos;s abbreviation, %4 the time in UT</extracomment>
+        <translation>%1, %2 %3 (%4 UT)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of a phase box&apos;s tooltip: %1 the phase (Full Moon), %2 its instant</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 before this month: %2</source>
+        <extracomment>Where the month has no such phase: the one before it; %1 the phase, %2 its instant</extracomment>
+        <translation>%1 до этого месяца: %2</translation>
+    </message>
+    <message>
+        <source>%1 after this month: %2</source>
+        <extracomment>Where the month has no such phase: the one after it; %1 the phase, %2 its instant</extracomment>
+        <translation>%1 после этого месяца: %2</translation>
+    </message>
+    <message>
+        <source>Penumbral lunar eclipse</source>
+        <translation>Полутеневое лунное затмение</translation>
+    </message>
+    <message>
+        <source>Partial lunar eclipse</source>
+        <translation>Частное лунное затмение</translation>
+    </message>
+    <message>
+        <source>Total lunar eclipse</source>
+        <translation>Полное лунное затмение</translation>
+    </message>
+    <message>
+        <source>Partial solar eclipse</source>
+        <translation>Частное солнечное затмение</translation>
+    </message>
+    <message>
+        <source>Annular solar eclipse</source>
+        <translation>Кольцеобразное солнечное затмение</translation>
+    </message>
+    <message>
+        <source>Total solar eclipse</source>
+        <translation>Полное солнечное затмение</translation>
+    </message>
+    <message>
+        <source>Hybrid solar eclipse</source>
+        <translation>Гибридное солнечное затмение</translation>
+    </message>
+    <message>
+        <source>%1, greatest %2</source>
+        <extracomment>An eclipse and the local time of its greatest phase</extracomment>
+        <translation>%1, максимум в %2</translation>
+    </message>
+    <message>
+        <source>Not visible from %1 (the Moon is below the horizon)</source>
+        <extracomment>%1 the user&apos;s place (Berlin)</extracomment>
+        <translation>Не видно из пункта %1 (Луна под горизонтом)</translation>
+    </message>
+    <message>
+        <source>Visible from %1</source>
+        <translation>Видно из пункта %1</translation>
+    </message>
+    <message>
+        <source>Partly visible from %1</source>
+        <translation>Частично видно из пункта %1</translation>
+    </message>
+    <message>
+        <source>the Moon rises at %1</source>
+        <translation>восход Луны в %1</translation>
+    </message>
+    <message>
+        <source>the Moon sets at %1</source>
+        <translation>заход Луны в %1</translation>
+    </message>
+    <message>
+        <source>Not visible from %1</source>
+        <translation>Не видно из пункта %1</translation>
+    </message>
+    <message>
+        <source>%1 from %2, %3 to %4, greatest %5
+%6 % of the Sun covered, the Sun %7° high in the %8</source>
+        <extracomment>The eclipse where the user is: %1 its kind (Partial), %2 the place, %3 and %4 its start and end, %5 its greatest phase; %6 the share of the Sun covered, %7 the Sun&apos;s altitude in degrees, %8 a point of the compass (southeast)</extracomment>
+        <translation>%1 в пункте %2, с %3 до %4, максимум в %5
+закрыто %6 % Солнца, Солнце на высоте %7°, направление: %8</translation>
+    </message>
+    <message>
+        <source>The Sun rises at %1, after the eclipse begins</source>
+        <translation>Восход Солнца в %1, после начала затмения</translation>
+    </message>
+    <message>
+        <source>The Sun sets at %1, before the eclipse ends</source>
+        <translation>Заход Солнца в %1, до конца затмения</translation>
+    </message>
+    <message>
+        <source>A supermoon, %1 km from the Earth</source>
+        <extracomment>%1 the Moon&apos;s distance in km</extracomment>
+        <translation>Суперлуние, %1 км от Земли</translation>
+    </message>
+    <message>
+        <source>A micromoon, %1 km from the Earth</source>
+        <translation>Микролуние, %1 км от Земли</translation>
+    </message>
+    <message>
+        <source>A blue moon, the month&apos;s second Full Moon</source>
+        <translation>Голубая луна, второе полнолуние месяца</translation>
+    </message>
+    <message>
+        <source>A blue moon in UT, the month&apos;s second Full Moon there (not in your time zone)</source>
+        <translation>Голубая луна по UT, второе полнолуние месяца по UT (не в вашем часовом поясе)</translation>
+    </message>
+    <message>
+        <source>A blue moon in your time zone, the month&apos;s second Full Moon there (not in UT)</source>
+        <translation>Голубая луна в вашем часовом поясе, второе полнолуние месяца по местному времени (не по UT)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; otherwise</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>Waxing</source>
+        <translation>растущая</translation>
+    </message>
+    <message>
+        <source>Waning</source>
+        <translation>убывающая</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>полнолуние</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>новолуние</translation>
+    </message>
+    <message>
+        <source>Waxing Gibbous</source>
+        <translation>растущая, выпуклая</translation>
+    </message>
+    <message>
+        <source>Waning Gibbous</source>
+        <translation>убывающая, выпуклая</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 не является папкой</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a folder that does not exist</source>
+        <translation>%1 — ссылка на несуществующую папку</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <translation>не удалось создать папку %1: %2</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>причина неизвестна</translation>
+    </message>
+    <message>
+        <source>%1 is a loop of symbolic links</source>
+        <translation>%1 — петля символических ссылок</translation>
+    </message>
+    <message>
+        <source>another program holds the lock %1.lock</source>
+        <translation>блокировку %1.lock держит другая программа</translation>
+    </message>
+    <message>
+        <source>the lock %1.lock could not be made: %2</source>
+        <translation>не удалось создать блокировку %1.lock: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 не является обычным файлом</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>не удалось записать %1: %2</translation>
+    </message>
+    <message>
+        <source>the registry key %1 could not be written</source>
+        <translation>не удалось записать раздел реестра %1</translation>
+    </message>
+    <message>
+        <source>no file store on Windows</source>
+        <translation>в Windows нет файла настроек</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MB</source>
+        <translation>%1 больше 1 МБ</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>This calendar will show years from 0001 to 9999, although the 
+dates will be notional prior to the introduction of the Gregorian 
+Calendar in 1582.</source>
+        <translation>Календарь показывает годы с 0001 по 9999; даты до введения григорианского календаря в 1582 г. условны.</translation>
+    </message>
+    <message>
+        <source>Use the spin buttons to change the month and year, years can also 
+be entered directly.  Note that the year will change automatically 
+when spinning the months between December and January.</source>
+        <translation>Стрелки меняют месяц и год; год можно и ввести. При переходе между декабрём и январём год меняется сам.</translation>
+    </message>
+    <message>
+        <source>Phase percentages are calculated for 1200 hours UST, but if the
+true time of a Quarter/Full/New phase is very close to midnight, the
+date shown may on rare occasions be the next or previous day.  If
+there are two identical phases in a month, the later one will be 
+displayed.  Be aware that dates are calculated for UST, and the 
+moon icon indication is for the Northern hemisphere.</source>
+        <translation>Проценты рассчитаны на 12 ч UT. Если главная фаза близка к полуночи, изредка может быть показан соседний день. Если фаза бывает в месяце дважды, показана поздняя. Даты даны по UT, изображение Луны — для северного полушария.</translation>
+    </message>
+    <message>
+        <source>Moon phase calculations use formulae from the book Practical 
+Astronomy With Your Calculator by Zembrath.  </source>
+        <translation>Формулы взяты из книги «Practical Astronomy With Your Calculator» Зембрата.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Title of the About box</extracomment>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The About box&apos;s button that closes it; 75 x 25 px</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Selenarium</source>
+        <extracomment>The program&apos;s name, in bold over the About box&apos;s text</extracomment>
+        <translation>Selenarium</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the version number, 1.2.1</extracomment>
+        <translation>Версия %1</translation>
+    </message>
+    <message>
+        <source>Free software, with no warranty</source>
+        <extracomment>The maker&apos;s notice, one line of at most 330 px in bold 11 px</extracomment>
+        <translation>Свободная программа без всяких гарантий</translation>
+    </message>
+    <message>
+        <source>About Selenarium</source>
+        <translation>О программе Selenarium</translation>
+    </message>
+    <message>
+        <source>%1, %2. %3</source>
+        <extracomment>The About box as a screen reader describes it: name, version, notice</extracomment>
+        <translation>%1, %2. %3</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Луна</translation>
+    </message>
+    <message>
+        <source>The Moon running through its phases</source>
+        <translation>Луна проходит свои фазы</translation>
+    </message>
+    <message>
+        <source>How the calendar works</source>
+        <translation>Как работает календарь</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Month</source>
+        <extracomment>Caption left of the month box, bold 11 px; 36 px wide up to the spinner</extracomment>
+        <translation>Месяц</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <extracomment>Caption left of the year box, bold 11 px; 27 px wide up to the spinner</extracomment>
+        <translation>Год</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <extracomment>Button that shows today&apos;s month; 42 x 17 px, bold 11 px</extracomment>
+        <translation>Ныне</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Heads the box of the New Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
+        <translation>Новол.</translation>
+    </message>
+    <message>
+        <source>First Qtr</source>
+        <extracomment>Heads the box of the First Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
+        <translation>I четв.</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <extracomment>Heads the box of the Full Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
+        <translation>Полнол.</translation>
+    </message>
+    <message>
+        <source>Last Qtr</source>
+        <extracomment>Heads the box of the Last Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
+        <translation>III четв.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Button that opens the About box; 41 x 17 px, bold 11 px</extracomment>
+        <translation>Инфо</translation>
+    </message>
+    <message>
+        <source>Southern hemisphere view</source>
+        <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as seen from the south</extracomment>
+        <translation>Вид из южного полушария</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved, so it holds only until Selenarium is closed.</source>
+        <translation>Выбор не удалось сохранить; он действует, только пока Selenarium открыт.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved because %1.</source>
+        <extracomment>%1 is the reason, a clause in English (&quot;the disk is full&quot;)</extracomment>
+        <translation>Настройки не сохранены, так как: %1.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read, so Selenarium starts with its defaults, and a choice you make holds only until it is closed.</source>
+        <translation>Настройки не удалось прочитать: Selenarium запускается со значениями по умолчанию, и выбор действует, только пока программа открыта.</translation>
+    </message>
+    <message>
+        <source>The settings were not read because %1.</source>
+        <extracomment>%1 is the reason, a clause in English (&quot;the file is larger than 1 MB&quot;)</extracomment>
+        <translation>Настройки не прочитаны, так как: %1.</translation>
+    </message>
+    <message>
+        <source>Calendar with the phases of the Moon</source>
+        <translation>Календарь с фазами Луны</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Календарь</translation>
+    </message>
+    <message>
+        <source>Up and Down change the month</source>
+        <translation>Вверх и вниз меняют месяц</translation>
+    </message>
+    <message>
+        <source>Type a year from 1 to 9999; Up and Down change the year</source>
+        <translation>Введите год от 1 до 9999; вверх и вниз меняют год</translation>
+    </message>
+    <message>
+        <source>Change month</source>
+        <translation>Сменить месяц</translation>
+    </message>
+    <message>
+        <source>Steps to the next or the previous month</source>
+        <translation>Переходит к следующему или предыдущему месяцу</translation>
+    </message>
+    <message>
+        <source>Change year</source>
+        <translation>Сменить год</translation>
+    </message>
+    <message>
+        <source>Steps to the next or the previous year</source>
+        <translation>Переходит к следующему или предыдущему году</translation>
+    </message>
+    <message>
+        <source>Show today</source>
+        <translation>Показать сегодня</translation>
+    </message>
+    <message>
+        <source>New Moon</source>
+        <translation>Новолуние</translation>
+    </message>
+    <message>
+        <source>Day of the New Moon in this month, or None</source>
+        <translation>День новолуния в этом месяце или Нет</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Первая четверть</translation>
+    </message>
+    <message>
+        <source>Day of the First Quarter in this month, or None</source>
+        <translation>День первой четверти в этом месяце или Нет</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Полнолуние</translation>
+    </message>
+    <message>
+        <source>Day of the Full Moon in this month, or None</source>
+        <translation>День полнолуния в этом месяце или Нет</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Последняя четверть</translation>
+    </message>
+    <message>
+        <source>Day of the Last Quarter in this month, or None</source>
+        <translation>День последней четверти в этом месяце или Нет</translation>
+    </message>
+    <message>
+        <source>About Selenarium</source>
+        <translation>О программе Selenarium</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Луна</translation>
+    </message>
+    <message>
+        <source>Readout of the selected day</source>
+        <translation>Данные выбранного дня</translation>
+    </message>
+    <message>
+        <source>Moon picture %1</source>
+        <translation>Изображение Луны %1</translation>
+    </message>
+    <message>
+        <source>Moon Phase = %1%  %2.  Julian date = %3</source>
+        <extracomment>The readout under the grid, 13 px, from x = 8 to the window&apos;s right edge (367 px): %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...), %3 the Julian date, seven digits</extracomment>
+        <translation>Фаза: %1%  %2.  JD %3</translation>
+    </message>
+    <message>
+        <source>Selenarium</source>
+        <translation>Selenarium</translation>
+    </message>
+    <message>
+        <source>The Moon on the selected day, as seen from the southern hemisphere</source>
+        <translation>Луна в выбранный день, вид из южного полушария</translation>
+    </message>
+    <message>
+        <source>The Moon on the selected day, as seen from the northern hemisphere</source>
+        <translation>Луна в выбранный день, вид из северного полушария</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>What a phase box shows when the month has no such phase; 41 x 21 px box, bold 11 px</extracomment>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>The Date now is %1 and Time is %2</source>
+        <extracomment>The window&apos;s title, the clock: %1 the date in the short format, %2 the time</extracomment>
+        <translation>Сегодня %1, время %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,604 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>selenarium: %1 Try selenarium --help.</source>
+        <extracomment>A line on standard error: %1 what is wrong with the command line</extracomment>
+        <translation>selenarium: %1 selenarium --help komutuna bakın.</translation>
+    </message>
+    <message>
+        <source>A desktop calendar with the phases of the Moon.
+Qt&apos;s own options, such as -platform and -style, apply too.</source>
+        <translation>Ay evreli bir masaüstü takvimi.
+Qt&apos;nin -platform ve -style gibi kendi seçenekleri de geçerlidir.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Beklenmeyen bağımsız değişken &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>Compass</name>
+    <message>
+        <source>north</source>
+        <extracomment>A point of the compass where the Sun stands, after &quot;in the&quot; in English</extracomment>
+        <translation>kuzey</translation>
+    </message>
+    <message>
+        <source>north-northeast</source>
+        <translation>kuzey-kuzeydoğu</translation>
+    </message>
+    <message>
+        <source>northeast</source>
+        <translation>kuzeydoğu</translation>
+    </message>
+    <message>
+        <source>east-northeast</source>
+        <translation>doğu-kuzeydoğu</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>doğu</translation>
+    </message>
+    <message>
+        <source>east-southeast</source>
+        <translation>doğu-güneydoğu</translation>
+    </message>
+    <message>
+        <source>southeast</source>
+        <translation>güneydoğu</translation>
+    </message>
+    <message>
+        <source>south-southeast</source>
+        <translation>güney-güneydoğu</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>güney</translation>
+    </message>
+    <message>
+        <source>south-southwest</source>
+        <translation>güney-güneybatı</translation>
+    </message>
+    <message>
+        <source>southwest</source>
+        <translation>güneybatı</translation>
+    </message>
+    <message>
+        <source>west-southwest</source>
+        <translation>batı-güneybatı</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>batı</translation>
+    </message>
+    <message>
+        <source>west-northwest</source>
+        <translation>batı-kuzeybatı</translation>
+    </message>
+    <message>
+        <source>northwest</source>
+        <translation>kuzeybatı</translation>
+    </message>
+    <message>
+        <source>north-northwest</source>
+        <translation>kuzey-kuzeybatı</translation>
+    </message>
+</context>
+<context>
+    <name>EclipseSeen</name>
+    <message>
+        <source>Partial</source>
+        <extracomment>A solar eclipse as seen from one place: partial, annular, total</extracomment>
+        <translation>Parçalı</translation>
+    </message>
+    <message>
+        <source>Annular</source>
+        <translation>Halkalı</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Tam</translation>
+    </message>
+    <message>
+        <source>Hybrid</source>
+        <translation>Karma</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Invalid argument to date encode.</source>
+        <extracomment>The error box at the end of the calendar, year 9999</extracomment>
+        <translation>Tarih kodlamasında geçersiz bağımsız değişken.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Bilinmeyen hata.</translation>
+    </message>
+</context>
+<context>
+    <name>PhaseTips</name>
+    <message>
+        <source>New Moon</source>
+        <translation>Yeni ay</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>İlk dördün</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Dolunay</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Son dördün</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 (%4 UT)</source>
+        <extracomment>An instant: %1 the long date, %2 the local time, %3 the time zone&apos;s abbreviation, %4 the time in UT</extracomment>
+        <translation>%1, %2 %3 (%4 UT)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of a phase box&apos;s tooltip: %1 the phase (Full Moon), %2 its instant</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 before this month: %2</source>
+        <extracomment>Where the month has no such phase: the one before it; %1 the phase, %2 its instant</extracomment>
+        <translation>Bu aydan önceki %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 after this month: %2</source>
+        <extracomment>Where the month has no such phase: the one after it; %1 the phase, %2 its instant</extracomment>
+        <translation>Bu aydan sonraki %1: %2</translation>
+    </message>
+    <message>
+        <source>Penumbral lunar eclipse</source>
+        <translation>Yarı gölgeli ay tutulması</translation>
+    </message>
+    <message>
+        <source>Partial lunar eclipse</source>
+        <translation>Parçalı ay tutulması</translation>
+    </message>
+    <message>
+        <source>Total lunar eclipse</source>
+        <translation>Tam ay tutulması</translation>
+    </message>
+    <message>
+        <source>Partial solar eclipse</source>
+        <translation>Parçalı güneş tutulması</translation>
+    </message>
+    <message>
+        <source>Annular solar eclipse</source>
+        <translation>Halkalı güneş tutulması</translation>
+    </message>
+    <message>
+        <source>Total solar eclipse</source>
+        <translation>Tam güneş tutulması</translation>
+    </message>
+    <message>
+        <source>Hybrid solar eclipse</source>
+        <translation>Karma güneş tutulması</translation>
+    </message>
+    <message>
+        <source>%1, greatest %2</source>
+        <extracomment>An eclipse and the local time of its greatest phase</extracomment>
+        <translation>%1, en büyük evre %2</translation>
+    </message>
+    <message>
+        <source>Not visible from %1 (the Moon is below the horizon)</source>
+        <extracomment>%1 the user&apos;s place (Berlin)</extracomment>
+        <translation>%1 konumundan görünmez (Ay ufkun altında)</translation>
+    </message>
+    <message>
+        <source>Visible from %1</source>
+        <translation>%1 konumundan görünür</translation>
+    </message>
+    <message>
+        <source>Partly visible from %1</source>
+        <translation>%1 konumundan kısmen görünür</translation>
+    </message>
+    <message>
+        <source>the Moon rises at %1</source>
+        <translation>Ay %1&apos;de doğar</translation>
+    </message>
+    <message>
+        <source>the Moon sets at %1</source>
+        <translation>Ay %1&apos;de batar</translation>
+    </message>
+    <message>
+        <source>Not visible from %1</source>
+        <translation>%1 konumundan görünmez</translation>
+    </message>
+    <message>
+        <source>%1 from %2, %3 to %4, greatest %5
+%6 % of the Sun covered, the Sun %7° high in the %8</source>
+        <extracomment>The eclipse where the user is: %1 its kind (Partial), %2 the place, %3 and %4 its start and end, %5 its greatest phase; %6 the share of the Sun covered, %7 the Sun&apos;s altitude in degrees, %8 a point of the compass (southeast)</extracomment>
+        <translation>%1, %2 konumundan, %3 - %4, en büyük evre %5
+Güneş&apos;in %%6 kadarı örtülü, Güneş %7° yükseklikte, %8 yönünde</translation>
+    </message>
+    <message>
+        <source>The Sun rises at %1, after the eclipse begins</source>
+        <translation>Güneş %1&apos;de, tutulma başladıktan sonra doğar</translation>
+    </message>
+    <message>
+        <source>The Sun sets at %1, before the eclipse ends</source>
+        <translation>Güneş %1&apos;de, tutulma bitmeden önce batar</translation>
+    </message>
+    <message>
+        <source>A supermoon, %1 km from the Earth</source>
+        <extracomment>%1 the Moon&apos;s distance in km</extracomment>
+        <translation>Süper ay, Dünya&apos;dan %1 km uzakta</translation>
+    </message>
+    <message>
+        <source>A micromoon, %1 km from the Earth</source>
+        <translation>Mikro ay, Dünya&apos;dan %1 km uzakta</translation>
+    </message>
+    <message>
+        <source>A blue moon, the month&apos;s second Full Moon</source>
+        <translation>Mavi ay, ayın ikinci dolunayı</translation>
+    </message>
+    <message>
+        <source>A blue moon in UT, the month&apos;s second Full Moon there (not in your time zone)</source>
+        <translation>UT&apos;ye göre mavi ay, UT&apos;de ayın ikinci dolunayı (saat diliminizde değil)</translation>
+    </message>
+    <message>
+        <source>A blue moon in your time zone, the month&apos;s second Full Moon there (not in UT)</source>
+        <translation>Saat diliminizde mavi ay, yerel saatte ayın ikinci dolunayı (UT&apos;de değil)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; otherwise</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>Waxing</source>
+        <translation>büyüyen</translation>
+    </message>
+    <message>
+        <source>Waning</source>
+        <translation>küçülen</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>dolunay</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>yeni ay</translation>
+    </message>
+    <message>
+        <source>Waxing Gibbous</source>
+        <translation>büyüyen şişkin ay</translation>
+    </message>
+    <message>
+        <source>Waning Gibbous</source>
+        <translation>küçülen şişkin ay</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 bir klasör değil</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a folder that does not exist</source>
+        <translation>%1 var olmayan bir klasöre bağlantı</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <translation>%1 klasörü oluşturulamadı: %2</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>nedeni bilinmiyor</translation>
+    </message>
+    <message>
+        <source>%1 is a loop of symbolic links</source>
+        <translation>%1 bir sembolik bağlantı döngüsü</translation>
+    </message>
+    <message>
+        <source>another program holds the lock %1.lock</source>
+        <translation>%1.lock kilidini başka bir program tutuyor</translation>
+    </message>
+    <message>
+        <source>the lock %1.lock could not be made: %2</source>
+        <translation>%1.lock kilidi oluşturulamadı: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 sıradan bir dosya değil</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 yazılamadı: %2</translation>
+    </message>
+    <message>
+        <source>the registry key %1 could not be written</source>
+        <translation>%1 kayıt defteri anahtarı yazılamadı</translation>
+    </message>
+    <message>
+        <source>no file store on Windows</source>
+        <translation>Windows&apos;ta ayar dosyası yok</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 okunamıyor: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MB</source>
+        <translation>%1 1 MB&apos;tan büyük</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>This calendar will show years from 0001 to 9999, although the 
+dates will be notional prior to the introduction of the Gregorian 
+Calendar in 1582.</source>
+        <translation>Bu takvim 0001&apos;den 9999&apos;a kadar yılları gösterir; 1582&apos;de Gregoryen takvime geçişten önceki tarihler varsayımsaldır.</translation>
+    </message>
+    <message>
+        <source>Use the spin buttons to change the month and year, years can also 
+be entered directly.  Note that the year will change automatically 
+when spinning the months between December and January.</source>
+        <translation>Ay ve yılı oklarla değiştirin; yıl doğrudan da yazılabilir. Aralık ile ocak arasında geçerken yıl kendiliğinden değişir.</translation>
+    </message>
+    <message>
+        <source>Phase percentages are calculated for 1200 hours UST, but if the
+true time of a Quarter/Full/New phase is very close to midnight, the
+date shown may on rare occasions be the next or previous day.  If
+there are two identical phases in a month, the later one will be 
+displayed.  Be aware that dates are calculated for UST, and the 
+moon icon indication is for the Northern hemisphere.</source>
+        <translation>Yüzdeler 12.00 UT için hesaplanır. Ana evre gece yarısına çok yakınsa gösterilen tarih nadiren önceki ya da sonraki gün olabilir. Bir evre ayda iki kez olursa sonraki gösterilir. Tarihler UT&apos;ye göredir, ay resmi Kuzey Yarımküre içindir.</translation>
+    </message>
+    <message>
+        <source>Moon phase calculations use formulae from the book Practical 
+Astronomy With Your Calculator by Zembrath.  </source>
+        <translation>Formüller Zembrath&apos;ın “Practical Astronomy With Your Calculator” kitabından alınmıştır.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Title of the About box</extracomment>
+        <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The About box&apos;s button that closes it; 75 x 25 px</extracomment>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Selenarium</source>
+        <extracomment>The program&apos;s name, in bold over the About box&apos;s text</extracomment>
+        <translation>Selenarium</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the version number, 1.2.1</extracomment>
+        <translation>Sürüm %1</translation>
+    </message>
+    <message>
+        <source>Free software, with no warranty</source>
+        <extracomment>The maker&apos;s notice, one line of at most 330 px in bold 11 px</extracomment>
+        <translation>Özgür yazılım, hiçbir garantisi yoktur</translation>
+    </message>
+    <message>
+        <source>About Selenarium</source>
+        <translation>Selenarium hakkında</translation>
+    </message>
+    <message>
+        <source>%1, %2. %3</source>
+        <extracomment>The About box as a screen reader describes it: name, version, notice</extracomment>
+        <translation>%1, %2. %3</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Ay</translation>
+    </message>
+    <message>
+        <source>The Moon running through its phases</source>
+        <translation>Evrelerinden geçen Ay</translation>
+    </message>
+    <message>
+        <source>How the calendar works</source>
+        <translation>Takvim nasıl çalışır</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Month</source>
+        <extracomment>Caption left of the month box, bold 11 px; 36 px wide up to the spinner</extracomment>
+        <translation>Ay</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <extracomment>Caption left of the year box, bold 11 px; 27 px wide up to the spinner</extracomment>
+        <translation>Yıl</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <extracomment>Button that shows today&apos;s month; 42 x 17 px, bold 11 px</extracomment>
+        <translation>Bugün</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Heads the box of the New Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
+        <translation>Yeni ay</translation>
+    </message>
+    <message>
+        <source>First Qtr</source>
+        <extracomment>Heads the box of the First Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
+        <translation>İlk dör.</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <extracomment>Heads the box of the Full Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
+        <translation>Dolunay</translation>
+    </message>
+    <message>
+        <source>Last Qtr</source>
+        <extracomment>Heads the box of the Last Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
+        <translation>Son dör.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Button that opens the About box; 41 x 17 px, bold 11 px</extracomment>
+        <translation>Hakk.</translation>
+    </message>
+    <message>
+        <source>Southern hemisphere view</source>
+        <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as seen from the south</extracomment>
+        <translation>Güney Yarımküre görünümü</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved, so it holds only until Selenarium is closed.</source>
+        <translation>Seçiminiz kaydedilemedi; yalnızca Selenarium kapanana kadar geçerlidir.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved because %1.</source>
+        <extracomment>%1 is the reason, a clause in English (&quot;the disk is full&quot;)</extracomment>
+        <translation>Ayarlar kaydedilemedi, çünkü: %1.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read, so Selenarium starts with its defaults, and a choice you make holds only until it is closed.</source>
+        <translation>Ayarlarınız okunamadı: Selenarium varsayılanlarla başlar ve bir seçim yalnızca program kapanana kadar geçerlidir.</translation>
+    </message>
+    <message>
+        <source>The settings were not read because %1.</source>
+        <extracomment>%1 is the reason, a clause in English (&quot;the file is larger than 1 MB&quot;)</extracomment>
+        <translation>Ayarlar okunamadı, çünkü: %1.</translation>
+    </message>
+    <message>
+        <source>Calendar with the phases of the Moon</source>
+        <translation>Ay evreli takvim</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Takvim</translation>
+    </message>
+    <message>
+        <source>Up and Down change the month</source>
+        <translation>Yukarı ve Aşağı ayı değiştirir</translation>
+    </message>
+    <message>
+        <source>Type a year from 1 to 9999; Up and Down change the year</source>
+        <translation>1 ile 9999 arasında bir yıl yazın; Yukarı ve Aşağı yılı değiştirir</translation>
+    </message>
+    <message>
+        <source>Change month</source>
+        <translation>Ayı değiştir</translation>
+    </message>
+    <message>
+        <source>Steps to the next or the previous month</source>
+        <translation>Sonraki ya da önceki aya geçer</translation>
+    </message>
+    <message>
+        <source>Change year</source>
+        <translation>Yılı değiştir</translation>
+    </message>
+    <message>
+        <source>Steps to the next or the previous year</source>
+        <translation>Sonraki ya da önceki yıla geçer</translation>
+    </message>
+    <message>
+        <source>Show today</source>
+        <translation>Bugünü göster</translation>
+    </message>
+    <message>
+        <source>New Moon</source>
+        <translation>Yeni ay</translation>
+    </message>
+    <message>
+        <source>Day of the New Moon in this month, or None</source>
+        <translation>Bu aydaki yeni ay günü ya da Yok</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>İlk dördün</translation>
+    </message>
+    <message>
+        <source>Day of the First Quarter in this month, or None</source>
+        <translation>Bu aydaki ilk dördün günü ya da Yok</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Dolunay</translation>
+    </message>
+    <message>
+        <source>Day of the Full Moon in this month, or None</source>
+        <translation>Bu aydaki dolunay günü ya da Yok</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Son dördün</translation>
+    </message>
+    <message>
+        <source>Day of the Last Quarter in this month, or None</source>
+        <translation>Bu aydaki son dördün günü ya da Yok</translation>
+    </message>
+    <message>
+        <source>About Selenarium</source>
+        <translation>Selenarium hakkında</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Ay</translation>
+    </message>
+    <message>
+        <source>Readout of the selected day</source>
+        <translation>Seçilen günün bilgisi</translation>
+    </message>
+    <message>
+        <source>Moon picture %1</source>
+        <translation>Ay resmi %1</translation>
+    </message>
+    <message>
+        <source>Moon Phase = %1%  %2.  Julian date = %3</source>
+        <extracomment>The readout under the grid, 13 px, from x = 8 to the window&apos;s right edge (367 px): %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...), %3 the Julian date, seven digits</extracomment>
+        <translation>Evre: %%1  %2.  JD %3</translation>
+    </message>
+    <message>
+        <source>Selenarium</source>
+        <translation>Selenarium</translation>
+    </message>
+    <message>
+        <source>The Moon on the selected day, as seen from the southern hemisphere</source>
+        <translation>Seçilen gündeki Ay, Güney Yarımküre&apos;den görüldüğü gibi</translation>
+    </message>
+    <message>
+        <source>The Moon on the selected day, as seen from the northern hemisphere</source>
+        <translation>Seçilen gündeki Ay, Kuzey Yarımküre&apos;den görüldüğü gibi</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>What a phase box shows when the month has no such phase; 41 x 21 px box, bold 11 px</extracomment>
+        <translation>Yok</translation>
+    </message>
+    <message>
+        <source>The Date now is %1 and Time is %2</source>
+        <extracomment>The window&apos;s title, the clock: %1 the date in the short format, %2 the time</extracomment>
+        <translation>Tarih %1, saat %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,604 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>selenarium: %1 Try selenarium --help.</source>
+        <extracomment>A line on standard error: %1 what is wrong with the command line</extracomment>
+        <translation>selenarium: %1 Див. selenarium --help.</translation>
+    </message>
+    <message>
+        <source>A desktop calendar with the phases of the Moon.
+Qt&apos;s own options, such as -platform and -style, apply too.</source>
+        <translation>Настільний календар із фазами Місяця.
+Діють і власні параметри Qt, як-от -platform і -style.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Неочікуваний аргумент «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>Compass</name>
+    <message>
+        <source>north</source>
+        <extracomment>A point of the compass where the Sun stands, after &quot;in the&quot; in English</extracomment>
+        <translation>північ</translation>
+    </message>
+    <message>
+        <source>north-northeast</source>
+        <translation>північ-північний схід</translation>
+    </message>
+    <message>
+        <source>northeast</source>
+        <translation>північний схід</translation>
+    </message>
+    <message>
+        <source>east-northeast</source>
+        <translation>схід-північний схід</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>схід</translation>
+    </message>
+    <message>
+        <source>east-southeast</source>
+        <translation>схід-південний схід</translation>
+    </message>
+    <message>
+        <source>southeast</source>
+        <translation>південний схід</translation>
+    </message>
+    <message>
+        <source>south-southeast</source>
+        <translation>південь-південний схід</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>південь</translation>
+    </message>
+    <message>
+        <source>south-southwest</source>
+        <translation>південь-південний захід</translation>
+    </message>
+    <message>
+        <source>southwest</source>
+        <translation>південний захід</translation>
+    </message>
+    <message>
+        <source>west-southwest</source>
+        <translation>захід-південний захід</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>захід</translation>
+    </message>
+    <message>
+        <source>west-northwest</source>
+        <translation>захід-північний захід</translation>
+    </message>
+    <message>
+        <source>northwest</source>
+        <translation>північний захід</translation>
+    </message>
+    <message>
+        <source>north-northwest</source>
+        <translation>північ-північний захід</translation>
+    </message>
+</context>
+<context>
+    <name>EclipseSeen</name>
+    <message>
+        <source>Partial</source>
+        <extracomment>A solar eclipse as seen from one place: partial, annular, total</extracomment>
+        <translation>Часткове</translation>
+    </message>
+    <message>
+        <source>Annular</source>
+        <translation>Кільцеподібне</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Повне</translation>
+    </message>
+    <message>
+        <source>Hybrid</source>
+        <translation>Гібридне</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Invalid argument to date encode.</source>
+        <extracomment>The error box at the end of the calendar, year 9999</extracomment>
+        <translation>Неприпустимий аргумент під час кодування дати.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Невідома помилка.</translation>
+    </message>
+</context>
+<context>
+    <name>PhaseTips</name>
+    <message>
+        <source>New Moon</source>
+        <translation>Новий місяць</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Перша чверть</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Повня</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Остання чверть</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 (%4 UT)</source>
+        <extracomment>An instant: %1 the long date, %2 the local time, %3 the time zone&apos;s abbreviation, %4 the time in UT</extracomment>
+        <translation>%1, %2 %3 (%4 UT)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of a phase box&apos;s tooltip: %1 the phase (Full Moon), %2 its instant</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 before this month: %2</source>
+        <extracomment>Where the month has no such phase: the one before it; %1 the phase, %2 its instant</extracomment>
+        <translation>%1 до цього місяця: %2</translation>
+    </message>
+    <message>
+        <source>%1 after this month: %2</source>
+        <extracomment>Where the month has no such phase: the one after it; %1 the phase, %2 its instant</extracomment>
+        <translation>%1 після цього місяця: %2</translation>
+    </message>
+    <message>
+        <source>Penumbral lunar eclipse</source>
+        <translation>Півтіньове місячне затемнення</translation>
+    </message>
+    <message>
+        <source>Partial lunar eclipse</source>
+        <translation>Часткове місячне затемнення</translation>
+    </message>
+    <message>
+        <source>Total lunar eclipse</source>
+        <translation>Повне місячне затемнення</translation>
+    </message>
+    <message>
+        <source>Partial solar eclipse</source>
+        <translation>Часткове сонячне затемнення</translation>
+    </message>
+    <message>
+        <source>Annular solar eclipse</source>
+        <translation>Кільцеподібне сонячне затемнення</translation>
+    </message>
+    <message>
+        <source>Total solar eclipse</source>
+        <translation>Повне сонячне затемнення</translation>
+    </message>
+    <message>
+        <source>Hybrid solar eclipse</source>
+        <translation>Гібридне сонячне затемнення</translation>
+    </message>
+    <message>
+        <source>%1, greatest %2</source>
+        <extracomment>An eclipse and the local time of its greatest phase</extracomment>
+        <translation>%1, максимум о %2</translation>
+    </message>
+    <message>
+        <source>Not visible from %1 (the Moon is below the horizon)</source>
+        <extracomment>%1 the user&apos;s place (Berlin)</extracomment>
+        <translation>Не видно з пункту %1 (Місяць під горизонтом)</translation>
+    </message>
+    <message>
+        <source>Visible from %1</source>
+        <translation>Видно з пункту %1</translation>
+    </message>
+    <message>
+        <source>Partly visible from %1</source>
+        <translation>Частково видно з пункту %1</translation>
+    </message>
+    <message>
+        <source>the Moon rises at %1</source>
+        <translation>схід Місяця о %1</translation>
+    </message>
+    <message>
+        <source>the Moon sets at %1</source>
+        <translation>захід Місяця о %1</translation>
+    </message>
+    <message>
+        <source>Not visible from %1</source>
+        <translation>Не видно з пункту %1</translation>
+    </message>
+    <message>
+        <source>%1 from %2, %3 to %4, greatest %5
+%6 % of the Sun covered, the Sun %7° high in the %8</source>
+        <extracomment>The eclipse where the user is: %1 its kind (Partial), %2 the place, %3 and %4 its start and end, %5 its greatest phase; %6 the share of the Sun covered, %7 the Sun&apos;s altitude in degrees, %8 a point of the compass (southeast)</extracomment>
+        <translation>%1 у пункті %2, з %3 до %4, максимум о %5
+закрито %6 % Сонця, Сонце на висоті %7°, напрямок: %8</translation>
+    </message>
+    <message>
+        <source>The Sun rises at %1, after the eclipse begins</source>
+        <translation>Схід Сонця о %1, після початку затемнення</translation>
+    </message>
+    <message>
+        <source>The Sun sets at %1, before the eclipse ends</source>
+        <translation>Захід Сонця о %1, до кінця затемнення</translation>
+    </message>
+    <message>
+        <source>A supermoon, %1 km from the Earth</source>
+        <extracomment>%1 the Moon&apos;s distance in km</extracomment>
+        <translation>Суперповня, %1 км від Землі</translation>
+    </message>
+    <message>
+        <source>A micromoon, %1 km from the Earth</source>
+        <translation>Мікроповня, %1 км від Землі</translation>
+    </message>
+    <message>
+        <source>A blue moon, the month&apos;s second Full Moon</source>
+        <translation>Блакитний місяць, друга повня місяця</translation>
+    </message>
+    <message>
+        <source>A blue moon in UT, the month&apos;s second Full Moon there (not in your time zone)</source>
+        <translation>Блакитний місяць за UT, друга повня місяця за UT (не у вашому часовому поясі)</translation>
+    </message>
+    <message>
+        <source>A blue moon in your time zone, the month&apos;s second Full Moon there (not in UT)</source>
+        <translation>Блакитний місяць у вашому часовому поясі, друга повня місяця за місцевим часом (не за UT)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; otherwise</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>Waxing</source>
+        <translation>молодий</translation>
+    </message>
+    <message>
+        <source>Waning</source>
+        <translation>старий</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>повня</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>новий місяць</translation>
+    </message>
+    <message>
+        <source>Waxing Gibbous</source>
+        <translation>молодий, опуклий</translation>
+    </message>
+    <message>
+        <source>Waning Gibbous</source>
+        <translation>старий, опуклий</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 не є текою</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a folder that does not exist</source>
+        <translation>%1 — посилання на теку, якої немає</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <translation>не вдалося створити теку %1: %2</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>причина невідома</translation>
+    </message>
+    <message>
+        <source>%1 is a loop of symbolic links</source>
+        <translation>%1 — петля символьних посилань</translation>
+    </message>
+    <message>
+        <source>another program holds the lock %1.lock</source>
+        <translation>блокування %1.lock тримає інша програма</translation>
+    </message>
+    <message>
+        <source>the lock %1.lock could not be made: %2</source>
+        <translation>не вдалося створити блокування %1.lock: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 не є звичайним файлом</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>не вдалося записати %1: %2</translation>
+    </message>
+    <message>
+        <source>the registry key %1 could not be written</source>
+        <translation>не вдалося записати розділ реєстру %1</translation>
+    </message>
+    <message>
+        <source>no file store on Windows</source>
+        <translation>у Windows немає файлу налаштувань</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>не вдається прочитати %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MB</source>
+        <translation>%1 більший за 1 МБ</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>This calendar will show years from 0001 to 9999, although the 
+dates will be notional prior to the introduction of the Gregorian 
+Calendar in 1582.</source>
+        <translation>Календар показує роки з 0001 по 9999; дати до запровадження григоріанського календаря 1582 р. умовні.</translation>
+    </message>
+    <message>
+        <source>Use the spin buttons to change the month and year, years can also 
+be entered directly.  Note that the year will change automatically 
+when spinning the months between December and January.</source>
+        <translation>Стрілки змінюють місяць і рік; рік можна й ввести. Під час переходу між груднем і січнем рік змінюється сам.</translation>
+    </message>
+    <message>
+        <source>Phase percentages are calculated for 1200 hours UST, but if the
+true time of a Quarter/Full/New phase is very close to midnight, the
+date shown may on rare occasions be the next or previous day.  If
+there are two identical phases in a month, the later one will be 
+displayed.  Be aware that dates are calculated for UST, and the 
+moon icon indication is for the Northern hemisphere.</source>
+        <translation>Відсотки розраховано на 12 год UT. Якщо головна фаза близька до півночі, зрідка може бути показано сусідній день. Якщо фаза буває в місяці двічі, показано пізнішу. Дати подано за UT, зображення Місяця — для північної півкулі.</translation>
+    </message>
+    <message>
+        <source>Moon phase calculations use formulae from the book Practical 
+Astronomy With Your Calculator by Zembrath.  </source>
+        <translation>Формули взято з книжки «Practical Astronomy With Your Calculator» Зембрата.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Title of the About box</extracomment>
+        <translation>Про програму</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The About box&apos;s button that closes it; 75 x 25 px</extracomment>
+        <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>Selenarium</source>
+        <extracomment>The program&apos;s name, in bold over the About box&apos;s text</extracomment>
+        <translation>Selenarium</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the version number, 1.2.1</extracomment>
+        <translation>Версія %1</translation>
+    </message>
+    <message>
+        <source>Free software, with no warranty</source>
+        <extracomment>The maker&apos;s notice, one line of at most 330 px in bold 11 px</extracomment>
+        <translation>Вільна програма без жодних гарантій</translation>
+    </message>
+    <message>
+        <source>About Selenarium</source>
+        <translation>Про програму Selenarium</translation>
+    </message>
+    <message>
+        <source>%1, %2. %3</source>
+        <extracomment>The About box as a screen reader describes it: name, version, notice</extracomment>
+        <translation>%1, %2. %3</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Місяць</translation>
+    </message>
+    <message>
+        <source>The Moon running through its phases</source>
+        <translation>Місяць проходить свої фази</translation>
+    </message>
+    <message>
+        <source>How the calendar works</source>
+        <translation>Як працює календар</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Month</source>
+        <extracomment>Caption left of the month box, bold 11 px; 36 px wide up to the spinner</extracomment>
+        <translation>Місяць</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <extracomment>Caption left of the year box, bold 11 px; 27 px wide up to the spinner</extracomment>
+        <translation>Рік</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <extracomment>Button that shows today&apos;s month; 42 x 17 px, bold 11 px</extracomment>
+        <translation>Нині</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Heads the box of the New Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
+        <translation>Новий</translation>
+    </message>
+    <message>
+        <source>First Qtr</source>
+        <extracomment>Heads the box of the First Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
+        <translation>I чв.</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <extracomment>Heads the box of the Full Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
+        <translation>Повня</translation>
+    </message>
+    <message>
+        <source>Last Qtr</source>
+        <extracomment>Heads the box of the Last Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
+        <translation>ІІІ чв.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Button that opens the About box; 41 x 17 px, bold 11 px</extracomment>
+        <translation>Інфо</translation>
+    </message>
+    <message>
+        <source>Southern hemisphere view</source>
+        <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as seen from the south</extracomment>
+        <translation>Вигляд із південної півкулі</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved, so it holds only until Selenarium is closed.</source>
+        <translation>Вибір не вдалося зберегти; він діє, лише доки Selenarium відкрито.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved because %1.</source>
+        <extracomment>%1 is the reason, a clause in English (&quot;the disk is full&quot;)</extracomment>
+        <translation>Налаштування не збережено, бо: %1.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read, so Selenarium starts with its defaults, and a choice you make holds only until it is closed.</source>
+        <translation>Налаштування не вдалося прочитати: Selenarium запускається з типовими значеннями, і вибір діє, лише доки програму відкрито.</translation>
+    </message>
+    <message>
+        <source>The settings were not read because %1.</source>
+        <extracomment>%1 is the reason, a clause in English (&quot;the file is larger than 1 MB&quot;)</extracomment>
+        <translation>Налаштування не прочитано, бо: %1.</translation>
+    </message>
+    <message>
+        <source>Calendar with the phases of the Moon</source>
+        <translation>Календар із фазами Місяця</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Календар</translation>
+    </message>
+    <message>
+        <source>Up and Down change the month</source>
+        <translation>Вгору і вниз змінюють місяць</translation>
+    </message>
+    <message>
+        <source>Type a year from 1 to 9999; Up and Down change the year</source>
+        <translation>Введіть рік від 1 до 9999; вгору і вниз змінюють рік</translation>
+    </message>
+    <message>
+        <source>Change month</source>
+        <translation>Змінити місяць</translation>
+    </message>
+    <message>
+        <source>Steps to the next or the previous month</source>
+        <translation>Переходить до наступного чи попереднього місяця</translation>
+    </message>
+    <message>
+        <source>Change year</source>
+        <translation>Змінити рік</translation>
+    </message>
+    <message>
+        <source>Steps to the next or the previous year</source>
+        <translation>Переходить до наступного чи попереднього року</translation>
+    </message>
+    <message>
+        <source>Show today</source>
+        <translation>Показати сьогодні</translation>
+    </message>
+    <message>
+        <source>New Moon</source>
+        <translation>Новий місяць</translation>
+    </message>
+    <message>
+        <source>Day of the New Moon in this month, or None</source>
+        <translation>День нового місяця в цьому місяці або Немає</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Перша чверть</translation>
+    </message>
+    <message>
+        <source>Day of the First Quarter in this month, or None</source>
+        <translation>День першої чверті в цьому місяці або Немає</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Повня</translation>
+    </message>
+    <message>
+        <source>Day of the Full Moon in this month, or None</source>
+        <translation>День повні в цьому місяці або Немає</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Остання чверть</translation>
+    </message>
+    <message>
+        <source>Day of the Last Quarter in this month, or None</source>
+        <translation>День останньої чверті в цьому місяці або Немає</translation>
+    </message>
+    <message>
+        <source>About Selenarium</source>
+        <translation>Про програму Selenarium</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Місяць</translation>
+    </message>
+    <message>
+        <source>Readout of the selected day</source>
+        <translation>Дані вибраного дня</translation>
+    </message>
+    <message>
+        <source>Moon picture %1</source>
+        <translation>Зображення Місяця %1</translation>
+    </message>
+    <message>
+        <source>Moon Phase = %1%  %2.  Julian date = %3</source>
+        <extracomment>The readout under the grid, 13 px, from x = 8 to the window&apos;s right edge (367 px): %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...), %3 the Julian date, seven digits</extracomment>
+        <translation>Фаза: %1%  %2.  JD %3</translation>
+    </message>
+    <message>
+        <source>Selenarium</source>
+        <translation>Selenarium</translation>
+    </message>
+    <message>
+        <source>The Moon on the selected day, as seen from the southern hemisphere</source>
+        <translation>Місяць у вибраний день, вигляд із південної півкулі</translation>
+    </message>
+    <message>
+        <source>The Moon on the selected day, as seen from the northern hemisphere</source>
+        <translation>Місяць у вибраний день, вигляд із північної півкулі</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>What a phase box shows when the month has no such phase; 41 x 21 px box, bold 11 px</extracomment>
+        <translation>Нема</translation>
+    </message>
+    <message>
+        <source>The Date now is %1 and Time is %2</source>
+        <extracomment>The window&apos;s title, the clock: %1 the date in the short format, %2 the time</extracomment>
+        <translation>Сьогодні %1, час %2</translation>
+    </message>
+</context>
+</TS>

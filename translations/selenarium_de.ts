@@ -600,5 +600,10 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <extracomment>The window&apos;s title, the clock: %1 the date in the short format, %2 the time</extracomment>
         <translation>Datum: %1, Uhrzeit: %2</translation>
     </message>
+    <message>
+        <source>The Moon on the selected day, as seen from %1</source>
+        <extracomment>%1 is the place&apos;s name</extracomment>
+        <translation>Der Mond am gewählten Tag, von %1 aus gesehen</translation>
+    </message>
 </context>
 </TS>

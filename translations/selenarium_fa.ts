@@ -600,5 +600,10 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <extracomment>The window&apos;s title, the clock: %1 the date in the short format, %2 the time</extracomment>
         <translation>تاریخ %1 و ساعت %2</translation>
     </message>
+    <message>
+        <source>The Moon on the selected day, as seen from %1</source>
+        <extracomment>%1 is the place&apos;s name</extracomment>
+        <translation>ماه در روز برگزیده، از %1</translation>
+    </message>
 </context>
 </TS>

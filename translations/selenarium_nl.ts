@@ -600,5 +600,10 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <extracomment>The window&apos;s title, the clock: %1 the date in the short format, %2 the time</extracomment>
         <translation>Het is %1, %2</translation>
     </message>
+    <message>
+        <source>The Moon on the selected day, as seen from %1</source>
+        <extracomment>%1 is the place&apos;s name</extracomment>
+        <translation>De maan op de gekozen dag, gezien vanuit %1</translation>
+    </message>
 </context>
 </TS>

@@ -600,5 +600,10 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <extracomment>The window&apos;s title, the clock: %1 the date in the short format, %2 the time</extracomment>
         <translation>Tarih %1, saat %2</translation>
     </message>
+    <message>
+        <source>The Moon on the selected day, as seen from %1</source>
+        <extracomment>%1 is the place&apos;s name</extracomment>
+        <translation>Seçilen gündeki Ay, %1 konumundan görüldüğü gibi</translation>
+    </message>
 </context>
 </TS>

@@ -59,7 +59,8 @@ protected:
     {
         QStringList out;
         for (QAction* a : form->Image29->actions())
-            if (!a->isSeparator())
+            // The view from a place is there only where the zone has one.
+            if (!a->isSeparator() && a != form->seenFromPlaceAction)
                 out += a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (off)"));
         return out;
     }
@@ -78,8 +79,9 @@ TEST_F(PanelWindow, OffByDefaultAndWithoutATrayTheWindowAlone)
     EXPECT_FALSE(p.iconShown());
     EXPECT_TRUE(QApplication::quitOnLastWindowClosed()) << "closing the window ends the program";
     if (tray) {
-        EXPECT_EQ(pictureMenu(), (QStringList{"Southern hemisphere view", "Keep in the panel",
-                                              "Start with the desktop (off)", "Reminders…"}));
+        EXPECT_EQ(pictureMenu(),
+                  (QStringList{"Southern hemisphere view", "Location…", "Keep in the panel",
+                               "Start with the desktop (off)", "Reminders…"}));
         p.keepInPanelAction->setChecked(true);
         EXPECT_TRUE(p.iconShown());
         EXPECT_FALSE(QApplication::quitOnLastWindowClosed()) << "closing the window hides it";
@@ -91,7 +93,8 @@ TEST_F(PanelWindow, OffByDefaultAndWithoutATrayTheWindowAlone)
         EXPECT_FALSE(platform::settings().value(keys::keepInPanel));
         return;
     }
-    EXPECT_EQ(pictureMenu(), (QStringList{"Southern hemisphere view", "Keep in the panel (off)",
+    EXPECT_EQ(pictureMenu(), (QStringList{"Southern hemisphere view", "Location…",
+                                          "Keep in the panel (off)",
                                           "(this desktop shows no tray icons) (off)",
                                           "Start with the desktop (off)", "Reminders…"}));
     panel.reset();

@@ -315,17 +315,7 @@ QString instantText(std::int64_t utMinute, int year, int month, const QLocale& l
                                 ? QCalendar::System::Julian
                                 : QCalendar::System::Gregorian);
     const QDate date(d.year, d.month, d.day, reading);
-    QString abbreviation = zone.abbreviation(utc);
-    // Windows names its zones in full ("W. Europe Standard Time") where the
-    // IANA data has abbreviations; the offset is shorter and reads the same
-    // in every language.
-    if (abbreviation.isEmpty() || abbreviation.contains(u' ')) {
-        const int minutes = std::abs(offset) / 60;
-        abbreviation = QStringLiteral("UTC%1%2:%3")
-                           .arg(QChar(offset < 0 ? u'-' : u'+'))
-                           .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-                           .arg(minutes % 60, 2, 10, QLatin1Char('0'));
-    }
+    const QString abbreviation = zoneName(utMinute, zone);
     //: An instant: %1 the long date, %2 the local time, %3 the time zone's
     //: abbreviation, %4 the time in UT
     return QCoreApplication::translate("PhaseTips", "%1, %2 %3 (%4 UT)")

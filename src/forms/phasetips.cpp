@@ -251,49 +251,7 @@ QString notesOf(const ephemeris::PhaseInstant& p, const QLocale& locale, const Q
     return text;
 }
 
-// ISO 6709 degrees: +DDMM[SS] or +DDDMM[SS].
-std::optional<long double> iso6709(QByteArrayView text, int degreeDigits)
-{
-    if (text.size() != 1 + degreeDigits + 2 && text.size() != 1 + degreeDigits + 4)
-        return std::nullopt;
-    const auto number = [&](qsizetype from, qsizetype n) {
-        bool ok = false;
-        const int v = text.sliced(from, n).toByteArray().toInt(&ok);
-        return ok ? v : -1;
-    };
-    const int d = number(1, degreeDigits), m = number(1 + degreeDigits, 2);
-    const int s = text.size() > 1 + degreeDigits + 2 ? number(3 + degreeDigits, 2) : 0;
-    if (d < 0 || m < 0 || s < 0 || (text[0] != '+' && text[0] != '-'))
-        return std::nullopt;
-    const long double v = d + m / 60.0L + s / 3600.0L;
-    return text[0] == '-' ? -v : v;
-}
-
 }  // namespace
-
-std::optional<TipPlace> zonePlaceIn(const QByteArray& table, const QByteArray& zoneId)
-{
-    for (const QByteArray& line : table.split('\n')) {
-        if (line.startsWith('#'))
-            continue;
-        const QList<QByteArray> fields = line.split('\t');
-        if (fields.size() < 3 || fields[2] != zoneId)
-            continue;
-        const QByteArray& c = fields[1];
-        const qsizetype split = c.indexOf('+', 1) > 0 ? c.indexOf('+', 1) : c.indexOf('-', 1);
-        if (split < 0)
-            return std::nullopt;
-        const auto lat = iso6709(QByteArrayView(c).first(split), 2);
-        const auto lon = iso6709(QByteArrayView(c).sliced(split), 3);
-        if (!lat || !lon)
-            return std::nullopt;
-        QString name = QString::fromUtf8(zoneId.mid(zoneId.lastIndexOf('/') + 1));
-        name.replace(u'_', u' ');
-        return TipPlace{
-            {ephemeris::radiansFromDegrees(*lat), ephemeris::radiansFromDegrees(*lon), 0}, name};
-    }
-    return std::nullopt;
-}
 
 std::optional<TipPlace> zonePlace(const QByteArray& zoneId)
 {

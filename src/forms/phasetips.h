@@ -23,8 +23,6 @@ struct TipPlace {
 // The principal place of an IANA zone (Europe/Berlin: Berlin, 52.50 N
 // 13.37 E), as zoneSkyPlace finds it.
 std::optional<TipPlace> zonePlace(const QByteArray& zoneId);
-// The same from the table's own lines, for the tests.
-std::optional<TipPlace> zonePlaceIn(const QByteArray& table, const QByteArray& zoneId);
 
 // "Thursday 24 December 2026, 02:28 CET (01:28 UT)" in the locale's long date
 // and short time formats, the date named as month `month` of `year` names its days.

@@ -196,35 +196,6 @@ TEST(PhaseTipText, EclipsesFromAPlace)
                   c.text);
 }
 
-// The zone's place from tzdata's table: ISO 6709 to the minute or the second,
-// the name from the zone's last part.
-TEST(PhaseTipText, ZonePlaces)
-{
-    const QByteArray table = "# comment\tline\n"
-                             "DE,DK,NO,SE,SJ\t+5230+01322\tEurope/Berlin\tmost of Germany\n"
-                             "US\t+404251-0740023\tAmerica/New_York\tEastern (most areas)\n"
-                             "AR\t-3436-05827\tAmerica/Argentina/Buenos_Aires\n"
-                             "XX\t+99\tBroken/Zone\n";
-    const struct {
-        const char* zone;
-        double latitude, longitude;
-        const char* name;
-    } cases[] = {
-        {"Europe/Berlin", 52.5, 13.0 + 22.0 / 60, "Berlin"},
-        {"America/New_York", 40 + 42.0 / 60 + 51.0 / 3600, -(74 + 23.0 / 3600), "New York"},
-        {"America/Argentina/Buenos_Aires", -(34 + 36.0 / 60), -(58 + 27.0 / 60), "Buenos Aires"},
-    };
-    for (const auto& c : cases) {
-        const std::optional<TipPlace> p = zonePlaceIn(table, c.zone);
-        ASSERT_TRUE(p) << c.zone;
-        EXPECT_NEAR(static_cast<double>(degreesFromRadians(p->place.latitude)), c.latitude, 1e-9);
-        EXPECT_NEAR(static_cast<double>(degreesFromRadians(p->place.longitude)), c.longitude, 1e-9);
-        EXPECT_EQ(p->name.toStdString(), c.name);
-    }
-    EXPECT_FALSE(zonePlaceIn(table, "Broken/Zone"));
-    EXPECT_FALSE(zonePlaceIn(table, "Europe/Nowhere"));
-}
-
 class PhaseTips : public testsupport::WindowFixture {
 protected:
     void SetUp() override

@@ -3,10 +3,12 @@
 // tests (as CTest's discovery does, without a display) must not create it.
 #pragma once
 
+#include "platform/settings.h"
 #include "startup.h"
 #include "support/main_form_active.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -20,15 +22,18 @@ int runWindowTests(int argc, char** argv, Started&& started)
     ::testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
-    Application app(argc, argv);
     // A settings store of the run's own: no test reads or writes the user's,
     // and every program starts from the defaults.
-    const QTemporaryDir settings;
+    Application app(argc, argv);
+    const QTemporaryDir settings(QDir::tempPath() + QStringLiteral("/selenarium-tests-XXXXXX"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     started();
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    // A save still on its way would recreate the folder once it is removed.
+    platform::settings().waitForSaves();
+    return status;
 }
 
 }  // namespace testsupport

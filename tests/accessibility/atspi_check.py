@@ -3,8 +3,8 @@ descriptions of the main window, the About box, and what changes when the
 keyboard steps the month. Run by atspi_check.sh inside a D-Bus session, on
 a clock that starts at TODAY (the program runs under faketime)."""
 import datetime
+import glob
 import os
-import signal
 import subprocess
 import sys
 import time
@@ -98,29 +98,27 @@ def phases(year, month):
     return out[1].split("\t")[1:]
 
 
-env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", FAKETIME_DONT_FAKE_MONOTONIC="1")
+# The clock starts at TODAY noon: libfaketime preloaded, never the faketime
+# wrapper, whose semaphore named after its process id is left behind when it
+# is killed and makes a later wrapper with that id fail to start.
+libfaketime = next(iter(sorted(glob.glob("/usr/lib/*/faketime/libfaketime.so.1"))), None)
+if libfaketime is None:
+    print("atspi: libfaketime is missing, skipped")
+    sys.exit(77)
+env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", FAKETIME_DONT_FAKE_MONOTONIC="1",
+           FAKETIME=f"@{TODAY:%Y-%m-%d} 12:00:00",
+           LD_PRELOAD=":".join(filter(None, [libfaketime, os.environ.get("LD_PRELOAD")])))
 # faketime's library is preloaded ahead of a sanitized build's runtime.
 env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "verify_asan_link_order=0"]))
 today = TODAY
-app_process = subprocess.Popen(["faketime", "-f", f"@{TODAY:%Y-%m-%d} 12:00:00", program], env=env,
-                               stdout=open(f"{work}/app.log", "w"), stderr=subprocess.STDOUT)
-program_pid = None   # faketime's child
-
-
-def parent_of(pid):
-    try:
-        with open(f"/proc/{pid}/stat") as stat:
-            return int(stat.read().rsplit(")", 1)[1].split()[1])
-    except (OSError, ValueError, IndexError):
-        return None
+app_process = subprocess.Popen([program], env=env, stdout=open(f"{work}/app.log", "w"),
+                               stderr=subprocess.STDOUT)
 
 
 try:
     def find_app():
-        global program_pid
         for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and parent_of(app.get_process_id()) == app_process.pid:
-                program_pid = app.get_process_id()
+            if app is not None and app.get_process_id() == app_process.pid:
                 return app
         return None
 
@@ -222,18 +220,12 @@ except Missing as missing:
     failures.append(f"missing: {missing}")
     print(f"atspi: FAIL missing: {missing}; the checks that need it cannot run", file=sys.stderr)
 finally:
-    # faketime's child, even when the bus never named it.
-    children = {program_pid} if program_pid is not None else set()
-    for entry in os.listdir("/proc"):
-        if entry.isdigit() and parent_of(int(entry)) == app_process.pid:
-            children.add(int(entry))
-    for child in children:
-        try:
-            os.kill(child, signal.SIGTERM)
-        except ProcessLookupError:
-            pass
     app_process.terminate()
-    app_process.wait(10)
+    try:
+        app_process.wait(10)
+    except subprocess.TimeoutExpired:
+        app_process.kill()
+        app_process.wait()
 
 if failures:
     sys.exit(f"atspi: {len(failures)} checks failed")

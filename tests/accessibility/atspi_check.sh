@@ -7,7 +7,7 @@ set -euo pipefail
 program=$1 almanac=$2 work=$3
 here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3   # Debian's, which has pyatspi
-for tool in Xvfb dbus-run-session xdotool faketime; do
+for tool in Xvfb dbus-run-session xdotool; do
     command -v "$tool" >/dev/null || { echo "atspi: $tool is missing, skipped"; exit 77; }
 done
 "$python" -c 'import pyatspi' 2>/dev/null || { echo "atspi: python3-pyatspi is missing, skipped"; exit 77; }

@@ -15,11 +15,13 @@ time it can, said on standard error. A second import must update, not duplicate.
 Usage: ics_check.py ALMANAC VERSION
 """
 import datetime
+import glob
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 import icalendar
 
@@ -173,31 +175,36 @@ check(full == datetime.datetime(1582, 10, 11, 20, 59, tzinfo=UTC) and full.strft
 check(round((last - full).total_seconds() / 86400, 2) == 6.71, f"a Full Moon to Last Quarter of {last - full}")
 
 # A clock DTSTAMP cannot hold: the nearest time it can, and a line saying so.
-faketime = shutil.which("faketime")
+# libfaketime preloaded, never the faketime wrapper, whose semaphore named
+# after its process id is left behind when it is killed and makes a later
+# wrapper with that id fail to start.
+libfaketime = next(iter(sorted(glob.glob("/usr/lib/*/faketime/libfaketime.so.1"))), None)
 # libfaketime recurses into a program that carries its sanitizer's runtime
 # inside it (clang's) and never returns; the plain build answers for it.
 with open(ALMANAC, "rb") as f:
     runtime_inside = b"AddressSanitizer" in f.read()
-if faketime and not runtime_inside:
-    for clock, stamp in (("1960-01-01 00:00:00", datetime.datetime(1970, 1, 1, tzinfo=UTC)),
-                         ("@253402300805", datetime.datetime(9999, 12, 31, 23, 59, 59, tzinfo=UTC))):
-        env = dict(os.environ, FAKETIME_DONT_FAKE_MONOTONIC="1")
+if libfaketime and not runtime_inside:
+    for clock, stamp in ((-315619200, datetime.datetime(1970, 1, 1, tzinfo=UTC)),
+                         (253402300805, datetime.datetime(9999, 12, 31, 23, 59, 59, tzinfo=UTC))):
+        env = dict(os.environ, FAKETIME_DONT_FAKE_MONOTONIC="1", FAKETIME=f"{clock - time.time():+.0f}",
+                   LD_PRELOAD=":".join(filter(None, [libfaketime, os.environ.get("LD_PRELOAD")])))
         # faketime's library comes before a sanitized build's own runtime.
         if "ASAN_OPTIONS" in env:
             env["ASAN_OPTIONS"] += ":verify_asan_link_order=0"
         env.pop("SOURCE_DATE_EPOCH", None)
-        r = subprocess.run([faketime, clock, ALMANAC, "--ics", "2026-12"], stdout=subprocess.PIPE,
+        r = subprocess.run([ALMANAC, "--ics", "2026-12"], stdout=subprocess.PIPE,
                            stderr=subprocess.PIPE, env=env, timeout=60)
         evs = events(r.stdout)[1]
         err = r.stderr.decode()
         check(r.returncode == 0 and evs and all(e["DTSTAMP"].dt == stamp for e in evs)
               and err.count("\n") == 1 and "the nearest time it can hold" in err,
-              f"clock {clock}: DTSTAMP {stamp}, said on standard error: {err.strip()}")
-        r = subprocess.run([faketime, clock, ALMANAC, "--ics", "2026-12"], stdout=subprocess.PIPE,
+              f"clock @{clock}: DTSTAMP {stamp}, said on standard error: {err.strip()}")
+        r = subprocess.run([ALMANAC, "--ics", "2026-12"], stdout=subprocess.PIPE,
                            stderr=subprocess.PIPE, env=dict(env, SOURCE_DATE_EPOCH="0"), timeout=60)
-        check(r.returncode == 0 and r.stderr == b"", f"clock {clock}, SOURCE_DATE_EPOCH set: quiet")
+        check(r.returncode == 0 and r.stderr == b"",
+              f"clock @{clock}, SOURCE_DATE_EPOCH set: quiet (status {r.returncode}, {r.stderr.decode().strip()!r})")
 else:
-    print("skip far clocks: " + ("a sanitizer's runtime inside the program" if faketime else "faketime not installed"))
+    print("skip far clocks: " + ("a sanitizer's runtime inside the program" if libfaketime else "libfaketime not installed"))
 
 # A calendar program imports a year, twice, and shows the phases in its own zone.
 khal = shutil.which("khal")

@@ -21,7 +21,7 @@ fail() { echo "smoke: $*" >&2; exit 1; }
 start_xserver "$work" || fail "no X server"
 "$program" >"$work/app.log" 2>&1 &
 app=$!
-window=$(wait_for_window "$app") || fail "no window appeared"
+window=$(wait_for_window "$app") || fail "no window appeared: $(tail -n 20 "$work/app.log")"
 [ "$(xdotool search --onlyvisible --pid "$app" | wc -l)" -eq 1 ] || fail "more than one window"
 
 measure_client_area

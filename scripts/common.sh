@@ -25,7 +25,9 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev libmpfr-dev libx11-dev xvfb xauth x
                # the desktops people run, each started privately
                mutter xwayland kwin-wayland kwin-x11 kwin-style-breeze xfwm4 xfce4-panel sway
                # the panel tests' own watcher and notification server on a private bus
-               python3-dbus python3-gi)
+               python3-dbus python3-gi
+               # the session language tests' German and English locales, made from its data
+               locales)
 
 # How long apt may wait for the package manager's locks: a fresh desktop's
 # automatic upgrades often hold them for its first minutes.

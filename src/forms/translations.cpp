@@ -24,18 +24,25 @@ constexpr const char* ownPrefix = ":/i18n";
 // The standard button of Qt's message boxes, for a language Qt's files lack.
 [[maybe_unused]] const char* const okButton = QT_TRANSLATE_NOOP("QPlatformTheme", "OK");
 
+// Judged by the first language the user reads, which on Windows is the
+// display language and may differ from the regional formats that
+// QLocale::system() stands for.
 bool english(const QLocale& language)
 {
-    return language.language() == QLocale::C || language.language() == QLocale::English;
+    const QStringList read = language.uiLanguages();
+    const QLocale first = read.isEmpty() ? language : QLocale(read.first());
+    return first.language() == QLocale::C || first.language() == QLocale::English;
 }
 
-// Qt's own texts: Debian's files, or those beside a deployed program.
+// Qt's own texts: those the Windows program carries, Debian's files, or those
+// beside a deployed program.
 bool loadQt(QTranslator& translator, const QLocale& language)
 {
     const QString beside = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() +
                                                               QStringLiteral("/translations")
                                                         : QString();
-    for (const QString& dir : {QLibraryInfo::path(QLibraryInfo::TranslationsPath), beside})
+    for (const QString& dir :
+         {QStringLiteral(":/i18n/qt"), QLibraryInfo::path(QLibraryInfo::TranslationsPath), beside})
         if (!dir.isEmpty() &&
             translator.load(language, QStringLiteral("qtbase"), QStringLiteral("_"), dir))
             return true;

@@ -731,9 +731,6 @@ bool everyGlyphDrawn(const QString& text, const QFont& font)
 // memo all in sight.
 TEST_F(Scaled, TranslatedTextsFit)
 {
-#ifndef SELENARIUM_TRANSLATIONS
-    GTEST_SKIP() << "built without Qt's Linguist tools: English only";
-#endif
     const QStringList languages = i18n::shippedLanguages();
     ASSERT_FALSE(languages.isEmpty());
     const auto right = [](const QWidget* w) { return w->x() + w->width(); };

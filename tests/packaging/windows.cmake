@@ -16,9 +16,11 @@ add_test(NAME packaging.windows_exe_resource
     ${PROJECT_BINARY_DIR}/packaging/windows/selenarium.rc ${PROJECT_SOURCE_DIR}/images/selenarium.ico
     ${PROJECT_VERSION} ${CMAKE_CURRENT_BINARY_DIR}/windres-exe $<TARGET_FILE:selenarium>)
 
-# The deployment folder: what the program needs, nothing else; and the zip.
+# The deployment folder: what the program needs, nothing else, the program
+# with its translations and Qt's; and the zip.
 add_test(NAME packaging.windows_deployment
-  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_deploy_check.sh ${SELENARIUM_DEPLOY_DIR} ${SELENARIUM_ZIP})
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_deploy_check.sh ${SELENARIUM_DEPLOY_DIR} ${SELENARIUM_ZIP}
+    ${PROJECT_SOURCE_DIR}/translations ${SELENARIUM_QT_TRANSLATIONS})
 set_tests_properties(packaging.windows_deployment PROPERTIES ${_skip}
   ENVIRONMENT WINEPREFIX=${SELENARIUM_WINEPREFIX})
 

@@ -3,7 +3,8 @@
 # server, as the Linux smoke test runs the Linux one: one window of the
 # designed client size whose caption becomes the clock in the Windows
 # regional formats, real clicks and keys that change what it shows, the
-# About box with its turning moon, and a clean exit when asked to close.
+# About box with its turning moon, and a clean exit when asked to close; then
+# the same window in a German session.
 #   smoke_wine.sh SELENARIUM.EXE WM_DELETE.CPP WORK-DIR LAYOUT.EXE
 # WORK-DIR keeps the wine prefix between runs and the screenshots (*.png).
 set -euo pipefail
@@ -74,4 +75,26 @@ wait_until - about_closed || fail "OK left the About box open"
 
 close_window "$work/wm_delete" "$window" "$app" || fail "exit status $?: $(cat "$work/app.log")"
 app=
-echo "smoke: passed ($clock)"
+
+# Once more in a German session: wine makes LC_MESSAGES Windows's display
+# language (given the C library's data of the locale, made here), and the
+# program, its translations carried with it, shows the German clock.
+mkdir -p "$work/locales"
+localedef -i de_DE -f UTF-8 "$work/locales/de_DE.UTF-8" >"$work/localedef.log" 2>&1 ||
+    fail "no German locale: $(cat "$work/localedef.log")"
+env -u LC_ALL -u LANG -u LANGUAGE LOCPATH="$work/locales" LC_MESSAGES=de_DE.UTF-8 \
+    wine "$program" >"$work/app-de.log" 2>&1 &
+app=$!
+window=$(wait_for_wine_window) || fail "no German window appeared: $(cat "$work/app-de.log")"
+measure_client_area
+german_clock='^Datum: [^,]+, Uhrzeit: [0-9]{1,2}:[0-9]{2}:[0-9]{2}$'
+german=
+german_title() { german=$(title); [[ $german =~ $german_clock ]]; }
+wait_until - german_title || fail "the German window's title is '$german'"
+geometry=$(xwininfo -id "$window")
+left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$geometry")
+top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$geometry")
+shot "$work/main-de.png"
+close_window "$work/wm_delete" "$window" "$app" || fail "exit status $?: $(cat "$work/app-de.log")"
+app=
+echo "smoke: passed ($clock; $german)"

@@ -3,19 +3,25 @@
 // that language from its parts.
 #include "Calunit.h"
 #include "Unit1.h"
+#include "location.h"
 #include "support/window_fixture.h"
 #include "translations.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
 using testsupport::at;
-
-class Language : public testsupport::WindowFixture {};
 
 const char* const memo = "This calendar will show years from 0001 to 9999, although the \n"
                          "dates will be notional prior to the introduction of the Gregorian \n"
@@ -35,13 +41,23 @@ const char* const memo = "This calendar will show years from 0001 to 9999, altho
                          "Moon phase calculations use formulae from the book Practical \n"
                          "Astronomy With Your Calculator by Zembrath.  ";
 
-TEST_F(Language, EnglishEveryTextAsDesigned)
+// Qt's standard buttons as a message box shows them, without their mnemonics.
+std::vector<std::string> standardButtons(const std::vector<QMessageBox::StandardButton>& which)
 {
-    for (const char* language : {"C", "en_GB", "en_US"}) {
-        SCOPED_TRACE(language);
-        const i18n::Translations translations{QLocale(QString::fromLatin1(language))};
-        EXPECT_EQ(translations.language(), QString());
-        make(at(2018, 2, 14, 14, 3, 27), language);  // February 2018 has no Full Moon
+    QMessageBox box;
+    std::vector<std::string> texts;
+    for (const QMessageBox::StandardButton button : which)
+        texts.push_back(box.addButton(button)->text().remove(u'&').toStdString());
+    return texts;
+}
+
+class Language : public testsupport::WindowFixture {
+protected:
+    // Both windows in `formats`, with no translation installed: every text
+    // word for word as designed.
+    void expectDesignedEnglish(const char* formats)
+    {
+        make(at(2018, 2, 14, 14, 3, 27), formats);  // February 2018 has no Full Moon
         const struct {
             QString shown;
             const char* designed;
@@ -97,7 +113,7 @@ TEST_F(Language, EnglishEveryTextAsDesigned)
         EXPECT_EQ(form->Label7->text().toStdString(),
                   "Moon Phase = 0%  New.  Julian date = 2458165");
         form->Timer1Timer();
-        if (QLatin1String(language) == QLatin1String("en_GB")) {
+        if (QLatin1String(formats) == QLatin1String("en_GB")) {
             EXPECT_EQ(form->windowTitle().toStdString(),
                       "The Date now is 14/02/2018 and Time is 14:03:27");
         }
@@ -109,6 +125,18 @@ TEST_F(Language, EnglishEveryTextAsDesigned)
                         ->detail()
                         .startsWith(QStringLiteral("Full Moon before this month: ")));
         EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
+        EXPECT_EQ(standardButtons({QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::Close}),
+                  (std::vector<std::string>{"OK", "Cancel", "Close"}));
+    }
+};
+
+TEST_F(Language, EnglishEveryTextAsDesigned)
+{
+    for (const char* language : {"C", "en_GB", "en_US"}) {
+        SCOPED_TRACE(language);
+        const i18n::Translations translations{QLocale(QString::fromLatin1(language))};
+        EXPECT_EQ(translations.language(), QString());
+        expectDesignedEnglish(language);
     }
 }
 
@@ -117,9 +145,6 @@ TEST_F(Language, EnglishEveryTextAsDesigned)
 // language's way.
 TEST_F(Language, RightToLeftLanguagesKeepTheLayout)
 {
-#ifndef SELENARIUM_TRANSLATIONS
-    GTEST_SKIP() << "built without Qt's Linguist tools: English only";
-#endif
     for (const char* language : {"ar", "fa"}) {
         SCOPED_TRACE(language);
         const i18n::Translations translations{QLocale(QString::fromLatin1(language))};
@@ -140,9 +165,6 @@ TEST_F(Language, RightToLeftLanguagesKeepTheLayout)
 // judges its own English.
 TEST_F(Language, TheLogicsEnglishWordedInTheLanguage)
 {
-#ifndef SELENARIUM_TRANSLATIONS
-    GTEST_SKIP() << "built without Qt's Linguist tools: English only";
-#endif
     const i18n::Translations translations{QLocale(QStringLiteral("de_DE"))};
     ASSERT_EQ(translations.language(), QStringLiteral("de"));
     make(at(2018, 2, 14, 14, 3, 27), "de_DE");
@@ -170,6 +192,95 @@ TEST_F(Language, TheLogicsEnglishWordedInTheLanguage)
     const QString eclipse = static_cast<controls::DetailedEdit*>(form->Fulledit)->detail();
     EXPECT_TRUE(eclipse.contains(QStringLiteral("\nTotale Mondfinsternis, Maximum ")))
         << eclipse.toStdString();
+}
+
+// The standard buttons in every language the program speaks: Cancel and
+// Close in Qt's own words, from Debian's files on Linux and those the program
+// carries on Windows; OK as the program's translation words it, since Qt has
+// no Hindi.
+TEST_F(Language, QtsStandardButtonsInEveryLanguage)
+{
+    const std::vector<QMessageBox::StandardButton> buttons{QMessageBox::Ok, QMessageBox::Cancel,
+                                                           QMessageBox::Close};
+    const struct {
+        const char* language;
+        std::vector<std::string> words;  // of the first of `buttons`
+    } words[] = {
+        {"de", {"OK", "Abbrechen", "Schließen"}},
+        {"fr", {"OK", "Annuler", "Fermer"}},
+        {"es", {"Aceptar", "Cancelar", "Cerrar"}},
+        {"it", {"OK", "Annulla", "Chiudi"}},
+        {"pt_BR", {"OK", "Cancelar", "Fechar"}},
+        {"nl", {"OK", "Annuleren", "Sluiten"}},
+        {"pl", {"OK", "Anuluj", "Zamknij"}},
+        {"ru", {"OK", "Отмена", "Закрыть"}},
+        {"uk", {"Гаразд", "Скасувати", "Закрити"}},
+        {"tr", {"Tamam", "İptal", "Kapat"}},
+        {"ja", {"OK", "キャンセル", "閉じる"}},
+        {"zh_CN", {"确定", "取消", "关闭"}},
+        {"ar", {"موافق", "ألغِ", "أغلق"}},
+        {"fa", {"تأیید", "انصراف", "بستن"}},
+        {"hi", {"ठीक है"}},
+    };
+    QStringList listed;
+    for (const auto& w : words)
+        listed << QString::fromLatin1(w.language);
+    QStringList shipped = i18n::shippedLanguages();
+    listed.sort();
+    shipped.sort();
+    EXPECT_EQ(listed, shipped);
+    for (const auto& w : words) {
+        SCOPED_TRACE(w.language);
+        const i18n::Translations translations{QLocale(QString::fromLatin1(w.language))};
+        ASSERT_EQ(translations.language(), QString::fromLatin1(w.language));
+        EXPECT_EQ(standardButtons({buttons.begin(), buttons.begin() + w.words.size()}), w.words);
+    }
+}
+
+// The language of the user's session, found as the program finds it at
+// start: run by the tests window.users_language.*, which set the session's
+// language (Linux's Qt reads it from the environment, wine turns it into
+// Windows's display language) and name the one expected.
+TEST_F(Language, TheUsersLanguage)
+{
+    const QString expected = qEnvironmentVariable("SELENARIUM_EXPECTED_LANGUAGE");
+    if (expected.isEmpty())
+        GTEST_SKIP() << "run by window.users_language.*, in a session of a given language";
+    const QLocale user = i18n::userLanguage();
+    SCOPED_TRACE(user.uiLanguages().join(u' ').toStdString());
+    const i18n::Translations translations{user};
+    if (expected == QLatin1String("en")) {
+        EXPECT_EQ(translations.language(), QString());
+        expectDesignedEnglish("en_GB");
+        return;
+    }
+    ASSERT_EQ(expected, QLatin1String("de")) << "no words known for this language";
+    ASSERT_EQ(translations.language(), QStringLiteral("de"));
+    make(at(2018, 2, 14, 14, 3, 27), "de_DE");
+    const struct {
+        QString shown;
+        const char* worded;
+    } texts[] = {
+        {form->Label1->text(), "Monat"},    {form->Label3->text(), "Neum."},
+        {form->Nowbutton->text(), "Heute"}, {form->About->text(), "Info"},
+        {about->windowTitle(), "Über"},
+    };
+    for (const auto& t : texts)
+        EXPECT_EQ(t.shown.toStdString(), t.worded);
+    activate();
+    EXPECT_EQ(form->Fulledit->text().toStdString(), "Kein");
+    QTest::mouseClick(form->Calendar1, Qt::LeftButton, {}, form->Calendar1->dayRect(15).center());
+    EXPECT_EQ(form->Label7->text().toStdString(), "Phase 0 %  Neumond.  JD 2458165");
+    form->Timer1Timer();
+    EXPECT_EQ(form->windowTitle().toStdString(), "Datum: 14.02.18, Uhrzeit: 14:03:27");
+    // Qt's words on a message box and on the program's own dialog.
+    EXPECT_EQ(standardButtons({QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::Close}),
+              (std::vector<std::string>{"OK", "Abbrechen", "Schließen"}));
+    const LocationDialog location(std::nullopt, std::nullopt, form);
+    const auto* buttons = location.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text().remove(u'&').toStdString(),
+              "Abbrechen");
 }
 
 }  // namespace

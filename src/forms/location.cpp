@@ -25,6 +25,8 @@ QStringList fieldTexts(const SkyPlace& place)
 
 }  // namespace
 
+// A \u escape before a hexadecimal digit ends its literal: lupdate would read
+// the digit into the escape, and the texts would not be found.
 QString angleProblemText(const places::ParsedAngle& parsed, bool latitude, const QString& typed)
 {
     using places::AngleProblem;
@@ -49,10 +51,13 @@ QString angleProblemText(const places::ParsedAngle& parsed, bool latitude, const
         //: %1 is what was typed; the examples are as the field reads them (a point, N, S)
         return (latitude ? text(QT_TRANSLATE_NOOP("LocationDialog",
                                                   "\"%1\" is not a latitude: write degrees such "
-                                                  "as 52.5, -33.87, 33.87 S or 52\u00b030\u2032N."))
-                         : text(QT_TRANSLATE_NOOP(
-                               "LocationDialog", "\"%1\" is not a longitude: write degrees such "
-                                                 "as 52.5, -33.87, 33.87 W or 52\u00b030\u2032E.")))
+                                                  "as 52.5, -33.87, 33.87 S or 52\u00b0"
+                                                  "30\u2032N."))
+                         : text(QT_TRANSLATE_NOOP("LocationDialog",
+                                                  "\"%1\" is not a longitude: write degrees such "
+                                                  "as 52.5, -33.87, 33.87 W or 52\u00b0"
+                                                  "30\u2032"
+                                                  "E.")))
             .arg(typed);
     case AngleProblem::SignAndLetter:
         return latitude ? text(QT_TRANSLATE_NOOP("LocationDialog",
@@ -79,7 +84,8 @@ QString angleProblemText(const places::ParsedAngle& parsed, bool latitude, const
                                                  "90\u00b0N."))
                         : text(QT_TRANSLATE_NOOP("LocationDialog",
                                                  "The longitude must lie between 180\u00b0W and "
-                                                 "180\u00b0E."));
+                                                 "180\u00b0"
+                                                 "E."));
     }
     return QString::fromStdString(parsed.error);
 }
@@ -95,9 +101,12 @@ LocationDialog::LocationDialog(const std::optional<SkyPlace>& current,
     latitudeEdit = new QLineEdit(this);
     longitudeEdit = new QLineEdit(this);
     //: Examples in the empty latitude field: keep the point and the letter N, which the field takes
-    latitudeEdit->setPlaceholderText(tr("52.5 or 52\u00b030\u2032N"));
+    latitudeEdit->setPlaceholderText(tr("52.5 or 52\u00b0"
+                                        "30\u2032N"));
     //: Examples in the empty longitude field: keep the point and the letter E, which the field takes
-    longitudeEdit->setPlaceholderText(tr("13.37 or 13\u00b022\u2032E"));
+    longitudeEdit->setPlaceholderText(tr("13.37 or 13\u00b0"
+                                         "22\u2032"
+                                         "E"));
     //: The place's name, which the tooltips give (Berlin)
     form->addRow(tr("&Place:"), nameEdit);
     form->addRow(tr("L&atitude:"), latitudeEdit);

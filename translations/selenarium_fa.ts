@@ -136,11 +136,11 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>E and W are for the longitude; the latitude takes N or S.</source>
         <extracomment>N, S, E and W are the letters the fields take, whatever the language</extracomment>
-        <translation>E و W برای طول جغرافیایی است؛ عرض جغرافیایی N یا S می‌گیرد.</translation>
+        <translation>حرف‌های E و W برای طول جغرافیایی است؛ عرض جغرافیایی N یا S می‌گیرد.</translation>
     </message>
     <message>
         <source>N and S are for the latitude; the longitude takes E or W.</source>
-        <translation>N و S برای عرض جغرافیایی است؛ طول جغرافیایی E یا W می‌گیرد.</translation>
+        <translation>حرف‌های N و S برای عرض جغرافیایی است؛ طول جغرافیایی E یا W می‌گیرد.</translation>
     </message>
     <message>
         <source>Give the latitude a sign or N or S, not both.</source>
@@ -204,11 +204,11 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>&quot;%1&quot; is not a latitude: write degrees such as 52.5, -33.87, 33.87 S or 52°30′N.</source>
         <extracomment>%1 is what was typed; the examples are as the field reads them (a point, N, S)</extracomment>
-        <translation>«%1» عرض جغرافیایی نیست: درجه را مانند 52.5، -33.87، 33.87 S یا 52°30′N بنویسید.</translation>
+        <translation>مقدار «%1» عرض جغرافیایی نیست: درجه را مانند 52.5، -33.87، 33.87 S یا 52°30′N بنویسید.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a longitude: write degrees such as 52.5, -33.87, 33.87 W or 52°30′E.</source>
-        <translation>«%1» طول جغرافیایی نیست: درجه را مانند 52.5، -33.87، 33.87 W یا 52°30′E بنویسید.</translation>
+        <translation>مقدار «%1» طول جغرافیایی نیست: درجه را مانند 52.5، -33.87، 33.87 W یا 52°30′E بنویسید.</translation>
     </message>
     <message>
         <source>The longitude must lie between 180°W and 180°E.</source>

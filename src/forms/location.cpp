@@ -113,6 +113,9 @@ LocationDialog::LocationDialog(const std::optional<SkyPlace>& current,
     form->addRow(tr("L&ongitude:"), longitudeEdit);
     message = new QLabel(this);
     message->setWordWrap(true);
+    // Room at the sides for letters whose ink reaches past their advance
+    // (Arabic's tails, some of Devanagari's signs), at a wrapped line's end.
+    message->setContentsMargins(4, 0, 4, 0);
     message->setStyleSheet(QStringLiteral("color: #b00000"));
     message->hide();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QScreen>
 #include <QToolTip>
 #include <QHash>
@@ -759,6 +760,37 @@ private:
     std::optional<std::string> saved_;
 };
 
+// Whether a wrapped label's text, drawn as the label draws it but with room
+// to either side, has ink beyond the label's sides, where the label cuts it
+// (the tails of some letters reach past their advance).
+bool inkBeyondTheSides(const QLabel* label)
+{
+    const int pad = 40;
+    const qreal dpr = label->devicePixelRatioF();
+    QImage image(qCeil((label->width() + 2 * pad) * dpr), qCeil(label->height() * dpr),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setFont(label->font());
+        painter.setLayoutDirection(label->layoutDirection());
+        painter.setPen(Qt::black);
+        const Qt::LayoutDirection textDirection =
+            label->text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        painter.drawText(label->contentsRect().translated(pad, 0),
+                         int(QStyle::visualAlignment(textDirection, label->alignment())) |
+                             Qt::TextWordWrap,
+                         label->text());
+    }
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((x < pad * dpr - 0.5 || x >= (pad + label->width()) * dpr - 0.5) &&
+                qAlpha(image.pixel(x, y)) > 0)
+                return true;
+    return false;
+}
+
 // Qt's tooltip, while one is shown.
 QWidget* shownToolTip()
 {
@@ -952,11 +984,14 @@ TEST_F(Scaled, TranslatedTextsFit)
                             continue;
                         const QString text = QString(l->text()).remove(u'&');
                         EXPECT_TRUE(inside.contains(l->geometry())) << text.toStdString();
-                        if (l->wordWrap())
+                        // A wrapped text's lines stay short of its edges.
+                        if (l->wordWrap()) {
                             EXPECT_GE(l->height(), l->heightForWidth(l->width()))
                                 << text.toStdString();
-                        else
+                            EXPECT_FALSE(inkBeyondTheSides(l)) << text.toStdString();
+                        } else {
                             EXPECT_GE(l->width(), l->sizeHint().width()) << text.toStdString();
+                        }
                         EXPECT_TRUE(everyGlyphDrawn(text, l->font())) << text.toStdString();
                         // A sentence read in the language's direction, whatever
                         // was typed into it.

@@ -204,11 +204,11 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>&quot;%1&quot; is not a latitude: write degrees such as 52.5, -33.87, 33.87 S or 52°30′N.</source>
         <extracomment>%1 is what was typed; the examples are as the field reads them (a point, N, S)</extracomment>
-        <translation>ليس «%1» خط عرض: اكتب الدرجات مثل 52.5 أو -33.87 أو 33.87 S أو 52°30′N.</translation>
+        <translation>ليس «⁨%1⁩» خط عرض: اكتب الدرجات مثل 52.5 أو ⁦-33.87⁩ أو ⁦33.87 S⁩ أو 52°30′N.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a longitude: write degrees such as 52.5, -33.87, 33.87 W or 52°30′E.</source>
-        <translation>ليس «%1» خط طول: اكتب الدرجات مثل 52.5 أو -33.87 أو 33.87 W أو 52°30′E.</translation>
+        <translation>ليس «⁨%1⁩» خط طول: اكتب الدرجات مثل 52.5 أو ⁦-33.87⁩ أو ⁦33.87 W⁩ أو 52°30′E.</translation>
     </message>
     <message>
         <source>The longitude must lie between 180°W and 180°E.</source>

@@ -204,11 +204,11 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>&quot;%1&quot; is not a latitude: write degrees such as 52.5, -33.87, 33.87 S or 52°30′N.</source>
         <extracomment>%1 is what was typed; the examples are as the field reads them (a point, N, S)</extracomment>
-        <translation>مقدار «%1» عرض جغرافیایی نیست: درجه را مانند 52.5، -33.87، 33.87 S یا 52°30′N بنویسید.</translation>
+        <translation>مقدار «⁨%1⁩» عرض جغرافیایی نیست: درجه را مانند 52.5، ⁦-33.87⁩، ⁦33.87 S⁩ یا 52°30′N بنویسید.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a longitude: write degrees such as 52.5, -33.87, 33.87 W or 52°30′E.</source>
-        <translation>مقدار «%1» طول جغرافیایی نیست: درجه را مانند 52.5، -33.87، 33.87 W یا 52°30′E بنویسید.</translation>
+        <translation>مقدار «⁨%1⁩» طول جغرافیایی نیست: درجه را مانند 52.5، ⁦-33.87⁩، ⁦33.87 W⁩ یا 52°30′E بنویسید.</translation>
     </message>
     <message>
         <source>The longitude must lie between 180°W and 180°E.</source>

@@ -172,7 +172,7 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     </message>
     <message>
         <source>The latitude must lie between 90°S and 90°N.</source>
-        <translation>يجب أن يقع خط العرض بين 90°S و90°N.</translation>
+        <translation>يجب أن يقع خط العرض بين ⁦90°S⁩ و⁦90°N⁩.</translation>
     </message>
     <message>
         <source>Location</source>
@@ -204,25 +204,25 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>&quot;%1&quot; is not a latitude: write degrees such as 52.5, -33.87, 33.87 S or 52°30′N.</source>
         <extracomment>%1 is what was typed; the examples are as the field reads them (a point, N, S)</extracomment>
-        <translation>ليس «⁨%1⁩» خط عرض: اكتب الدرجات مثل 52.5 أو ⁦-33.87⁩ أو ⁦33.87 S⁩ أو 52°30′N.</translation>
+        <translation>ليس «⁨%1⁩» خط عرض: اكتب الدرجات مثل 52.5 أو ⁦-33.87⁩ أو ⁦33.87 S⁩ أو ⁦52°30′N⁩.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a longitude: write degrees such as 52.5, -33.87, 33.87 W or 52°30′E.</source>
-        <translation>ليس «⁨%1⁩» خط طول: اكتب الدرجات مثل 52.5 أو ⁦-33.87⁩ أو ⁦33.87 W⁩ أو 52°30′E.</translation>
+        <translation>ليس «⁨%1⁩» خط طول: اكتب الدرجات مثل 52.5 أو ⁦-33.87⁩ أو ⁦33.87 W⁩ أو ⁦52°30′E⁩.</translation>
     </message>
     <message>
         <source>The longitude must lie between 180°W and 180°E.</source>
-        <translation>يجب أن يقع خط الطول بين 180°W و180°E.</translation>
+        <translation>يجب أن يقع خط الطول بين ⁦180°W⁩ و⁦180°E⁩.</translation>
     </message>
     <message>
         <source>52.5 or 52°30′N</source>
         <extracomment>Examples in the empty latitude field: keep the point and the letter N, which the field takes</extracomment>
-        <translation>52.5 أو 52°30′N</translation>
+        <translation>52.5 أو ⁦52°30′N⁩</translation>
     </message>
     <message>
         <source>13.37 or 13°22′E</source>
         <extracomment>Examples in the empty longitude field: keep the point and the letter E, which the field takes</extracomment>
-        <translation>13.37 أو 13°22′E</translation>
+        <translation>13.37 أو ⁦13°22′E⁩</translation>
     </message>
 </context>
 <context>

@@ -172,7 +172,7 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     </message>
     <message>
         <source>The latitude must lie between 90°S and 90°N.</source>
-        <translation>عرض جغرافیایی باید میان 90°S و 90°N باشد.</translation>
+        <translation>عرض جغرافیایی باید میان ⁦90°S⁩ و ⁦90°N⁩ باشد.</translation>
     </message>
     <message>
         <source>Location</source>
@@ -204,25 +204,25 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>&quot;%1&quot; is not a latitude: write degrees such as 52.5, -33.87, 33.87 S or 52°30′N.</source>
         <extracomment>%1 is what was typed; the examples are as the field reads them (a point, N, S)</extracomment>
-        <translation>مقدار «⁨%1⁩» عرض جغرافیایی نیست: درجه را مانند 52.5، ⁦-33.87⁩، ⁦33.87 S⁩ یا 52°30′N بنویسید.</translation>
+        <translation>مقدار «⁨%1⁩» عرض جغرافیایی نیست: درجه را مانند 52.5، ⁦-33.87⁩، ⁦33.87 S⁩ یا ⁦52°30′N⁩ بنویسید.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a longitude: write degrees such as 52.5, -33.87, 33.87 W or 52°30′E.</source>
-        <translation>مقدار «⁨%1⁩» طول جغرافیایی نیست: درجه را مانند 52.5، ⁦-33.87⁩، ⁦33.87 W⁩ یا 52°30′E بنویسید.</translation>
+        <translation>مقدار «⁨%1⁩» طول جغرافیایی نیست: درجه را مانند 52.5، ⁦-33.87⁩، ⁦33.87 W⁩ یا ⁦52°30′E⁩ بنویسید.</translation>
     </message>
     <message>
         <source>The longitude must lie between 180°W and 180°E.</source>
-        <translation>طول جغرافیایی باید میان 180°W و 180°E باشد.</translation>
+        <translation>طول جغرافیایی باید میان ⁦180°W⁩ و ⁦180°E⁩ باشد.</translation>
     </message>
     <message>
         <source>52.5 or 52°30′N</source>
         <extracomment>Examples in the empty latitude field: keep the point and the letter N, which the field takes</extracomment>
-        <translation>52.5 یا 52°30′N</translation>
+        <translation>52.5 یا ⁦52°30′N⁩</translation>
     </message>
     <message>
         <source>13.37 or 13°22′E</source>
         <extracomment>Examples in the empty longitude field: keep the point and the letter E, which the field takes</extracomment>
-        <translation>13.37 یا 13°22′E</translation>
+        <translation>13.37 یا ⁦13°22′E⁩</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,7 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     </message>
     <message>
         <source>Start with the icon in the panel only, without the window.</source>
-        <translation>ابدأ بالأيقونة في اللوحة فقط، بلا نافذة.</translation>
+        <translation>يبدأ بالأيقونة في اللوحة فقط، بلا نافذة.</translation>
     </message>
 </context>
 <context>

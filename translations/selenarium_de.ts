@@ -20,7 +20,7 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
     </message>
     <message>
         <source>Start with the icon in the panel only, without the window.</source>
-        <translation>Nur mit dem Symbol in der Kontrollleiste starten, ohne das Fenster.</translation>
+        <translation>Startet nur mit dem Symbol in der Kontrollleiste, ohne das Fenster.</translation>
     </message>
 </context>
 <context>

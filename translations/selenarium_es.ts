@@ -20,7 +20,7 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
     </message>
     <message>
         <source>Start with the icon in the panel only, without the window.</source>
-        <translation>Iniciar solo con el icono en el panel, sin la ventana.</translation>
+        <translation>Inicia solo con el icono en el panel, sin la ventana.</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,7 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     </message>
     <message>
         <source>Start with the icon in the panel only, without the window.</source>
-        <translation>تنها با نماد در پنل آغاز شود، بی پنجره.</translation>
+        <translation>تنها با نماد در پنل و بی پنجره آغاز می‌کند.</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,7 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     </message>
     <message>
         <source>Start with the icon in the panel only, without the window.</source>
-        <translation>ウィンドウを開かず、パネルのアイコンだけで起動します。</translation>
+        <translation>ウィンドウを開かず、パネルのアイコンだけで起動する。</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,7 @@ Ook Qt&apos;s eigen opties, zoals -platform en -style, gelden.</translation>
     </message>
     <message>
         <source>Start with the icon in the panel only, without the window.</source>
-        <translation>Alleen met het pictogram in het paneel starten, zonder het venster.</translation>
+        <translation>Start alleen met het pictogram in het paneel, zonder het venster.</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,7 @@ Działają też opcje samego Qt, takie jak -platform i -style.</translation>
     </message>
     <message>
         <source>Start with the icon in the panel only, without the window.</source>
-        <translation>Uruchom tylko z ikoną na panelu, bez okna.</translation>
+        <translation>Uruchamia tylko z ikoną na panelu, bez okna.</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,7 @@ As opções do próprio Qt, como -platform e -style, também valem.</translation
     </message>
     <message>
         <source>Start with the icon in the panel only, without the window.</source>
-        <translation>Iniciar só com o ícone no painel, sem a janela.</translation>
+        <translation>Inicia só com o ícone no painel, sem a janela.</translation>
     </message>
 </context>
 <context>

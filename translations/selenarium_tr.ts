@@ -20,7 +20,7 @@ Qt&apos;nin -platform ve -style gibi kendi seçenekleri de geçerlidir.</transla
     </message>
     <message>
         <source>Start with the icon in the panel only, without the window.</source>
-        <translation>Pencere olmadan, yalnızca paneldeki simgeyle başlat.</translation>
+        <translation>Pencere olmadan, yalnızca paneldeki simgeyle başlar.</translation>
     </message>
 </context>
 <context>

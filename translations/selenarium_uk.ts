@@ -20,7 +20,7 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     </message>
     <message>
         <source>Start with the icon in the panel only, without the window.</source>
-        <translation>Запуститися лише зі значком на панелі, без вікна.</translation>
+        <translation>Запускається лише зі значком на панелі, без вікна.</translation>
     </message>
 </context>
 <context>

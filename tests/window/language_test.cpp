@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -405,6 +406,16 @@ TEST_F(Language, NoEnglishLeftInTheMenusTheDialogAndTheTips)
               std::pair{t.zone, "&Use my time zone's place"}, std::pair{t.cancel, "&Cancel"}})
             EXPECT_NE(QString(shown).remove(u'&').toStdString(),
                       QString::fromUtf8(english).remove(u'&').toStdString());
+        // Each key of the dialog reaches one control.
+        QStringList keys;
+        for (const QString& text : {t.place, t.latitude, t.longitude, t.zone, t.cancel}) {
+            const qsizetype amp = text.indexOf(u'&');
+            if (amp >= 0 && amp + 1 < text.size())
+                keys << text.mid(amp + 1, 1).toLower();
+        }
+        EXPECT_GE(keys.size(), 4) << keys.join(u' ').toStdString();
+        EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), keys.size())
+            << keys.join(u' ').toStdString();
         for (const BadAngle& bad : badAngles) {
             const auto parsed =
                 bad.latitude ? places::parseLatitude(bad.typed) : places::parseLongitude(bad.typed);

@@ -195,7 +195,7 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>&amp;Use my time zone&apos;s place</source>
         <extracomment>Button that fills in the principal place of the system&apos;s time zone again</extracomment>
-        <translation>&amp;Место моего часового пояса</translation>
+        <translation>Место моего &amp;часового пояса</translation>
     </message>
     <message>
         <source>Give the place a name.</source>

@@ -267,20 +267,20 @@ Ook Qt&apos;s eigen opties, zoals -platform en -style, gelden.</translation>
     <message>
         <source>%1, rising at %2</source>
         <extracomment>After the Moon&apos;s place now (%1): its next rise today, %2 the local time</extracomment>
-        <translation>%1, komt op om %2</translation>
+        <translation>%1, komt om %2 op</translation>
     </message>
     <message>
         <source>%1, setting at %2</source>
-        <translation>%1, gaat onder om %2</translation>
+        <translation>%1, gaat om %2 onder</translation>
     </message>
     <message>
         <source>%1, rising on %2 at %3</source>
         <extracomment>After the Moon&apos;s place now (%1): its next rise, %2 the weekday, %3 the local time</extracomment>
-        <translation>%1, komt op %2 om %3</translation>
+        <translation>%1, komt %2 om %3 op</translation>
     </message>
     <message>
         <source>%1, setting on %2 at %3</source>
-        <translation>%1, gaat onder %2 om %3</translation>
+        <translation>%1, gaat %2 om %3 onder</translation>
     </message>
 </context>
 <context>

@@ -258,29 +258,29 @@ Qt 自身的选项（如 -platform 和 -style）同样适用。</translation>
     <message>
         <source>The Moon from %1 now: %2° up in the %3 (azimuth %4°)</source>
         <extracomment>The picture&apos;s tooltip: %1 the place, %2 the Moon&apos;s altitude in degrees, %3 a point of the compass (east-southeast), %4 the azimuth in degrees</extracomment>
-        <translation>现在从%1看月亮：在%3方向，高度 %2°（方位角 %4°）</translation>
+        <translation>现在从%1看月亮：位于%3方向，高度 %2°（方位角 %4°）</translation>
     </message>
     <message>
         <source>The Moon from %1 now: below the horizon, %2° down in the %3 (azimuth %4°)</source>
-        <translation>现在从%1看月亮：在地平线下 %2°，%3方向（方位角 %4°）</translation>
+        <translation>现在从%1看月亮：位于地平线下 %2°，%3方向（方位角 %4°）</translation>
     </message>
     <message>
         <source>%1, rising at %2</source>
         <extracomment>After the Moon&apos;s place now (%1): its next rise today, %2 the local time</extracomment>
-        <translation>%1，%2月出</translation>
+        <translation>%1，月出：%2</translation>
     </message>
     <message>
         <source>%1, setting at %2</source>
-        <translation>%1，%2月落</translation>
+        <translation>%1，月落：%2</translation>
     </message>
     <message>
         <source>%1, rising on %2 at %3</source>
         <extracomment>After the Moon&apos;s place now (%1): its next rise, %2 the weekday, %3 the local time</extracomment>
-        <translation>%1，%2 %3月出</translation>
+        <translation>%1，月出：%2 %3</translation>
     </message>
     <message>
         <source>%1, setting on %2 at %3</source>
-        <translation>%1，%2 %3月落</translation>
+        <translation>%1，月落：%2 %3</translation>
     </message>
 </context>
 <context>

@@ -931,6 +931,7 @@ TEST_F(Scaled, TranslatedTextsFit)
             const QString dpr = QString::number(form->devicePixelRatio());
             checkMenu(form->Fulledit, QStringLiteral("days-menu-%1-%2.png").arg(language, dpr));
             checkMenu(form->Image29, QStringLiteral("picture-menu-%1-%2.png").arg(language, dpr));
+#ifndef Q_OS_WIN  // Windows takes its zone from the system, not TZ: no place, no tips
             // The tooltips run in the language's direction, whole on the screen.
             const QRect cell = form->Calendar1->dayRect(3);
             const struct {
@@ -968,6 +969,7 @@ TEST_F(Scaled, TranslatedTextsFit)
                     QStringLiteral("%1-%2-%3.png").arg(QLatin1String(tip.shot), language, dpr));
                 QToolTip::hideText();
             }
+#endif
             // The Location dialog, each of its messages shown in turn: all of
             // it within the dialog, the dialog within the screen.
             {

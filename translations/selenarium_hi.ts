@@ -18,12 +18,16 @@ Qt के अपने विकल्प, जैसे -platform और -style,
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>अनपेक्षित तर्क &apos;%1&apos;।</translation>
     </message>
+    <message>
+        <source>Start with the icon in the panel only, without the window.</source>
+        <translation>विंडो के बिना, केवल पैनल में आइकन के साथ शुरू करें।</translation>
+    </message>
 </context>
 <context>
     <name>Compass</name>
     <message>
         <source>north</source>
-        <extracomment>A point of the compass where the Sun stands, after &quot;in the&quot; in English</extracomment>
+        <extracomment>A point of the compass where the Sun or the Moon stands, after &quot;in the&quot; in English</extracomment>
         <translation>उत्तर</translation>
     </message>
     <message>
@@ -117,6 +121,166 @@ Qt के अपने विकल्प, जैसे -platform और -style,
     <message>
         <source>Unknown error.</source>
         <translation>अज्ञात त्रुटि।</translation>
+    </message>
+</context>
+<context>
+    <name>LocationDialog</name>
+    <message>
+        <source>The latitude is empty.</source>
+        <translation>अक्षांश खाली है।</translation>
+    </message>
+    <message>
+        <source>The longitude is empty.</source>
+        <translation>देशांतर खाली है।</translation>
+    </message>
+    <message>
+        <source>E and W are for the longitude; the latitude takes N or S.</source>
+        <extracomment>N, S, E and W are the letters the fields take, whatever the language</extracomment>
+        <translation>E और W देशांतर के लिए हैं; अक्षांश में N या S लगता है।</translation>
+    </message>
+    <message>
+        <source>N and S are for the latitude; the longitude takes E or W.</source>
+        <translation>N और S अक्षांश के लिए हैं; देशांतर में E या W लगता है।</translation>
+    </message>
+    <message>
+        <source>Give the latitude a sign or N or S, not both.</source>
+        <translation>अक्षांश के साथ या तो चिह्न दें या N या S, दोनों नहीं।</translation>
+    </message>
+    <message>
+        <source>Give the longitude a sign or E or W, not both.</source>
+        <translation>देशांतर के साथ या तो चिह्न दें या E या W, दोनों नहीं।</translation>
+    </message>
+    <message>
+        <source>Only the last of degrees, minutes and seconds may have a decimal point.</source>
+        <translation>अंश, कला और विकला में से केवल अंतिम में दशमलव बिंदु हो सकता है।</translation>
+    </message>
+    <message>
+        <source>The minutes of the latitude must be below 60.</source>
+        <translation>अक्षांश की कलाएँ 60 से कम होनी चाहिए।</translation>
+    </message>
+    <message>
+        <source>The minutes of the longitude must be below 60.</source>
+        <translation>देशांतर की कलाएँ 60 से कम होनी चाहिए।</translation>
+    </message>
+    <message>
+        <source>The seconds of the latitude must be below 60.</source>
+        <translation>अक्षांश की विकलाएँ 60 से कम होनी चाहिए।</translation>
+    </message>
+    <message>
+        <source>The seconds of the longitude must be below 60.</source>
+        <translation>देशांतर की विकलाएँ 60 से कम होनी चाहिए।</translation>
+    </message>
+    <message>
+        <source>The latitude must lie between 90°S and 90°N.</source>
+        <translation>अक्षांश 90°S और 90°N के बीच होना चाहिए।</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <extracomment>The title of the dialog that sets the place the Moon is seen from</extracomment>
+        <translation>स्थान</translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <extracomment>The place&apos;s name, which the tooltips give (Berlin)</extracomment>
+        <translation>स्थान(&amp;P):</translation>
+    </message>
+    <message>
+        <source>L&amp;atitude:</source>
+        <translation>अक्षांश(&amp;A):</translation>
+    </message>
+    <message>
+        <source>L&amp;ongitude:</source>
+        <translation>देशांतर(&amp;O):</translation>
+    </message>
+    <message>
+        <source>&amp;Use my time zone&apos;s place</source>
+        <extracomment>Button that fills in the principal place of the system&apos;s time zone again</extracomment>
+        <translation>मेरे समय क्षेत्र का स्थान(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Give the place a name.</source>
+        <translation>स्थान को एक नाम दें।</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a latitude: write degrees such as 52.5, -33.87, 33.87 S or 52°30′N.</source>
+        <extracomment>%1 is what was typed; the examples are as the field reads them (a point, N, S)</extracomment>
+        <translation>&quot;%1&quot; अक्षांश नहीं है: अंश इस तरह लिखें, जैसे 52.5, -33.87, 33.87 S या 52°30′N।</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a longitude: write degrees such as 52.5, -33.87, 33.87 W or 52°30′E.</source>
+        <translation>&quot;%1&quot; देशांतर नहीं है: अंश इस तरह लिखें, जैसे 52.5, -33.87, 33.87 W या 52°30′E।</translation>
+    </message>
+    <message>
+        <source>The longitude must lie between 180°W and 180°E.</source>
+        <translation>देशांतर 180°W और 180°E के बीच होना चाहिए।</translation>
+    </message>
+    <message>
+        <source>52.5 or 52°30′N</source>
+        <extracomment>Examples in the empty latitude field: keep the point and the letter N, which the field takes</extracomment>
+        <translation>52.5 या 52°30′N</translation>
+    </message>
+    <message>
+        <source>13.37 or 13°22′E</source>
+        <extracomment>Examples in the empty longitude field: keep the point and the letter E, which the field takes</extracomment>
+        <translation>13.37 या 13°22′E</translation>
+    </message>
+</context>
+<context>
+    <name>MoonTips</name>
+    <message>
+        <source>moonrise %1</source>
+        <extracomment>In a day&apos;s tooltip, %1 the local time; the tip&apos;s first item begins with a capital</extracomment>
+        <translation>चंद्रोदय %1</translation>
+    </message>
+    <message>
+        <source>moonset %1</source>
+        <translation>चंद्रास्त %1</translation>
+    </message>
+    <message>
+        <source>no moonrise</source>
+        <extracomment>In a day&apos;s tooltip, a day on which the Moon does not rise (or set)</extracomment>
+        <translation>चंद्रोदय नहीं</translation>
+    </message>
+    <message>
+        <source>no moonset</source>
+        <translation>चंद्रास्त नहीं</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the items of a day&apos;s tooltip: %1 those before, %2 the next</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A day&apos;s tooltip: %1 its moonrise and moonset, %2 the place they are seen from (Berlin)</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>The Moon from %1 now: %2° up in the %3 (azimuth %4°)</source>
+        <extracomment>The picture&apos;s tooltip: %1 the place, %2 the Moon&apos;s altitude in degrees, %3 a point of the compass (east-southeast), %4 the azimuth in degrees</extracomment>
+        <translation>%1 से अभी चंद्रमा: क्षितिज से %2° ऊपर, %3 दिशा में (दिगंश %4°)</translation>
+    </message>
+    <message>
+        <source>The Moon from %1 now: below the horizon, %2° down in the %3 (azimuth %4°)</source>
+        <translation>%1 से अभी चंद्रमा: क्षितिज के नीचे, %2° नीचे, %3 दिशा में (दिगंश %4°)</translation>
+    </message>
+    <message>
+        <source>%1, rising at %2</source>
+        <extracomment>After the Moon&apos;s place now (%1): its next rise today, %2 the local time</extracomment>
+        <translation>%1, उदय %2 पर</translation>
+    </message>
+    <message>
+        <source>%1, setting at %2</source>
+        <translation>%1, अस्त %2 पर</translation>
+    </message>
+    <message>
+        <source>%1, rising on %2 at %3</source>
+        <extracomment>After the Moon&apos;s place now (%1): its next rise, %2 the weekday, %3 the local time</extracomment>
+        <translation>%1, उदय %2 को %3 पर</translation>
+    </message>
+    <message>
+        <source>%1, setting on %2 at %3</source>
+        <translation>%1, अस्त %2 को %3 पर</translation>
     </message>
 </context>
 <context>
@@ -251,6 +415,11 @@ Qt के अपने विकल्प, जैसे -platform और -style,
         <source>A blue moon in your time zone, the month&apos;s second Full Moon there (not in UT)</source>
         <translation>आपके समय क्षेत्र में ब्लू मून, स्थानीय समय में महीने की दूसरी पूर्णिमा (UT में नहीं)</translation>
     </message>
+    <message>
+        <source>The box reads %1 because its days are counted by the Moon at 12:00 UT; in UT this %2 falls on %3.</source>
+        <extracomment>Under a phase box&apos;s tip where its day is not its instant&apos;s UT date: %1 the box&apos;s day, %2 the phase (Full Moon), %3 the long date of the instant in UT</extracomment>
+        <translation>खाने में %1 है, क्योंकि इसके दिन 12:00 UT पर चंद्रमा से गिने जाते हैं; UT में यह %2 %3 को पड़ती है।</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -265,6 +434,10 @@ Qt के अपने विकल्प, जैसे -platform और -style,
     <message>
         <source>OK</source>
         <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
     </message>
 </context>
 <context>
@@ -604,6 +777,26 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <source>The Moon on the selected day, as seen from %1</source>
         <extracomment>%1 is the place&apos;s name</extracomment>
         <translation>चुने गए दिन का चंद्रमा, %1 से</translation>
+    </message>
+    <message>
+        <source>Days in UT</source>
+        <extracomment>Check item of the phase boxes&apos; context menu: each box shows its phase&apos;s day in UT</extracomment>
+        <translation>दिन UT में</translation>
+    </message>
+    <message>
+        <source>Days in local time</source>
+        <extracomment>Check item of the phase boxes&apos; context menu: each box shows its phase&apos;s day in the user&apos;s time zone</extracomment>
+        <translation>दिन स्थानीय समय में</translation>
+    </message>
+    <message>
+        <source>Location…</source>
+        <extracomment>Item of the moon picture&apos;s context menu that opens the dialog of the user&apos;s place</extracomment>
+        <translation>स्थान…</translation>
+    </message>
+    <message>
+        <source>As seen from %1</source>
+        <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as the Moon stands in the sky of the place %1 (Berlin)</extracomment>
+        <translation>%1 से दिखने वाला</translation>
     </message>
 </context>
 </TS>

@@ -18,12 +18,16 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>予期しない引数「%1」。</translation>
     </message>
+    <message>
+        <source>Start with the icon in the panel only, without the window.</source>
+        <translation>ウィンドウを開かず、パネルのアイコンだけで起動する。</translation>
+    </message>
 </context>
 <context>
     <name>Compass</name>
     <message>
         <source>north</source>
-        <extracomment>A point of the compass where the Sun stands, after &quot;in the&quot; in English</extracomment>
+        <extracomment>A point of the compass where the Sun or the Moon stands, after &quot;in the&quot; in English</extracomment>
         <translation>北</translation>
     </message>
     <message>
@@ -117,6 +121,166 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>Unknown error.</source>
         <translation>不明なエラーです。</translation>
+    </message>
+</context>
+<context>
+    <name>LocationDialog</name>
+    <message>
+        <source>The latitude is empty.</source>
+        <translation>緯度が空です。</translation>
+    </message>
+    <message>
+        <source>The longitude is empty.</source>
+        <translation>経度が空です。</translation>
+    </message>
+    <message>
+        <source>E and W are for the longitude; the latitude takes N or S.</source>
+        <extracomment>N, S, E and W are the letters the fields take, whatever the language</extracomment>
+        <translation>E と W は経度に使います。緯度には N か S を付けます。</translation>
+    </message>
+    <message>
+        <source>N and S are for the latitude; the longitude takes E or W.</source>
+        <translation>N と S は緯度に使います。経度には E か W を付けます。</translation>
+    </message>
+    <message>
+        <source>Give the latitude a sign or N or S, not both.</source>
+        <translation>緯度には符号か N・S のどちらか一方だけを付けてください。</translation>
+    </message>
+    <message>
+        <source>Give the longitude a sign or E or W, not both.</source>
+        <translation>経度には符号か E・W のどちらか一方だけを付けてください。</translation>
+    </message>
+    <message>
+        <source>Only the last of degrees, minutes and seconds may have a decimal point.</source>
+        <translation>小数点を使えるのは度・分・秒のうち最後の値だけです。</translation>
+    </message>
+    <message>
+        <source>The minutes of the latitude must be below 60.</source>
+        <translation>緯度の分は 60 未満にしてください。</translation>
+    </message>
+    <message>
+        <source>The minutes of the longitude must be below 60.</source>
+        <translation>経度の分は 60 未満にしてください。</translation>
+    </message>
+    <message>
+        <source>The seconds of the latitude must be below 60.</source>
+        <translation>緯度の秒は 60 未満にしてください。</translation>
+    </message>
+    <message>
+        <source>The seconds of the longitude must be below 60.</source>
+        <translation>経度の秒は 60 未満にしてください。</translation>
+    </message>
+    <message>
+        <source>The latitude must lie between 90°S and 90°N.</source>
+        <translation>緯度は 90°S から 90°N までの範囲にしてください。</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <extracomment>The title of the dialog that sets the place the Moon is seen from</extracomment>
+        <translation>場所</translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <extracomment>The place&apos;s name, which the tooltips give (Berlin)</extracomment>
+        <translation>場所(&amp;P):</translation>
+    </message>
+    <message>
+        <source>L&amp;atitude:</source>
+        <translation>緯度(&amp;A):</translation>
+    </message>
+    <message>
+        <source>L&amp;ongitude:</source>
+        <translation>経度(&amp;O):</translation>
+    </message>
+    <message>
+        <source>&amp;Use my time zone&apos;s place</source>
+        <extracomment>Button that fills in the principal place of the system&apos;s time zone again</extracomment>
+        <translation>タイムゾーンの場所を使う(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Give the place a name.</source>
+        <translation>場所に名前を付けてください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a latitude: write degrees such as 52.5, -33.87, 33.87 S or 52°30′N.</source>
+        <extracomment>%1 is what was typed; the examples are as the field reads them (a point, N, S)</extracomment>
+        <translation>「%1」は緯度ではありません。52.5、-33.87、33.87 S、52°30′N のように度で書いてください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a longitude: write degrees such as 52.5, -33.87, 33.87 W or 52°30′E.</source>
+        <translation>「%1」は経度ではありません。52.5、-33.87、33.87 W、52°30′E のように度で書いてください。</translation>
+    </message>
+    <message>
+        <source>The longitude must lie between 180°W and 180°E.</source>
+        <translation>経度は 180°W から 180°E までの範囲にしてください。</translation>
+    </message>
+    <message>
+        <source>52.5 or 52°30′N</source>
+        <extracomment>Examples in the empty latitude field: keep the point and the letter N, which the field takes</extracomment>
+        <translation>52.5 または 52°30′N</translation>
+    </message>
+    <message>
+        <source>13.37 or 13°22′E</source>
+        <extracomment>Examples in the empty longitude field: keep the point and the letter E, which the field takes</extracomment>
+        <translation>13.37 または 13°22′E</translation>
+    </message>
+</context>
+<context>
+    <name>MoonTips</name>
+    <message>
+        <source>moonrise %1</source>
+        <extracomment>In a day&apos;s tooltip, %1 the local time; the tip&apos;s first item begins with a capital</extracomment>
+        <translation>月の出 %1</translation>
+    </message>
+    <message>
+        <source>moonset %1</source>
+        <translation>月の入り %1</translation>
+    </message>
+    <message>
+        <source>no moonrise</source>
+        <extracomment>In a day&apos;s tooltip, a day on which the Moon does not rise (or set)</extracomment>
+        <translation>月の出なし</translation>
+    </message>
+    <message>
+        <source>no moonset</source>
+        <translation>月の入りなし</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the items of a day&apos;s tooltip: %1 those before, %2 the next</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A day&apos;s tooltip: %1 its moonrise and moonset, %2 the place they are seen from (Berlin)</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>The Moon from %1 now: %2° up in the %3 (azimuth %4°)</source>
+        <extracomment>The picture&apos;s tooltip: %1 the place, %2 the Moon&apos;s altitude in degrees, %3 a point of the compass (east-southeast), %4 the azimuth in degrees</extracomment>
+        <translation>%1から見た今の月：%3の空、高度 %2°（方位角 %4°）</translation>
+    </message>
+    <message>
+        <source>The Moon from %1 now: below the horizon, %2° down in the %3 (azimuth %4°)</source>
+        <translation>%1から見た今の月：地平線の下、%3の方向に %2° 下（方位角 %4°）</translation>
+    </message>
+    <message>
+        <source>%1, rising at %2</source>
+        <extracomment>After the Moon&apos;s place now (%1): its next rise today, %2 the local time</extracomment>
+        <translation>%1、%2に月の出</translation>
+    </message>
+    <message>
+        <source>%1, setting at %2</source>
+        <translation>%1、%2に月の入り</translation>
+    </message>
+    <message>
+        <source>%1, rising on %2 at %3</source>
+        <extracomment>After the Moon&apos;s place now (%1): its next rise, %2 the weekday, %3 the local time</extracomment>
+        <translation>%1、%2 %3に月の出</translation>
+    </message>
+    <message>
+        <source>%1, setting on %2 at %3</source>
+        <translation>%1、%2 %3に月の入り</translation>
     </message>
 </context>
 <context>
@@ -251,6 +415,11 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
         <source>A blue moon in your time zone, the month&apos;s second Full Moon there (not in UT)</source>
         <translation>お使いのタイムゾーンでのブルームーン、地方時でその月2回目の満月（世界時では違います）</translation>
     </message>
+    <message>
+        <source>The box reads %1 because its days are counted by the Moon at 12:00 UT; in UT this %2 falls on %3.</source>
+        <extracomment>Under a phase box&apos;s tip where its day is not its instant&apos;s UT date: %1 the box&apos;s day, %2 the phase (Full Moon), %3 the long date of the instant in UT</extracomment>
+        <translation>この欄が %1 なのは、日を 12:00 UT の月で数えるためです。UT ではこの%2は%3です。</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -265,6 +434,10 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -604,6 +777,26 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <source>The Moon on the selected day, as seen from %1</source>
         <extracomment>%1 is the place&apos;s name</extracomment>
         <translation>選んだ日の月（%1から見た姿）</translation>
+    </message>
+    <message>
+        <source>Days in UT</source>
+        <extracomment>Check item of the phase boxes&apos; context menu: each box shows its phase&apos;s day in UT</extracomment>
+        <translation>日付を UT で</translation>
+    </message>
+    <message>
+        <source>Days in local time</source>
+        <extracomment>Check item of the phase boxes&apos; context menu: each box shows its phase&apos;s day in the user&apos;s time zone</extracomment>
+        <translation>日付を現地時刻で</translation>
+    </message>
+    <message>
+        <source>Location…</source>
+        <extracomment>Item of the moon picture&apos;s context menu that opens the dialog of the user&apos;s place</extracomment>
+        <translation>場所…</translation>
+    </message>
+    <message>
+        <source>As seen from %1</source>
+        <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as the Moon stands in the sky of the place %1 (Berlin)</extracomment>
+        <translation>%1から見た向き</translation>
     </message>
 </context>
 </TS>

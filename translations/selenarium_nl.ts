@@ -18,12 +18,16 @@ Ook Qt&apos;s eigen opties, zoals -platform en -style, gelden.</translation>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Onverwacht argument ‘%1’.</translation>
     </message>
+    <message>
+        <source>Start with the icon in the panel only, without the window.</source>
+        <translation>Start alleen met het pictogram in het paneel, zonder het venster.</translation>
+    </message>
 </context>
 <context>
     <name>Compass</name>
     <message>
         <source>north</source>
-        <extracomment>A point of the compass where the Sun stands, after &quot;in the&quot; in English</extracomment>
+        <extracomment>A point of the compass where the Sun or the Moon stands, after &quot;in the&quot; in English</extracomment>
         <translation>noorden</translation>
     </message>
     <message>
@@ -117,6 +121,166 @@ Ook Qt&apos;s eigen opties, zoals -platform en -style, gelden.</translation>
     <message>
         <source>Unknown error.</source>
         <translation>Onbekende fout.</translation>
+    </message>
+</context>
+<context>
+    <name>LocationDialog</name>
+    <message>
+        <source>The latitude is empty.</source>
+        <translation>De breedte is leeg.</translation>
+    </message>
+    <message>
+        <source>The longitude is empty.</source>
+        <translation>De lengte is leeg.</translation>
+    </message>
+    <message>
+        <source>E and W are for the longitude; the latitude takes N or S.</source>
+        <extracomment>N, S, E and W are the letters the fields take, whatever the language</extracomment>
+        <translation>E en W horen bij de lengte; de breedte neemt N of S.</translation>
+    </message>
+    <message>
+        <source>N and S are for the latitude; the longitude takes E or W.</source>
+        <translation>N en S horen bij de breedte; de lengte neemt E of W.</translation>
+    </message>
+    <message>
+        <source>Give the latitude a sign or N or S, not both.</source>
+        <translation>Geef de breedte een teken of N of S, niet beide.</translation>
+    </message>
+    <message>
+        <source>Give the longitude a sign or E or W, not both.</source>
+        <translation>Geef de lengte een teken of E of W, niet beide.</translation>
+    </message>
+    <message>
+        <source>Only the last of degrees, minutes and seconds may have a decimal point.</source>
+        <translation>Alleen de laatste van graden, minuten en seconden mag een decimale punt hebben.</translation>
+    </message>
+    <message>
+        <source>The minutes of the latitude must be below 60.</source>
+        <translation>De minuten van de breedte moeten onder 60 liggen.</translation>
+    </message>
+    <message>
+        <source>The minutes of the longitude must be below 60.</source>
+        <translation>De minuten van de lengte moeten onder 60 liggen.</translation>
+    </message>
+    <message>
+        <source>The seconds of the latitude must be below 60.</source>
+        <translation>De seconden van de breedte moeten onder 60 liggen.</translation>
+    </message>
+    <message>
+        <source>The seconds of the longitude must be below 60.</source>
+        <translation>De seconden van de lengte moeten onder 60 liggen.</translation>
+    </message>
+    <message>
+        <source>The latitude must lie between 90°S and 90°N.</source>
+        <translation>De breedte moet tussen 90°S en 90°N liggen.</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <extracomment>The title of the dialog that sets the place the Moon is seen from</extracomment>
+        <translation>Locatie</translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <extracomment>The place&apos;s name, which the tooltips give (Berlin)</extracomment>
+        <translation>&amp;Plaats:</translation>
+    </message>
+    <message>
+        <source>L&amp;atitude:</source>
+        <translation>&amp;Breedte:</translation>
+    </message>
+    <message>
+        <source>L&amp;ongitude:</source>
+        <translation>&amp;Lengte:</translation>
+    </message>
+    <message>
+        <source>&amp;Use my time zone&apos;s place</source>
+        <extracomment>Button that fills in the principal place of the system&apos;s time zone again</extracomment>
+        <translation>Plaats van mijn &amp;tijdzone gebruiken</translation>
+    </message>
+    <message>
+        <source>Give the place a name.</source>
+        <translation>Geef de plaats een naam.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a latitude: write degrees such as 52.5, -33.87, 33.87 S or 52°30′N.</source>
+        <extracomment>%1 is what was typed; the examples are as the field reads them (a point, N, S)</extracomment>
+        <translation>‘%1’ is geen breedte: schrijf graden zoals 52.5, -33.87, 33.87 S of 52°30′N.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a longitude: write degrees such as 52.5, -33.87, 33.87 W or 52°30′E.</source>
+        <translation>‘%1’ is geen lengte: schrijf graden zoals 52.5, -33.87, 33.87 W of 52°30′E.</translation>
+    </message>
+    <message>
+        <source>The longitude must lie between 180°W and 180°E.</source>
+        <translation>De lengte moet tussen 180°W en 180°E liggen.</translation>
+    </message>
+    <message>
+        <source>52.5 or 52°30′N</source>
+        <extracomment>Examples in the empty latitude field: keep the point and the letter N, which the field takes</extracomment>
+        <translation>52.5 of 52°30′N</translation>
+    </message>
+    <message>
+        <source>13.37 or 13°22′E</source>
+        <extracomment>Examples in the empty longitude field: keep the point and the letter E, which the field takes</extracomment>
+        <translation>13.37 of 13°22′E</translation>
+    </message>
+</context>
+<context>
+    <name>MoonTips</name>
+    <message>
+        <source>moonrise %1</source>
+        <extracomment>In a day&apos;s tooltip, %1 the local time; the tip&apos;s first item begins with a capital</extracomment>
+        <translation>maanopkomst %1</translation>
+    </message>
+    <message>
+        <source>moonset %1</source>
+        <translation>maanondergang %1</translation>
+    </message>
+    <message>
+        <source>no moonrise</source>
+        <extracomment>In a day&apos;s tooltip, a day on which the Moon does not rise (or set)</extracomment>
+        <translation>geen maanopkomst</translation>
+    </message>
+    <message>
+        <source>no moonset</source>
+        <translation>geen maanondergang</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the items of a day&apos;s tooltip: %1 those before, %2 the next</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A day&apos;s tooltip: %1 its moonrise and moonset, %2 the place they are seen from (Berlin)</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>The Moon from %1 now: %2° up in the %3 (azimuth %4°)</source>
+        <extracomment>The picture&apos;s tooltip: %1 the place, %2 the Moon&apos;s altitude in degrees, %3 a point of the compass (east-southeast), %4 the azimuth in degrees</extracomment>
+        <translation>De maan vanuit %1 nu: %2° boven de horizon in het %3 (azimut %4°)</translation>
+    </message>
+    <message>
+        <source>The Moon from %1 now: below the horizon, %2° down in the %3 (azimuth %4°)</source>
+        <translation>De maan vanuit %1 nu: onder de horizon, %2° eronder in het %3 (azimut %4°)</translation>
+    </message>
+    <message>
+        <source>%1, rising at %2</source>
+        <extracomment>After the Moon&apos;s place now (%1): its next rise today, %2 the local time</extracomment>
+        <translation>%1, komt om %2 op</translation>
+    </message>
+    <message>
+        <source>%1, setting at %2</source>
+        <translation>%1, gaat om %2 onder</translation>
+    </message>
+    <message>
+        <source>%1, rising on %2 at %3</source>
+        <extracomment>After the Moon&apos;s place now (%1): its next rise, %2 the weekday, %3 the local time</extracomment>
+        <translation>%1, komt %2 om %3 op</translation>
+    </message>
+    <message>
+        <source>%1, setting on %2 at %3</source>
+        <translation>%1, gaat %2 om %3 onder</translation>
     </message>
 </context>
 <context>
@@ -251,6 +415,11 @@ Ook Qt&apos;s eigen opties, zoals -platform en -style, gelden.</translation>
         <source>A blue moon in your time zone, the month&apos;s second Full Moon there (not in UT)</source>
         <translation>Een blauwe maan in uw tijdzone, daar de tweede volle maan van de maand (niet in UT)</translation>
     </message>
+    <message>
+        <source>The box reads %1 because its days are counted by the Moon at 12:00 UT; in UT this %2 falls on %3.</source>
+        <extracomment>Under a phase box&apos;s tip where its day is not its instant&apos;s UT date: %1 the box&apos;s day, %2 the phase (Full Moon), %3 the long date of the instant in UT</extracomment>
+        <translation>Het vak toont %1 omdat zijn dagen naar de maan om 12:00 UT worden geteld; in UT valt %2 op %3.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -265,6 +434,10 @@ Ook Qt&apos;s eigen opties, zoals -platform en -style, gelden.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -604,6 +777,26 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <source>The Moon on the selected day, as seen from %1</source>
         <extracomment>%1 is the place&apos;s name</extracomment>
         <translation>De maan op de gekozen dag, gezien vanuit %1</translation>
+    </message>
+    <message>
+        <source>Days in UT</source>
+        <extracomment>Check item of the phase boxes&apos; context menu: each box shows its phase&apos;s day in UT</extracomment>
+        <translation>Dagen in UT</translation>
+    </message>
+    <message>
+        <source>Days in local time</source>
+        <extracomment>Check item of the phase boxes&apos; context menu: each box shows its phase&apos;s day in the user&apos;s time zone</extracomment>
+        <translation>Dagen in lokale tijd</translation>
+    </message>
+    <message>
+        <source>Location…</source>
+        <extracomment>Item of the moon picture&apos;s context menu that opens the dialog of the user&apos;s place</extracomment>
+        <translation>Locatie…</translation>
+    </message>
+    <message>
+        <source>As seen from %1</source>
+        <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as the Moon stands in the sky of the place %1 (Berlin)</extracomment>
+        <translation>Gezien vanuit %1</translation>
     </message>
 </context>
 </TS>

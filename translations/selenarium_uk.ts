@@ -18,12 +18,16 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Неочікуваний аргумент «%1».</translation>
     </message>
+    <message>
+        <source>Start with the icon in the panel only, without the window.</source>
+        <translation>Запускається лише зі значком на панелі, без вікна.</translation>
+    </message>
 </context>
 <context>
     <name>Compass</name>
     <message>
         <source>north</source>
-        <extracomment>A point of the compass where the Sun stands, after &quot;in the&quot; in English</extracomment>
+        <extracomment>A point of the compass where the Sun or the Moon stands, after &quot;in the&quot; in English</extracomment>
         <translation>північ</translation>
     </message>
     <message>
@@ -117,6 +121,166 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>Unknown error.</source>
         <translation>Невідома помилка.</translation>
+    </message>
+</context>
+<context>
+    <name>LocationDialog</name>
+    <message>
+        <source>The latitude is empty.</source>
+        <translation>Широту не вказано.</translation>
+    </message>
+    <message>
+        <source>The longitude is empty.</source>
+        <translation>Довготу не вказано.</translation>
+    </message>
+    <message>
+        <source>E and W are for the longitude; the latitude takes N or S.</source>
+        <extracomment>N, S, E and W are the letters the fields take, whatever the language</extracomment>
+        <translation>E і W стосуються довготи; для широти потрібні N або S.</translation>
+    </message>
+    <message>
+        <source>N and S are for the latitude; the longitude takes E or W.</source>
+        <translation>N і S стосуються широти; для довготи потрібні E або W.</translation>
+    </message>
+    <message>
+        <source>Give the latitude a sign or N or S, not both.</source>
+        <translation>Вкажіть для широти знак або N/S, але не обидва разом.</translation>
+    </message>
+    <message>
+        <source>Give the longitude a sign or E or W, not both.</source>
+        <translation>Вкажіть для довготи знак або E/W, але не обидва разом.</translation>
+    </message>
+    <message>
+        <source>Only the last of degrees, minutes and seconds may have a decimal point.</source>
+        <translation>Десяткова крапка можлива лише в останньому з чисел: градусах, хвилинах чи секундах.</translation>
+    </message>
+    <message>
+        <source>The minutes of the latitude must be below 60.</source>
+        <translation>Хвилини широти мають бути менші за 60.</translation>
+    </message>
+    <message>
+        <source>The minutes of the longitude must be below 60.</source>
+        <translation>Хвилини довготи мають бути менші за 60.</translation>
+    </message>
+    <message>
+        <source>The seconds of the latitude must be below 60.</source>
+        <translation>Секунди широти мають бути менші за 60.</translation>
+    </message>
+    <message>
+        <source>The seconds of the longitude must be below 60.</source>
+        <translation>Секунди довготи мають бути менші за 60.</translation>
+    </message>
+    <message>
+        <source>The latitude must lie between 90°S and 90°N.</source>
+        <translation>Широта має бути між 90°S і 90°N.</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <extracomment>The title of the dialog that sets the place the Moon is seen from</extracomment>
+        <translation>Місцезнаходження</translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <extracomment>The place&apos;s name, which the tooltips give (Berlin)</extracomment>
+        <translation>&amp;Місце:</translation>
+    </message>
+    <message>
+        <source>L&amp;atitude:</source>
+        <translation>&amp;Широта:</translation>
+    </message>
+    <message>
+        <source>L&amp;ongitude:</source>
+        <translation>&amp;Довгота:</translation>
+    </message>
+    <message>
+        <source>&amp;Use my time zone&apos;s place</source>
+        <extracomment>Button that fills in the principal place of the system&apos;s time zone again</extracomment>
+        <translation>Місце мого &amp;часового поясу</translation>
+    </message>
+    <message>
+        <source>Give the place a name.</source>
+        <translation>Дайте місцю назву.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a latitude: write degrees such as 52.5, -33.87, 33.87 S or 52°30′N.</source>
+        <extracomment>%1 is what was typed; the examples are as the field reads them (a point, N, S)</extracomment>
+        <translation>«%1» — не широта: пишіть градуси, наприклад 52.5, -33.87, 33.87 S або 52°30′N.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a longitude: write degrees such as 52.5, -33.87, 33.87 W or 52°30′E.</source>
+        <translation>«%1» — не довгота: пишіть градуси, наприклад 52.5, -33.87, 33.87 W або 52°30′E.</translation>
+    </message>
+    <message>
+        <source>The longitude must lie between 180°W and 180°E.</source>
+        <translation>Довгота має бути між 180°W і 180°E.</translation>
+    </message>
+    <message>
+        <source>52.5 or 52°30′N</source>
+        <extracomment>Examples in the empty latitude field: keep the point and the letter N, which the field takes</extracomment>
+        <translation>52.5 або 52°30′N</translation>
+    </message>
+    <message>
+        <source>13.37 or 13°22′E</source>
+        <extracomment>Examples in the empty longitude field: keep the point and the letter E, which the field takes</extracomment>
+        <translation>13.37 або 13°22′E</translation>
+    </message>
+</context>
+<context>
+    <name>MoonTips</name>
+    <message>
+        <source>moonrise %1</source>
+        <extracomment>In a day&apos;s tooltip, %1 the local time; the tip&apos;s first item begins with a capital</extracomment>
+        <translation>схід Місяця о %1</translation>
+    </message>
+    <message>
+        <source>moonset %1</source>
+        <translation>захід Місяця о %1</translation>
+    </message>
+    <message>
+        <source>no moonrise</source>
+        <extracomment>In a day&apos;s tooltip, a day on which the Moon does not rise (or set)</extracomment>
+        <translation>без сходу Місяця</translation>
+    </message>
+    <message>
+        <source>no moonset</source>
+        <translation>без заходу Місяця</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the items of a day&apos;s tooltip: %1 those before, %2 the next</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A day&apos;s tooltip: %1 its moonrise and moonset, %2 the place they are seen from (Berlin)</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>The Moon from %1 now: %2° up in the %3 (azimuth %4°)</source>
+        <extracomment>The picture&apos;s tooltip: %1 the place, %2 the Moon&apos;s altitude in degrees, %3 a point of the compass (east-southeast), %4 the azimuth in degrees</extracomment>
+        <translation>Місяць із пункту %1 зараз: %2° над горизонтом, напрямок: %3 (азимут %4°)</translation>
+    </message>
+    <message>
+        <source>The Moon from %1 now: below the horizon, %2° down in the %3 (azimuth %4°)</source>
+        <translation>Місяць із пункту %1 зараз: під горизонтом на %2°, напрямок: %3 (азимут %4°)</translation>
+    </message>
+    <message>
+        <source>%1, rising at %2</source>
+        <extracomment>After the Moon&apos;s place now (%1): its next rise today, %2 the local time</extracomment>
+        <translation>%1, схід о %2</translation>
+    </message>
+    <message>
+        <source>%1, setting at %2</source>
+        <translation>%1, захід о %2</translation>
+    </message>
+    <message>
+        <source>%1, rising on %2 at %3</source>
+        <extracomment>After the Moon&apos;s place now (%1): its next rise, %2 the weekday, %3 the local time</extracomment>
+        <translation>%1, схід: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, setting on %2 at %3</source>
+        <translation>%1, захід: %2, %3</translation>
     </message>
 </context>
 <context>
@@ -251,6 +415,11 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
         <source>A blue moon in your time zone, the month&apos;s second Full Moon there (not in UT)</source>
         <translation>Блакитний місяць у вашому часовому поясі, друга повня місяця за місцевим часом (не за UT)</translation>
     </message>
+    <message>
+        <source>The box reads %1 because its days are counted by the Moon at 12:00 UT; in UT this %2 falls on %3.</source>
+        <extracomment>Under a phase box&apos;s tip where its day is not its instant&apos;s UT date: %1 the box&apos;s day, %2 the phase (Full Moon), %3 the long date of the instant in UT</extracomment>
+        <translation>У полі %1, бо його дні лічать за Місяцем о 12:00 UT; за UT ця фаза (%2) припадає на %3.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -265,6 +434,10 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>OK</source>
         <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
@@ -604,6 +777,26 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <source>The Moon on the selected day, as seen from %1</source>
         <extracomment>%1 is the place&apos;s name</extracomment>
         <translation>Місяць у вибраний день, вигляд із пункту %1</translation>
+    </message>
+    <message>
+        <source>Days in UT</source>
+        <extracomment>Check item of the phase boxes&apos; context menu: each box shows its phase&apos;s day in UT</extracomment>
+        <translation>Дні за UT</translation>
+    </message>
+    <message>
+        <source>Days in local time</source>
+        <extracomment>Check item of the phase boxes&apos; context menu: each box shows its phase&apos;s day in the user&apos;s time zone</extracomment>
+        <translation>Дні за місцевим часом</translation>
+    </message>
+    <message>
+        <source>Location…</source>
+        <extracomment>Item of the moon picture&apos;s context menu that opens the dialog of the user&apos;s place</extracomment>
+        <translation>Місцезнаходження…</translation>
+    </message>
+    <message>
+        <source>As seen from %1</source>
+        <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as the Moon stands in the sky of the place %1 (Berlin)</extracomment>
+        <translation>Вигляд із пункту %1</translation>
     </message>
 </context>
 </TS>

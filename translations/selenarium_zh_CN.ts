@@ -18,12 +18,16 @@ Qt 自身的选项（如 -platform 和 -style）同样适用。</translation>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>意外的参数“%1”。</translation>
     </message>
+    <message>
+        <source>Start with the icon in the panel only, without the window.</source>
+        <translation>启动时只在面板中显示图标，不打开窗口。</translation>
+    </message>
 </context>
 <context>
     <name>Compass</name>
     <message>
         <source>north</source>
-        <extracomment>A point of the compass where the Sun stands, after &quot;in the&quot; in English</extracomment>
+        <extracomment>A point of the compass where the Sun or the Moon stands, after &quot;in the&quot; in English</extracomment>
         <translation>北</translation>
     </message>
     <message>
@@ -117,6 +121,166 @@ Qt 自身的选项（如 -platform 和 -style）同样适用。</translation>
     <message>
         <source>Unknown error.</source>
         <translation>未知错误。</translation>
+    </message>
+</context>
+<context>
+    <name>LocationDialog</name>
+    <message>
+        <source>The latitude is empty.</source>
+        <translation>纬度为空。</translation>
+    </message>
+    <message>
+        <source>The longitude is empty.</source>
+        <translation>经度为空。</translation>
+    </message>
+    <message>
+        <source>E and W are for the longitude; the latitude takes N or S.</source>
+        <extracomment>N, S, E and W are the letters the fields take, whatever the language</extracomment>
+        <translation>E 和 W 用于经度；纬度用 N 或 S。</translation>
+    </message>
+    <message>
+        <source>N and S are for the latitude; the longitude takes E or W.</source>
+        <translation>N 和 S 用于纬度；经度用 E 或 W。</translation>
+    </message>
+    <message>
+        <source>Give the latitude a sign or N or S, not both.</source>
+        <translation>纬度请用正负号或 N、S 之一，不要同时使用。</translation>
+    </message>
+    <message>
+        <source>Give the longitude a sign or E or W, not both.</source>
+        <translation>经度请用正负号或 E、W 之一，不要同时使用。</translation>
+    </message>
+    <message>
+        <source>Only the last of degrees, minutes and seconds may have a decimal point.</source>
+        <translation>度、分、秒中只有最后一项可以带小数点。</translation>
+    </message>
+    <message>
+        <source>The minutes of the latitude must be below 60.</source>
+        <translation>纬度的分必须小于 60。</translation>
+    </message>
+    <message>
+        <source>The minutes of the longitude must be below 60.</source>
+        <translation>经度的分必须小于 60。</translation>
+    </message>
+    <message>
+        <source>The seconds of the latitude must be below 60.</source>
+        <translation>纬度的秒必须小于 60。</translation>
+    </message>
+    <message>
+        <source>The seconds of the longitude must be below 60.</source>
+        <translation>经度的秒必须小于 60。</translation>
+    </message>
+    <message>
+        <source>The latitude must lie between 90°S and 90°N.</source>
+        <translation>纬度必须在 90°S 与 90°N 之间。</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <extracomment>The title of the dialog that sets the place the Moon is seen from</extracomment>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <extracomment>The place&apos;s name, which the tooltips give (Berlin)</extracomment>
+        <translation>地点(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>L&amp;atitude:</source>
+        <translation>纬度(&amp;A)：</translation>
+    </message>
+    <message>
+        <source>L&amp;ongitude:</source>
+        <translation>经度(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>&amp;Use my time zone&apos;s place</source>
+        <extracomment>Button that fills in the principal place of the system&apos;s time zone again</extracomment>
+        <translation>使用我所在时区的地点(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Give the place a name.</source>
+        <translation>请为地点命名。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a latitude: write degrees such as 52.5, -33.87, 33.87 S or 52°30′N.</source>
+        <extracomment>%1 is what was typed; the examples are as the field reads them (a point, N, S)</extracomment>
+        <translation>“%1”不是纬度：请按度书写，如 52.5、-33.87、33.87 S 或 52°30′N。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a longitude: write degrees such as 52.5, -33.87, 33.87 W or 52°30′E.</source>
+        <translation>“%1”不是经度：请按度书写，如 52.5、-33.87、33.87 W 或 52°30′E。</translation>
+    </message>
+    <message>
+        <source>The longitude must lie between 180°W and 180°E.</source>
+        <translation>经度必须在 180°W 与 180°E 之间。</translation>
+    </message>
+    <message>
+        <source>52.5 or 52°30′N</source>
+        <extracomment>Examples in the empty latitude field: keep the point and the letter N, which the field takes</extracomment>
+        <translation>52.5 或 52°30′N</translation>
+    </message>
+    <message>
+        <source>13.37 or 13°22′E</source>
+        <extracomment>Examples in the empty longitude field: keep the point and the letter E, which the field takes</extracomment>
+        <translation>13.37 或 13°22′E</translation>
+    </message>
+</context>
+<context>
+    <name>MoonTips</name>
+    <message>
+        <source>moonrise %1</source>
+        <extracomment>In a day&apos;s tooltip, %1 the local time; the tip&apos;s first item begins with a capital</extracomment>
+        <translation>月出 %1</translation>
+    </message>
+    <message>
+        <source>moonset %1</source>
+        <translation>月落 %1</translation>
+    </message>
+    <message>
+        <source>no moonrise</source>
+        <extracomment>In a day&apos;s tooltip, a day on which the Moon does not rise (or set)</extracomment>
+        <translation>无月出</translation>
+    </message>
+    <message>
+        <source>no moonset</source>
+        <translation>无月落</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the items of a day&apos;s tooltip: %1 those before, %2 the next</extracomment>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A day&apos;s tooltip: %1 its moonrise and moonset, %2 the place they are seen from (Berlin)</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>The Moon from %1 now: %2° up in the %3 (azimuth %4°)</source>
+        <extracomment>The picture&apos;s tooltip: %1 the place, %2 the Moon&apos;s altitude in degrees, %3 a point of the compass (east-southeast), %4 the azimuth in degrees</extracomment>
+        <translation>现在从%1看月亮：位于%3方向，高度 %2°（方位角 %4°）</translation>
+    </message>
+    <message>
+        <source>The Moon from %1 now: below the horizon, %2° down in the %3 (azimuth %4°)</source>
+        <translation>现在从%1看月亮：位于地平线下 %2°，%3方向（方位角 %4°）</translation>
+    </message>
+    <message>
+        <source>%1, rising at %2</source>
+        <extracomment>After the Moon&apos;s place now (%1): its next rise today, %2 the local time</extracomment>
+        <translation>%1，月出：%2</translation>
+    </message>
+    <message>
+        <source>%1, setting at %2</source>
+        <translation>%1，月落：%2</translation>
+    </message>
+    <message>
+        <source>%1, rising on %2 at %3</source>
+        <extracomment>After the Moon&apos;s place now (%1): its next rise, %2 the weekday, %3 the local time</extracomment>
+        <translation>%1，月出：%2 %3</translation>
+    </message>
+    <message>
+        <source>%1, setting on %2 at %3</source>
+        <translation>%1，月落：%2 %3</translation>
     </message>
 </context>
 <context>
@@ -251,6 +415,11 @@ Qt 自身的选项（如 -platform 和 -style）同样适用。</translation>
         <source>A blue moon in your time zone, the month&apos;s second Full Moon there (not in UT)</source>
         <translation>您所在时区的蓝月亮，按当地时间为本月第二次满月（按世界时不是）</translation>
     </message>
+    <message>
+        <source>The box reads %1 because its days are counted by the Moon at 12:00 UT; in UT this %2 falls on %3.</source>
+        <extracomment>Under a phase box&apos;s tip where its day is not its instant&apos;s UT date: %1 the box&apos;s day, %2 the phase (Full Moon), %3 the long date of the instant in UT</extracomment>
+        <translation>此框显示 %1，因为其日期按世界时 12:00 的月亮计算；按世界时，这次%2在%3。</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -265,6 +434,10 @@ Qt 自身的选项（如 -platform 和 -style）同样适用。</translation>
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -604,6 +777,26 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <source>The Moon on the selected day, as seen from %1</source>
         <extracomment>%1 is the place&apos;s name</extracomment>
         <translation>所选日期的月亮，从%1看</translation>
+    </message>
+    <message>
+        <source>Days in UT</source>
+        <extracomment>Check item of the phase boxes&apos; context menu: each box shows its phase&apos;s day in UT</extracomment>
+        <translation>按世界时显示日期</translation>
+    </message>
+    <message>
+        <source>Days in local time</source>
+        <extracomment>Check item of the phase boxes&apos; context menu: each box shows its phase&apos;s day in the user&apos;s time zone</extracomment>
+        <translation>按当地时间显示日期</translation>
+    </message>
+    <message>
+        <source>Location…</source>
+        <extracomment>Item of the moon picture&apos;s context menu that opens the dialog of the user&apos;s place</extracomment>
+        <translation>位置…</translation>
+    </message>
+    <message>
+        <source>As seen from %1</source>
+        <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as the Moon stands in the sky of the place %1 (Berlin)</extracomment>
+        <translation>从%1看到的样子</translation>
     </message>
 </context>
 </TS>

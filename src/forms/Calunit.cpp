@@ -193,8 +193,11 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
         phaseBox(ephemeris::LastQuarter, model_.Lastquarteredit, layout::Lastquarteredit);
     // The boxes' days in UT or in local time, from their context menu.
     auto* days = new QActionGroup(this);
-    daysInUTAction = new QAction(QStringLiteral("Days in UT"), days);
-    daysInLocalTimeAction = new QAction(QStringLiteral("Days in local time"), days);
+    //: Check item of the phase boxes' context menu: each box shows its phase's day in UT
+    daysInUTAction = new QAction(tr("Days in UT"), days);
+    //: Check item of the phase boxes' context menu: each box shows its phase's day in the
+    //: user's time zone
+    daysInLocalTimeAction = new QAction(tr("Days in local time"), days);
     for (QAction* a : {daysInUTAction, daysInLocalTimeAction})
         a->setCheckable(true);
     daysInUTAction->setChecked(true);
@@ -277,7 +280,8 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
             platform::settings().setValue(platform::keys::seenFromPlace, false);
         }
     });
-    locationAction = new QAction(QStringLiteral("Location\u2026"), Image29);
+    //: Item of the moon picture's context menu that opens the dialog of the user's place
+    locationAction = new QAction(tr("Location\u2026"), Image29);
     Image29->addAction(locationAction);
     connect(locationAction, &QAction::triggered, this, [this] {
         LocationDialog dialog(skyPlace(), defaultSkyPlace(), this);
@@ -431,8 +435,9 @@ void TForm1::setSkyPlace(std::optional<SkyPlace> place)
 void TForm1::nameViewFromPlace()
 {
     const auto& place = skyPlace();
-    seenFromPlaceAction->setText(place ? QStringLiteral("As seen from %1").arg(place->name)
-                                       : QString());
+    //: Check item of the moon picture's context menu: the picture turned as the Moon stands
+    //: in the sky of the place %1 (Berlin)
+    seenFromPlaceAction->setText(place ? tr("As seen from %1").arg(place->name) : QString());
     seenFromPlaceAction->setVisible(place.has_value());
 }
 

@@ -2,6 +2,7 @@
 
 #include "places/coordinates.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -24,27 +25,103 @@ QStringList fieldTexts(const SkyPlace& place)
 
 }  // namespace
 
+// A \u escape before a hexadecimal digit ends its literal: lupdate would read
+// the digit into the escape, and the texts would not be found.
+QString angleProblemText(const places::ParsedAngle& parsed, bool latitude, const QString& typed)
+{
+    using places::AngleProblem;
+    const auto text = [](const char* source) {
+        return QCoreApplication::translate("LocationDialog", source);
+    };
+    switch (parsed.problem) {
+    case AngleProblem::None:
+        return {};
+    case AngleProblem::Empty:
+        return latitude ? text(QT_TRANSLATE_NOOP("LocationDialog", "The latitude is empty."))
+                        : text(QT_TRANSLATE_NOOP("LocationDialog", "The longitude is empty."));
+    case AngleProblem::OtherAxis:
+        //: N, S, E and W are the letters the fields take, whatever the language
+        return latitude ? text(QT_TRANSLATE_NOOP(
+                              "LocationDialog",
+                              "E and W are for the longitude; the latitude takes N or S."))
+                        : text(QT_TRANSLATE_NOOP(
+                              "LocationDialog",
+                              "N and S are for the latitude; the longitude takes E or W."));
+    case AngleProblem::NotAnAngle:
+        //: %1 is what was typed; the examples are as the field reads them (a point, N, S)
+        return (latitude ? text(QT_TRANSLATE_NOOP("LocationDialog",
+                                                  "\"%1\" is not a latitude: write degrees such "
+                                                  "as 52.5, -33.87, 33.87 S or 52\u00b0"
+                                                  "30\u2032N."))
+                         : text(QT_TRANSLATE_NOOP("LocationDialog",
+                                                  "\"%1\" is not a longitude: write degrees such "
+                                                  "as 52.5, -33.87, 33.87 W or 52\u00b0"
+                                                  "30\u2032"
+                                                  "E.")))
+            .arg(typed);
+    case AngleProblem::SignAndLetter:
+        return latitude ? text(QT_TRANSLATE_NOOP("LocationDialog",
+                                                 "Give the latitude a sign or N or S, not both."))
+                        : text(QT_TRANSLATE_NOOP("LocationDialog",
+                                                 "Give the longitude a sign or E or W, not both."));
+    case AngleProblem::DecimalNotLast:
+        return text(QT_TRANSLATE_NOOP(
+            "LocationDialog",
+            "Only the last of degrees, minutes and seconds may have a decimal point."));
+    case AngleProblem::Minutes:
+        return latitude ? text(QT_TRANSLATE_NOOP("LocationDialog",
+                                                 "The minutes of the latitude must be below 60."))
+                        : text(QT_TRANSLATE_NOOP("LocationDialog",
+                                                 "The minutes of the longitude must be below 60."));
+    case AngleProblem::Seconds:
+        return latitude ? text(QT_TRANSLATE_NOOP("LocationDialog",
+                                                 "The seconds of the latitude must be below 60."))
+                        : text(QT_TRANSLATE_NOOP("LocationDialog",
+                                                 "The seconds of the longitude must be below 60."));
+    case AngleProblem::OutOfRange:
+        return latitude ? text(QT_TRANSLATE_NOOP("LocationDialog",
+                                                 "The latitude must lie between 90\u00b0S and "
+                                                 "90\u00b0N."))
+                        : text(QT_TRANSLATE_NOOP("LocationDialog",
+                                                 "The longitude must lie between 180\u00b0W and "
+                                                 "180\u00b0"
+                                                 "E."));
+    }
+    return QString::fromStdString(parsed.error);
+}
+
 LocationDialog::LocationDialog(const std::optional<SkyPlace>& current,
                                std::optional<SkyPlace> zonePlace, QWidget* parent)
     : QDialog(parent), zonePlace_(std::move(zonePlace))
 {
-    setWindowTitle(QStringLiteral("Location"));
+    //: The title of the dialog that sets the place the Moon is seen from
+    setWindowTitle(tr("Location"));
     auto* form = new QFormLayout;
     nameEdit = new QLineEdit(this);
     latitudeEdit = new QLineEdit(this);
     longitudeEdit = new QLineEdit(this);
-    latitudeEdit->setPlaceholderText(QStringLiteral("52.5 or 52\u00b030\u2032N"));
-    longitudeEdit->setPlaceholderText(QStringLiteral("13.37 or 13\u00b022\u2032E"));
-    form->addRow(QStringLiteral("&Place:"), nameEdit);
-    form->addRow(QStringLiteral("L&atitude:"), latitudeEdit);
-    form->addRow(QStringLiteral("L&ongitude:"), longitudeEdit);
+    //: Examples in the empty latitude field: keep the point and the letter N, which the field takes
+    latitudeEdit->setPlaceholderText(tr("52.5 or 52\u00b0"
+                                        "30\u2032N"));
+    //: Examples in the empty longitude field: keep the point and the letter E, which the field takes
+    longitudeEdit->setPlaceholderText(tr("13.37 or 13\u00b0"
+                                         "22\u2032"
+                                         "E"));
+    //: The place's name, which the tooltips give (Berlin)
+    form->addRow(tr("&Place:"), nameEdit);
+    form->addRow(tr("L&atitude:"), latitudeEdit);
+    form->addRow(tr("L&ongitude:"), longitudeEdit);
     message = new QLabel(this);
     message->setWordWrap(true);
+    // Room at the sides for letters whose ink reaches past their advance
+    // (Arabic's tails, some of Devanagari's signs), at a wrapped line's end.
+    message->setContentsMargins(4, 0, 4, 0);
     message->setStyleSheet(QStringLiteral("color: #b00000"));
     message->hide();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    QPushButton* zone = buttons->addButton(QStringLiteral("&Use my time zone's place"),
-                                           QDialogButtonBox::ResetRole);
+    //: Button that fills in the principal place of the system's time zone again
+    QPushButton* zone =
+        buttons->addButton(tr("&Use my time zone's place"), QDialogButtonBox::ResetRole);
     zone->setEnabled(zonePlace_.has_value());
     connect(zone, &QPushButton::clicked, this, [this] {
         fill(zonePlace_);
@@ -84,13 +161,13 @@ bool LocationDialog::check()
     };
     const QString name = nameEdit->text().trimmed();
     if (name.isEmpty())
-        return show(QStringLiteral("Give the place a name."), nameEdit);
+        return show(tr("Give the place a name."), nameEdit);
     const auto latitude = places::parseLatitude(latitudeEdit->text().toStdString());
     if (!latitude.degrees)
-        return show(QString::fromStdString(latitude.error), latitudeEdit);
+        return show(angleProblemText(latitude, true, latitudeEdit->text()), latitudeEdit);
     const auto longitude = places::parseLongitude(longitudeEdit->text().toStdString());
     if (!longitude.degrees)
-        return show(QString::fromStdString(longitude.error), longitudeEdit);
+        return show(angleProblemText(longitude, false, longitudeEdit->text()), longitudeEdit);
     latitudeDegrees_ = *latitude.degrees;
     longitudeDegrees_ = *longitude.degrees;
     // Left as the button filled it in, the place follows the time zone.

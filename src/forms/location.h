@@ -4,10 +4,15 @@
 #pragma once
 
 #include "moontips.h"
+#include "places/coordinates.h"
 
 #include <QDialog>
 
 #include <optional>
+
+// Why `typed` is no latitude (or longitude), in the user's language; in
+// English the parser's own sentence.
+QString angleProblemText(const places::ParsedAngle& parsed, bool latitude, const QString& typed);
 
 class QLabel;
 class QLineEdit;

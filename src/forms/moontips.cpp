@@ -44,6 +44,8 @@ QString minuteFormat(const QLocale& locale)
     return platform::withoutTimeZone(locale.timeFormat(QLocale::ShortFormat)).remove(seconds);
 }
 
+QString tip(const char* text) { return QCoreApplication::translate("MoonTips", text); }
+
 }  // namespace
 
 std::optional<SkyPlace> zoneSkyPlace(const QByteArray& zoneId)
@@ -89,29 +91,40 @@ QString dayMoonText(int day, int month, int year, const SkyPlace& place, const Q
                                             floorDiv(localSecond, secondsPerDay) * minutesPerDay);
         const bool isRise = e.kind == ephemeris::MoonEventKind::Rise;
         (isRise ? rise : set) = true;
-        parts << QStringLiteral("%1 %2").arg(
-            isRise ? QStringLiteral("moonrise") : QStringLiteral("moonset"),
-            locale.toString(QTime(inDay / 60, inDay % 60), format));
+        const QString time = locale.toString(QTime(inDay / 60, inDay % 60), format);
+        //: In a day's tooltip, %1 the local time; the tip's first item begins with a capital
+        parts << (isRise ? tip(QT_TRANSLATE_NOOP("MoonTips", "moonrise %1"))
+                         : tip(QT_TRANSLATE_NOOP("MoonTips", "moonset %1")))
+                     .arg(time);
     }
+    //: In a day's tooltip, a day on which the Moon does not rise (or set)
     if (!rise)
-        parts << QStringLiteral("no moonrise");
+        parts << tip(QT_TRANSLATE_NOOP("MoonTips", "no moonrise"));
     if (!set)
-        parts << QStringLiteral("no moonset");
-    QString text = parts.join(QStringLiteral(", "));
+        parts << tip(QT_TRANSLATE_NOOP("MoonTips", "no moonset"));
+    QString text = parts.first();
+    for (qsizetype k = 1; k < parts.size(); ++k)
+        //: Joins the items of a day's tooltip: %1 those before, %2 the next
+        text = tip(QT_TRANSLATE_NOOP("MoonTips", "%1, %2")).arg(text, parts[k]);
     text[0] = text[0].toUpper();
-    return text + QStringLiteral(" \u2014 ") + place.name;
+    //: A day's tooltip: %1 its moonrise and moonset, %2 the place they are seen from (Berlin)
+    return tip(QT_TRANSLATE_NOOP("MoonTips", "%1 \u2014 %2")).arg(text, place.name);
 }
 
 QString compassPoint(double azimuthDegrees)
 {
+    //: A point of the compass where the Sun or the Moon stands, after "in the" in English
     static const char* const points[] = {
-        "north", "north-northeast", "northeast", "east-northeast",
-        "east",  "east-southeast",  "southeast", "south-southeast",
-        "south", "south-southwest", "southwest", "west-southwest",
-        "west",  "west-northwest",  "northwest", "north-northwest",
-    };
+        QT_TRANSLATE_NOOP("Compass", "north"),     QT_TRANSLATE_NOOP("Compass", "north-northeast"),
+        QT_TRANSLATE_NOOP("Compass", "northeast"), QT_TRANSLATE_NOOP("Compass", "east-northeast"),
+        QT_TRANSLATE_NOOP("Compass", "east"),      QT_TRANSLATE_NOOP("Compass", "east-southeast"),
+        QT_TRANSLATE_NOOP("Compass", "southeast"), QT_TRANSLATE_NOOP("Compass", "south-southeast"),
+        QT_TRANSLATE_NOOP("Compass", "south"),     QT_TRANSLATE_NOOP("Compass", "south-southwest"),
+        QT_TRANSLATE_NOOP("Compass", "southwest"), QT_TRANSLATE_NOOP("Compass", "west-southwest"),
+        QT_TRANSLATE_NOOP("Compass", "west"),      QT_TRANSLATE_NOOP("Compass", "west-northwest"),
+        QT_TRANSLATE_NOOP("Compass", "northwest"), QT_TRANSLATE_NOOP("Compass", "north-northwest")};
     const int index = static_cast<int>(std::floor(azimuthDegrees / 22.5 + 0.5));
-    return QString::fromLatin1(points[((index % 16) + 16) % 16]);
+    return QCoreApplication::translate("Compass", points[((index % 16) + 16) % 16]);
 }
 
 QString moonNowText(long double jdUT, const SkyPlace& place, const QLocale& locale,
@@ -125,17 +138,17 @@ QString moonNowText(long double jdUT, const SkyPlace& place, const QLocale& loca
         static_cast<double>(ephemeris::degreesFromRadians(now.horizontal.altitude));
     const double azimuth =
         static_cast<double>(ephemeris::degreesFromRadians(now.horizontal.azimuth));
-    const QString degree = QString(QChar(0x00B0));
-    QString text = QStringLiteral("The Moon from %1 now: ").arg(place.name);
-    const QString where =
-        QStringLiteral("%1 (azimuth %2%3)")
-            .arg(compassPoint(azimuth), locale.toString(std::lround(azimuth) % 360), degree);
-    if (up)
-        text += QStringLiteral("%1%2 up in the %3")
-                    .arg(locale.toString(std::lround(altitude)), degree, where);
-    else
-        text += QStringLiteral("below the horizon, %1%2 down in the %3")
-                    .arg(locale.toString(std::lround(-altitude)), degree, where);
+    const QString degrees = locale.toString(std::lround(up ? altitude : -altitude));
+    const QString bearing = locale.toString(std::lround(azimuth) % 360);
+    //: The picture's tooltip: %1 the place, %2 the Moon's altitude in degrees, %3 a point
+    //: of the compass (east-southeast), %4 the azimuth in degrees
+    QString text =
+        (up ? tip(QT_TRANSLATE_NOOP(
+                  "MoonTips", "The Moon from %1 now: %2\u00b0 up in the %3 (azimuth %4\u00b0)"))
+            //: The same, the Moon below the horizon: %2 degrees below it
+            : tip(QT_TRANSLATE_NOOP("MoonTips", "The Moon from %1 now: below the horizon, "
+                                                "%2\u00b0 down in the %3 (azimuth %4\u00b0)")))
+            .arg(place.name, degrees, compassPoint(azimuth), bearing);
     for (const ephemeris::MoonEvent& e : ephemeris::moonEvents(place.place, jdUT, jdUT + 2.0L)) {
         if (e.kind == ephemeris::MoonEventKind::Transit)
             continue;
@@ -148,14 +161,21 @@ QString moonNowText(long double jdUT, const SkyPlace& place, const QLocale& loca
         const QDateTime today = QDateTime::fromMSecsSinceEpoch(
             (nowMinute - unixEpochDay * minutesPerDay) * 60000, zone);
         const QString time = locale.toString(local.time(), minuteFormat(locale));
-        const QString when =
-            local.date() == today.date()
-                ? QStringLiteral("at %1").arg(time)
-                : QStringLiteral("on %1 at %2").arg(locale.dayName(local.date().dayOfWeek()), time);
-        text += QStringLiteral(", %1 %2").arg(e.kind == ephemeris::MoonEventKind::Rise
-                                                  ? QStringLiteral("rising")
-                                                  : QStringLiteral("setting"),
-                                              when);
+        const bool rises = e.kind == ephemeris::MoonEventKind::Rise;
+        if (local.date() == today.date())
+            //: After the Moon's place now (%1): its next rise today, %2 the local time
+            text = (rises ? tip(QT_TRANSLATE_NOOP("MoonTips", "%1, rising at %2"))
+                          //: After the Moon's place now (%1): its next set today, %2 the local time
+                          : tip(QT_TRANSLATE_NOOP("MoonTips", "%1, setting at %2")))
+                       .arg(text, time);
+        else
+            //: After the Moon's place now (%1): its next rise, %2 the weekday, %3 the local time
+            text =
+                (rises
+                     ? tip(QT_TRANSLATE_NOOP("MoonTips", "%1, rising on %2 at %3"))
+                     //: After the Moon's place now (%1): its next set, %2 the weekday, %3 the time
+                     : tip(QT_TRANSLATE_NOOP("MoonTips", "%1, setting on %2 at %3")))
+                    .arg(text, locale.dayName(local.date().dayOfWeek()), time);
         break;
     }
     return text;

@@ -96,22 +96,6 @@ QString zoneTimeOf(long double jdUT, const QLocale& locale, const QTimeZone& zon
 
 QString tip(const char* text) { return QCoreApplication::translate("PhaseTips", text); }
 
-//: A point of the compass where the Sun stands, after "in the" in English
-QString compassPoint(long double azimuth)
-{
-    static const char* const points[] = {
-        QT_TRANSLATE_NOOP("Compass", "north"),     QT_TRANSLATE_NOOP("Compass", "north-northeast"),
-        QT_TRANSLATE_NOOP("Compass", "northeast"), QT_TRANSLATE_NOOP("Compass", "east-northeast"),
-        QT_TRANSLATE_NOOP("Compass", "east"),      QT_TRANSLATE_NOOP("Compass", "east-southeast"),
-        QT_TRANSLATE_NOOP("Compass", "southeast"), QT_TRANSLATE_NOOP("Compass", "south-southeast"),
-        QT_TRANSLATE_NOOP("Compass", "south"),     QT_TRANSLATE_NOOP("Compass", "south-southwest"),
-        QT_TRANSLATE_NOOP("Compass", "southwest"), QT_TRANSLATE_NOOP("Compass", "west-southwest"),
-        QT_TRANSLATE_NOOP("Compass", "west"),      QT_TRANSLATE_NOOP("Compass", "west-northwest"),
-        QT_TRANSLATE_NOOP("Compass", "northwest"), QT_TRANSLATE_NOOP("Compass", "north-northwest")};
-    const int k = static_cast<int>(std::floor(azimuth / 22.5L + 0.5L)) % 16;
-    return QCoreApplication::translate("Compass", points[k < 0 ? k + 16 : k]);
-}
-
 // The eclipses' names, in the user's language.
 QString eclipseName(ephemeris::EclipseKind kind)
 {
@@ -187,7 +171,7 @@ QString eclipseNote(const ephemeris::Eclipse& e, const QLocale& locale, const QT
                      zoneTimeOf(seen.c4, locale, zone), zoneTimeOf(seen.greatest, locale, zone),
                      locale.toString(static_cast<int>(std::lround(seen.obscuration * 100))),
                      locale.toString(static_cast<int>(std::lround(seen.sunAltitude))),
-                     compassPoint(seen.sunAzimuth));
+                     compassPoint(static_cast<double>(seen.sunAzimuth)));
     if (!std::isnan(seen.sunrise))
         text += u'\n' +
                 tip(QT_TRANSLATE_NOOP("PhaseTips", "The Sun rises at %1, after the eclipse begins"))
@@ -362,8 +346,11 @@ QString phaseTipText(ephemeris::PhaseKind kind, int year, int month, const QStri
                                         ? QCalendar::System::Julian
                                         : QCalendar::System::Gregorian);
             const QDate date(d.year, d.month, d.day, reading);
-            lines << QStringLiteral("The box reads %1 because its days are counted by the Moon at "
-                                    "12:00 UT; in UT this %2 falls on %3.")
+            //: Under a phase box's tip where its day is not its instant's UT date: %1 the
+            //: box's day, %2 the phase (Full Moon), %3 the long date of the instant in UT
+            lines << tip(QT_TRANSLATE_NOOP("PhaseTips",
+                                           "The box reads %1 because its days are counted by the "
+                                           "Moon at 12:00 UT; in UT this %2 falls on %3."))
                          .arg(boxText, name,
                               locale.toString(date, locale.dateFormat(QLocale::LongFormat),
                                               reading));

@@ -127,7 +127,8 @@ CommandLine readCommandLine(int argc, char** argv)
     // The program's own options go here, each with its field in CommandLine.
     const QCommandLineOption tray(
         QStringLiteral("tray"),
-        QStringLiteral("Start with the icon in the panel only, without the window."));
+        QCoreApplication::translate("CommandLine",
+                                    "Start with the icon in the panel only, without the window."));
     parser.addOption(tray);
     for (const char* name : qtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), {}, QStringLiteral("value"));

@@ -21,8 +21,10 @@ constexpr const char* ownPrefix = ":/i18n";
 //: "RTL" for a language written right to left, "LTR" otherwise
 [[maybe_unused]] const char* const direction =
     QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
-// The standard button of Qt's message boxes, for a language Qt's files lack.
+// The standard buttons of Qt's message boxes and dialogs, for a language
+// Qt's files lack.
 [[maybe_unused]] const char* const okButton = QT_TRANSLATE_NOOP("QPlatformTheme", "OK");
+[[maybe_unused]] const char* const cancelButton = QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel");
 
 // Judged by the first language the user reads, which on Windows is the
 // display language and may differ from the regional formats that

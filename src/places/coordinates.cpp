@@ -55,7 +55,10 @@ std::optional<Number> number(std::string_view& s)
     return Number{std::strtod(text.c_str(), nullptr), point};
 }
 
-ParsedAngle fail(std::string message) { return {std::nullopt, std::move(message)}; }
+ParsedAngle fail(AngleProblem problem, std::string message)
+{
+    return {std::nullopt, std::move(message), problem};
+}
 
 ParsedAngle parse(std::string_view text, bool latitude)
 {
@@ -70,7 +73,7 @@ ParsedAngle parse(std::string_view text, bool latitude)
     while (!s.empty() && s.back() == ' ')
         s.remove_suffix(1);
     if (s.empty())
-        return fail("The " + what + " is empty.");
+        return fail(AngleProblem::Empty, "The " + what + " is empty.");
 
     int sign = 0;     // from + or -
     char letter = 0;  // the hemisphere
@@ -94,9 +97,10 @@ ParsedAngle parse(std::string_view text, bool latitude)
         }
     } else if (const int r = readLetter(s.front()); r != 0) {
         if (r < 0)
-            return fail(std::string(1, latitude ? 'E' : 'N') + " and " + (latitude ? "W" : "S") +
-                        " are for the " + (latitude ? "longitude" : "latitude") + "; the " + what +
-                        " takes " + letters + ".");
+            return fail(AngleProblem::OtherAxis, std::string(1, latitude ? 'E' : 'N') + " and " +
+                                                     (latitude ? "W" : "S") + " are for the " +
+                                                     (latitude ? "longitude" : "latitude") +
+                                                     "; the " + what + " takes " + letters + ".");
         s.remove_prefix(1);
     }
     skipSpaces(s);
@@ -120,9 +124,10 @@ ParsedAngle parse(std::string_view text, bool latitude)
     if (!s.empty() && letter == 0) {
         if (const int r = readLetter(s.front()); r != 0) {
             if (r < 0)
-                return fail(std::string(latitude ? "E and W" : "N and S") + " are for the " +
-                            (latitude ? "longitude" : "latitude") + "; the " + what + " takes " +
-                            letters + ".");
+                return fail(AngleProblem::OtherAxis,
+                            std::string(latitude ? "E and W" : "N and S") + " are for the " +
+                                (latitude ? "longitude" : "latitude") + "; the " + what +
+                                " takes " + letters + ".");
             s.remove_prefix(1);
             skipSpaces(s);
         }
@@ -138,17 +143,19 @@ ParsedAngle parse(std::string_view text, bool latitude)
         message.append(" or 52\u00b030\u2032");
         message += plus;
         message += '.';
-        return fail(message);
+        return fail(AngleProblem::NotAnAngle, message);
     }
     if (sign != 0 && letter != 0)
-        return fail("Give the " + what + " a sign or " + letters + ", not both.");
+        return fail(AngleProblem::SignAndLetter,
+                    "Give the " + what + " a sign or " + letters + ", not both.");
     for (std::size_t i = 0; i + 1 < parts.size(); ++i)
         if (parts[i].decimal)
-            return fail("Only the last of degrees, minutes and seconds may have a decimal point.");
+            return fail(AngleProblem::DecimalNotLast,
+                        "Only the last of degrees, minutes and seconds may have a decimal point.");
     if (parts.size() > 1 && parts[1].value >= 60)
-        return fail("The minutes of the " + what + " must be below 60.");
+        return fail(AngleProblem::Minutes, "The minutes of the " + what + " must be below 60.");
     if (parts.size() > 2 && parts[2].value >= 60)
-        return fail("The seconds of the " + what + " must be below 60.");
+        return fail(AngleProblem::Seconds, "The seconds of the " + what + " must be below 60.");
     double value = parts[0].value;
     if (parts.size() > 1)
         value += parts[1].value / 60;
@@ -157,9 +164,10 @@ ParsedAngle parse(std::string_view text, bool latitude)
     if (sign < 0 || letter == minus)
         value = -value;
     if (std::fabs(value) > limit)
-        return fail("The " + what + " must lie between " + std::to_string(static_cast<int>(limit)) +
-                    "\u00b0" + minus + " and " + std::to_string(static_cast<int>(limit)) +
-                    "\u00b0" + plus + ".");
+        return fail(AngleProblem::OutOfRange,
+                    "The " + what + " must lie between " + std::to_string(static_cast<int>(limit)) +
+                        "\u00b0" + minus + " and " + std::to_string(static_cast<int>(limit)) +
+                        "\u00b0" + plus + ".");
     return {value, {}};
 }
 

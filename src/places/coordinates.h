@@ -11,9 +11,23 @@
 
 namespace places {
 
+// What is wrong with a text, for a window that words it in its own language.
+enum class AngleProblem {
+    None,
+    Empty,
+    OtherAxis,       // a letter of the other coordinate (E for a latitude)
+    NotAnAngle,      // no number, or something left over
+    SignAndLetter,   // both a sign and a hemisphere letter
+    DecimalNotLast,  // a decimal point before the last component
+    Minutes,         // 60 or more
+    Seconds,         // 60 or more
+    OutOfRange,      // beyond 90 or 180 degrees
+};
+
 struct ParsedAngle {
     std::optional<double> degrees;  // north and east positive
     std::string error;              // when degrees is empty: one plain sentence
+    AngleProblem problem = AngleProblem::None;
 };
 
 ParsedAngle parseLatitude(std::string_view text);

@@ -3,13 +3,22 @@
 // scale, and the system's palette, light or dark.
 #include "Calunit.h"
 #include "Unit1.h"
+#include "location.h"
+#include "moontips.h"
 #include "support/reported_errors.h"
 #include "support/window_fixture.h"
 #include "translations.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QScreen>
+#include <QToolTip>
 #include <QHash>
 #include <QStyle>
 #include <QTest>
@@ -26,6 +35,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -726,6 +737,92 @@ bool everyGlyphDrawn(const QString& text, const QFont& font)
     return true;
 }
 
+// The system's zone for the length of a scope (Qt reads TZ when asked).
+class ZoneFor {
+public:
+    explicit ZoneFor(const char* zone)
+    {
+        if (const char* tz = std::getenv("TZ"))
+            saved_ = tz;
+        qputenv("TZ", zone);
+    }
+    ~ZoneFor()
+    {
+        if (saved_)
+            qputenv("TZ", saved_->c_str());
+        else
+            qunsetenv("TZ");
+    }
+    ZoneFor(const ZoneFor&) = delete;
+    ZoneFor& operator=(const ZoneFor&) = delete;
+
+private:
+    std::optional<std::string> saved_;
+};
+
+// Whether a wrapped label's text, drawn as the label draws it but with room
+// to either side, has ink beyond the label's sides, where the label cuts it
+// (the tails of some letters reach past their advance).
+bool inkBeyondTheSides(const QLabel* label)
+{
+    const int pad = 40;
+    const qreal dpr = label->devicePixelRatioF();
+    QImage image(qCeil((label->width() + 2 * pad) * dpr), qCeil(label->height() * dpr),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setFont(label->font());
+        painter.setLayoutDirection(label->layoutDirection());
+        painter.setPen(Qt::black);
+        const Qt::LayoutDirection textDirection =
+            label->text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        painter.drawText(label->contentsRect().translated(pad, 0),
+                         int(QStyle::visualAlignment(textDirection, label->alignment())) |
+                             Qt::TextWordWrap,
+                         label->text());
+    }
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((x < pad * dpr - 0.5 || x >= (pad + label->width()) * dpr - 0.5) &&
+                qAlpha(image.pixel(x, y)) > 0)
+                return true;
+    return false;
+}
+
+// Qt's tooltip, while one is shown.
+QWidget* shownToolTip()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// The context menu a widget's actions make, as Qt builds it; each item whole,
+// the menu within the screen, every glyph drawn.
+void checkMenu(QWidget* owner, const QString& shot)
+{
+    QMenu menu;
+    for (QAction* a : owner->actions())
+        if (a->isVisible())
+            menu.addAction(a);
+    menu.popup(owner->mapToGlobal(QPoint(0, 0)));
+    QApplication::processEvents();
+    EXPECT_EQ(menu.layoutDirection(), QApplication::layoutDirection());
+    EXPECT_LE(menu.width(), menu.screen()->availableGeometry().width());
+    for (QAction* a : menu.actions()) {
+        const QString text = QString(a->text()).remove(u'&');
+        EXPECT_GE(menu.actionGeometry(a).width(),
+                  QFontMetricsF(menu.font()).horizontalAdvance(text))
+            << text.toStdString();
+        EXPECT_TRUE(everyGlyphDrawn(text, menu.font())) << text.toStdString();
+    }
+    saveShot(menu.grab(), shot);
+    menu.close();
+}
+
 // Every text of every language within its control at the design sizes, each
 // glyph from a face that has it, nothing said about fonts; the About box's
 // memo all in sight.
@@ -822,6 +919,126 @@ TEST_F(Scaled, TranslatedTextsFit)
             EXPECT_EQ(okText.remove(u'&'),
                       QCoreApplication::translate("QPlatformTheme", "OK").remove(u'&'));
             EXPECT_EQ(errorDirection, QApplication::layoutDirection());
+
+            // From a place with rises, sets and an eclipse: the tips, the
+            // menus and the Location dialog.
+            const ZoneFor berlin("Europe/Berlin");
+            make(at(2026, 3, 2, 19, 0), language.toLatin1().constData());
+            activate();
+            const QString dpr = QString::number(form->devicePixelRatio());
+            checkMenu(form->Fulledit, QStringLiteral("days-menu-%1-%2.png").arg(language, dpr));
+            checkMenu(form->Image29, QStringLiteral("picture-menu-%1-%2.png").arg(language, dpr));
+#ifndef Q_OS_WIN  // Windows takes its zone from the system, not TZ: no place, no tips
+            // The tooltips run in the language's direction, whole on the screen.
+            const QRect cell = form->Calendar1->dayRect(3);
+            const struct {
+                QWidget* widget;
+                QPoint at;
+                QString text;
+                const char* shot;
+            } tips[] = {
+                {form->Calendar1, cell.center(), form->Calendar1->tipText(3), "day-tip"},
+                {form->Image29, QPoint(10, 10), form->pictureTip(), "picture-tip"},
+            };
+            for (const auto& tip : tips) {
+                ASSERT_FALSE(tip.text.isEmpty()) << tip.shot;
+                QHelpEvent help(QEvent::ToolTip, tip.at, tip.widget->mapToGlobal(tip.at));
+                QApplication::sendEvent(tip.widget, &help);
+                QWidget* shown = shownToolTip();
+                ASSERT_TRUE(shown) << tip.shot;
+                EXPECT_EQ(QToolTip::text(), tip.text);
+                EXPECT_EQ(shown->layoutDirection(), QApplication::layoutDirection()) << tip.shot;
+                EXPECT_EQ(tip.text.isRightToLeft(),
+                          QApplication::layoutDirection() == Qt::RightToLeft)
+                    << tip.text.toStdString();
+                // Wider than the screen, Qt wraps a tip: then its lines, else its one.
+                const auto* label = qobject_cast<QLabel*>(shown);
+                ASSERT_TRUE(label);
+                EXPECT_LE(label->width(), label->screen()->geometry().width());
+                if (label->wordWrap())
+                    EXPECT_GE(label->height(), label->heightForWidth(label->width())) << tip.shot;
+                else
+                    EXPECT_GE(label->width(), label->sizeHint().width()) << tip.shot;
+                for (const QString& line : tip.text.split(u'\n'))
+                    EXPECT_TRUE(everyGlyphDrawn(line, label->font())) << line.toStdString();
+                saveShot(
+                    shown->grab(),
+                    QStringLiteral("%1-%2-%3.png").arg(QLatin1String(tip.shot), language, dpr));
+                QToolTip::hideText();
+            }
+#endif
+            // The Location dialog, each of its messages shown in turn: all of
+            // it within the dialog, the dialog within the screen.
+            {
+                LocationDialog dialog(form->skyPlace(), zoneSkyPlace("Europe/Berlin"), form);
+                dialog.show();
+                QApplication::processEvents();
+                EXPECT_EQ(dialog.layoutDirection(), QApplication::layoutDirection());
+                const auto whole = [&dialog] {
+                    QApplication::processEvents();
+                    EXPECT_LE(dialog.width(), dialog.screen()->availableGeometry().width());
+                    const QRect inside = dialog.rect();
+                    for (const QLabel* l : dialog.findChildren<QLabel*>()) {
+                        if (!l->isVisible())
+                            continue;
+                        const QString text = QString(l->text()).remove(u'&');
+                        EXPECT_TRUE(inside.contains(l->geometry())) << text.toStdString();
+                        // A wrapped text's lines stay short of its edges.
+                        if (l->wordWrap()) {
+                            EXPECT_GE(l->height(), l->heightForWidth(l->width()))
+                                << text.toStdString();
+                            EXPECT_FALSE(inkBeyondTheSides(l)) << text.toStdString();
+                        } else {
+                            EXPECT_GE(l->width(), l->sizeHint().width()) << text.toStdString();
+                        }
+                        EXPECT_TRUE(everyGlyphDrawn(text, l->font())) << text.toStdString();
+                        // A sentence read in the language's direction, whatever
+                        // was typed into it.
+                        EXPECT_EQ(text.isRightToLeft(),
+                                  QApplication::layoutDirection() == Qt::RightToLeft)
+                            << text.toStdString();
+                    }
+                    for (const QPushButton* b : dialog.findChildren<QPushButton*>()) {
+                        const QString text = QString(b->text()).remove(u'&');
+                        EXPECT_GE(b->width(), b->sizeHint().width()) << text.toStdString();
+                        EXPECT_TRUE(everyGlyphDrawn(text, b->font())) << text.toStdString();
+                    }
+                    for (const QLineEdit* e : {dialog.latitudeEdit, dialog.longitudeEdit}) {
+                        EXPECT_LE(QFontMetricsF(e->font()).horizontalAdvance(e->placeholderText()),
+                                  e->width() - 8)
+                            << e->placeholderText().toStdString();
+                        EXPECT_TRUE(everyGlyphDrawn(e->placeholderText(), e->font()));
+                    }
+                };
+                whole();
+                saveShot(dialog.grab(), QStringLiteral("location-%1-%2.png").arg(language, dpr));
+                dialog.latitudeEdit->clear();
+                dialog.longitudeEdit->clear();
+                saveShot(dialog.grab(),
+                         QStringLiteral("location-empty-%1-%2.png").arg(language, dpr));
+                dialog.nameEdit->clear();
+                EXPECT_FALSE(dialog.check());
+                whole();
+                dialog.nameEdit->setText(QStringLiteral("Hobart"));
+                for (const char* typed :
+                     {"", "52.5 E", "Berlin 52", "-33 S", "52.5 30", "52 60", "52 30 60", "95"}) {
+                    dialog.latitudeEdit->setText(QString::fromUtf8(typed));
+                    EXPECT_FALSE(dialog.check()) << typed;
+                    whole();
+                }
+                dialog.latitudeEdit->setText(QStringLiteral("42 53 S"));
+                for (const char* typed :
+                     {"", "13 N", "Sydney 151", "Hobart 147", "-151 W", "200"}) {
+                    dialog.longitudeEdit->setText(QString::fromUtf8(typed));
+                    EXPECT_FALSE(dialog.check()) << typed;
+                    whole();
+                }
+                dialog.longitudeEdit->setText(QStringLiteral("Hobart 147"));
+                dialog.check();
+                QApplication::processEvents();
+                saveShot(dialog.grab(),
+                         QStringLiteral("location-message-%1-%2.png").arg(language, dpr));
+            }
         }
         qInstallMessageHandler(previous);
         EXPECT_EQ(translationFontWarnings.join(u'\n').toStdString(), "");

@@ -14,6 +14,10 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 PLACEHOLDER = re.compile(r"%(?:\d+|n|L\d+)")
+RIGHT_TO_LEFT = ("ar", "fa", "he", "ur")
+# Not already inside an isolate (U+2066 ... U+2069).
+BARE_LEFT_TO_RIGHT = re.compile(
+    r"(?<![\d.\u2066])(?:\d+(?:\.\d+)?(?:°[\d.]*′?[\d.]*″?)? ?[NSEW]\b|-\d)")
 
 
 def messages(path):
@@ -25,6 +29,8 @@ def messages(path):
 
 def problems(path):
     found = []
+    language = ET.parse(path).getroot().get("language", "")
+    right_to_left = language.split("_")[0] in RIGHT_TO_LEFT
     for context, message in messages(path):
         source = message.findtext("source") or ""
         translation = message.find("translation")
@@ -41,6 +47,9 @@ def problems(path):
             # A placeholder may move, never go or come; "%%1" keeps its %1.
             if sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(text)):
                 found.append(f"{where}: placeholders differ in {text!r}")
+            if right_to_left and context != "CommandLine":
+                for bare in BARE_LEFT_TO_RIGHT.findall(text):
+                    found.append(f"{where}: {bare!r} is not isolated in {text!r}")
             if source.count("\n") and context == "CommandLine" and "\n" not in text:
                 found.append(f"{where}: its lines are joined in {text!r}")
     return found

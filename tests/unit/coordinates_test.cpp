@@ -44,33 +44,38 @@ TEST(Coordinates, TheFormsPeopleType)
 
 TEST(Coordinates, BadTextsSayWhatIsWrong)
 {
+    using P = places::AngleProblem;
     struct Case {
         const char* text;
         bool latitude;
         const char* says;
+        P problem;  // what the window words in the user's language
     };
     const Case cases[] = {
-        {"", true, "is empty"},
-        {"   ", false, "is empty"},
-        {"Berlin", true, "is not a latitude"},
-        {"52.5.1", true, "Only the last"},
-        {"52.5 N 13", true, "is not a latitude"},
-        {"91", true, "between 90\u00b0S and 90\u00b0N"},
-        {"-90.5", true, "between 90\u00b0S and 90\u00b0N"},
-        {"180.1 E", false, "between 180\u00b0W and 180\u00b0E"},
-        {"52.5 E", true, "E and W are for the longitude"},
-        {"13 N", false, "N and S are for the latitude"},
-        {"-33 S", true, "a sign or N or S, not both"},
-        {"52 60 N", true, "minutes of the latitude must be below 60"},
-        {"52 30 60 N", true, "seconds of the latitude must be below 60"},
-        {"52.5 30 N", true, "Only the last"},
-        {"1e2", false, "is not a longitude"},
+        {"", true, "is empty", P::Empty},
+        {"   ", false, "is empty", P::Empty},
+        {"Berlin", true, "is not a latitude", P::NotAnAngle},
+        {"52.5.1", true, "Only the last", P::DecimalNotLast},
+        {"52.5 N 13", true, "is not a latitude", P::NotAnAngle},
+        {"91", true, "between 90\u00b0S and 90\u00b0N", P::OutOfRange},
+        {"-90.5", true, "between 90\u00b0S and 90\u00b0N", P::OutOfRange},
+        {"180.1 E", false, "between 180\u00b0W and 180\u00b0E", P::OutOfRange},
+        {"52.5 E", true, "E and W are for the longitude", P::OtherAxis},
+        {"E 52.5", true, "E and W are for the longitude", P::OtherAxis},
+        {"13 N", false, "N and S are for the latitude", P::OtherAxis},
+        {"-33 S", true, "a sign or N or S, not both", P::SignAndLetter},
+        {"52 60 N", true, "minutes of the latitude must be below 60", P::Minutes},
+        {"52 30 60 N", true, "seconds of the latitude must be below 60", P::Seconds},
+        {"52.5 30 N", true, "Only the last", P::DecimalNotLast},
+        {"1e2", false, "is not a longitude", P::NotAnAngle},
     };
     for (const Case& c : cases) {
         const auto r = c.latitude ? parseLatitude(c.text) : parseLongitude(c.text);
         EXPECT_FALSE(r.degrees) << c.text;
         EXPECT_NE(r.error.find(c.says), std::string::npos) << c.text << ": " << r.error;
+        EXPECT_EQ(r.problem, c.problem) << c.text;
     }
+    EXPECT_EQ(parseLatitude("52.5").problem, P::None);
 }
 
 TEST(Coordinates, TextsReadBack)

@@ -3,25 +3,97 @@
 // that language from its parts.
 #include "Calunit.h"
 #include "Unit1.h"
+#include "controls/edit.h"
 #include "location.h"
+#include "moontips.h"
 #include "support/window_fixture.h"
 #include "translations.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
 using testsupport::at;
+
+// The system's zone for the length of a scope (Qt reads TZ when asked).
+class ZoneFor {
+public:
+    explicit ZoneFor(const char* zone)
+    {
+        if (const char* tz = std::getenv("TZ"))
+            saved_ = tz;
+        qputenv("TZ", zone);
+    }
+    ~ZoneFor()
+    {
+        if (saved_)
+            qputenv("TZ", saved_->c_str());
+        else
+            qunsetenv("TZ");
+    }
+    ZoneFor(const ZoneFor&) = delete;
+    ZoneFor& operator=(const ZoneFor&) = delete;
+
+private:
+    std::optional<std::string> saved_;
+};
+
+// The Location dialog's texts: its title, the captions of its fields, their
+// examples and its buttons.
+struct DialogTexts {
+    QString title, place, latitude, longitude, latitudeExample, longitudeExample, zone, cancel;
+};
+
+DialogTexts dialogTexts(const LocationDialog& dialog)
+{
+    const auto caption = [&dialog](const QWidget* field) {
+        for (const QLabel* l : dialog.findChildren<QLabel*>())
+            if (l->buddy() == field)
+                return l->text();
+        return QString();
+    };
+    DialogTexts t{dialog.windowTitle(),
+                  caption(dialog.nameEdit),
+                  caption(dialog.latitudeEdit),
+                  caption(dialog.longitudeEdit),
+                  dialog.latitudeEdit->placeholderText(),
+                  dialog.longitudeEdit->placeholderText(),
+                  {},
+                  {}};
+    const auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    for (const QAbstractButton* b : buttons->buttons()) {
+        if (buttons->buttonRole(const_cast<QAbstractButton*>(b)) == QDialogButtonBox::ResetRole)
+            t.zone = b->text();
+    }
+    t.cancel = buttons->button(QDialogButtonBox::Cancel)->text();
+    return t;
+}
+
+// Typed texts that are no latitude or longitude, one of each problem.
+const struct BadAngle {
+    const char* typed;
+    bool latitude;
+} badAngles[] = {
+    {"", true},           {" ", false},         {"52.5 E", true},  {"13 N", false},
+    {"Berlin", true},     {"1e2", false},       {"-33 S", true},   {"-151 W", false},
+    {"52.5 30 N", true},  {"13.5 20 E", false}, {"52 60 N", true}, {"13 61 E", false},
+    {"52 30 60 N", true}, {"13 0 75 E", false}, {"91", true},      {"-180.5", false},
+};
 
 const char* const memo = "This calendar will show years from 0001 to 9999, although the \n"
                          "dates will be notional prior to the introduction of the Gregorian \n"
@@ -127,6 +199,78 @@ protected:
         EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
         EXPECT_EQ(standardButtons({QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::Close}),
                   (std::vector<std::string>{"OK", "Cancel", "Close"}));
+
+        // The boxes' menu and the picture's, the Location dialog and its messages.
+        EXPECT_EQ(form->daysInUTAction->text().toStdString(), "Days in UT");
+        EXPECT_EQ(form->daysInLocalTimeAction->text().toStdString(), "Days in local time");
+        EXPECT_EQ(form->locationAction->text(), QString::fromUtf8("Location\u2026"));
+        const SkyPlace hobart{
+            QStringLiteral("Hobart"),
+            {ephemeris::radiansFromDegrees(-42.88L), ephemeris::radiansFromDegrees(147.33L), 0}};
+        {
+            LocationDialog dialog(hobart, std::nullopt, form);
+            const DialogTexts shown = dialogTexts(dialog);
+            const DialogTexts designed{QStringLiteral("Location"),
+                                       QStringLiteral("&Place:"),
+                                       QStringLiteral("L&atitude:"),
+                                       QStringLiteral("L&ongitude:"),
+                                       QString::fromUtf8("52.5 or 52\u00b030\u2032N"),
+                                       QString::fromUtf8("13.37 or 13\u00b022\u2032E"),
+                                       QStringLiteral("&Use my time zone's place"),
+                                       QStringLiteral("&Cancel")};
+            for (const auto& [text, english] :
+                 {std::pair{shown.title, designed.title}, std::pair{shown.place, designed.place},
+                  std::pair{shown.latitude, designed.latitude},
+                  std::pair{shown.longitude, designed.longitude},
+                  std::pair{shown.latitudeExample, designed.latitudeExample},
+                  std::pair{shown.longitudeExample, designed.longitudeExample},
+                  std::pair{shown.zone, designed.zone}})
+                EXPECT_EQ(text.toStdString(), english.toStdString());
+            EXPECT_EQ(QString(shown.cancel).remove(u'&').toStdString(), "Cancel");
+            dialog.nameEdit->clear();
+            EXPECT_FALSE(dialog.check());
+            EXPECT_EQ(dialog.message->text().toStdString(), "Give the place a name.");
+            // Each of the parser's sentences, word for word as it wrote them.
+            for (const BadAngle& bad : badAngles) {
+                const auto parsed = bad.latitude ? places::parseLatitude(bad.typed)
+                                                 : places::parseLongitude(bad.typed);
+                ASSERT_FALSE(parsed.degrees) << bad.typed;
+                EXPECT_EQ(angleProblemText(parsed, bad.latitude, QString::fromUtf8(bad.typed))
+                              .toStdString(),
+                          parsed.error)
+                    << bad.typed;
+            }
+            dialog.nameEdit->setText(QStringLiteral("Hobart"));
+            dialog.latitudeEdit->setText(QStringLiteral("95 S"));
+            EXPECT_FALSE(dialog.check());
+            EXPECT_EQ(dialog.message->text().toStdString(),
+                      "The latitude must lie between 90\u00b0S and 90\u00b0N.");
+        }
+#ifndef Q_OS_WIN  // Windows takes its zone from the system, not TZ
+        // A day's rises and sets, an eclipse's day, the picture's tip, the
+        // view from the place.
+        const ZoneFor berlin("Europe/Berlin");
+        make(at(2026, 3, 2, 19, 0), formats);
+        activate();
+        ASSERT_TRUE(form->skyPlace());
+        EXPECT_EQ(form->seenFromPlaceAction->text().toStdString(), "As seen from Berlin");
+        const bool us = QLatin1String(formats) == QLatin1String("en_US");
+        EXPECT_EQ(form->Calendar1->tipText(3).toStdString(),
+                  us ? "Moonset 6:48 AM, moonrise 6:02 PM \u2014 Berlin\n"
+                       "Total lunar eclipse, greatest 12:34 PM CET\n"
+                       "Not visible from Berlin (the Moon is below the horizon)"
+                     : "Moonset 06:48, moonrise 18:02 \u2014 Berlin\n"
+                       "Total lunar eclipse, greatest 12:34 CET\n"
+                       "Not visible from Berlin (the Moon is below the horizon)");
+        EXPECT_EQ(form->Calendar1->tipText(10).toStdString(),
+                  us ? "Moonrise 1:42 AM, moonset 8:29 AM \u2014 Berlin"
+                     : "Moonrise 01:42, moonset 08:29 \u2014 Berlin");
+        EXPECT_EQ(form->pictureTip().toStdString(),
+                  us ? "The Moon from Berlin now: 19\u00b0 up in the east (azimuth 98\u00b0), "
+                       "setting on Tuesday at 6:48 AM"
+                     : "The Moon from Berlin now: 19\u00b0 up in the east (azimuth 98\u00b0), "
+                       "setting on Tuesday at 06:48");
+#endif
     }
 };
 
@@ -192,6 +336,113 @@ TEST_F(Language, TheLogicsEnglishWordedInTheLanguage)
     const QString eclipse = static_cast<controls::DetailedEdit*>(form->Fulledit)->detail();
     EXPECT_TRUE(eclipse.contains(QStringLiteral("\nTotale Mondfinsternis, Maximum ")))
         << eclipse.toStdString();
+#ifndef Q_OS_WIN  // Windows takes its zone from the system, not TZ
+    // The rises and sets from the zone's place, the Moon now, the box whose
+    // day is not its instant's UT date (June 2026's Full Moon, 29 June 23:57 UT).
+    const ZoneFor berlin("Europe/Berlin");
+    make(at(2026, 3, 2, 19, 0), "de_DE");
+    activate();
+    EXPECT_EQ(form->dayTip(10).toStdString(),
+              "Mondaufgang 01:42, Monduntergang 08:29 \u2014 Berlin");
+    EXPECT_EQ(form->dayTip(3).toStdString(),
+              "Monduntergang 06:48, Mondaufgang 18:02 \u2014 Berlin");
+    EXPECT_EQ(form->pictureTip().toStdString(),
+              "Der Mond von Berlin aus jetzt: 19\u00b0 hoch im Osten (Azimut 98\u00b0), "
+              "Untergang am Dienstag um 06:48");
+    EXPECT_EQ(form->daysInLocalTimeAction->text().toStdString(), "Tage in Ortszeit");
+    EXPECT_EQ(form->seenFromPlaceAction->text().toStdString(), "Von Berlin aus gesehen");
+    make(at(2026, 6, 10), "de_DE");
+    activate();
+    ASSERT_EQ(form->Fulledit->text(), QStringLiteral("30"));
+    const QString box = static_cast<controls::DetailedEdit*>(form->Fulledit)->detail();
+    EXPECT_TRUE(box.contains(QStringLiteral(
+        "\nDas Feld zeigt 30, weil seine Tage nach dem Mond um 12:00 UT gezählt werden; in UT "
+        "fällt Vollmond auf Montag, 29. Juni 2026.")))
+        << box.toStdString();
+#endif
+    LocationDialog dialog(std::nullopt, std::nullopt, form);
+    EXPECT_EQ(dialogTexts(dialog).latitude.toStdString(), "&Breite:");
+    dialog.nameEdit->setText(QStringLiteral("Hobart"));
+    dialog.latitudeEdit->setText(QStringLiteral("95 S"));
+    EXPECT_FALSE(dialog.check());
+    EXPECT_EQ(dialog.message->text().toStdString(),
+              "Die Breite muss zwischen 90\u00b0S und 90\u00b0N liegen.");
+}
+
+// Every language words the menus, the dialog, its messages and the tips
+// itself: none of them is left as the English it was written in.
+TEST_F(Language, NoEnglishLeftInTheMenusTheDialogAndTheTips)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows takes its zone from the system, not TZ";
+#endif
+    const ZoneFor berlin("Europe/Berlin");
+    const char* const englishWords[] = {"oonrise",       "oonset",  "The Moon",      "azimuth",
+                                        "rising",        "setting", "lunar eclipse", "Not visible",
+                                        "The box reads", "counted"};
+    for (const QString& language : i18n::shippedLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        const i18n::Translations translations{QLocale(language)};
+        ASSERT_FALSE(translations.language().isEmpty());
+        make(at(2026, 3, 2, 19, 0), language.toLatin1().constData());
+        activate();
+        const struct {
+            QString shown;
+            const char* english;
+        } items[] = {
+            {form->daysInUTAction->text(), "Days in UT"},
+            {form->daysInLocalTimeAction->text(), "Days in local time"},
+            {form->locationAction->text(), "Location\u2026"},
+            {form->seenFromPlaceAction->text(), "As seen from Berlin"},
+        };
+        for (const auto& item : items)
+            EXPECT_NE(item.shown.toStdString(), item.english);
+        // Rises and sets, the total lunar eclipse of 3 March 2026, the Moon
+        // now; June 2026's Full box, whose day is not its instant's UT date.
+        QStringList tips{form->Calendar1->tipText(10), form->Calendar1->tipText(3),
+                         form->pictureTip()};
+        make(at(2026, 6, 10), language.toLatin1().constData());
+        activate();
+        tips << static_cast<controls::DetailedEdit*>(form->Fulledit)->detail();
+        for (const QString& tip : tips) {
+            EXPECT_FALSE(tip.isEmpty());
+            for (const char* word : englishWords)
+                EXPECT_FALSE(tip.contains(QLatin1String(word)))
+                    << word << " in " << tip.toStdString();
+        }
+        LocationDialog dialog(std::nullopt, zoneSkyPlace("Europe/Berlin"), form);
+        const DialogTexts t = dialogTexts(dialog);
+        for (const auto& [shown, english] :
+             {std::pair{t.title, "Location"}, std::pair{t.place, "&Place:"},
+              // (the latitude's and longitude's captions may be the English words)
+              std::pair{t.latitudeExample, "52.5 or 52\u00b030\u2032N"},
+              std::pair{t.longitudeExample, "13.37 or 13\u00b022\u2032E"},
+              std::pair{t.zone, "&Use my time zone's place"}, std::pair{t.cancel, "&Cancel"}})
+            EXPECT_NE(QString(shown).remove(u'&').toStdString(),
+                      QString::fromUtf8(english).remove(u'&').toStdString());
+        // Each key of the dialog reaches one control.
+        QStringList keys;
+        for (const QString& text : {t.place, t.latitude, t.longitude, t.zone, t.cancel}) {
+            const qsizetype amp = text.indexOf(u'&');
+            if (amp >= 0 && amp + 1 < text.size())
+                keys << text.mid(amp + 1, 1).toLower();
+        }
+        EXPECT_GE(keys.size(), 4) << keys.join(u' ').toStdString();
+        EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), keys.size())
+            << keys.join(u' ').toStdString();
+        for (const BadAngle& bad : badAngles) {
+            const auto parsed =
+                bad.latitude ? places::parseLatitude(bad.typed) : places::parseLongitude(bad.typed);
+            const QString worded =
+                angleProblemText(parsed, bad.latitude, QString::fromUtf8(bad.typed));
+            EXPECT_FALSE(worded.isEmpty()) << bad.typed;
+            EXPECT_NE(worded.toStdString(), parsed.error) << bad.typed;
+            // What was typed is quoted back as it was.
+            if (parsed.problem == places::AngleProblem::NotAnAngle) {
+                EXPECT_TRUE(worded.contains(QString::fromUtf8(bad.typed))) << bad.typed;
+            }
+        }
+    }
 }
 
 // The standard buttons in every language the program speaks: Cancel and

@@ -1,5 +1,6 @@
 #include "places/coordinates.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -39,20 +40,34 @@ struct Number {
     bool decimal = false;
 };
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A comma between two digits is a decimal mark, as most of the program's
+// languages write one ("52,5"); anywhere else it separates, like a space.
+// from_chars, not strtod, whose decimal mark is the locale's once Qt has set
+// it: in German strtod stopped at the point of "52.5" and gave 52.
 std::optional<Number> number(std::string_view& s)
 {
-    std::size_t i = 0;
+    std::string text;
     bool digits = false, point = false;
-    while (i < s.size() && ((s[i] >= '0' && s[i] <= '9') || (s[i] == '.' && !point))) {
-        digits |= s[i] != '.';
-        point |= s[i] == '.';
-        ++i;
+    for (std::size_t i = 0; i < s.size() && text.size() <= 20; ++i) {
+        const char c = s[i];
+        if (isDigit(c)) {
+            digits = true;
+        } else if (!point && (c == '.' || (c == ',' && i > 0 && isDigit(s[i - 1]) &&
+                                           i + 1 < s.size() && isDigit(s[i + 1])))) {
+            point = true;
+        } else {
+            break;
+        }
+        text += c == ',' ? '.' : c;
     }
-    if (!digits || i > 20)
+    if (!digits || text.size() > 20)
         return std::nullopt;
-    const std::string text(s.substr(0, i));
-    s.remove_prefix(i);
-    return Number{std::strtod(text.c_str(), nullptr), point};
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    s.remove_prefix(text.size());
+    return Number{value, point};
 }
 
 ParsedAngle fail(AngleProblem problem, std::string message)

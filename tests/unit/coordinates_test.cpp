@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
+#include <string>
+
 namespace {
 
 using places::parseLatitude;
@@ -34,6 +38,12 @@ TEST(Coordinates, TheFormsPeopleType)
         {"90", true, 90},
         {"-180", false, -180},
         {"0", true, 0},
+        // A decimal comma, as most of the program's languages write it;
+        // elsewhere a comma separates as a space does.
+        {"52,5", true, 52.5},
+        {"33,87 S", true, -33.87},
+        {"W 77,0656", false, -77.0656},
+        {"52, 30 N", true, 52.5},
     };
     for (const Case& c : cases) {
         const auto r = c.latitude ? parseLatitude(c.text) : parseLongitude(c.text);
@@ -68,6 +78,8 @@ TEST(Coordinates, BadTextsSayWhatIsWrong)
         {"52 30 60 N", true, "seconds of the latitude must be below 60", P::Seconds},
         {"52.5 30 N", true, "Only the last", P::DecimalNotLast},
         {"1e2", false, "is not a longitude", P::NotAnAngle},
+        {"52,5,1", true, "Only the last", P::DecimalNotLast},
+        {"52.5,1", true, "Only the last", P::DecimalNotLast},
     };
     for (const Case& c : cases) {
         const auto r = c.latitude ? parseLatitude(c.text) : parseLongitude(c.text);
@@ -76,6 +88,27 @@ TEST(Coordinates, BadTextsSayWhatIsWrong)
         EXPECT_EQ(r.problem, c.problem) << c.text;
     }
     EXPECT_EQ(parseLatitude("52.5").problem, P::None);
+}
+
+// The user's locale, which Qt makes the C library's, may write decimals with a
+// comma: the texts read the same. The locale is made from glibc's data.
+TEST(Coordinates, TheLocalesDecimalMarkChangesNothing)
+{
+    const std::string dir = testing::TempDir() + "selenarium-locale";
+    const std::string make = "localedef -i de_DE -f UTF-8 " + dir + "/de_DE.UTF-8 2>/dev/null";
+    ASSERT_EQ(std::system(("mkdir -p " + dir + " && " + make).c_str()), 0)
+        << "no German locale data (Debian's locales package)";
+    setenv("LOCPATH", dir.c_str(), 1);
+    const char* const before = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = before ? before : "C";
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr);
+    ASSERT_EQ(std::localeconv()->decimal_point[0], ',');
+    const auto point = parseLatitude("52.5"), comma = parseLongitude("13,37 E");
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    unsetenv("LOCPATH");
+    ASSERT_TRUE(point.degrees && comma.degrees);
+    EXPECT_EQ(*point.degrees, 52.5);
+    EXPECT_EQ(*comma.degrees, 13.37);
 }
 
 TEST(Coordinates, TextsReadBack)

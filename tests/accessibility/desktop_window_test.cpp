@@ -7,6 +7,7 @@
 #include "moontips.h"
 #include "support/reported_errors.h"
 #include "support/window_fixture.h"
+#include "support/zone_for.h"
 #include "translations.h"
 
 #include <QAccessible>
@@ -46,6 +47,8 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 QT_END_NAMESPACE
 
 namespace {
+
+using testsupport::ZoneFor;
 
 using testsupport::at;
 
@@ -736,29 +739,6 @@ bool everyGlyphDrawn(const QString& text, const QFont& font)
                 return false;
     return true;
 }
-
-// The system's zone for the length of a scope (Qt reads TZ when asked).
-class ZoneFor {
-public:
-    explicit ZoneFor(const char* zone)
-    {
-        if (const char* tz = std::getenv("TZ"))
-            saved_ = tz;
-        qputenv("TZ", zone);
-    }
-    ~ZoneFor()
-    {
-        if (saved_)
-            qputenv("TZ", saved_->c_str());
-        else
-            qunsetenv("TZ");
-    }
-    ZoneFor(const ZoneFor&) = delete;
-    ZoneFor& operator=(const ZoneFor&) = delete;
-
-private:
-    std::optional<std::string> saved_;
-};
 
 // Whether a wrapped label's text, drawn as the label draws it but with room
 // to either side, has ink beyond the label's sides, where the label cuts it

@@ -7,6 +7,7 @@
 #include "location.h"
 #include "moontips.h"
 #include "support/window_fixture.h"
+#include "support/zone_for.h"
 #include "translations.h"
 
 #include <QAction>
@@ -28,30 +29,9 @@
 
 namespace {
 
+using testsupport::ZoneFor;
+
 using testsupport::at;
-
-// The system's zone for the length of a scope (Qt reads TZ when asked).
-class ZoneFor {
-public:
-    explicit ZoneFor(const char* zone)
-    {
-        if (const char* tz = std::getenv("TZ"))
-            saved_ = tz;
-        qputenv("TZ", zone);
-    }
-    ~ZoneFor()
-    {
-        if (saved_)
-            qputenv("TZ", saved_->c_str());
-        else
-            qunsetenv("TZ");
-    }
-    ZoneFor(const ZoneFor&) = delete;
-    ZoneFor& operator=(const ZoneFor&) = delete;
-
-private:
-    std::optional<std::string> saved_;
-};
 
 // The Location dialog's texts: its title, the captions of its fields, their
 // examples and its buttons.

@@ -11,6 +11,7 @@
 #include "places/coordinates.h"
 #include "platform/settings.h"
 #include "support/window_fixture.h"
+#include "support/zone_for.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -77,7 +78,6 @@ TEST(MoonTips, TheDaysRisesAndSetsInLocalTime)
               QString::fromUtf8("Moonrise 12:26 AM, moonset 12:56 PM \u2014 Berlin"));
 }
 
-// The system's zone for the length of a test (Qt reads TZ when asked).
 // The Moon now: its place agrees with PyEphem's (at 18:00 UT altitude 48.20,
 // azimuth 117.20; at 06:00 UT altitude -10.61, azimuth 329.55; 21 December
 // 2026) and the next rise or set is the day's.
@@ -137,25 +137,18 @@ TEST(MoonTips, TheViewFromThePlaceTurnsThePicture)
     }
 }
 
+// Every day tip in Berlin's time, for the length of a test.
 class DayTips : public testsupport::WindowFixture {
 protected:
-    void SetUp() override
-    {
-        if (const char* tz = std::getenv("TZ"))
-            saved_ = tz;
-        qputenv("TZ", "Europe/Berlin");
-    }
+    void SetUp() override { zone_.emplace("Europe/Berlin"); }
     void TearDown() override
     {
         WindowFixture::TearDown();
-        if (saved_)
-            qputenv("TZ", saved_->c_str());
-        else
-            qunsetenv("TZ");
+        zone_.reset();
     }
 
 private:
-    std::optional<std::string> saved_;
+    std::optional<testsupport::ZoneFor> zone_;
 };
 
 // Hovering a day shows its tip; a screen reader gets it as the description

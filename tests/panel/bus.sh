@@ -4,7 +4,7 @@
 #   bus.sh sni PROGRAM ALMANAC PANEL_ICONS | bus.sh notify PROGRAM
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb dbus-run-session faketime convert compare; do
+for tool in Xvfb dbus-run-session convert compare; do
     command -v "$tool" >/dev/null || { echo "bus: $tool is missing, skipped"; exit 77; }
 done
 /usr/bin/python3 -c 'import dbus, gi' 2>/dev/null || { echo "bus: python3-dbus or python3-gi is missing, skipped"; exit 77; }

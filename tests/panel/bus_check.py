@@ -14,6 +14,7 @@
 The program runs under faketime on the X server of DISPLAY, its home in WORK.
 Every process started here is ended here, on failure too.
 """
+import glob
 import os
 import signal
 import subprocess
@@ -29,6 +30,10 @@ DBusGMainLoop(set_as_default=True)
 bus = dbus.SessionBus()
 loop = GLib.MainContext.default()
 WAIT = float(os.environ.get("SELENARIUM_WAIT", "60"))
+LIBFAKETIME = next(iter(sorted(glob.glob("/usr/lib/*/faketime/libfaketime.so.1"))), None)
+if LIBFAKETIME is None:
+    print("bus_check: libfaketime is missing, skipped")
+    sys.exit(77)
 failures = []
 running = []
 
@@ -59,14 +64,19 @@ def start(program, home, clock, *args):
                                                  "verify_asan_link_order=0"]))
     os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
     log = open(f"{home}/app-{len(running)}.log", "w")
-    p = subprocess.Popen(["faketime", "-f", f"@{clock}", program, *args], env=env, stdout=log,
-                         stderr=subprocess.STDOUT, start_new_session=True)
+    # libfaketime preloaded, never the faketime wrapper: a wrapper that is
+    # killed leaves its semaphore, named after its process id, behind, and a
+    # later wrapper given that id cannot start.
+    env["FAKETIME"] = f"@{clock}"
+    env["LD_PRELOAD"] = ":".join(filter(None, [LIBFAKETIME, os.environ.get("LD_PRELOAD")]))
+    p = subprocess.Popen([program, *args], env=env, stdout=log, stderr=subprocess.STDOUT,
+                         start_new_session=True)
     running.append(p)
     return p
 
 
 def stop(p):
-    """Ends `p` and faketime's child with it."""
+    """Ends `p` and whatever it started."""
     if p.poll() is None:
         try:
             os.killpg(p.pid, signal.SIGTERM)

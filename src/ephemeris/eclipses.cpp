@@ -20,14 +20,27 @@ using constants::pi;
 
 ext radians(ext degrees) { return pi * putin360(degrees) / 180.0L; }
 ext sinDeg(ext degrees) { return sinExt(radians(degrees)); }
-ext cosDeg(ext degrees) { return cosExt(radians(degrees)); }
 
 // The half-width of the Moon's band of latitude, as sin F, beyond which no
 // eclipse of either kind can happen.
 constexpr ext eclipseLimit = 0.36L;
 
+// cos x + i sin x; products add the angles, conj() negates one.
+struct Turn {
+    ext c = 1, s = 0;
+};
+Turn operator*(Turn a, Turn b) { return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s}; }
+Turn conj(Turn a) { return {a.c, -a.s}; }
+Turn turnOf(ext degrees)
+{
+    const ext r = radians(degrees);
+    return {cosExt(r), sinExt(r)};
+}
+
+// Meeus's arguments, in degrees, and E; the turns of those the candidates use.
 struct Geometry {
-    ext k, T, M, Mp, F, F1, Om, E;
+    ext k, T, M, Mp, F, Om, E;
+    Turn m, m2, mp, mp2, f, f2, f1, f12;  // M, 2M, M', 2M', F, 2F, F1, 2F1
 };
 
 Geometry geometryOf(std::int64_t lunation, PhaseKind kind)
@@ -41,8 +54,20 @@ Geometry geometryOf(std::int64_t lunation, PhaseKind kind)
     g.Mp = 201.5643L + 385.81693528L * g.k + 0.0107582L * T2 + 0.00001238L * T3 - 0.000000058L * T4;
     g.Om = 124.7746L - 1.56375588L * g.k + 0.0020672L * T2 + 0.00000215L * T3;
     g.E = 1.0L - 0.002516L * g.T - 0.0000074L * T2;
-    g.F1 = g.F - 0.02665L * sinDeg(g.Om);
     return g;
+}
+
+// The turns, for a syzygy that passed the first test.
+void turnsOf(Geometry& g)
+{
+    g.m = turnOf(g.M);
+    g.m2 = g.m * g.m;
+    g.mp = turnOf(g.Mp);
+    g.mp2 = g.mp * g.mp;
+    g.f = turnOf(g.F);
+    g.f2 = g.f * g.f;
+    g.f1 = turnOf(g.F - 0.02665L * sinDeg(g.Om));
+    g.f12 = g.f1 * g.f1;
 }
 
 // Greatest eclipse less the instant of the phase. The phase is the
@@ -52,15 +77,13 @@ Geometry geometryOf(std::int64_t lunation, PhaseKind kind)
 ext greatestLessPhase(const Geometry& g, PhaseKind kind)
 {
     const ext E = g.E;
-    const ext forEclipse = -0.0097L * sinDeg(2 * g.F1) - 0.0023L * sinDeg(g.Mp - 2 * g.F1) +
-                           0.0012L * sinDeg(g.Mp + 2 * g.F1) -
-                           0.0003L * E * sinDeg(g.M + 2 * g.F1) -
-                           0.0002L * E * sinDeg(g.M - 2 * g.F1);
-    const ext inPhase =
-        (kind == FullMoon ? 0.01043L : 0.01039L) * sinDeg(2 * g.F) -
-        0.00111L * sinDeg(g.Mp - 2 * g.F) - 0.00057L * sinDeg(g.Mp + 2 * g.F) +
-        0.00042L * E * sinDeg(g.M + 2 * g.F) + 0.00038L * E * sinDeg(g.M - 2 * g.F) +
-        0.00004L * sinDeg(2 * g.Mp - 2 * g.F) + 0.00003L * sinDeg(2 * g.Mp + 2 * g.F);
+    const ext forEclipse = -0.0097L * g.f12.s - 0.0023L * (g.mp * conj(g.f12)).s +
+                           0.0012L * (g.mp * g.f12).s - 0.0003L * E * (g.m * g.f12).s -
+                           0.0002L * E * (g.m * conj(g.f12)).s;
+    const ext inPhase = (kind == FullMoon ? 0.01043L : 0.01039L) * g.f2.s -
+                        0.00111L * (g.mp * conj(g.f2)).s - 0.00057L * (g.mp * g.f2).s +
+                        0.00042L * E * (g.m * g.f2).s + 0.00038L * E * (g.m * conj(g.f2)).s +
+                        0.00004L * (g.mp2 * conj(g.f2)).s + 0.00003L * (g.mp2 * g.f2).s;
     return forEclipse - inPhase;
 }
 
@@ -85,13 +108,17 @@ Vec cross(Vec a, Vec b)
 ext norm(Vec a) { return std::sqrt(dot(a, a)); }
 Vec unit(Vec a) { return (1.0L / norm(a)) * a; }
 
-// Earth radii from the centre of the Earth, true equator and equinox of date.
+// Earth radii from the centre of the Earth.
 Vec vectorOf(const Equatorial& e, ext distanceKm)
 {
     const ext r = distanceKm / kmPerEarthRadius;
     const ext c = cosExt(e.declination);
     return {r * c * cosExt(e.rightAscension), r * c * sinExt(e.rightAscension),
             r * sinExt(e.declination)};
+}
+Vec vectorOf(const Ecliptic& e, ext distanceKm)
+{
+    return vectorOf(Equatorial{e.longitude, e.latitude}, distanceKm);
 }
 
 // The Moon's radius in Earth radii: NASA's for the penumbra's edge (the mean
@@ -109,10 +136,14 @@ constexpr ext polarRatio = 0.99664719L;
 // The Moon at two instants around the first guess and the Sun at their
 // middle, the Sun moved along the ecliptic by its motion between them, which
 // is small and nearly uniform: the Moon's relative motion is what matters.
+// Both in the ecliptic and mean equinox of date, without the nutation: it
+// turns the Sun and the Moon alike, so the shadow's geometry does not see
+// it, only where on the Earth greatest eclipse falls.
 struct Pair {
     ext t0 = 0, t1 = 0;  // jde
     Vec moon0, moon1, sun0, sun1;
-    Nutation nutation;  // at the first guess
+    ext obliquity = 0;  // mean, of date
+    Vec north;          // the mean pole of the equator, in these axes
 };
 constexpr ext pairHalfWidth = 0.02L;  // days
 
@@ -121,27 +152,20 @@ Pair pairAround(ext jde)
     Pair p;
     p.t0 = jde - pairHalfWidth;
     p.t1 = jde + pairHalfWidth;
-    // One evaluation of the Moon's and the Sun's series, and of the nutation,
-    // serves both ends.
-    const Nutation& n = p.nutation = nutation(jde);
-    const MoonPlacesAround moon = moonPlacesAround(jde, pairHalfWidth, n);
-    p.moon0 = vectorOf(moon.before.equatorial, moon.before.distanceKm);
-    p.moon1 = vectorOf(moon.after.equatorial, moon.after.distanceKm);
-    const GeocentricPlace sun = sunPlace(jde, n);
-    const Vec s = vectorOf(sun.equatorial, sun.distanceKm);
-    // Its mean motion scaled by Kepler's second law, about the ecliptic's pole
-    // (the mean obliquity of 2000 serves: the turn is some 0.04 degrees).
+    p.obliquity = meanObliquity(jde);
+    p.north = {0, sinExt(p.obliquity), cosExt(p.obliquity)};
+    // One evaluation of the Moon's series with their rates serves both ends.
+    const MoonPlacesAround moon = moonPlacesAround(jde, pairHalfWidth);
+    p.moon0 = vectorOf(moon.before.ecliptic, moon.before.distanceKm);
+    p.moon1 = vectorOf(moon.after.ecliptic, moon.after.distanceKm);
+    const EclipticPlace sun = sunWithoutNutation(jde);
+    const Vec s = vectorOf(sun.ecliptic, sun.distanceKm);
+    // Its mean motion scaled by Kepler's second law, about the ecliptic's pole.
     const ext au = sun.distanceKm / kmPerAU;
     const ext turn = radiansFromDegrees(0.98564736L) / (au * au) * pairHalfWidth;
-    const ext eps = radiansFromDegrees(23.4392911L);
-    const Vec pole{0, -sinExt(eps), cosExt(eps)};
-    const auto rotated = [&](ext angle) {
-        // Rodrigues' rotation of s about the pole by `angle`.
-        const ext c = cosExt(angle), sn = sinExt(angle);
-        return c * s + sn * cross(pole, s) + (dot(pole, s) * (1 - c)) * pole;
-    };
-    p.sun0 = rotated(-turn);
-    p.sun1 = rotated(turn);
+    const ext c = cosExt(turn), sn = sinExt(turn);
+    p.sun0 = {c * s.x + sn * s.y, c * s.y - sn * s.x, s.z};
+    p.sun1 = {c * s.x - sn * s.y, c * s.y + sn * s.x, s.z};
     return p;
 }
 
@@ -152,11 +176,11 @@ Vec lerp(Vec a, Vec b, ext f) { return a + f * (b - a); }
 struct Plane {
     Vec x, y, z;
 };
-Plane planeAcross(Vec axisTowardSun)
+Plane planeAcross(Vec axisTowardSun, Vec north)
 {
     Plane f;
     f.z = unit(axisTowardSun);
-    f.x = unit(cross(Vec{0, 0, 1}, f.z));
+    f.x = unit(cross(north, f.z));
     f.y = cross(f.z, f.x);
     return f;
 }
@@ -186,12 +210,12 @@ struct Shadow {
     ext tf1, tf2;  // tan f1, tan f2
     Plane plane;
 };
-Shadow shadowAt(Vec moon, Vec sun)
+Shadow shadowAt(Vec moon, Vec sun, Vec north)
 {
     Shadow s;
     const Vec toSun = sun - moon;
     const ext d = norm(toSun);
-    s.plane = planeAcross(toSun);
+    s.plane = planeAcross(toSun, north);
     s.x = dot(moon, s.plane.x);
     s.y = dot(moon, s.plane.y);
     s.z = dot(moon, s.plane.z);
@@ -208,7 +232,7 @@ Shadow shadowAt(Vec moon, Vec sun)
 void refineSolar(Eclipse& e)
 {
     const Pair p = pairAround(e.jde);
-    const Shadow a = shadowAt(p.moon0, p.sun0), b = shadowAt(p.moon1, p.sun1);
+    const Shadow a = shadowAt(p.moon0, p.sun0, p.north), b = shadowAt(p.moon1, p.sun1, p.north);
     // Each end in its own plane, which turns with the Sun: Besselian x and y.
     const ext ax = a.x, ay = a.y;
     const ext vx = (b.x - a.x) / (p.t1 - p.t0);
@@ -247,17 +271,23 @@ void refineSolar(Eclipse& e)
     }
 
     // Where the axis meets the Earth, or for a partial eclipse the point of
-    // the Earth's rim nearest to it, in geocentric axes, then the place.
+    // the Earth's rim nearest to it, then turned by the nutation to the true
+    // equator and equinox, and the place.
     const ext x = ax + vx * pass.tMin;
     const ext zeta = gamma < 1 ? std::sqrt(1 - gamma * gamma) : 0.0L;
     const ext scale = gamma < 1 ? 1.0L : 1.0L / gamma;
-    const Plane f = planeAcross(lerp(p.sun0 - p.moon0, p.sun1 - p.moon1, frac));
-    const Vec r = (x * scale) * f.x + (y * scale) * f.y + zeta * f.z;
+    const Plane f = planeAcross(lerp(p.sun0 - p.moon0, p.sun1 - p.moon1, frac), p.north);
+    const Vec ecl = (x * scale) * f.x + (y * scale) * f.y + zeta * f.z;
+    const Nutation n = nutation(e.jde);
+    const ext cp = cosExt(n.longitude), sp = sinExt(n.longitude);
+    const Vec turned{cp * ecl.x - sp * ecl.y, sp * ecl.x + cp * ecl.y, ecl.z};
+    const ext ce = cosExt(n.trueObliquity), se = sinExt(n.trueObliquity);
+    const Vec r{turned.x, ce * turned.y - se * turned.z, se * turned.y + ce * turned.z};
     // Geocentric latitude to geodetic, for a point near the surface.
     const ext geodetic =
         atan2Ext(r.z, std::sqrt(r.x * r.x + r.y * r.y) * (polarRatio * polarRatio));
     e.jdUT = jdUTFromJde(e.jde);
-    const ext sidereal = apparentSiderealTime(e.jdUT, p.nutation);
+    const ext sidereal = apparentSiderealTime(e.jdUT, n);
     ext lon = atan2Ext(r.y, r.x) - sidereal;
     while (lon > pi)
         lon -= 2 * pi;
@@ -274,7 +304,7 @@ void refineLunar(Eclipse& e)
     // as angles: the Moon's place against the shadow's centre.
     const Vec mid = lerp(p.sun0, p.sun1, 0.5L);
     // The shadow's centre moves with the Sun: take the Moon against each end's Sun.
-    const Plane f0 = planeAcross(-1.0L * p.sun0), f1 = planeAcross(-1.0L * p.sun1);
+    const Plane f0 = planeAcross(-1.0L * p.sun0, p.north), f1 = planeAcross(-1.0L * p.sun1, p.north);
     const auto against = [&](const Plane& g, Vec moon, ext& ax, ext& ay) {
         const ext z = dot(moon, g.z);
         ax = dot(moon, g.x) / z;
@@ -573,25 +603,24 @@ std::optional<Eclipse> roughEclipse(std::int64_t lunation, PhaseKind kind)
 {
     if (kind != NewMoon && kind != FullMoon)
         return std::nullopt;
-    const Geometry g = geometryOf(lunation, kind);
+    Geometry g = geometryOf(lunation, kind);
     if (std::fabs(sinDeg(g.F)) > eclipseLimit)
         return std::nullopt;
+    turnsOf(g);
 
     const ext E = g.E;
-    const ext P = 0.2070L * E * sinDeg(g.M) + 0.0024L * E * sinDeg(2 * g.M) -
-                  0.0392L * sinDeg(g.Mp) + 0.0116L * sinDeg(2 * g.Mp) -
-                  0.0073L * E * sinDeg(g.Mp + g.M) + 0.0067L * E * sinDeg(g.Mp - g.M) +
-                  0.0118L * sinDeg(2 * g.F1);
-    const ext Q = 5.2207L - 0.0048L * E * cosDeg(g.M) + 0.0020L * E * cosDeg(2 * g.M) -
-                  0.3299L * cosDeg(g.Mp) - 0.0060L * E * cosDeg(g.Mp + g.M) +
-                  0.0041L * E * cosDeg(g.Mp - g.M);
-    const ext W = std::fabs(cosDeg(g.F1));
+    const Turn mpm = g.mp * g.m, mpLessM = g.mp * conj(g.m);
+    const ext P = 0.2070L * E * g.m.s + 0.0024L * E * g.m2.s - 0.0392L * g.mp.s +
+                  0.0116L * g.mp2.s - 0.0073L * E * mpm.s + 0.0067L * E * mpLessM.s +
+                  0.0118L * g.f12.s;
+    const ext Q = 5.2207L - 0.0048L * E * g.m.c + 0.0020L * E * g.m2.c - 0.3299L * g.mp.c -
+                  0.0060L * E * mpm.c + 0.0041L * E * mpLessM.c;
+    const ext W = std::fabs(g.f1.c);
     Eclipse e;
     e.lunation = lunation;
-    e.gamma = (P * cosDeg(g.F1) + Q * sinDeg(g.F1)) * (1.0L - 0.0048L * W);
-    e.u = 0.0059L + 0.0046L * E * cosDeg(g.M) - 0.0182L * cosDeg(g.Mp) +
-          0.0004L * cosDeg(2 * g.Mp) - 0.0005L * cosDeg(g.M + g.Mp);
-    e.jde = phaseJDE(lunation, kind) + greatestLessPhase(g, kind);
+    e.gamma = (P * g.f1.c + Q * g.f1.s) * (1.0L - 0.0048L * W);
+    e.u = 0.0059L + 0.0046L * E * g.m.c - 0.0182L * g.mp.c + 0.0004L * g.mp2.c - 0.0005L * mpm.c;
+    e.jde = phaseJDEWithoutPlanetaryTerms(lunation, kind) + greatestLessPhase(g, kind);
     e.jdUT = jdUTFromJde(e.jde);
     e.minute = roundedMinute(e.jdUT);
     const ext gamma = std::fabs(e.gamma);
@@ -609,13 +638,16 @@ std::optional<Eclipse> roughEclipse(std::int64_t lunation, PhaseKind kind)
 
 std::optional<Eclipse> eclipseAt(std::int64_t lunation, PhaseKind kind)
 {
-    std::optional<Eclipse> rough = roughEclipse(lunation, kind);
-    if (!rough)
-        return rough;
+    const std::optional<Eclipse> rough = roughEclipse(lunation, kind);
+    return rough ? measuredEclipse(*rough) : rough;
+}
+
+std::optional<Eclipse> measuredEclipse(const Eclipse& rough)
+{
     // The rough figures pick the candidates, with a margin for their error;
     // the Moon's and the Sun's places decide.
-    Eclipse& e = *rough;
-    if (kind == NewMoon) {
+    Eclipse e = rough;
+    if (!isLunar(e.kind)) {
         if (e.magnitude < -0.03L)
             return std::nullopt;
         refineSolar(e);

@@ -74,12 +74,16 @@ struct Eclipse {
 // Meeus's figures alone for the syzygy of lunation `k`, where the Moon is
 // near enough a node for an eclipse (its kind is then solar_partial or
 // lunar_penumbral, its magnitude the partial or penumbral formula's, maybe
-// negative): the candidates and the first guess of eclipseAt.
+// negative): the candidates and the first guess of eclipseAt. Its instant
+// leaves out the phase series' planetary terms, a minute or two at most,
+// which the measurement does not need.
 std::optional<Eclipse> roughEclipse(std::int64_t lunation, PhaseKind kind);
 
 // The eclipse at the New Moon (a solar one) or the Full Moon (a lunar one)
 // of lunation `k`, or nothing. `kind` must be NewMoon or FullMoon.
 std::optional<Eclipse> eclipseAt(std::int64_t lunation, PhaseKind kind);
+// The same from roughEclipse's answer.
+std::optional<Eclipse> measuredEclipse(const Eclipse& rough);
 
 // Every eclipse whose greatest instant, rounded to the minute, lies in
 // [from, to), in time order.
@@ -149,7 +153,7 @@ void forEachEclipse(std::int64_t fromMinute, std::int64_t toMinute, F&& f)
             if (!rough || rough->minute < fromMinute - constants::minutesPerDay ||
                 rough->minute >= toMinute + constants::minutesPerDay)
                 continue;
-            if (const std::optional<Eclipse> e = eclipseAt(k, kind))
+            if (const std::optional<Eclipse> e = measuredEclipse(*rough))
                 if (e->minute >= fromMinute && e->minute < toMinute)
                     f(*e);
         }

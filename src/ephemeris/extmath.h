@@ -28,4 +28,45 @@ long double atan2Ext(long double y, long double x);
 long double asinExt(long double x);
 long double acosExt(long double x);
 
+// The cosine for the terms of a long series (the Sun's hundreds of
+// A cos(B + C t)), where a few units in the last place of 1 are far below the
+// terms' own figures: within 2^-61 of the true value for |x| <= 2^24, inline
+// and without branches or trips through memory, so that a loop over terms
+// overlaps them. One reduction by pi (x = k pi + r, |r| <= pi/2, pi in three
+// parts, the first two of 40 bits so that k times each is exact) and Taylor's
+// series to r^22, whose remainder is below 8.3e-20 there; +, - and * only,
+// so the same bits everywhere, as above. Beyond 2^24 the result is
+// meaningless. Every constant but two is exact in double, which the x87
+// loads in one step where an extended constant costs several (on some
+// processors that load was the loop's bottleneck): from r^8 on the series'
+// coefficients are rounded to double, which moves the result by under 1e-19.
+inline long double cosTermExt(long double x)
+{
+    constexpr long double pi1 = 0x6.487ed51108p-1L;
+    constexpr long double pi2 = 0x3.4611a62634p-41L;
+    constexpr long double pi3 = -0x1.d747f23e32ed7p-82L;
+    constexpr long double invPi = 0x1.45f306dc9c883p-2L;
+    constexpr long double roundingShift = 0x1.8p+63L;  // adding and taking it off rounds
+    const long double k = (x * invPi + roundingShift) - roundingShift;
+    // k's parity from k - 2 round(k / 2), in -1, 0 or 1, in registers (a
+    // trip through memory for its last bit would stall every term).
+    const long double odd = k - 2.0L * ((0.5L * k + roundingShift) - roundingShift);
+    const long double r = ((x - k * pi1) - k * pi2) - k * pi3;
+    const long double z = r * r;
+    const long double c =
+        1.0L +
+        z * (-0.5L +
+             z * (1.0L / 24 +
+                  z * (-1.0L / 720 +
+                       z * (0x1.a01a01a01a01ap-16L +
+                            z * (-0x1.27e4fb7789f5cp-22L +
+                                 z * (0x1.1eed8eff8d898p-29L +
+                                      z * (-0x1.93974a8c07c9dp-37L +
+                                           z * (0x1.ae7f3e733b81fp-45L +
+                                                z * (-0x1.6827863b97d97p-53L +
+                                                     z * (0x1.e542ba4020225p-62L +
+                                                          z * -0x1.0ce396db7f853p-70L))))))))));
+    return c * (1.0L - 2.0L * (odd * odd));
+}
+
 }  // namespace ephemeris

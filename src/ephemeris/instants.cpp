@@ -185,7 +185,13 @@ long double deltaT(long double y)
     return longTerm(y);
 }
 
-long double phaseJDE(std::int64_t lunation, PhaseKind kind)
+namespace {
+
+// The mean phase and its periodic terms, without the planetary ones.
+struct PhaseParts {
+    ext k, T2, mean, correction;
+};
+PhaseParts phaseParts(std::int64_t lunation, PhaseKind kind)
 {
     const ext k = static_cast<ext>(lunation) + quarterOf(kind);
     const ext T = k / 1236.85L;
@@ -223,14 +229,28 @@ long double phaseJDE(std::int64_t lunation, PhaseKind kind)
     }
     }
 
+    return {k, T2, mean, correction};
+}
+
+}  // namespace
+
+long double phaseJDEWithoutPlanetaryTerms(std::int64_t lunation, PhaseKind kind)
+{
+    const PhaseParts p = phaseParts(lunation, kind);
+    return p.mean + p.correction;
+}
+
+long double phaseJDE(std::int64_t lunation, PhaseKind kind)
+{
+    const PhaseParts parts = phaseParts(lunation, kind);
     ext planetary = 0;
     for (const Planetary& p : planetaryTerms) {
-        ext arg = p.a + p.b * k;
+        ext arg = p.a + p.b * parts.k;
         if (&p == &planetaryTerms[0])
-            arg -= 0.009173L * T2;
+            arg -= 0.009173L * parts.T2;
         planetary += p.c * sinDeg(arg);
     }
-    return mean + correction + planetary;
+    return parts.mean + parts.correction + planetary;
 }
 
 PhaseInstant phaseInstant(std::int64_t lunation, PhaseKind kind)

@@ -22,6 +22,9 @@ long double deltaT(long double year);
 // Julian Ephemeris Day (TT) of the phase `kind` of lunation `lunation`, Meeus's k
 // (0 is the New Moon of 6 January 2000).
 long double phaseJDE(std::int64_t lunation, PhaseKind kind);
+// The same less its fourteen planetary terms (together 0.0017 days at most):
+// where a search that measures the instant anyway starts.
+long double phaseJDEWithoutPlanetaryTerms(std::int64_t lunation, PhaseKind kind);
 
 struct PhaseInstant {
     PhaseKind kind = NewMoon;

@@ -5,7 +5,9 @@
 #include "ephemeris/instants.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <iterator>
 
@@ -248,9 +250,11 @@ constexpr MoonTermB moonTermsB[] = {
 };
 
 // ---- The Earth, VSOP87 truncated as in Meeus's appendix III: A cos(B + C tau),
-// A in 1e-8 (radians or AU), tau in millennia from J2000.
+// A in 1e-8 (radians or AU), tau in millennia from J2000. A is a whole number,
+// held exactly as a double, which loads faster.
 struct Vsop {
-    ext a, b, c;
+    double a;
+    ext b, c;
 };
 constexpr Vsop earthL0[] = {
     {175347046, 0, 0},
@@ -449,7 +453,7 @@ ext vsopSum(const Vsop (&terms)[N], ext tau)
 {
     ext sum = 0;
     for (const Vsop& t : terms)
-        sum += t.a * cosR(t.b + t.c * tau);
+        sum += t.a * cosTermExt(t.b + t.c * tau);
     return sum;
 }
 
@@ -492,6 +496,25 @@ constexpr std::initializer_list<ext> moonMp = {134.9633964L, 477198.8675055L, 0.
 constexpr std::initializer_list<ext> moonF = {93.2720950L, 483202.0175233L, -0.0036539L,
                                               -1.0L / 3526000.0L, 1.0L / 863310000.0L};
 
+// Where a term's (D, M) and (M', F) turns lie in moonGeometric's flat tables,
+// worked out once for every term.
+constexpr int dmIndex(int d, int m) { return d * 5 + m + 2; }
+constexpr int pfIndex(int mp, int f) { return (mp + 4) * 7 + f + 3; }
+struct TermIndex {
+    std::uint8_t dm, pf;
+};
+template <typename Term, std::size_t N>
+constexpr std::array<TermIndex, N> indicesOf(const Term (&terms)[N])
+{
+    std::array<TermIndex, N> out{};
+    for (std::size_t i = 0; i < N; ++i)
+        out[i] = {static_cast<std::uint8_t>(dmIndex(terms[i].d, terms[i].m)),
+                  static_cast<std::uint8_t>(pfIndex(terms[i].mp, terms[i].f))};
+    return out;
+}
+constexpr auto lrIndices = indicesOf(moonTermsLR);
+constexpr auto bIndices = indicesOf(moonTermsB);
+
 MoonGeometric moonGeometric(ext T, MoonRates* rates = nullptr)
 {
     const ext Lp = fromDegrees(polynomial(T, moonLp));
@@ -510,63 +533,83 @@ MoonGeometric moonGeometric(ext T, MoonRates* rates = nullptr)
     const Multiples<3> f(F);
     // Every term is (D, M) times (M', F): the products of each pair once,
     // E's power for M folded into the first.
-    Turn dm[5][5];
+    Turn dm[5 * 5];
     for (int i = 0; i <= 4; ++i)
         for (int j = -2; j <= 2; ++j) {
             const Turn t = d[i] * m[j];
             const ext e = eFactor[j < 0 ? -j : j];
-            dm[i][j + 2] = {t.c * e, t.s * e};
+            dm[dmIndex(i, j)] = {t.c * e, t.s * e};
         }
-    Turn pf[9][7];
+    Turn pf[9 * 7];
     for (int i = -4; i <= 4; ++i)
         for (int j = -3; j <= 3; ++j)
-            pf[i + 4][j + 3] = mp[i] * f[j];
+            pf[pfIndex(i, j)] = mp[i] * f[j];
 
-    // The rates of the arguments, per century, where the rates are wanted.
-    ext rLp = 0, rD = 0, rM = 0, rMp = 0, rF = 0;
+    // The sums first, each loop with few running values, which the x87's
+    // eight registers then hold.
+    ext sl = 0, sr = 0, sb = 0;
+    for (std::size_t i = 0; i < std::size(moonTermsLR); ++i) {
+        const TermIndex x = lrIndices[i];
+        const Turn a = dm[x.dm] * pf[x.pf];
+        sl += moonTermsLR[i].l * a.s;
+        sr += moonTermsLR[i].r * a.c;
+    }
+    for (std::size_t i = 0; i < std::size(moonTermsB); ++i) {
+        const TermIndex x = bIndices[i];
+        const Turn& u = dm[x.dm];
+        const Turn& v = pf[x.pf];
+        sb += moonTermsB[i].b * (u.s * v.c + u.c * v.s);
+    }
+
+    // Then, where they are wanted, the rates per century: each term's
+    // argument moves at the sum of its multiples' rates, the (D, M) part's and
+    // the (M', F) part's.
+    ext dl = 0, dr = 0, db = 0;
+    ext rLp = 0, rF = 0, rMp = 0;
     if (rates) {
         rLp = radiansFromDegrees(polynomialRate(T, moonLp));
-        rD = radiansFromDegrees(polynomialRate(T, moonD));
-        rM = radiansFromDegrees(polynomialRate(T, moonM));
+        const ext rD = radiansFromDegrees(polynomialRate(T, moonD));
+        const ext rM = radiansFromDegrees(polynomialRate(T, moonM));
         rMp = radiansFromDegrees(polynomialRate(T, moonMp));
         rF = radiansFromDegrees(polynomialRate(T, moonF));
-    }
-    const auto rateOf = [&](int kd, int km, int kmp, int kf) {
-        return kd * rD + km * rM + kmp * rMp + kf * rF;
-    };
-
-    ext sl = 0, sr = 0, sb = 0;
-    ext dl = 0, dr = 0, db = 0;
-    for (const MoonTermLR& t : moonTermsLR) {
-        const Turn a = dm[t.d][t.m + 2] * pf[t.mp + 4][t.f + 3];
-        sl += t.l * a.s;
-        sr += t.r * a.c;
-        if (rates) {
-            const ext w = rateOf(t.d, t.m, t.mp, t.f);
-            dl += t.l * w * a.c;
-            dr -= t.r * w * a.s;
+        ext dmRate[5 * 5], pfRate[9 * 7];
+        for (int i = 0; i <= 4; ++i)
+            for (int j = -2; j <= 2; ++j)
+                dmRate[dmIndex(i, j)] = i * rD + j * rM;
+        for (int i = -4; i <= 4; ++i)
+            for (int j = -3; j <= 3; ++j)
+                pfRate[pfIndex(i, j)] = i * rMp + j * rF;
+        for (std::size_t i = 0; i < std::size(moonTermsLR); ++i) {
+            const TermIndex x = lrIndices[i];
+            const Turn a = dm[x.dm] * pf[x.pf];
+            const ext w = dmRate[x.dm] + pfRate[x.pf];
+            dl += (moonTermsLR[i].l * w) * a.c;
+            dr -= (moonTermsLR[i].r * w) * a.s;
+        }
+        for (std::size_t i = 0; i < std::size(moonTermsB); ++i) {
+            const TermIndex x = bIndices[i];
+            const Turn& u = dm[x.dm];
+            const Turn& v = pf[x.pf];
+            const ext w = dmRate[x.dm] + pfRate[x.pf];
+            db += (moonTermsB[i].b * w) * (u.c * v.c - u.s * v.s);
         }
     }
-    for (const MoonTermB& t : moonTermsB) {
-        const Turn& x = dm[t.d][t.m + 2];
-        const Turn& y = pf[t.mp + 4][t.f + 3];
-        sb += t.b * (x.s * y.c + x.c * y.s);
-        if (rates)
-            db += t.b * rateOf(t.d, t.m, t.mp, t.f) * (x.c * y.c - x.s * y.s);
-    }
-    sl += 3958.0L * sinR(A1) + 1962.0L * sinR(Lp - F) + 318.0L * sinR(A2);
-    sb += -2235.0L * sinR(Lp) + 382.0L * sinR(A3) + 175.0L * sinR(A1 - F) + 175.0L * sinR(A1 + F) +
-          127.0L * sinR(Lp - Mp) - 115.0L * sinR(Lp + Mp);
+    // The additive terms, their arguments' turns from four sines and cosines.
+    const Turn a1 = turnOf(A1), a2 = turnOf(A2), a3 = turnOf(A3), lp = turnOf(Lp);
+    const Turn lpLessF = lp * f[-1], a1LessF = a1 * f[-1], a1PlusF = a1 * f[1];
+    const Turn lpLessMp = lp * mp[-1], lpPlusMp = lp * mp[1];
+    sl += 3958.0L * a1.s + 1962.0L * lpLessF.s + 318.0L * a2.s;
+    sb += -2235.0L * lp.s + 382.0L * a3.s + 175.0L * a1LessF.s + 175.0L * a1PlusF.s +
+          127.0L * lpLessMp.s - 115.0L * lpPlusMp.s;
 
     if (rates) {
         const ext rA1 = radiansFromDegrees(131.849L);
         const ext rA2 = radiansFromDegrees(479264.290L);
         const ext rA3 = radiansFromDegrees(481266.484L);
-        dl += 3958.0L * rA1 * cosR(A1) + 1962.0L * (rLp - rF) * cosR(Lp - F) +
-              318.0L * rA2 * cosR(A2);
-        db += -2235.0L * rLp * cosR(Lp) + 382.0L * rA3 * cosR(A3) +
-              175.0L * (rA1 - rF) * cosR(A1 - F) + 175.0L * (rA1 + rF) * cosR(A1 + F) +
-              127.0L * (rLp - rMp) * cosR(Lp - Mp) - 115.0L * (rLp + rMp) * cosR(Lp + Mp);
+        dl += 3958.0L * rA1 * a1.c + 1962.0L * (rLp - rF) * lpLessF.c + 318.0L * rA2 * a2.c;
+        db += -2235.0L * rLp * lp.c + 382.0L * rA3 * a3.c + 175.0L * (rA1 - rF) * a1LessF.c +
+              175.0L * (rA1 + rF) * a1PlusF.c + 127.0L * (rLp - rMp) * lpLessMp.c -
+              115.0L * (rLp + rMp) * lpPlusMp.c;
         rates->longitude = rLp + radiansFromDegrees(dl * 1e-6L);
         rates->latitude = radiansFromDegrees(db * 1e-6L);
         rates->distanceKm = dr * 1e-3L;
@@ -620,12 +663,17 @@ Nutation nutation(long double jde)
     Nutation n;
     n.longitude = dpsi * 1e-4L * arcsecond;
     n.obliquity = deps * 1e-4L * arcsecond;
-    const ext U = T / 100.0L;
-    n.meanObliquity = polynomial(U, {84381.448L, -4680.93L, -1.55L, 1999.25L, -51.38L, -249.67L,
-                                     -39.05L, 7.12L, 27.87L, 5.79L, 2.45L}) *
-                      arcsecond;
+    n.meanObliquity = meanObliquity(jde);
     n.trueObliquity = n.meanObliquity + n.obliquity;
     return n;
+}
+
+long double meanObliquity(long double jde)
+{
+    const ext U = centuries(jde) / 100.0L;
+    return polynomial(U, {84381.448L, -4680.93L, -1.55L, 1999.25L, -51.38L, -249.67L, -39.05L,
+                          7.12L, 27.87L, 5.79L, 2.45L}) *
+           arcsecond;
 }
 
 Equatorial equatorialFromEcliptic(const Ecliptic& e, long double obliquity)
@@ -652,7 +700,7 @@ GeocentricPlace moonPlace(long double jde, const Nutation& n)
     return p;
 }
 
-MoonPlacesAround moonPlacesAround(long double jde, long double halfWidth, const Nutation& n)
+MoonPlacesAround moonPlacesAround(long double jde, long double halfWidth)
 {
     const ext T = centuries(jde);
     MoonRates rates;
@@ -661,11 +709,9 @@ MoonPlacesAround moonPlacesAround(long double jde, long double halfWidth, const 
     MoonPlacesAround around;
     for (int side = 0; side < 2; ++side) {
         const ext dt = side == 0 ? -h : h;
-        GeocentricPlace& p = side == 0 ? around.before : around.after;
-        p.geometric = {normalized(g.ecliptic.longitude + rates.longitude * dt),
-                       g.ecliptic.latitude + rates.latitude * dt};
-        p.apparent = {normalized(p.geometric.longitude + n.longitude), p.geometric.latitude};
-        p.equatorial = equatorialFromEcliptic(p.apparent, n.trueObliquity);
+        EclipticPlace& p = side == 0 ? around.before : around.after;
+        p.ecliptic = {normalized(g.ecliptic.longitude + rates.longitude * dt),
+                      g.ecliptic.latitude + rates.latitude * dt};
         p.distanceKm = g.distanceKm + rates.distanceKm * dt;
     }
     return around;
@@ -673,7 +719,13 @@ MoonPlacesAround moonPlacesAround(long double jde, long double halfWidth, const 
 
 GeocentricPlace sunPlace(long double jde) { return sunPlace(jde, nutation(jde)); }
 
-GeocentricPlace sunPlace(long double jde, const Nutation& n)
+namespace {
+
+// The Sun's geometric place, FK5, mean equinox of date, and R in AU.
+struct SunGeometric {
+    ext longitude, latitude, R;
+};
+SunGeometric sunGeometric(long double jde)
 {
     const ext T = centuries(jde);
     const ext tau = T / 10.0L;
@@ -690,14 +742,28 @@ GeocentricPlace sunPlace(long double jde, const Nutation& n)
     const ext lp = longitude - radiansFromDegrees(1.397L * T + 0.00031L * T * T);
     longitude += -0.09033L * arcsecond;
     latitude += 0.03916L * arcsecond * (cosR(lp) - sinR(lp));
+    return {longitude, latitude, R};
+}
 
+ext aberrationFor(ext R) { return -20.4898L * arcsecond / R; }
+
+}  // namespace
+
+GeocentricPlace sunPlace(long double jde, const Nutation& n)
+{
+    const SunGeometric g = sunGeometric(jde);
     GeocentricPlace p;
-    p.geometric = {normalized(longitude), latitude};
-    const ext aberration = -20.4898L * arcsecond / R;
-    p.apparent = {normalized(longitude + n.longitude + aberration), latitude};
+    p.geometric = {normalized(g.longitude), g.latitude};
+    p.apparent = {normalized(g.longitude + n.longitude + aberrationFor(g.R)), g.latitude};
     p.equatorial = equatorialFromEcliptic(p.apparent, n.trueObliquity);
-    p.distanceKm = R * kmPerAU;
+    p.distanceKm = g.R * kmPerAU;
     return p;
+}
+
+EclipticPlace sunWithoutNutation(long double jde)
+{
+    const SunGeometric g = sunGeometric(jde);
+    return {{normalized(g.longitude + aberrationFor(g.R)), g.latitude}, g.R * kmPerAU};
 }
 
 long double meanSiderealTime(long double jdUT)

@@ -33,8 +33,8 @@ Turn operator*(Turn a, Turn b) { return {a.c * b.c - a.s * b.s, a.s * b.c + a.c 
 Turn conj(Turn a) { return {a.c, -a.s}; }
 Turn turnOf(ext degrees)
 {
-    const ext r = radians(degrees);
-    return {cosExt(r), sinExt(r)};
+    const SinCos t = sinCosTermExt(radians(degrees));
+    return {t.c, t.s};
 }
 
 // Meeus's arguments, in degrees, and E; the turns of those the candidates use.
@@ -116,9 +116,13 @@ Vec vectorOf(const Equatorial& e, ext distanceKm)
     return {r * c * cosExt(e.rightAscension), r * c * sinExt(e.rightAscension),
             r * sinExt(e.declination)};
 }
+// The measurement's vectors: sinCosTermExt's few units in the last place are
+// below a millionth of a millimetre at the Moon.
 Vec vectorOf(const Ecliptic& e, ext distanceKm)
 {
-    return vectorOf(Equatorial{e.longitude, e.latitude}, distanceKm);
+    const ext r = distanceKm / kmPerEarthRadius;
+    const SinCos b = sinCosTermExt(e.latitude), l = sinCosTermExt(e.longitude);
+    return {r * b.c * l.c, r * b.c * l.s, r * b.s};
 }
 
 // The Moon's radius in Earth radii: NASA's for the penumbra's edge (the mean
@@ -153,7 +157,8 @@ Pair pairAround(ext jde)
     p.t0 = jde - pairHalfWidth;
     p.t1 = jde + pairHalfWidth;
     p.obliquity = meanObliquity(jde);
-    p.north = {0, sinExt(p.obliquity), cosExt(p.obliquity)};
+    const SinCos eps = sinCosTermExt(p.obliquity);
+    p.north = {0, eps.s, eps.c};
     // One evaluation of the Moon's series with their rates serves both ends.
     const MoonPlacesAround moon = moonPlacesAround(jde, pairHalfWidth);
     p.moon0 = vectorOf(moon.before.ecliptic, moon.before.distanceKm);
@@ -163,7 +168,8 @@ Pair pairAround(ext jde)
     // Its mean motion scaled by Kepler's second law, about the ecliptic's pole.
     const ext au = sun.distanceKm / kmPerAU;
     const ext turn = radiansFromDegrees(0.98564736L) / (au * au) * pairHalfWidth;
-    const ext c = cosExt(turn), sn = sinExt(turn);
+    const SinCos t = sinCosTermExt(turn);
+    const ext c = t.c, sn = t.s;
     p.sun0 = {c * s.x + sn * s.y, c * s.y - sn * s.x, s.z};
     p.sun1 = {c * s.x - sn * s.y, c * s.y + sn * s.x, s.z};
     return p;

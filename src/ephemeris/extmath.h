@@ -69,4 +69,54 @@ inline long double cosTermExt(long double x)
     return c * (1.0L - 2.0L * (odd * odd));
 }
 
+// The sine and cosine together, to the same bound and for the same domain,
+// for the arguments of series (whose multiples follow by products): one
+// reduction by pi / 2 (x = k pi / 2 + r, |r| <= pi / 4), Taylor's series for
+// both to r^18 (remainders below 9e-20), and the quadrant applied as
+// sin x = a sin r + b cos r, cos x = a cos r - b sin r, with a and b
+// (cos and sin of k pi / 2, each 0 or +-1) worked out exactly from
+// k mod 4 in -2 .. 2.
+struct SinCos {
+    long double s = 0, c = 1;
+};
+inline SinCos sinCosTermExt(long double x)
+{
+    constexpr long double halfPi1 = 0x6.487ed51108p-2L;
+    constexpr long double halfPi2 = 0x3.4611a62634p-42L;
+    constexpr long double halfPi3 = -0x1.d747f23e32ed7p-83L;
+    constexpr long double twoOverPi = 0x1.45f306dc9c883p-1L;
+    constexpr long double roundingShift = 0x1.8p+63L;
+    const long double k = (x * twoOverPi + roundingShift) - roundingShift;
+    const long double r = ((x - k * halfPi1) - k * halfPi2) - k * halfPi3;
+    const long double z = r * r;
+    const long double sr =
+        r + (r * z) *
+                (-1.0L / 6 +
+                 z * (1.0L / 120 +
+                      z * (-0x1.a01a01a01a01ap-13L +
+                           z * (0x1.71de3a556c734p-19L +
+                                z * (-0x1.ae64567f544e4p-26L +
+                                     z * (0x1.6124613a86d09p-33L +
+                                          z * (-0x1.ae7f3e733b81fp-41L +
+                                               z * 0x1.952c77030ad4ap-49L)))))));
+    const long double cr =
+        1.0L +
+        z * (-0.5L +
+             z * (1.0L / 24 +
+                  z * (-0x1.6c16c16c16c17p-10L +
+                       z * (0x1.a01a01a01a01ap-16L +
+                            z * (-0x1.27e4fb7789f5cp-22L +
+                                 z * (0x1.1eed8eff8d898p-29L +
+                                      z * (-0x1.93974a8c07c9dp-37L +
+                                           z * (0x1.ae7f3e733b81fp-45L +
+                                                z * -0x1.6827863b97d97p-53L))))))));
+    const long double q = k - 4.0L * ((0.25L * k + roundingShift) - roundingShift);
+    const long double q2 = q * q;
+    // The products are small whole numbers, and 3 and 6 times the rounded
+    // thirds and sixths round back to whole numbers: a and b come out exact.
+    const long double b = (q * (4.0L - q2)) * (1.0L / 3);
+    const long double a = 1.0L - (q2 * (7.0L - q2)) * (1.0L / 6);
+    return {a * sr + b * cr, a * cr - b * sr};
+}
+
 }  // namespace ephemeris

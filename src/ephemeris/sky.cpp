@@ -67,7 +67,13 @@ struct Turn {
     ext c = 1, s = 0;
 };
 Turn operator*(Turn a, Turn b) { return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s}; }
-Turn turnOf(ext radians) { return {cosR(radians), sinR(radians)}; }
+// The series' arguments' turns: sinCosTermExt's bound, some units in the last
+// place, is far below what their terms carry.
+Turn turnOf(ext radians)
+{
+    const SinCos t = sinCosTermExt(radians);
+    return {t.c, t.s};
+}
 
 // Whole multiples -N to N of one angle from its own sine and cosine.
 template <int N>

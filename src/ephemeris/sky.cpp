@@ -647,6 +647,27 @@ long double jdUTFromJde(long double jde)
     return jde - deltaT(yearOf(guess)) / 86400.0L;
 }
 
+namespace {
+
+// Where a nutation term's (D, M), M' and (F, Omega) turns lie in the flat
+// tables `nutation` makes, worked out once for every term.
+constexpr int nutationPair(int a, int b) { return (a + 2) * 5 + b + 2; }
+struct NutationIndex {
+    std::uint8_t dm, mp, fo;
+};
+constexpr auto nutationIndices = [] {
+    std::array<NutationIndex, std::size(nutationTerms)> out{};
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const NutationTerm& t = nutationTerms[i];
+        out[i] = {static_cast<std::uint8_t>(nutationPair(t.d, t.m)),
+                  static_cast<std::uint8_t>(t.mp + 3),
+                  static_cast<std::uint8_t>(nutationPair(t.f, t.om))};
+    }
+    return out;
+}();
+
+}  // namespace
+
 Nutation nutation(long double jde)
 {
     const ext T = centuries(jde);
@@ -660,11 +681,34 @@ Nutation nutation(long double jde)
         fromDegrees(polynomial(T, {93.27191L, 483202.017538L, -0.0036825L, 1.0L / 327270.0L})));
     const Multiples<2> Om(
         fromDegrees(polynomial(T, {125.04452L, -1934.136261L, 0.0020708L, 1.0L / 450000.0L})));
+    // Each argument as (D, M) times M' times (F, Omega), the pairs' products
+    // made once; the two sums in loops of their own, which keeps their
+    // running values in the x87's registers.
+    Turn dm[5 * 5], fo[5 * 5];
+    for (int i = -2; i <= 2; ++i)
+        for (int j = -2; j <= 2; ++j) {
+            dm[nutationPair(i, j)] = D[i] * M[j];
+            fo[nutationPair(i, j)] = F[i] * Om[j];
+        }
+    Turn mp[7];
+    for (int i = -3; i <= 3; ++i)
+        mp[i + 3] = Mp[i];
     ext dpsi = 0, deps = 0;
-    for (const NutationTerm& t : nutationTerms) {
-        const Turn a = D[t.d] * M[t.m] * Mp[t.mp] * F[t.f] * Om[t.om];
-        dpsi += (t.a + t.b * T) * a.s;
-        deps += (t.c + t.e * T) * a.c;
+    for (std::size_t i = 0; i < std::size(nutationTerms); ++i) {
+        const NutationIndex x = nutationIndices[i];
+        const Turn p = dm[x.dm] * mp[x.mp];
+        const Turn& q = fo[x.fo];
+        const NutationTerm& t = nutationTerms[i];
+        dpsi += (t.a + t.b * T) * (p.s * q.c + p.c * q.s);
+    }
+    for (std::size_t i = 0; i < std::size(nutationTerms); ++i) {
+        const NutationTerm& t = nutationTerms[i];
+        if (t.c == 0)
+            continue;  // the table's terms without a part in the obliquity
+        const NutationIndex x = nutationIndices[i];
+        const Turn p = dm[x.dm] * mp[x.mp];
+        const Turn& q = fo[x.fo];
+        deps += (t.c + t.e * T) * (p.c * q.c - p.s * q.s);
     }
     Nutation n;
     n.longitude = dpsi * 1e-4L * arcsecond;

@@ -21,10 +21,6 @@ using constants::pi;
 ext radians(ext degrees) { return pi * putin360(degrees) / 180.0L; }
 ext sinDeg(ext degrees) { return sinExt(radians(degrees)); }
 
-// The half-width of the Moon's band of latitude, as sin F, beyond which no
-// eclipse of either kind can happen.
-constexpr ext eclipseLimit = 0.36L;
-
 // cos x + i sin x; products add the angles, conj() negates one.
 struct Turn {
     ext c = 1, s = 0;
@@ -70,21 +66,26 @@ void turnsOf(Geometry& g)
     g.f12 = g.f1 * g.f1;
 }
 
-// Greatest eclipse less the instant of the phase. The phase is the
-// conjunction or opposition in longitude; the shadow's axis passes nearest
-// the Earth's centre a few minutes from it, by the terms in 2F, which for
-// an eclipse take the form below in place of the phase series' own.
+// The terms in 2F1 by which greatest eclipse stands from the mean syzygy
+// (ch. 54): the shadow's axis passes nearest the Earth's centre a few
+// minutes from the conjunction or opposition in longitude.
+ext eclipseTerms(const Geometry& g)
+{
+    const ext E = g.E;
+    return -0.0097L * g.f12.s - 0.0023L * (g.mp * conj(g.f12)).s + 0.0012L * (g.mp * g.f12).s -
+           0.0003L * E * (g.m * g.f12).s - 0.0002L * E * (g.m * conj(g.f12)).s;
+}
+
+// Greatest eclipse less the instant of the phase: the eclipse's terms in
+// place of the phase series' own in 2F.
 ext greatestLessPhase(const Geometry& g, PhaseKind kind)
 {
     const ext E = g.E;
-    const ext forEclipse = -0.0097L * g.f12.s - 0.0023L * (g.mp * conj(g.f12)).s +
-                           0.0012L * (g.mp * g.f12).s - 0.0003L * E * (g.m * g.f12).s -
-                           0.0002L * E * (g.m * conj(g.f12)).s;
     const ext inPhase = (kind == FullMoon ? 0.01043L : 0.01039L) * g.f2.s -
                         0.00111L * (g.mp * conj(g.f2)).s - 0.00057L * (g.mp * g.f2).s +
                         0.00042L * E * (g.m * g.f2).s + 0.00038L * E * (g.m * conj(g.f2)).s +
                         0.00004L * (g.mp2 * conj(g.f2)).s + 0.00003L * (g.mp2 * g.f2).s;
-    return forEclipse - inPhase;
+    return eclipseTerms(g) - inPhase;
 }
 
 std::int64_t roundedMinute(ext jd)
@@ -605,12 +606,15 @@ bool isLunar(EclipseKind kind)
            kind == EclipseKind::LunarTotal;
 }
 
-std::optional<Eclipse> roughEclipse(std::int64_t lunation, PhaseKind kind)
+namespace {
+
+// Meeus's test and figures for a syzygy: nothing where the Moon is too far
+// from a node; else gamma, u and the magnitude, the instant left to the caller.
+std::optional<Eclipse> meeusFigures(Geometry& g, std::int64_t lunation, PhaseKind kind)
 {
-    if (kind != NewMoon && kind != FullMoon)
-        return std::nullopt;
-    Geometry g = geometryOf(lunation, kind);
-    if (std::fabs(sinDeg(g.F)) > eclipseLimit)
+    // |sin F| > 0.36 as an angle: F more than asin 0.36 from a node.
+    const ext turns = (g.F / 180.0L + 0x1.8p+63L) - 0x1.8p+63L;
+    if (std::fabs(g.F - 180.0L * turns) > 21.1001960240930203189L)
         return std::nullopt;
     turnsOf(g);
 
@@ -626,9 +630,6 @@ std::optional<Eclipse> roughEclipse(std::int64_t lunation, PhaseKind kind)
     e.lunation = lunation;
     e.gamma = (P * g.f1.c + Q * g.f1.s) * (1.0L - 0.0048L * W);
     e.u = 0.0059L + 0.0046L * E * g.m.c - 0.0182L * g.mp.c + 0.0004L * g.mp2.c - 0.0005L * mpm.c;
-    e.jde = phaseJDEWithoutPlanetaryTerms(lunation, kind) + greatestLessPhase(g, kind);
-    e.jdUT = jdUTFromJde(e.jde);
-    e.minute = roundedMinute(e.jdUT);
     const ext gamma = std::fabs(e.gamma);
     if (kind == NewMoon) {
         e.kind = EclipseKind::SolarPartial;
@@ -642,17 +643,30 @@ std::optional<Eclipse> roughEclipse(std::int64_t lunation, PhaseKind kind)
     return e;
 }
 
-std::optional<Eclipse> eclipseAt(std::int64_t lunation, PhaseKind kind)
+// Where the measurement starts: the mean syzygy with the six largest terms
+// of the New and Full Moon series (ch. 49) that are not in 2F, and the
+// eclipse's own terms in 2F1 (ch. 54). The terms left out come to 0.0033
+// days at most, the planetary ones included; the measurement, linear over
+// half an hour either side of its start, moves by hundredths of a second
+// for such a start.
+ext firstGuess(const Geometry& g, std::int64_t lunation, PhaseKind kind)
 {
-    const std::optional<Eclipse> rough = roughEclipse(lunation, kind);
-    return rough ? measuredEclipse(*rough) : rough;
+    const ext E = g.E;
+    const Turn mpm = g.mp * g.m, mpLessM = g.mp * conj(g.m);
+    const bool full = kind == FullMoon;
+    const ext terms = (full ? -0.40614L : -0.40720L) * g.mp.s +
+                      (full ? 0.17302L : 0.17241L) * E * g.m.s +
+                      (full ? 0.01614L : 0.01608L) * g.mp2.s +
+                      (full ? 0.00734L : 0.00739L) * E * mpLessM.s +
+                      (full ? -0.00515L : -0.00514L) * E * mpm.s +
+                      (full ? 0.00209L : 0.00208L) * E * E * g.m2.s;
+    return meanPhaseJDE(lunation, kind) + terms + eclipseTerms(g);
 }
 
-std::optional<Eclipse> measuredEclipse(const Eclipse& rough)
+// The rough figures pick the candidates, with a margin for their error;
+// the Moon's and the Sun's places decide.
+std::optional<Eclipse> measured(Eclipse e)
 {
-    // The rough figures pick the candidates, with a margin for their error;
-    // the Moon's and the Sun's places decide.
-    Eclipse e = rough;
     if (!isLunar(e.kind)) {
         if (e.magnitude < -0.03L)
             return std::nullopt;
@@ -668,6 +682,34 @@ std::optional<Eclipse> measuredEclipse(const Eclipse& rough)
     }
     e.minute = roundedMinute(e.jdUT);
     return e;
+}
+
+}  // namespace
+
+std::optional<Eclipse> roughEclipse(std::int64_t lunation, PhaseKind kind)
+{
+    if (kind != NewMoon && kind != FullMoon)
+        return std::nullopt;
+    Geometry g = geometryOf(lunation, kind);
+    std::optional<Eclipse> e = meeusFigures(g, lunation, kind);
+    if (e) {
+        e->jde = phaseJDEWithoutPlanetaryTerms(lunation, kind) + greatestLessPhase(g, kind);
+        e->jdUT = jdUTFromJde(e->jde);
+        e->minute = roundedMinute(e->jdUT);
+    }
+    return e;
+}
+
+std::optional<Eclipse> eclipseAt(std::int64_t lunation, PhaseKind kind)
+{
+    if (kind != NewMoon && kind != FullMoon)
+        return std::nullopt;
+    Geometry g = geometryOf(lunation, kind);
+    std::optional<Eclipse> e = meeusFigures(g, lunation, kind);
+    if (!e || (kind == NewMoon ? e->magnitude < -0.03L : e->penumbralMagnitude < -0.05L))
+        return std::nullopt;
+    e->jde = firstGuess(g, lunation, kind);
+    return measured(*e);
 }
 
 std::vector<Eclipse> eclipses(std::int64_t fromMinute, std::int64_t toMinute)

@@ -74,16 +74,14 @@ struct Eclipse {
 // Meeus's figures alone for the syzygy of lunation `k`, where the Moon is
 // near enough a node for an eclipse (its kind is then solar_partial or
 // lunar_penumbral, its magnitude the partial or penumbral formula's, maybe
-// negative): the candidates and the first guess of eclipseAt. Its instant
-// leaves out the phase series' planetary terms, a minute or two at most,
-// which the measurement does not need.
+// negative): the candidates of eclipseAt. Its instant is the phase's (less
+// the series' planetary terms, a minute or two at most) moved to greatest
+// eclipse by ch. 54's terms.
 std::optional<Eclipse> roughEclipse(std::int64_t lunation, PhaseKind kind);
 
 // The eclipse at the New Moon (a solar one) or the Full Moon (a lunar one)
 // of lunation `k`, or nothing. `kind` must be NewMoon or FullMoon.
 std::optional<Eclipse> eclipseAt(std::int64_t lunation, PhaseKind kind);
-// The same from roughEclipse's answer.
-std::optional<Eclipse> measuredEclipse(const Eclipse& rough);
 
 // Every eclipse whose greatest instant, rounded to the minute, lies in
 // [from, to), in time order.
@@ -136,6 +134,7 @@ SolarEclipseSeen solarEclipseSeen(const Eclipse& e, const Place& place);
 }  // namespace ephemeris
 
 #include "ephemeris/instants.h"
+#include "ephemeris/sky.h"
 
 namespace ephemeris {
 
@@ -147,13 +146,14 @@ void forEachEclipse(std::int64_t fromMinute, std::int64_t toMinute, F&& f)
     const LunationRange range = lunationsAround(fromMinute, toMinute);
     for (std::int64_t k = range.first; k <= range.last; ++k)
         for (const PhaseKind kind : {NewMoon, FullMoon}) {
-            // Meeus's instant is within minutes of the measured one: only the
-            // syzygies near the range are measured.
-            const std::optional<Eclipse> rough = roughEclipse(k, kind);
-            if (!rough || rough->minute < fromMinute - constants::minutesPerDay ||
-                rough->minute >= toMinute + constants::minutesPerDay)
+            // Greatest eclipse is within 0.6 days of the mean syzygy: only
+            // the syzygies near the range are measured.
+            const long double mean = jdUTFromJde(meanPhaseJDE(k, kind));
+            const long double from = static_cast<long double>(fromMinute) / constants::minutesPerDay;
+            const long double to = static_cast<long double>(toMinute) / constants::minutesPerDay;
+            if (mean + 0.5L < from - 1 || mean + 0.5L >= to + 1)
                 continue;
-            if (const std::optional<Eclipse> e = measuredEclipse(*rough))
+            if (const std::optional<Eclipse> e = eclipseAt(k, kind))
                 if (e->minute >= fromMinute && e->minute < toMinute)
                     f(*e);
         }

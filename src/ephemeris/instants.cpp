@@ -185,6 +185,17 @@ long double deltaT(long double y)
     return longTerm(y);
 }
 
+long double meanPhaseJDE(std::int64_t lunation, PhaseKind kind)
+{
+    const ext k = static_cast<ext>(lunation) + quarterOf(kind);
+    const ext T = k / 1236.85L;
+    const ext T2 = T * T;
+    const ext T3 = T2 * T;
+    const ext T4 = T3 * T;
+    return firstNewMoonJDE + synodicMonth * k + 0.00015437L * T2 - 0.000000150L * T3 +
+           0.00000000073L * T4;
+}
+
 namespace {
 
 // The mean phase and its periodic terms, without the planetary ones.
@@ -198,8 +209,7 @@ PhaseParts phaseParts(std::int64_t lunation, PhaseKind kind)
     const ext T2 = T * T;
     const ext T3 = T2 * T;
     const ext T4 = T3 * T;
-    const ext mean = firstNewMoonJDE + synodicMonth * k + 0.00015437L * T2 - 0.000000150L * T3 +
-                     0.00000000073L * T4;
+    const ext mean = meanPhaseJDE(lunation, kind);
     const ext E = 1.0L - 0.002516L * T - 0.0000074L * T2;
     const Arguments a{
         Multiples(2.5534L + 29.10535670L * k - 0.0000014L * T2 - 0.00000011L * T3),  // M

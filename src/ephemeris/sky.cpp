@@ -502,24 +502,42 @@ constexpr std::initializer_list<ext> moonMp = {134.9633964L, 477198.8675055L, 0.
 constexpr std::initializer_list<ext> moonF = {93.2720950L, 483202.0175233L, -0.0036539L,
                                               -1.0L / 3526000.0L, 1.0L / 863310000.0L};
 
-// Where a term's (D, M) and (M', F) turns lie in moonGeometric's flat tables,
-// worked out once for every term.
-constexpr int dmIndex(int d, int m) { return d * 5 + m + 2; }
-constexpr int pfIndex(int mp, int f) { return (mp + 4) * 7 + f + 3; }
+// The (D, M) and (M', F) pairs the terms use (13 and 33 of the 25 and 63
+// the multiples allow), each made once, and where each term finds its two.
 struct TermIndex {
     std::uint8_t dm, pf;
 };
-template <typename Term, std::size_t N>
-constexpr std::array<TermIndex, N> indicesOf(const Term (&terms)[N])
+struct MoonPairs {
+    int dmCount = 0, pfCount = 0;
+    std::int8_t dm[5 * 5][2] = {}, pf[9 * 7][2] = {};
+    TermIndex lr[std::size(moonTermsLR)] = {}, b[std::size(moonTermsB)] = {};
+};
+constexpr std::uint8_t pairIndex(std::int8_t (*pairs)[2], int& count, int x, int y)
 {
-    std::array<TermIndex, N> out{};
-    for (std::size_t i = 0; i < N; ++i)
-        out[i] = {static_cast<std::uint8_t>(dmIndex(terms[i].d, terms[i].m)),
-                  static_cast<std::uint8_t>(pfIndex(terms[i].mp, terms[i].f))};
-    return out;
+    int i = 0;
+    while (i < count && (pairs[i][0] != x || pairs[i][1] != y))
+        ++i;
+    if (i == count) {
+        pairs[i][0] = static_cast<std::int8_t>(x);
+        pairs[i][1] = static_cast<std::int8_t>(y);
+        ++count;
+    }
+    return static_cast<std::uint8_t>(i);
 }
-constexpr auto lrIndices = indicesOf(moonTermsLR);
-constexpr auto bIndices = indicesOf(moonTermsB);
+constexpr MoonPairs moonPairs = [] {
+    MoonPairs p;
+    for (std::size_t i = 0; i < std::size(moonTermsLR); ++i) {
+        const MoonTermLR& t = moonTermsLR[i];
+        p.lr[i] = {pairIndex(p.dm, p.dmCount, t.d, t.m), pairIndex(p.pf, p.pfCount, t.mp, t.f)};
+    }
+    for (std::size_t i = 0; i < std::size(moonTermsB); ++i) {
+        const MoonTermB& t = moonTermsB[i];
+        p.b[i] = {pairIndex(p.dm, p.dmCount, t.d, t.m), pairIndex(p.pf, p.pfCount, t.mp, t.f)};
+    }
+    return p;
+}();
+constexpr const TermIndex* lrIndices = moonPairs.lr;
+constexpr const TermIndex* bIndices = moonPairs.b;
 
 MoonGeometric moonGeometric(ext T, MoonRates* rates = nullptr)
 {
@@ -540,16 +558,15 @@ MoonGeometric moonGeometric(ext T, MoonRates* rates = nullptr)
     // Every term is (D, M) times (M', F): the products of each pair once,
     // E's power for M folded into the first.
     Turn dm[5 * 5];
-    for (int i = 0; i <= 4; ++i)
-        for (int j = -2; j <= 2; ++j) {
-            const Turn t = d[i] * m[j];
-            const ext e = eFactor[j < 0 ? -j : j];
-            dm[dmIndex(i, j)] = {t.c * e, t.s * e};
-        }
+    for (int i = 0; i < moonPairs.dmCount; ++i) {
+        const int kd = moonPairs.dm[i][0], km = moonPairs.dm[i][1];
+        const Turn t = d[kd] * m[km];
+        const ext e = eFactor[km < 0 ? -km : km];
+        dm[i] = {t.c * e, t.s * e};
+    }
     Turn pf[9 * 7];
-    for (int i = -4; i <= 4; ++i)
-        for (int j = -3; j <= 3; ++j)
-            pf[pfIndex(i, j)] = mp[i] * f[j];
+    for (int i = 0; i < moonPairs.pfCount; ++i)
+        pf[i] = mp[moonPairs.pf[i][0]] * f[moonPairs.pf[i][1]];
 
     // The sums first, each loop with few running values, which the x87's
     // eight registers then hold.
@@ -579,12 +596,10 @@ MoonGeometric moonGeometric(ext T, MoonRates* rates = nullptr)
         rMp = radiansFromDegrees(polynomialRate(T, moonMp));
         rF = radiansFromDegrees(polynomialRate(T, moonF));
         ext dmRate[5 * 5], pfRate[9 * 7];
-        for (int i = 0; i <= 4; ++i)
-            for (int j = -2; j <= 2; ++j)
-                dmRate[dmIndex(i, j)] = i * rD + j * rM;
-        for (int i = -4; i <= 4; ++i)
-            for (int j = -3; j <= 3; ++j)
-                pfRate[pfIndex(i, j)] = i * rMp + j * rF;
+        for (int i = 0; i < moonPairs.dmCount; ++i)
+            dmRate[i] = moonPairs.dm[i][0] * rD + moonPairs.dm[i][1] * rM;
+        for (int i = 0; i < moonPairs.pfCount; ++i)
+            pfRate[i] = moonPairs.pf[i][0] * rMp + moonPairs.pf[i][1] * rF;
         for (std::size_t i = 0; i < std::size(moonTermsLR); ++i) {
             const TermIndex x = lrIndices[i];
             const Turn a = dm[x.dm] * pf[x.pf];

@@ -66,8 +66,8 @@ void turnsOf(Geometry& g)
     g.f12 = g.f1 * g.f1;
 }
 
-// The terms in 2F1 by which greatest eclipse stands from the mean syzygy
-// (ch. 54): the shadow's axis passes nearest the Earth's centre a few
+// Ch. 54's terms in 2F1 for greatest eclipse, in place of the phase series'
+// terms in 2F: the shadow's axis passes nearest the Earth's centre a few
 // minutes from the conjunction or opposition in longitude.
 ext eclipseTerms(const Geometry& g)
 {
@@ -147,8 +147,7 @@ constexpr ext polarRatio = 0.99664719L;
 struct Pair {
     ext t0 = 0, t1 = 0;  // jde
     Vec moon0, moon1, sun0, sun1;
-    ext obliquity = 0;  // mean, of date
-    Vec north;          // the mean pole of the equator, in these axes
+    Vec north;  // the mean pole of the equator of date, in these axes
 };
 constexpr ext pairHalfWidth = 0.02L;  // days
 
@@ -157,8 +156,7 @@ Pair pairAround(ext jde)
     Pair p;
     p.t0 = jde - pairHalfWidth;
     p.t1 = jde + pairHalfWidth;
-    p.obliquity = meanObliquity(jde);
-    const SinCos eps = sinCosTermExt(p.obliquity);
+    const SinCos eps = sinCosTermExt(meanObliquity(jde));
     p.north = {0, eps.s, eps.c};
     // One evaluation of the Moon's series with their rates serves both ends.
     const MoonPlacesAround moon = moonPlacesAround(jde, pairHalfWidth);
@@ -311,7 +309,8 @@ void refineLunar(Eclipse& e)
     // as angles: the Moon's place against the shadow's centre.
     const Vec mid = lerp(p.sun0, p.sun1, 0.5L);
     // The shadow's centre moves with the Sun: take the Moon against each end's Sun.
-    const Plane f0 = planeAcross(-1.0L * p.sun0, p.north), f1 = planeAcross(-1.0L * p.sun1, p.north);
+    const Plane f0 = planeAcross(-1.0L * p.sun0, p.north),
+                f1 = planeAcross(-1.0L * p.sun1, p.north);
     const auto against = [&](const Plane& g, Vec moon, ext& ax, ext& ay) {
         const ext z = dot(moon, g.z);
         ax = dot(moon, g.x) / z;
@@ -654,12 +653,10 @@ ext firstGuess(const Geometry& g, std::int64_t lunation, PhaseKind kind)
     const ext E = g.E;
     const Turn mpm = g.mp * g.m, mpLessM = g.mp * conj(g.m);
     const bool full = kind == FullMoon;
-    const ext terms = (full ? -0.40614L : -0.40720L) * g.mp.s +
-                      (full ? 0.17302L : 0.17241L) * E * g.m.s +
-                      (full ? 0.01614L : 0.01608L) * g.mp2.s +
-                      (full ? 0.00734L : 0.00739L) * E * mpLessM.s +
-                      (full ? -0.00515L : -0.00514L) * E * mpm.s +
-                      (full ? 0.00209L : 0.00208L) * E * E * g.m2.s;
+    const ext terms =
+        (full ? -0.40614L : -0.40720L) * g.mp.s + (full ? 0.17302L : 0.17241L) * E * g.m.s +
+        (full ? 0.01614L : 0.01608L) * g.mp2.s + (full ? 0.00734L : 0.00739L) * E * mpLessM.s +
+        (full ? -0.00515L : -0.00514L) * E * mpm.s + (full ? 0.00209L : 0.00208L) * E * E * g.m2.s;
     return meanPhaseJDE(lunation, kind) + terms + eclipseTerms(g);
 }
 
@@ -706,8 +703,8 @@ std::optional<Eclipse> eclipseAt(std::int64_t lunation, PhaseKind kind)
         return std::nullopt;
     Geometry g = geometryOf(lunation, kind);
     std::optional<Eclipse> e = meeusFigures(g, lunation, kind);
-    if (!e || (kind == NewMoon ? e->magnitude < -0.03L : e->penumbralMagnitude < -0.05L))
-        return std::nullopt;
+    if (!e)
+        return e;
     e->jde = firstGuess(g, lunation, kind);
     return measured(*e);
 }

@@ -149,7 +149,8 @@ void forEachEclipse(std::int64_t fromMinute, std::int64_t toMinute, F&& f)
             // Greatest eclipse is within 0.6 days of the mean syzygy: only
             // the syzygies near the range are measured.
             const long double mean = jdUTFromJde(meanPhaseJDE(k, kind));
-            const long double from = static_cast<long double>(fromMinute) / constants::minutesPerDay;
+            const long double from =
+                static_cast<long double>(fromMinute) / constants::minutesPerDay;
             const long double to = static_cast<long double>(toMinute) / constants::minutesPerDay;
             if (mean + 0.5L < from - 1 || mean + 0.5L >= to + 1)
                 continue;

@@ -55,18 +55,19 @@ inline long double cosTermExt(long double x)
     const long double r = ((x - k * twoPi1) - k * twoPi2) - k * twoPi3;
     const long double s = (halfPi1 - std::fabs(r)) + halfPi2;
     const long double z = s * s;
-    return s + (s * z) *
-                   (-1.0L / 6 +
-                    z * (1.0L / 120 +
-                         z * (-1.0L / 5040 +
-                              z * (0x1.71de3a556c734p-19L +
-                                   z * (-0x1.ae64567f544e4p-26L +
-                                        z * (0x1.6124613a86d09p-33L +
-                                             z * (-0x1.ae7f3e733b81fp-41L +
-                                                  z * (0x1.952c77030ad4ap-49L +
-                                                       z * (-0x1.2f49b46814157p-57L +
-                                                            z * (0x1.71b8ef6dcf572p-66L +
-                                                                 z * -0x1.761b41316381ap-75L))))))))));
+    return s +
+           (s * z) *
+               (-1.0L / 6 +
+                z * (1.0L / 120 +
+                     z * (-1.0L / 5040 +
+                          z * (0x1.71de3a556c734p-19L +
+                               z * (-0x1.ae64567f544e4p-26L +
+                                    z * (0x1.6124613a86d09p-33L +
+                                         z * (-0x1.ae7f3e733b81fp-41L +
+                                              z * (0x1.952c77030ad4ap-49L +
+                                                   z * (-0x1.2f49b46814157p-57L +
+                                                        z * (0x1.71b8ef6dcf572p-66L +
+                                                             z * -0x1.761b41316381ap-75L))))))))));
 }
 
 // The sine and cosine together, to the same bound and for the same domain,
@@ -90,26 +91,22 @@ inline SinCos sinCosTermExt(long double x)
     const long double r = ((x - k * halfPi1) - k * halfPi2) - k * halfPi3;
     const long double z = r * r;
     const long double sr =
-        r + (r * z) *
-                (-1.0L / 6 +
-                 z * (1.0L / 120 +
-                      z * (-0x1.a01a01a01a01ap-13L +
-                           z * (0x1.71de3a556c734p-19L +
-                                z * (-0x1.ae64567f544e4p-26L +
-                                     z * (0x1.6124613a86d09p-33L +
-                                          z * (-0x1.ae7f3e733b81fp-41L +
-                                               z * 0x1.952c77030ad4ap-49L)))))));
+        r + (r * z) * (-1.0L / 6 +
+                       z * (1.0L / 120 + z * (-0x1.a01a01a01a01ap-13L +
+                                              z * (0x1.71de3a556c734p-19L +
+                                                   z * (-0x1.ae64567f544e4p-26L +
+                                                        z * (0x1.6124613a86d09p-33L +
+                                                             z * (-0x1.ae7f3e733b81fp-41L +
+                                                                  z * 0x1.952c77030ad4ap-49L)))))));
     const long double cr =
-        1.0L +
-        z * (-0.5L +
-             z * (1.0L / 24 +
-                  z * (-0x1.6c16c16c16c17p-10L +
-                       z * (0x1.a01a01a01a01ap-16L +
-                            z * (-0x1.27e4fb7789f5cp-22L +
-                                 z * (0x1.1eed8eff8d898p-29L +
-                                      z * (-0x1.93974a8c07c9dp-37L +
-                                           z * (0x1.ae7f3e733b81fp-45L +
-                                                z * -0x1.6827863b97d97p-53L))))))));
+        1.0L + z * (-0.5L + z * (1.0L / 24 +
+                                 z * (-0x1.6c16c16c16c17p-10L +
+                                      z * (0x1.a01a01a01a01ap-16L +
+                                           z * (-0x1.27e4fb7789f5cp-22L +
+                                                z * (0x1.1eed8eff8d898p-29L +
+                                                     z * (-0x1.93974a8c07c9dp-37L +
+                                                          z * (0x1.ae7f3e733b81fp-45L +
+                                                               z * -0x1.6827863b97d97p-53L))))))));
     const long double q = k - 4.0L * ((0.25L * k + roundingShift) - roundingShift);
     const long double q2 = q * q;
     // The products are small whole numbers, and 3 and 6 times the rounded

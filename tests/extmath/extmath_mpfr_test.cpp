@@ -286,12 +286,13 @@ TEST_P(ExtTermAgainstMpfr, WithinTwoToTheMinus61OverTheDomain)
 
 INSTANTIATE_TEST_SUITE_P(
     SeriesTerms, ExtTermAgainstMpfr,
-    ::testing::Values(
-        TermFunction{"cosTermExt", ephemeris::cosTermExt, mpfr_cos},
-        TermFunction{"sinCosTermExt_sin",
-                     [](long double x) { return ephemeris::sinCosTermExt(x).s; }, mpfr_sin},
-        TermFunction{"sinCosTermExt_cos",
-                     [](long double x) { return ephemeris::sinCosTermExt(x).c; }, mpfr_cos}),
+    ::testing::Values(TermFunction{"cosTermExt", ephemeris::cosTermExt, mpfr_cos},
+                      TermFunction{"sinCosTermExt_sin",
+                                   [](long double x) { return ephemeris::sinCosTermExt(x).s; },
+                                   mpfr_sin},
+                      TermFunction{"sinCosTermExt_cos",
+                                   [](long double x) { return ephemeris::sinCosTermExt(x).c; },
+                                   mpfr_cos}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -85,9 +85,9 @@ TEST(SkyRates, SunWithoutNutationIsTheApparentSunLessNutation)
     for (const long double jde : {1721424.0L, 2451545.0L, 2461266.8L, 5373484.0L}) {
         const GeocentricPlace full = sunPlace(jde);
         const EclipticPlace bare = sunWithoutNutation(jde);
-        EXPECT_NEAR(arcsecApart(bare.ecliptic.longitude + nutation(jde).longitude,
-                                full.apparent.longitude),
-                    0, 1e-9)
+        EXPECT_NEAR(
+            arcsecApart(bare.ecliptic.longitude + nutation(jde).longitude, full.apparent.longitude),
+            0, 1e-9)
             << jde;
         EXPECT_EQ(bare.ecliptic.latitude, full.apparent.latitude) << jde;
         EXPECT_EQ(bare.distanceKm, full.distanceKm) << jde;

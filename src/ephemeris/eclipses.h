@@ -144,15 +144,18 @@ void forEachEclipse(std::int64_t fromMinute, std::int64_t toMinute, F&& f)
     if (toMinute <= fromMinute)
         return;
     const LunationRange range = lunationsAround(fromMinute, toMinute);
+    // The range's ends in TT, each with Delta T there, which is what the
+    // syzygies near that end see.
+    const auto tt = [](std::int64_t minute) {
+        return jdeFromUT(static_cast<long double>(minute) / constants::minutesPerDay - 0.5L);
+    };
+    const long double from = tt(fromMinute), to = tt(toMinute);
     for (std::int64_t k = range.first; k <= range.last; ++k)
         for (const PhaseKind kind : {NewMoon, FullMoon}) {
             // Greatest eclipse is within 0.6 days of the mean syzygy: only
             // the syzygies near the range are measured.
-            const long double mean = jdUTFromJde(meanPhaseJDE(k, kind));
-            const long double from =
-                static_cast<long double>(fromMinute) / constants::minutesPerDay;
-            const long double to = static_cast<long double>(toMinute) / constants::minutesPerDay;
-            if (mean + 0.5L < from - 1 || mean + 0.5L >= to + 1)
+            const long double mean = meanPhaseJDE(k, kind);
+            if (mean < from - 1 || mean >= to + 1)
                 continue;
             if (const std::optional<Eclipse> e = eclipseAt(k, kind))
                 if (e->minute >= fromMinute && e->minute < toMinute)

@@ -680,6 +680,21 @@ constexpr auto nutationIndices = [] {
     }
     return out;
 }();
+// The terms with a part in the obliquity (c not 0).
+constexpr std::size_t obliquityTermCount = [] {
+    std::size_t n = 0;
+    for (const NutationTerm& t : nutationTerms)
+        n += t.c != 0;
+    return n;
+}();
+constexpr auto obliquityTerms = [] {
+    std::array<std::uint8_t, obliquityTermCount> out{};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < std::size(nutationTerms); ++i)
+        if (nutationTerms[i].c != 0)
+            out[n++] = static_cast<std::uint8_t>(i);
+    return out;
+}();
 
 }  // namespace
 
@@ -716,10 +731,8 @@ Nutation nutation(long double jde)
         const NutationTerm& t = nutationTerms[i];
         dpsi += (t.a + t.b * T) * (p.s * q.c + p.c * q.s);
     }
-    for (std::size_t i = 0; i < std::size(nutationTerms); ++i) {
+    for (const std::uint8_t i : obliquityTerms) {
         const NutationTerm& t = nutationTerms[i];
-        if (t.c == 0)
-            continue;  // the table's terms without a part in the obliquity
         const NutationIndex x = nutationIndices[i];
         const Turn p = dm[x.dm] * mp[x.mp];
         const Turn& q = fo[x.fo];

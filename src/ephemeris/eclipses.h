@@ -3,10 +3,12 @@
 // argument of latitude rules out most lunations at once, and the rest give
 // gamma, the least distance of the shadow's axis from the Earth's centre in
 // Earth radii, and u, the radius of the umbral cone in the fundamental plane.
-// Each candidate is then measured from the Moon's and the Sun's apparent
-// places (sky.h): the shadow's axis against the Earth's centre for the Sun,
-// the Moon against the Earth's shadow for the Moon, whence the instant of
-// greatest eclipse, gamma, the kind, the magnitude and the contacts.
+// Each candidate is then measured from the Moon's and the Sun's places
+// (sky.h): the shadow's axis against the Earth's centre for the Sun, the Moon
+// against the Earth's shadow for the Moon, whence the instant of greatest
+// eclipse, gamma, the kind, the magnitude and the contacts. The nutation,
+// which turns both places alike, enters only where on the Earth a solar
+// eclipse is greatest.
 //
 // The Earth's shadow is enlarged for its atmosphere by Danjon's rule, as
 // NASA's eclipse canons do: the Moon's parallax taken one part in a hundred

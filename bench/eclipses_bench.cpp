@@ -41,15 +41,14 @@ void BM_everyCandidate(benchmark::State& state)
 }
 BENCHMARK(BM_everyCandidate)->Unit(benchmark::kMillisecond);
 
-// What each eclipse cannot avoid: the nutation, the Moon's terms with their
-// rates, and the Sun's place, once each.
+// What each eclipse cannot avoid: the Moon's terms with their rates and the
+// Sun's place, once each (the nutation, for a solar eclipse's place, comes on top).
 void BM_eclipseFloor(benchmark::State& state)
 {
     long double jde = 2451545.0L;
     for (auto _ : state) {
-        const Nutation n = nutation(jde);
-        benchmark::DoNotOptimize(moonPlacesAround(jde, 0.02L, n));
-        benchmark::DoNotOptimize(sunPlace(jde, n));
+        benchmark::DoNotOptimize(moonPlacesAround(jde, 0.02L));
+        benchmark::DoNotOptimize(sunWithoutNutation(jde));
         jde += 29.5L;
     }
 }

@@ -20,6 +20,8 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev libmpfr-dev libx11-dev xvfb xauth x
                # the phase instants against an independent ephemeris; the iCalendar
                # output through a parser and a calendar program
                python3-ephem python3-icalendar khal
+               # the apsides against the complete ELP 2000-82B theory of the Moon
+               libnova-dev
                # the Debian package's own checker
                lintian
                # the desktops people run, each started privately

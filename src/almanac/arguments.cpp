@@ -160,7 +160,8 @@ std::string usage()
            "  --         end of options: what follows is FROM and TO\n";
 }
 
-std::optional<long double> parseDegrees(const std::string& text, long double limit)
+std::optional<long double> parseDegrees(const std::string& text, long double limit,
+                                        TrailingPoint trailing)
 {
     std::size_t i = 0;
     bool negative = false;
@@ -170,7 +171,7 @@ std::optional<long double> parseDegrees(const std::string& text, long double lim
     // and one correctly rounded division by a power of ten gives the value.
     std::uint64_t digits = 0;
     int count = 0, decimals = 0;
-    bool point = false, any = false;
+    bool point = false, any = false, afterPoint = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '.' && !point) {
@@ -180,6 +181,7 @@ std::optional<long double> parseDegrees(const std::string& text, long double lim
         if (c < '0' || c > '9')
             return std::nullopt;
         any = true;
+        afterPoint = point;
         if (digits == 0 && c == '0') {
             decimals += point;  // a leading zero counts only as a place
             continue;
@@ -189,7 +191,7 @@ std::optional<long double> parseDegrees(const std::string& text, long double lim
         digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
         decimals += point;
     }
-    if (!any || decimals > 27)
+    if (!any || (point && !afterPoint && trailing == TrailingPoint::Refused) || decimals > 27)
         return std::nullopt;
     long double scale = 1;
     for (int k = 0; k < decimals; ++k)
@@ -227,37 +229,6 @@ std::optional<YearMonth> parseYearMonth(const std::string& text, bool last, std:
     return YearMonth{year, month};
 }
 
-std::optional<double> parseDegrees(const std::string& text, double limit, const char* what,
-                                   std::string& error)
-{
-    // [-]D[.DDD]: plain decimal degrees, read the same way in every locale.
-    std::size_t i = text.size() > 0 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
-    const std::size_t digitsStart = i;
-    long long whole = 0, fraction = 0, scale = 1;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - digitsStart < 4)
-        whole = whole * 10 + (text[i++] - '0');
-    bool ok = i > digitsStart;
-    if (ok && i < text.size() && text[i] == '.') {
-        ++i;
-        const std::size_t fractionStart = i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - fractionStart < 9) {
-            fraction = fraction * 10 + (text[i++] - '0');
-            scale *= 10;
-        }
-        ok = i > fractionStart;
-    }
-    const double value =
-        (text[0] == '-' ? -1.0 : 1.0) *
-        (static_cast<double>(whole) + static_cast<double>(fraction) / static_cast<double>(scale));
-    if (!ok || i != text.size() || value < -limit || value > limit) {
-        error = quoted(text) + " is not a " + what + " in degrees from -" +
-                std::to_string(static_cast<int>(limit)) + " to " +
-                std::to_string(static_cast<int>(limit)) + " (52.52, -13.4)";
-        return std::nullopt;
-    }
-    return value;
-}
-
 std::optional<Request> parseArguments(const std::vector<std::string>& args, std::string& error)
 {
     const auto fail = [&](std::string message) {
@@ -291,10 +262,19 @@ std::optional<Request> parseArguments(const std::vector<std::string>& args, std:
                             "--eclipses-at and --apsides");
             if (i + 2 >= args.size())
                 return fail("--eclipses-at needs LAT and LON (degrees north and east)");
-            const auto latitude = parseDegrees(args[i + 1], 90, "latitude", error);
+            const auto degrees = [&](const std::string& text, int limit, const char* what) {
+                const std::optional<long double> value =
+                    parseDegrees(text, limit, TrailingPoint::Refused);
+                if (!value)
+                    error = quoted(text) + " is not a " + what + " in degrees from -" +
+                            std::to_string(limit) + " to " + std::to_string(limit) +
+                            " (52.52, -13.4)";
+                return value;
+            };
+            const auto latitude = degrees(args[i + 1], 90, "latitude");
             if (!latitude)
                 return std::nullopt;
-            const auto longitude = parseDegrees(args[i + 2], 180, "longitude", error);
+            const auto longitude = degrees(args[i + 2], 180, "longitude");
             if (!longitude)
                 return std::nullopt;
             request.kind = Request::Kind::EclipsesAt;

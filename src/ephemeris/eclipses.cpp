@@ -20,14 +20,23 @@ using constants::pi;
 
 ext radians(ext degrees) { return pi * putin360(degrees) / 180.0L; }
 ext sinDeg(ext degrees) { return sinExt(radians(degrees)); }
-ext cosDeg(ext degrees) { return cosExt(radians(degrees)); }
 
-// The half-width of the Moon's band of latitude, as sin F, beyond which no
-// eclipse of either kind can happen.
-constexpr ext eclipseLimit = 0.36L;
+// cos x + i sin x; products add the angles, conj() negates one.
+struct Turn {
+    ext c = 1, s = 0;
+};
+Turn operator*(Turn a, Turn b) { return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s}; }
+Turn conj(Turn a) { return {a.c, -a.s}; }
+Turn turnOf(ext degrees)
+{
+    const SinCos t = sinCosTermExt(radians(degrees));
+    return {t.c, t.s};
+}
 
+// Meeus's arguments, in degrees, and E; the turns of those the candidates use.
 struct Geometry {
-    ext k, T, M, Mp, F, F1, Om, E;
+    ext k, T, M, Mp, F, Om, E;
+    Turn m, m2, mp, mp2, f, f2, f1, f12;  // M, 2M, M', 2M', F, 2F, F1, 2F1
 };
 
 Geometry geometryOf(std::int64_t lunation, PhaseKind kind)
@@ -41,27 +50,42 @@ Geometry geometryOf(std::int64_t lunation, PhaseKind kind)
     g.Mp = 201.5643L + 385.81693528L * g.k + 0.0107582L * T2 + 0.00001238L * T3 - 0.000000058L * T4;
     g.Om = 124.7746L - 1.56375588L * g.k + 0.0020672L * T2 + 0.00000215L * T3;
     g.E = 1.0L - 0.002516L * g.T - 0.0000074L * T2;
-    g.F1 = g.F - 0.02665L * sinDeg(g.Om);
     return g;
 }
 
-// Greatest eclipse less the instant of the phase. The phase is the
-// conjunction or opposition in longitude; the shadow's axis passes nearest
-// the Earth's centre a few minutes from it, by the terms in 2F, which for
-// an eclipse take the form below in place of the phase series' own.
+// The turns, for a syzygy that passed the first test.
+void turnsOf(Geometry& g)
+{
+    g.m = turnOf(g.M);
+    g.m2 = g.m * g.m;
+    g.mp = turnOf(g.Mp);
+    g.mp2 = g.mp * g.mp;
+    g.f = turnOf(g.F);
+    g.f2 = g.f * g.f;
+    g.f1 = turnOf(g.F - 0.02665L * sinDeg(g.Om));
+    g.f12 = g.f1 * g.f1;
+}
+
+// Ch. 54's terms in 2F1 for greatest eclipse, in place of the phase series'
+// terms in 2F: the shadow's axis passes nearest the Earth's centre a few
+// minutes from the conjunction or opposition in longitude.
+ext eclipseTerms(const Geometry& g)
+{
+    const ext E = g.E;
+    return -0.0097L * g.f12.s - 0.0023L * (g.mp * conj(g.f12)).s + 0.0012L * (g.mp * g.f12).s -
+           0.0003L * E * (g.m * g.f12).s - 0.0002L * E * (g.m * conj(g.f12)).s;
+}
+
+// Greatest eclipse less the instant of the phase: the eclipse's terms in
+// place of the phase series' own in 2F.
 ext greatestLessPhase(const Geometry& g, PhaseKind kind)
 {
     const ext E = g.E;
-    const ext forEclipse = -0.0097L * sinDeg(2 * g.F1) - 0.0023L * sinDeg(g.Mp - 2 * g.F1) +
-                           0.0012L * sinDeg(g.Mp + 2 * g.F1) -
-                           0.0003L * E * sinDeg(g.M + 2 * g.F1) -
-                           0.0002L * E * sinDeg(g.M - 2 * g.F1);
-    const ext inPhase =
-        (kind == FullMoon ? 0.01043L : 0.01039L) * sinDeg(2 * g.F) -
-        0.00111L * sinDeg(g.Mp - 2 * g.F) - 0.00057L * sinDeg(g.Mp + 2 * g.F) +
-        0.00042L * E * sinDeg(g.M + 2 * g.F) + 0.00038L * E * sinDeg(g.M - 2 * g.F) +
-        0.00004L * sinDeg(2 * g.Mp - 2 * g.F) + 0.00003L * sinDeg(2 * g.Mp + 2 * g.F);
-    return forEclipse - inPhase;
+    const ext inPhase = (kind == FullMoon ? 0.01043L : 0.01039L) * g.f2.s -
+                        0.00111L * (g.mp * conj(g.f2)).s - 0.00057L * (g.mp * g.f2).s +
+                        0.00042L * E * (g.m * g.f2).s + 0.00038L * E * (g.m * conj(g.f2)).s +
+                        0.00004L * (g.mp2 * conj(g.f2)).s + 0.00003L * (g.mp2 * g.f2).s;
+    return eclipseTerms(g) - inPhase;
 }
 
 std::int64_t roundedMinute(ext jd)
@@ -85,13 +109,21 @@ Vec cross(Vec a, Vec b)
 ext norm(Vec a) { return std::sqrt(dot(a, a)); }
 Vec unit(Vec a) { return (1.0L / norm(a)) * a; }
 
-// Earth radii from the centre of the Earth, true equator and equinox of date.
+// Earth radii from the centre of the Earth.
 Vec vectorOf(const Equatorial& e, ext distanceKm)
 {
     const ext r = distanceKm / kmPerEarthRadius;
     const ext c = cosExt(e.declination);
     return {r * c * cosExt(e.rightAscension), r * c * sinExt(e.rightAscension),
             r * sinExt(e.declination)};
+}
+// The measurement's vectors: sinCosTermExt's few units in the last place are
+// below a millionth of a millimetre at the Moon.
+Vec vectorOf(const Ecliptic& e, ext distanceKm)
+{
+    const ext r = distanceKm / kmPerEarthRadius;
+    const SinCos b = sinCosTermExt(e.latitude), l = sinCosTermExt(e.longitude);
+    return {r * b.c * l.c, r * b.c * l.s, r * b.s};
 }
 
 // The Moon's radius in Earth radii: NASA's for the penumbra's edge (the mean
@@ -109,10 +141,13 @@ constexpr ext polarRatio = 0.99664719L;
 // The Moon at two instants around the first guess and the Sun at their
 // middle, the Sun moved along the ecliptic by its motion between them, which
 // is small and nearly uniform: the Moon's relative motion is what matters.
+// Both in the ecliptic and mean equinox of date, without the nutation: it
+// turns the Sun and the Moon alike, so the shadow's geometry does not see
+// it, only where on the Earth greatest eclipse falls.
 struct Pair {
     ext t0 = 0, t1 = 0;  // jde
     Vec moon0, moon1, sun0, sun1;
-    Nutation nutation;  // at the first guess
+    Vec north;  // the mean pole of the equator of date, in these axes
 };
 constexpr ext pairHalfWidth = 0.02L;  // days
 
@@ -121,27 +156,21 @@ Pair pairAround(ext jde)
     Pair p;
     p.t0 = jde - pairHalfWidth;
     p.t1 = jde + pairHalfWidth;
-    // One evaluation of the Moon's and the Sun's series, and of the nutation,
-    // serves both ends.
-    const Nutation& n = p.nutation = nutation(jde);
-    const MoonPlacesAround moon = moonPlacesAround(jde, pairHalfWidth, n);
-    p.moon0 = vectorOf(moon.before.equatorial, moon.before.distanceKm);
-    p.moon1 = vectorOf(moon.after.equatorial, moon.after.distanceKm);
-    const GeocentricPlace sun = sunPlace(jde, n);
-    const Vec s = vectorOf(sun.equatorial, sun.distanceKm);
-    // Its mean motion scaled by Kepler's second law, about the ecliptic's pole
-    // (the mean obliquity of 2000 serves: the turn is some 0.04 degrees).
+    const SinCos eps = sinCosTermExt(meanObliquity(jde));
+    p.north = {0, eps.s, eps.c};
+    // One evaluation of the Moon's series with their rates serves both ends.
+    const MoonPlacesAround moon = moonPlacesAround(jde, pairHalfWidth);
+    p.moon0 = vectorOf(moon.before.ecliptic, moon.before.distanceKm);
+    p.moon1 = vectorOf(moon.after.ecliptic, moon.after.distanceKm);
+    const EclipticPlace sun = sunWithoutNutation(jde);
+    const Vec s = vectorOf(sun.ecliptic, sun.distanceKm);
+    // Its mean motion scaled by Kepler's second law, about the ecliptic's pole.
     const ext au = sun.distanceKm / kmPerAU;
     const ext turn = radiansFromDegrees(0.98564736L) / (au * au) * pairHalfWidth;
-    const ext eps = radiansFromDegrees(23.4392911L);
-    const Vec pole{0, -sinExt(eps), cosExt(eps)};
-    const auto rotated = [&](ext angle) {
-        // Rodrigues' rotation of s about the pole by `angle`.
-        const ext c = cosExt(angle), sn = sinExt(angle);
-        return c * s + sn * cross(pole, s) + (dot(pole, s) * (1 - c)) * pole;
-    };
-    p.sun0 = rotated(-turn);
-    p.sun1 = rotated(turn);
+    const SinCos t = sinCosTermExt(turn);
+    const ext c = t.c, sn = t.s;
+    p.sun0 = {c * s.x + sn * s.y, c * s.y - sn * s.x, s.z};
+    p.sun1 = {c * s.x - sn * s.y, c * s.y + sn * s.x, s.z};
     return p;
 }
 
@@ -152,11 +181,11 @@ Vec lerp(Vec a, Vec b, ext f) { return a + f * (b - a); }
 struct Plane {
     Vec x, y, z;
 };
-Plane planeAcross(Vec axisTowardSun)
+Plane planeAcross(Vec axisTowardSun, Vec north)
 {
     Plane f;
     f.z = unit(axisTowardSun);
-    f.x = unit(cross(Vec{0, 0, 1}, f.z));
+    f.x = unit(cross(north, f.z));
     f.y = cross(f.z, f.x);
     return f;
 }
@@ -186,12 +215,12 @@ struct Shadow {
     ext tf1, tf2;  // tan f1, tan f2
     Plane plane;
 };
-Shadow shadowAt(Vec moon, Vec sun)
+Shadow shadowAt(Vec moon, Vec sun, Vec north)
 {
     Shadow s;
     const Vec toSun = sun - moon;
     const ext d = norm(toSun);
-    s.plane = planeAcross(toSun);
+    s.plane = planeAcross(toSun, north);
     s.x = dot(moon, s.plane.x);
     s.y = dot(moon, s.plane.y);
     s.z = dot(moon, s.plane.z);
@@ -208,7 +237,7 @@ Shadow shadowAt(Vec moon, Vec sun)
 void refineSolar(Eclipse& e)
 {
     const Pair p = pairAround(e.jde);
-    const Shadow a = shadowAt(p.moon0, p.sun0), b = shadowAt(p.moon1, p.sun1);
+    const Shadow a = shadowAt(p.moon0, p.sun0, p.north), b = shadowAt(p.moon1, p.sun1, p.north);
     // Each end in its own plane, which turns with the Sun: Besselian x and y.
     const ext ax = a.x, ay = a.y;
     const ext vx = (b.x - a.x) / (p.t1 - p.t0);
@@ -247,17 +276,23 @@ void refineSolar(Eclipse& e)
     }
 
     // Where the axis meets the Earth, or for a partial eclipse the point of
-    // the Earth's rim nearest to it, in geocentric axes, then the place.
+    // the Earth's rim nearest to it, then turned by the nutation to the true
+    // equator and equinox, and the place.
     const ext x = ax + vx * pass.tMin;
     const ext zeta = gamma < 1 ? std::sqrt(1 - gamma * gamma) : 0.0L;
     const ext scale = gamma < 1 ? 1.0L : 1.0L / gamma;
-    const Plane f = planeAcross(lerp(p.sun0 - p.moon0, p.sun1 - p.moon1, frac));
-    const Vec r = (x * scale) * f.x + (y * scale) * f.y + zeta * f.z;
+    const Plane f = planeAcross(lerp(p.sun0 - p.moon0, p.sun1 - p.moon1, frac), p.north);
+    const Vec ecl = (x * scale) * f.x + (y * scale) * f.y + zeta * f.z;
+    const Nutation n = nutation(e.jde);
+    const ext cp = cosExt(n.longitude), sp = sinExt(n.longitude);
+    const Vec turned{cp * ecl.x - sp * ecl.y, sp * ecl.x + cp * ecl.y, ecl.z};
+    const ext ce = cosExt(n.trueObliquity), se = sinExt(n.trueObliquity);
+    const Vec r{turned.x, ce * turned.y - se * turned.z, se * turned.y + ce * turned.z};
     // Geocentric latitude to geodetic, for a point near the surface.
     const ext geodetic =
         atan2Ext(r.z, std::sqrt(r.x * r.x + r.y * r.y) * (polarRatio * polarRatio));
     e.jdUT = jdUTFromJde(e.jde);
-    const ext sidereal = apparentSiderealTime(e.jdUT, p.nutation);
+    const ext sidereal = apparentSiderealTime(e.jdUT, n);
     ext lon = atan2Ext(r.y, r.x) - sidereal;
     while (lon > pi)
         lon -= 2 * pi;
@@ -274,7 +309,8 @@ void refineLunar(Eclipse& e)
     // as angles: the Moon's place against the shadow's centre.
     const Vec mid = lerp(p.sun0, p.sun1, 0.5L);
     // The shadow's centre moves with the Sun: take the Moon against each end's Sun.
-    const Plane f0 = planeAcross(-1.0L * p.sun0), f1 = planeAcross(-1.0L * p.sun1);
+    const Plane f0 = planeAcross(-1.0L * p.sun0, p.north),
+                f1 = planeAcross(-1.0L * p.sun1, p.north);
     const auto against = [&](const Plane& g, Vec moon, ext& ax, ext& ay) {
         const ext z = dot(moon, g.z);
         ax = dot(moon, g.x) / z;
@@ -569,31 +605,30 @@ bool isLunar(EclipseKind kind)
            kind == EclipseKind::LunarTotal;
 }
 
-std::optional<Eclipse> roughEclipse(std::int64_t lunation, PhaseKind kind)
+namespace {
+
+// Meeus's test and figures for a syzygy: nothing where the Moon is too far
+// from a node; else gamma, u and the magnitude, the instant left to the caller.
+std::optional<Eclipse> meeusFigures(Geometry& g, std::int64_t lunation, PhaseKind kind)
 {
-    if (kind != NewMoon && kind != FullMoon)
+    // |sin F| > 0.36 as an angle: F more than asin 0.36 from a node.
+    const ext turns = (g.F / 180.0L + 0x1.8p+63L) - 0x1.8p+63L;
+    if (std::fabs(g.F - 180.0L * turns) > 21.1001960240930203189L)
         return std::nullopt;
-    const Geometry g = geometryOf(lunation, kind);
-    if (std::fabs(sinDeg(g.F)) > eclipseLimit)
-        return std::nullopt;
+    turnsOf(g);
 
     const ext E = g.E;
-    const ext P = 0.2070L * E * sinDeg(g.M) + 0.0024L * E * sinDeg(2 * g.M) -
-                  0.0392L * sinDeg(g.Mp) + 0.0116L * sinDeg(2 * g.Mp) -
-                  0.0073L * E * sinDeg(g.Mp + g.M) + 0.0067L * E * sinDeg(g.Mp - g.M) +
-                  0.0118L * sinDeg(2 * g.F1);
-    const ext Q = 5.2207L - 0.0048L * E * cosDeg(g.M) + 0.0020L * E * cosDeg(2 * g.M) -
-                  0.3299L * cosDeg(g.Mp) - 0.0060L * E * cosDeg(g.Mp + g.M) +
-                  0.0041L * E * cosDeg(g.Mp - g.M);
-    const ext W = std::fabs(cosDeg(g.F1));
+    const Turn mpm = g.mp * g.m, mpLessM = g.mp * conj(g.m);
+    const ext P = 0.2070L * E * g.m.s + 0.0024L * E * g.m2.s - 0.0392L * g.mp.s +
+                  0.0116L * g.mp2.s - 0.0073L * E * mpm.s + 0.0067L * E * mpLessM.s +
+                  0.0118L * g.f12.s;
+    const ext Q = 5.2207L - 0.0048L * E * g.m.c + 0.0020L * E * g.m2.c - 0.3299L * g.mp.c -
+                  0.0060L * E * mpm.c + 0.0041L * E * mpLessM.c;
+    const ext W = std::fabs(g.f1.c);
     Eclipse e;
     e.lunation = lunation;
-    e.gamma = (P * cosDeg(g.F1) + Q * sinDeg(g.F1)) * (1.0L - 0.0048L * W);
-    e.u = 0.0059L + 0.0046L * E * cosDeg(g.M) - 0.0182L * cosDeg(g.Mp) +
-          0.0004L * cosDeg(2 * g.Mp) - 0.0005L * cosDeg(g.M + g.Mp);
-    e.jde = phaseJDE(lunation, kind) + greatestLessPhase(g, kind);
-    e.jdUT = jdUTFromJde(e.jde);
-    e.minute = roundedMinute(e.jdUT);
+    e.gamma = (P * g.f1.c + Q * g.f1.s) * (1.0L - 0.0048L * W);
+    e.u = 0.0059L + 0.0046L * E * g.m.c - 0.0182L * g.mp.c + 0.0004L * g.mp2.c - 0.0005L * mpm.c;
     const ext gamma = std::fabs(e.gamma);
     if (kind == NewMoon) {
         e.kind = EclipseKind::SolarPartial;
@@ -607,15 +642,29 @@ std::optional<Eclipse> roughEclipse(std::int64_t lunation, PhaseKind kind)
     return e;
 }
 
-std::optional<Eclipse> eclipseAt(std::int64_t lunation, PhaseKind kind)
+// Where the measurement starts: the mean syzygy with the six largest terms
+// of the New and Full Moon series (ch. 49) that are not in 2F, and the
+// eclipse's own terms in 2F1 (ch. 54). The terms left out come to 0.0033
+// days at most, the planetary ones included; the measurement, linear over
+// half an hour either side of its start, moves by hundredths of a second
+// for such a start.
+ext firstGuess(const Geometry& g, std::int64_t lunation, PhaseKind kind)
 {
-    std::optional<Eclipse> rough = roughEclipse(lunation, kind);
-    if (!rough)
-        return rough;
-    // The rough figures pick the candidates, with a margin for their error;
-    // the Moon's and the Sun's places decide.
-    Eclipse& e = *rough;
-    if (kind == NewMoon) {
+    const ext E = g.E;
+    const Turn mpm = g.mp * g.m, mpLessM = g.mp * conj(g.m);
+    const bool full = kind == FullMoon;
+    const ext terms =
+        (full ? -0.40614L : -0.40720L) * g.mp.s + (full ? 0.17302L : 0.17241L) * E * g.m.s +
+        (full ? 0.01614L : 0.01608L) * g.mp2.s + (full ? 0.00734L : 0.00739L) * E * mpLessM.s +
+        (full ? -0.00515L : -0.00514L) * E * mpm.s + (full ? 0.00209L : 0.00208L) * E * E * g.m2.s;
+    return meanPhaseJDE(lunation, kind) + terms + eclipseTerms(g);
+}
+
+// The rough figures pick the candidates, with a margin for their error;
+// the Moon's and the Sun's places decide.
+std::optional<Eclipse> measured(Eclipse e)
+{
+    if (!isLunar(e.kind)) {
         if (e.magnitude < -0.03L)
             return std::nullopt;
         refineSolar(e);
@@ -630,6 +679,34 @@ std::optional<Eclipse> eclipseAt(std::int64_t lunation, PhaseKind kind)
     }
     e.minute = roundedMinute(e.jdUT);
     return e;
+}
+
+}  // namespace
+
+std::optional<Eclipse> roughEclipse(std::int64_t lunation, PhaseKind kind)
+{
+    if (kind != NewMoon && kind != FullMoon)
+        return std::nullopt;
+    Geometry g = geometryOf(lunation, kind);
+    std::optional<Eclipse> e = meeusFigures(g, lunation, kind);
+    if (e) {
+        e->jde = phaseJDEWithoutPlanetaryTerms(lunation, kind) + greatestLessPhase(g, kind);
+        e->jdUT = jdUTFromJde(e->jde);
+        e->minute = roundedMinute(e->jdUT);
+    }
+    return e;
+}
+
+std::optional<Eclipse> eclipseAt(std::int64_t lunation, PhaseKind kind)
+{
+    if (kind != NewMoon && kind != FullMoon)
+        return std::nullopt;
+    Geometry g = geometryOf(lunation, kind);
+    std::optional<Eclipse> e = meeusFigures(g, lunation, kind);
+    if (!e)
+        return e;
+    e->jde = firstGuess(g, lunation, kind);
+    return measured(*e);
 }
 
 std::vector<Eclipse> eclipses(std::int64_t fromMinute, std::int64_t toMinute)

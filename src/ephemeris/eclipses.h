@@ -3,10 +3,12 @@
 // argument of latitude rules out most lunations at once, and the rest give
 // gamma, the least distance of the shadow's axis from the Earth's centre in
 // Earth radii, and u, the radius of the umbral cone in the fundamental plane.
-// Each candidate is then measured from the Moon's and the Sun's apparent
-// places (sky.h): the shadow's axis against the Earth's centre for the Sun,
-// the Moon against the Earth's shadow for the Moon, whence the instant of
-// greatest eclipse, gamma, the kind, the magnitude and the contacts.
+// Each candidate is then measured from the Moon's and the Sun's places
+// (sky.h): the shadow's axis against the Earth's centre for the Sun, the Moon
+// against the Earth's shadow for the Moon, whence the instant of greatest
+// eclipse, gamma, the kind, the magnitude and the contacts. The nutation,
+// which turns both places alike, enters only where on the Earth a solar
+// eclipse is greatest.
 //
 // The Earth's shadow is enlarged for its atmosphere by Danjon's rule, as
 // NASA's eclipse canons do: the Moon's parallax taken one part in a hundred
@@ -74,7 +76,9 @@ struct Eclipse {
 // Meeus's figures alone for the syzygy of lunation `k`, where the Moon is
 // near enough a node for an eclipse (its kind is then solar_partial or
 // lunar_penumbral, its magnitude the partial or penumbral formula's, maybe
-// negative): the candidates and the first guess of eclipseAt.
+// negative): the candidates of eclipseAt. Its instant is the phase's (less
+// the series' planetary terms, a minute or two at most) moved to greatest
+// eclipse by ch. 54's terms.
 std::optional<Eclipse> roughEclipse(std::int64_t lunation, PhaseKind kind);
 
 // The eclipse at the New Moon (a solar one) or the Full Moon (a lunar one)
@@ -132,6 +136,7 @@ SolarEclipseSeen solarEclipseSeen(const Eclipse& e, const Place& place);
 }  // namespace ephemeris
 
 #include "ephemeris/instants.h"
+#include "ephemeris/sky.h"
 
 namespace ephemeris {
 
@@ -141,13 +146,18 @@ void forEachEclipse(std::int64_t fromMinute, std::int64_t toMinute, F&& f)
     if (toMinute <= fromMinute)
         return;
     const LunationRange range = lunationsAround(fromMinute, toMinute);
+    // The range's ends in TT, each with Delta T there, which is what the
+    // syzygies near that end see.
+    const auto tt = [](std::int64_t minute) {
+        return jdeFromUT(static_cast<long double>(minute) / constants::minutesPerDay - 0.5L);
+    };
+    const long double from = tt(fromMinute), to = tt(toMinute);
     for (std::int64_t k = range.first; k <= range.last; ++k)
         for (const PhaseKind kind : {NewMoon, FullMoon}) {
-            // Meeus's instant is within minutes of the measured one: only the
-            // syzygies near the range are measured.
-            const std::optional<Eclipse> rough = roughEclipse(k, kind);
-            if (!rough || rough->minute < fromMinute - constants::minutesPerDay ||
-                rough->minute >= toMinute + constants::minutesPerDay)
+            // Greatest eclipse is within 0.6 days of the mean syzygy: only
+            // the syzygies near the range are measured.
+            const long double mean = meanPhaseJDE(k, kind);
+            if (mean < from - 1 || mean >= to + 1)
                 continue;
             if (const std::optional<Eclipse> e = eclipseAt(k, kind))
                 if (e->minute >= fromMinute && e->minute < toMinute)

@@ -185,15 +185,31 @@ long double deltaT(long double y)
     return longTerm(y);
 }
 
-long double phaseJDE(std::int64_t lunation, PhaseKind kind)
+long double meanPhaseJDE(std::int64_t lunation, PhaseKind kind)
 {
     const ext k = static_cast<ext>(lunation) + quarterOf(kind);
     const ext T = k / 1236.85L;
     const ext T2 = T * T;
     const ext T3 = T2 * T;
     const ext T4 = T3 * T;
-    const ext mean = firstNewMoonJDE + synodicMonth * k + 0.00015437L * T2 - 0.000000150L * T3 +
-                     0.00000000073L * T4;
+    return firstNewMoonJDE + synodicMonth * k + 0.00015437L * T2 - 0.000000150L * T3 +
+           0.00000000073L * T4;
+}
+
+namespace {
+
+// The mean phase and its periodic terms, without the planetary ones.
+struct PhaseParts {
+    ext k, T2, mean, correction;
+};
+PhaseParts phaseParts(std::int64_t lunation, PhaseKind kind)
+{
+    const ext k = static_cast<ext>(lunation) + quarterOf(kind);
+    const ext T = k / 1236.85L;
+    const ext T2 = T * T;
+    const ext T3 = T2 * T;
+    const ext T4 = T3 * T;
+    const ext mean = meanPhaseJDE(lunation, kind);
     const ext E = 1.0L - 0.002516L * T - 0.0000074L * T2;
     const Arguments a{
         Multiples(2.5534L + 29.10535670L * k - 0.0000014L * T2 - 0.00000011L * T3),  // M
@@ -223,14 +239,28 @@ long double phaseJDE(std::int64_t lunation, PhaseKind kind)
     }
     }
 
+    return {k, T2, mean, correction};
+}
+
+}  // namespace
+
+long double phaseJDEWithoutPlanetaryTerms(std::int64_t lunation, PhaseKind kind)
+{
+    const PhaseParts p = phaseParts(lunation, kind);
+    return p.mean + p.correction;
+}
+
+long double phaseJDE(std::int64_t lunation, PhaseKind kind)
+{
+    const PhaseParts parts = phaseParts(lunation, kind);
     ext planetary = 0;
     for (const Planetary& p : planetaryTerms) {
-        ext arg = p.a + p.b * k;
+        ext arg = p.a + p.b * parts.k;
         if (&p == &planetaryTerms[0])
-            arg -= 0.009173L * T2;
+            arg -= 0.009173L * parts.T2;
         planetary += p.c * sinDeg(arg);
     }
-    return mean + correction + planetary;
+    return parts.mean + parts.correction + planetary;
 }
 
 PhaseInstant phaseInstant(std::int64_t lunation, PhaseKind kind)

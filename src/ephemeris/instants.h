@@ -22,6 +22,12 @@ long double deltaT(long double year);
 // Julian Ephemeris Day (TT) of the phase `kind` of lunation `lunation`, Meeus's k
 // (0 is the New Moon of 6 January 2000).
 long double phaseJDE(std::int64_t lunation, PhaseKind kind);
+// The mean phase alone (Meeus's eq. 49.1), from which the true one differs
+// by 0.6 days at most.
+long double meanPhaseJDE(std::int64_t lunation, PhaseKind kind);
+// The phase less its fourteen planetary terms (together 0.0017 days at most):
+// where a search that measures the instant anyway starts.
+long double phaseJDEWithoutPlanetaryTerms(std::int64_t lunation, PhaseKind kind);
 
 struct PhaseInstant {
     PhaseKind kind = NewMoon;

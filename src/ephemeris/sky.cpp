@@ -5,7 +5,9 @@
 #include "ephemeris/instants.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <iterator>
 
@@ -65,7 +67,13 @@ struct Turn {
     ext c = 1, s = 0;
 };
 Turn operator*(Turn a, Turn b) { return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s}; }
-Turn turnOf(ext radians) { return {cosR(radians), sinR(radians)}; }
+// The series' arguments' turns: sinCosTermExt's bound, some units in the last
+// place, is far below what their terms carry.
+Turn turnOf(ext radians)
+{
+    const SinCos t = sinCosTermExt(radians);
+    return {t.c, t.s};
+}
 
 // Whole multiples -N to N of one angle from its own sine and cosine.
 template <int N>
@@ -248,9 +256,11 @@ constexpr MoonTermB moonTermsB[] = {
 };
 
 // ---- The Earth, VSOP87 truncated as in Meeus's appendix III: A cos(B + C tau),
-// A in 1e-8 (radians or AU), tau in millennia from J2000.
+// A in 1e-8 (radians or AU), tau in millennia from J2000. A is a whole number,
+// held exactly as a double, which loads faster.
 struct Vsop {
-    ext a, b, c;
+    double a;
+    ext b, c;
 };
 constexpr Vsop earthL0[] = {
     {175347046, 0, 0},
@@ -449,7 +459,7 @@ ext vsopSum(const Vsop (&terms)[N], ext tau)
 {
     ext sum = 0;
     for (const Vsop& t : terms)
-        sum += t.a * cosR(t.b + t.c * tau);
+        sum += t.a * cosTermExt(t.b + t.c * tau);
     return sum;
 }
 
@@ -492,6 +502,43 @@ constexpr std::initializer_list<ext> moonMp = {134.9633964L, 477198.8675055L, 0.
 constexpr std::initializer_list<ext> moonF = {93.2720950L, 483202.0175233L, -0.0036539L,
                                               -1.0L / 3526000.0L, 1.0L / 863310000.0L};
 
+// The (D, M) and (M', F) pairs the terms use (13 and 33 of the 25 and 63
+// the multiples allow), each made once, and where each term finds its two.
+struct TermIndex {
+    std::uint8_t dm, pf;
+};
+struct MoonPairs {
+    int dmCount = 0, pfCount = 0;
+    std::int8_t dm[5 * 5][2] = {}, pf[9 * 7][2] = {};
+    TermIndex lr[std::size(moonTermsLR)] = {}, b[std::size(moonTermsB)] = {};
+};
+constexpr std::uint8_t pairIndex(std::int8_t (*pairs)[2], int& count, int x, int y)
+{
+    int i = 0;
+    while (i < count && (pairs[i][0] != x || pairs[i][1] != y))
+        ++i;
+    if (i == count) {
+        pairs[i][0] = static_cast<std::int8_t>(x);
+        pairs[i][1] = static_cast<std::int8_t>(y);
+        ++count;
+    }
+    return static_cast<std::uint8_t>(i);
+}
+constexpr MoonPairs moonPairs = [] {
+    MoonPairs p;
+    for (std::size_t i = 0; i < std::size(moonTermsLR); ++i) {
+        const MoonTermLR& t = moonTermsLR[i];
+        p.lr[i] = {pairIndex(p.dm, p.dmCount, t.d, t.m), pairIndex(p.pf, p.pfCount, t.mp, t.f)};
+    }
+    for (std::size_t i = 0; i < std::size(moonTermsB); ++i) {
+        const MoonTermB& t = moonTermsB[i];
+        p.b[i] = {pairIndex(p.dm, p.dmCount, t.d, t.m), pairIndex(p.pf, p.pfCount, t.mp, t.f)};
+    }
+    return p;
+}();
+constexpr const TermIndex* lrIndices = moonPairs.lr;
+constexpr const TermIndex* bIndices = moonPairs.b;
+
 MoonGeometric moonGeometric(ext T, MoonRates* rates = nullptr)
 {
     const ext Lp = fromDegrees(polynomial(T, moonLp));
@@ -510,63 +557,80 @@ MoonGeometric moonGeometric(ext T, MoonRates* rates = nullptr)
     const Multiples<3> f(F);
     // Every term is (D, M) times (M', F): the products of each pair once,
     // E's power for M folded into the first.
-    Turn dm[5][5];
-    for (int i = 0; i <= 4; ++i)
-        for (int j = -2; j <= 2; ++j) {
-            const Turn t = d[i] * m[j];
-            const ext e = eFactor[j < 0 ? -j : j];
-            dm[i][j + 2] = {t.c * e, t.s * e};
-        }
-    Turn pf[9][7];
-    for (int i = -4; i <= 4; ++i)
-        for (int j = -3; j <= 3; ++j)
-            pf[i + 4][j + 3] = mp[i] * f[j];
+    Turn dm[5 * 5];
+    for (int i = 0; i < moonPairs.dmCount; ++i) {
+        const int kd = moonPairs.dm[i][0], km = moonPairs.dm[i][1];
+        const Turn t = d[kd] * m[km];
+        const ext e = eFactor[km < 0 ? -km : km];
+        dm[i] = {t.c * e, t.s * e};
+    }
+    Turn pf[9 * 7];
+    for (int i = 0; i < moonPairs.pfCount; ++i)
+        pf[i] = mp[moonPairs.pf[i][0]] * f[moonPairs.pf[i][1]];
 
-    // The rates of the arguments, per century, where the rates are wanted.
-    ext rLp = 0, rD = 0, rM = 0, rMp = 0, rF = 0;
+    // The sums first, each loop with few running values, which the x87's
+    // eight registers then hold.
+    ext sl = 0, sr = 0, sb = 0;
+    for (std::size_t i = 0; i < std::size(moonTermsLR); ++i) {
+        const TermIndex x = lrIndices[i];
+        const Turn a = dm[x.dm] * pf[x.pf];
+        sl += moonTermsLR[i].l * a.s;
+        sr += moonTermsLR[i].r * a.c;
+    }
+    for (std::size_t i = 0; i < std::size(moonTermsB); ++i) {
+        const TermIndex x = bIndices[i];
+        const Turn& u = dm[x.dm];
+        const Turn& v = pf[x.pf];
+        sb += moonTermsB[i].b * (u.s * v.c + u.c * v.s);
+    }
+
+    // Then, where they are wanted, the rates per century: each term's
+    // argument moves at the sum of its multiples' rates, the (D, M) part's and
+    // the (M', F) part's.
+    ext dl = 0, dr = 0, db = 0;
+    ext rLp = 0, rF = 0, rMp = 0;
     if (rates) {
         rLp = radiansFromDegrees(polynomialRate(T, moonLp));
-        rD = radiansFromDegrees(polynomialRate(T, moonD));
-        rM = radiansFromDegrees(polynomialRate(T, moonM));
+        const ext rD = radiansFromDegrees(polynomialRate(T, moonD));
+        const ext rM = radiansFromDegrees(polynomialRate(T, moonM));
         rMp = radiansFromDegrees(polynomialRate(T, moonMp));
         rF = radiansFromDegrees(polynomialRate(T, moonF));
-    }
-    const auto rateOf = [&](int kd, int km, int kmp, int kf) {
-        return kd * rD + km * rM + kmp * rMp + kf * rF;
-    };
-
-    ext sl = 0, sr = 0, sb = 0;
-    ext dl = 0, dr = 0, db = 0;
-    for (const MoonTermLR& t : moonTermsLR) {
-        const Turn a = dm[t.d][t.m + 2] * pf[t.mp + 4][t.f + 3];
-        sl += t.l * a.s;
-        sr += t.r * a.c;
-        if (rates) {
-            const ext w = rateOf(t.d, t.m, t.mp, t.f);
-            dl += t.l * w * a.c;
-            dr -= t.r * w * a.s;
+        ext dmRate[5 * 5], pfRate[9 * 7];
+        for (int i = 0; i < moonPairs.dmCount; ++i)
+            dmRate[i] = moonPairs.dm[i][0] * rD + moonPairs.dm[i][1] * rM;
+        for (int i = 0; i < moonPairs.pfCount; ++i)
+            pfRate[i] = moonPairs.pf[i][0] * rMp + moonPairs.pf[i][1] * rF;
+        for (std::size_t i = 0; i < std::size(moonTermsLR); ++i) {
+            const TermIndex x = lrIndices[i];
+            const Turn a = dm[x.dm] * pf[x.pf];
+            const ext w = dmRate[x.dm] + pfRate[x.pf];
+            dl += (moonTermsLR[i].l * w) * a.c;
+            dr -= (moonTermsLR[i].r * w) * a.s;
+        }
+        for (std::size_t i = 0; i < std::size(moonTermsB); ++i) {
+            const TermIndex x = bIndices[i];
+            const Turn& u = dm[x.dm];
+            const Turn& v = pf[x.pf];
+            const ext w = dmRate[x.dm] + pfRate[x.pf];
+            db += (moonTermsB[i].b * w) * (u.c * v.c - u.s * v.s);
         }
     }
-    for (const MoonTermB& t : moonTermsB) {
-        const Turn& x = dm[t.d][t.m + 2];
-        const Turn& y = pf[t.mp + 4][t.f + 3];
-        sb += t.b * (x.s * y.c + x.c * y.s);
-        if (rates)
-            db += t.b * rateOf(t.d, t.m, t.mp, t.f) * (x.c * y.c - x.s * y.s);
-    }
-    sl += 3958.0L * sinR(A1) + 1962.0L * sinR(Lp - F) + 318.0L * sinR(A2);
-    sb += -2235.0L * sinR(Lp) + 382.0L * sinR(A3) + 175.0L * sinR(A1 - F) + 175.0L * sinR(A1 + F) +
-          127.0L * sinR(Lp - Mp) - 115.0L * sinR(Lp + Mp);
+    // The additive terms, their arguments' turns from four sines and cosines.
+    const Turn a1 = turnOf(A1), a2 = turnOf(A2), a3 = turnOf(A3), lp = turnOf(Lp);
+    const Turn lpLessF = lp * f[-1], a1LessF = a1 * f[-1], a1PlusF = a1 * f[1];
+    const Turn lpLessMp = lp * mp[-1], lpPlusMp = lp * mp[1];
+    sl += 3958.0L * a1.s + 1962.0L * lpLessF.s + 318.0L * a2.s;
+    sb += -2235.0L * lp.s + 382.0L * a3.s + 175.0L * a1LessF.s + 175.0L * a1PlusF.s +
+          127.0L * lpLessMp.s - 115.0L * lpPlusMp.s;
 
     if (rates) {
         const ext rA1 = radiansFromDegrees(131.849L);
         const ext rA2 = radiansFromDegrees(479264.290L);
         const ext rA3 = radiansFromDegrees(481266.484L);
-        dl += 3958.0L * rA1 * cosR(A1) + 1962.0L * (rLp - rF) * cosR(Lp - F) +
-              318.0L * rA2 * cosR(A2);
-        db += -2235.0L * rLp * cosR(Lp) + 382.0L * rA3 * cosR(A3) +
-              175.0L * (rA1 - rF) * cosR(A1 - F) + 175.0L * (rA1 + rF) * cosR(A1 + F) +
-              127.0L * (rLp - rMp) * cosR(Lp - Mp) - 115.0L * (rLp + rMp) * cosR(Lp + Mp);
+        dl += 3958.0L * rA1 * a1.c + 1962.0L * (rLp - rF) * lpLessF.c + 318.0L * rA2 * a2.c;
+        db += -2235.0L * rLp * lp.c + 382.0L * rA3 * a3.c + 175.0L * (rA1 - rF) * a1LessF.c +
+              175.0L * (rA1 + rF) * a1PlusF.c + 127.0L * (rLp - rMp) * lpLessMp.c -
+              115.0L * (rLp + rMp) * lpPlusMp.c;
         rates->longitude = rLp + radiansFromDegrees(dl * 1e-6L);
         rates->latitude = radiansFromDegrees(db * 1e-6L);
         rates->distanceKm = dr * 1e-3L;
@@ -598,6 +662,42 @@ long double jdUTFromJde(long double jde)
     return jde - deltaT(yearOf(guess)) / 86400.0L;
 }
 
+namespace {
+
+// Where a nutation term's (D, M), M' and (F, Omega) turns lie in the flat
+// tables `nutation` makes, worked out once for every term.
+constexpr int nutationPair(int a, int b) { return (a + 2) * 5 + b + 2; }
+struct NutationIndex {
+    std::uint8_t dm, mp, fo;
+};
+constexpr auto nutationIndices = [] {
+    std::array<NutationIndex, std::size(nutationTerms)> out{};
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const NutationTerm& t = nutationTerms[i];
+        out[i] = {static_cast<std::uint8_t>(nutationPair(t.d, t.m)),
+                  static_cast<std::uint8_t>(t.mp + 3),
+                  static_cast<std::uint8_t>(nutationPair(t.f, t.om))};
+    }
+    return out;
+}();
+// The terms with a part in the obliquity (c not 0).
+constexpr std::size_t obliquityTermCount = [] {
+    std::size_t n = 0;
+    for (const NutationTerm& t : nutationTerms)
+        n += t.c != 0;
+    return n;
+}();
+constexpr auto obliquityTerms = [] {
+    std::array<std::uint8_t, obliquityTermCount> out{};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < std::size(nutationTerms); ++i)
+        if (nutationTerms[i].c != 0)
+            out[n++] = static_cast<std::uint8_t>(i);
+    return out;
+}();
+
+}  // namespace
+
 Nutation nutation(long double jde)
 {
     const ext T = centuries(jde);
@@ -611,21 +711,47 @@ Nutation nutation(long double jde)
         fromDegrees(polynomial(T, {93.27191L, 483202.017538L, -0.0036825L, 1.0L / 327270.0L})));
     const Multiples<2> Om(
         fromDegrees(polynomial(T, {125.04452L, -1934.136261L, 0.0020708L, 1.0L / 450000.0L})));
+    // Each argument as (D, M) times M' times (F, Omega), the pairs' products
+    // made once; the two sums in loops of their own, which keeps their
+    // running values in the x87's registers.
+    Turn dm[5 * 5], fo[5 * 5];
+    for (int i = -2; i <= 2; ++i)
+        for (int j = -2; j <= 2; ++j) {
+            dm[nutationPair(i, j)] = D[i] * M[j];
+            fo[nutationPair(i, j)] = F[i] * Om[j];
+        }
+    Turn mp[7];
+    for (int i = -3; i <= 3; ++i)
+        mp[i + 3] = Mp[i];
     ext dpsi = 0, deps = 0;
-    for (const NutationTerm& t : nutationTerms) {
-        const Turn a = D[t.d] * M[t.m] * Mp[t.mp] * F[t.f] * Om[t.om];
-        dpsi += (t.a + t.b * T) * a.s;
-        deps += (t.c + t.e * T) * a.c;
+    for (std::size_t i = 0; i < std::size(nutationTerms); ++i) {
+        const NutationIndex x = nutationIndices[i];
+        const Turn p = dm[x.dm] * mp[x.mp];
+        const Turn& q = fo[x.fo];
+        const NutationTerm& t = nutationTerms[i];
+        dpsi += (t.a + t.b * T) * (p.s * q.c + p.c * q.s);
+    }
+    for (const std::uint8_t i : obliquityTerms) {
+        const NutationTerm& t = nutationTerms[i];
+        const NutationIndex x = nutationIndices[i];
+        const Turn p = dm[x.dm] * mp[x.mp];
+        const Turn& q = fo[x.fo];
+        deps += (t.c + t.e * T) * (p.c * q.c - p.s * q.s);
     }
     Nutation n;
     n.longitude = dpsi * 1e-4L * arcsecond;
     n.obliquity = deps * 1e-4L * arcsecond;
-    const ext U = T / 100.0L;
-    n.meanObliquity = polynomial(U, {84381.448L, -4680.93L, -1.55L, 1999.25L, -51.38L, -249.67L,
-                                     -39.05L, 7.12L, 27.87L, 5.79L, 2.45L}) *
-                      arcsecond;
+    n.meanObliquity = meanObliquity(jde);
     n.trueObliquity = n.meanObliquity + n.obliquity;
     return n;
+}
+
+long double meanObliquity(long double jde)
+{
+    const ext U = centuries(jde) / 100.0L;
+    return polynomial(U, {84381.448L, -4680.93L, -1.55L, 1999.25L, -51.38L, -249.67L, -39.05L,
+                          7.12L, 27.87L, 5.79L, 2.45L}) *
+           arcsecond;
 }
 
 Equatorial equatorialFromEcliptic(const Ecliptic& e, long double obliquity)
@@ -652,7 +778,7 @@ GeocentricPlace moonPlace(long double jde, const Nutation& n)
     return p;
 }
 
-MoonPlacesAround moonPlacesAround(long double jde, long double halfWidth, const Nutation& n)
+MoonPlacesAround moonPlacesAround(long double jde, long double halfWidth)
 {
     const ext T = centuries(jde);
     MoonRates rates;
@@ -661,11 +787,9 @@ MoonPlacesAround moonPlacesAround(long double jde, long double halfWidth, const 
     MoonPlacesAround around;
     for (int side = 0; side < 2; ++side) {
         const ext dt = side == 0 ? -h : h;
-        GeocentricPlace& p = side == 0 ? around.before : around.after;
-        p.geometric = {normalized(g.ecliptic.longitude + rates.longitude * dt),
-                       g.ecliptic.latitude + rates.latitude * dt};
-        p.apparent = {normalized(p.geometric.longitude + n.longitude), p.geometric.latitude};
-        p.equatorial = equatorialFromEcliptic(p.apparent, n.trueObliquity);
+        EclipticPlace& p = side == 0 ? around.before : around.after;
+        p.ecliptic = {normalized(g.ecliptic.longitude + rates.longitude * dt),
+                      g.ecliptic.latitude + rates.latitude * dt};
         p.distanceKm = g.distanceKm + rates.distanceKm * dt;
     }
     return around;
@@ -673,7 +797,13 @@ MoonPlacesAround moonPlacesAround(long double jde, long double halfWidth, const 
 
 GeocentricPlace sunPlace(long double jde) { return sunPlace(jde, nutation(jde)); }
 
-GeocentricPlace sunPlace(long double jde, const Nutation& n)
+namespace {
+
+// The Sun's geometric place, FK5, mean equinox of date, and R in AU.
+struct SunGeometric {
+    ext longitude, latitude, R;
+};
+SunGeometric sunGeometric(long double jde)
 {
     const ext T = centuries(jde);
     const ext tau = T / 10.0L;
@@ -690,14 +820,28 @@ GeocentricPlace sunPlace(long double jde, const Nutation& n)
     const ext lp = longitude - radiansFromDegrees(1.397L * T + 0.00031L * T * T);
     longitude += -0.09033L * arcsecond;
     latitude += 0.03916L * arcsecond * (cosR(lp) - sinR(lp));
+    return {longitude, latitude, R};
+}
 
+ext aberrationFor(ext R) { return -20.4898L * arcsecond / R; }
+
+}  // namespace
+
+GeocentricPlace sunPlace(long double jde, const Nutation& n)
+{
+    const SunGeometric g = sunGeometric(jde);
     GeocentricPlace p;
-    p.geometric = {normalized(longitude), latitude};
-    const ext aberration = -20.4898L * arcsecond / R;
-    p.apparent = {normalized(longitude + n.longitude + aberration), latitude};
+    p.geometric = {normalized(g.longitude), g.latitude};
+    p.apparent = {normalized(g.longitude + n.longitude + aberrationFor(g.R)), g.latitude};
     p.equatorial = equatorialFromEcliptic(p.apparent, n.trueObliquity);
-    p.distanceKm = R * kmPerAU;
+    p.distanceKm = g.R * kmPerAU;
     return p;
+}
+
+EclipticPlace sunWithoutNutation(long double jde)
+{
+    const SunGeometric g = sunGeometric(jde);
+    return {{normalized(g.longitude + aberrationFor(g.R)), g.latitude}, g.R * kmPerAU};
 }
 
 long double meanSiderealTime(long double jdUT)

@@ -48,6 +48,8 @@ struct Nutation {
     long double trueObliquity = 0;
 };
 Nutation nutation(long double jde);
+// The mean obliquity alone, as `nutation` gives it.
+long double meanObliquity(long double jde);
 
 struct Ecliptic {
     long double longitude = 0;
@@ -83,13 +85,21 @@ GeocentricPlace sunPlace(long double jde);
 GeocentricPlace sunPlace(long double jde, const Nutation& n);
 
 // The Moon at jde - halfWidth and jde + halfWidth (days) from one evaluation
-// of ch. 47's terms at jde and their rates, with the nutation at jde: for
-// spans of an hour or so, within 0.3" of moonPlace at each end (the
-// Moon's acceleration, 0.33 degrees a day per day at most, over halfWidth).
-struct MoonPlacesAround {
-    GeocentricPlace before, after;
+// of ch. 47's terms at jde and their rates: for spans of an hour or so, within
+// 0.3" of moonPlace at each end (the Moon's acceleration, 0.33 degrees a day
+// per day at most, over halfWidth). Geometric places, mean equinox of date:
+// the nutation, which turns the Sun and the Moon alike, left to the caller.
+struct EclipticPlace {
+    Ecliptic ecliptic;
+    long double distanceKm = 0;
 };
-MoonPlacesAround moonPlacesAround(long double jde, long double halfWidth, const Nutation& n);
+struct MoonPlacesAround {
+    EclipticPlace before, after;
+};
+MoonPlacesAround moonPlacesAround(long double jde, long double halfWidth);
+// The Sun as sunPlace has it, aberration included, but without the nutation
+// (mean equinox of date).
+EclipticPlace sunWithoutNutation(long double jde);
 
 // Greenwich mean sidereal time (ch. 12) and apparent sidereal time (the mean
 // plus the equation of the equinoxes, delta psi cos epsilon), in [0, 2 pi).

@@ -1,4 +1,4 @@
-// sinExt and cosExt against MPFR at 160 bits over the whole fast range.
+// The extended functions against MPFR at 160 bits over their domains.
 #include "ephemeris/extmath.h"
 #include "support.h"
 
@@ -229,5 +229,70 @@ TEST(ExtAtan2AgainstMpfr, WithinTwoAndAHalfUlpInEveryQuadrant)
     std::printf("atan2Ext: largest error %.4f ulp at (%.21Lg, %.21Lg)\n", worst, worstY, worstX);
     EXPECT_LE(worst, 2.5) << std::setprecision(21) << worstY << ", " << worstX;
 }
+
+// The series' sines and cosines are held to an absolute bound, which is what
+// a sum of terms feels: over their whole domain, and near each multiple of
+// pi / 2, where a slip in the reduction or the quadrant would show first.
+struct TermFunction {
+    const char* name;
+    long double (*ext)(long double);
+    MpfrFunction mpfr;
+};
+void PrintTo(const TermFunction& f, std::ostream* os) { *os << f.name; }
+class ExtTermAgainstMpfr : public ::testing::TestWithParam<TermFunction> {};
+
+TEST_P(ExtTermAgainstMpfr, WithinTwoToTheMinus61OverTheDomain)
+{
+    const TermFunction& f = GetParam();
+    MpfrNumber arg(160), value(160);
+    std::mt19937_64 random(20261221);
+    double worst = 0;
+    long double worstAt = 0;
+    const auto check = [&](long double x) {
+        mpfr_set_ld(arg.get(), x, MPFR_RNDN);
+        f.mpfr(value.get(), arg.get(), MPFR_RNDN);
+        mpfr_set_ld(arg.get(), f.ext(x), MPFR_RNDN);
+        mpfr_sub(value.get(), value.get(), arg.get(), MPFR_RNDN);
+        const double error = std::fabs(static_cast<double>(mpfr_get_ld(value.get(), MPFR_RNDN)));
+        if (error > worst) {
+            worst = error;
+            worstAt = x;
+        }
+    };
+    const long double limit = 0x1p24L;
+    for (int i = 0; i < 200000; ++i) {
+        // uniform over the domain, then random magnitudes from 2^-40 up
+        check(std::ldexp(static_cast<long double>(random() >> 1), -62) * limit - limit);
+        const int exponent = static_cast<int>(random() % 65) - 40;
+        const long double m =
+            std::ldexp(static_cast<long double>(random() | (1ULL << 63)), exponent - 64);
+        check((random() & 1) ? -m : m);
+    }
+    // the extended values nearest k pi / 4, over the whole domain
+    const long double quarterPi = 0x1.921fb54442d1846ap-1L;
+    for (long double k = 1; k * quarterPi < limit; k = k * 1.37L + 1) {
+        long double x = std::nearbyint(k) * quarterPi;
+        for (int step = 0; step < 8; ++step) {
+            check(x);
+            check(-x);
+            x = std::nextafter(x, limit);
+        }
+    }
+    for (long double x : {0.0L, -0.0L, 1e-300L, 0.5L, 1.0L, limit, -limit})
+        check(x);
+    std::printf("%s: largest error %.3g at x = %.21Lg\n", f.name, worst, worstAt);
+    EXPECT_LE(worst, 0x1p-61) << std::setprecision(21) << worstAt;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SeriesTerms, ExtTermAgainstMpfr,
+    ::testing::Values(TermFunction{"cosTermExt", ephemeris::cosTermExt, mpfr_cos},
+                      TermFunction{"sinCosTermExt_sin",
+                                   [](long double x) { return ephemeris::sinCosTermExt(x).s; },
+                                   mpfr_sin},
+                      TermFunction{"sinCosTermExt_cos",
+                                   [](long double x) { return ephemeris::sinCosTermExt(x).c; },
+                                   mpfr_cos}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -145,6 +145,11 @@ TEST(AlmanacRiseSet, DegreesReadTheSameEverywhere)
     EXPECT_FALSE(almanac::parseDegrees("-", 90));
     EXPECT_FALSE(almanac::parseDegrees("nan", 90));
     EXPECT_FALSE(almanac::parseDegrees("inf", 90));
+    EXPECT_EQ(almanac::parseDegrees(".5", 90), 0.5L);
+    EXPECT_EQ(almanac::parseDegrees("52.", 90), 52.0L);
+    EXPECT_FALSE(almanac::parseDegrees("52.", 90, almanac::TrailingPoint::Refused));
+    EXPECT_FALSE(almanac::parseDegrees(".", 90));
+    EXPECT_FALSE(almanac::parseDegrees("90.0000000001", 90));
 }
 
 }  // namespace

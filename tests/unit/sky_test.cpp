@@ -62,24 +62,36 @@ TEST(SkyRates, MoonPlacesAroundMatchTheSeriesAtEachEnd)
                                     2461266.8L, 3000000.0L, 5373484.0L};
     for (const long double jde : instants)
         for (const long double half : {0.02L, 0.0L}) {
-            const MoonPlacesAround around = moonPlacesAround(jde, half, nutation(jde));
+            const MoonPlacesAround around = moonPlacesAround(jde, half);
             const GeocentricPlace ends[] = {moonPlace(jde - half), moonPlace(jde + half)};
-            const GeocentricPlace* got[] = {&around.before, &around.after};
+            const EclipticPlace* got[] = {&around.before, &around.after};
             for (int side = 0; side < 2; ++side) {
                 const GeocentricPlace& want = ends[side];
-                const GeocentricPlace& p = *got[side];
-                EXPECT_NEAR(arcsecApart(p.apparent.longitude, want.apparent.longitude), 0, 0.4)
+                const EclipticPlace& p = *got[side];
+                EXPECT_NEAR(arcsecApart(p.ecliptic.longitude, want.geometric.longitude), 0, 0.4)
                     << jde << ' ' << half << ' ' << side;
-                EXPECT_NEAR(arcsecApart(p.apparent.latitude, want.apparent.latitude), 0, 0.4)
-                    << jde << ' ' << half << ' ' << side;
-                EXPECT_NEAR(
-                    arcsecApart(p.equatorial.rightAscension, want.equatorial.rightAscension), 0,
-                    0.5)
+                EXPECT_NEAR(arcsecApart(p.ecliptic.latitude, want.geometric.latitude), 0, 0.4)
                     << jde << ' ' << half << ' ' << side;
                 EXPECT_NEAR(p.distanceKm, want.distanceKm, 0.3)
                     << jde << ' ' << half << ' ' << side;
             }
         }
+}
+
+// The eclipses' Sun is the apparent one less the nutation in longitude: the
+// aberration kept, nothing else moved.
+TEST(SkyRates, SunWithoutNutationIsTheApparentSunLessNutation)
+{
+    for (const long double jde : {1721424.0L, 2451545.0L, 2461266.8L, 5373484.0L}) {
+        const GeocentricPlace full = sunPlace(jde);
+        const EclipticPlace bare = sunWithoutNutation(jde);
+        EXPECT_NEAR(
+            arcsecApart(bare.ecliptic.longitude + nutation(jde).longitude, full.apparent.longitude),
+            0, 1e-9)
+            << jde;
+        EXPECT_EQ(bare.ecliptic.latitude, full.apparent.latitude) << jde;
+        EXPECT_EQ(bare.distanceKm, full.distanceKm) << jde;
+    }
 }
 
 TEST(SkyMeeus, SunPlace25b)

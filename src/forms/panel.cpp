@@ -164,6 +164,9 @@ reminders::Rule storedRule()
     reminders::Rule rule;
     for (std::size_t k = 0; k < 4; ++k)
         rule.phases[k] = store.value(*phaseKeys[k]);
+    rule.eclipses = store.value(keys::remindEclipses);
+    rule.supermoons = store.value(keys::remindSupermoons);
+    rule.blueMoons = store.value(keys::remindBlueMoons);
     const QString when = store.value(keys::remindWhen);
     rule.when = when == QLatin1String("instant") ? When::AtInstant
                 : when == QLatin1String("hours") ? When::HoursBefore
@@ -182,6 +185,9 @@ void storeRule(const reminders::Rule& rule)
     platform::Settings& store = platform::settings();
     for (std::size_t k = 0; k < 4; ++k)
         store.setValue(*phaseKeys[k], rule.phases[k]);
+    store.setValue(keys::remindEclipses, rule.eclipses);
+    store.setValue(keys::remindSupermoons, rule.supermoons);
+    store.setValue(keys::remindBlueMoons, rule.blueMoons);
     store.setValue(keys::remindWhen, rule.when == When::AtInstant     ? QStringLiteral("instant")
                                      : rule.when == When::HoursBefore ? QStringLiteral("hours")
                                                                       : QStringLiteral("evening"));
@@ -450,6 +456,9 @@ void Panel::check()
     const std::int64_t minute = utMinuteOf(now);
     if (minute != shownMinute_ || now.date() != shownDay_ || now.offsetFromUtc() != shownOffset_)
         refresh(now);
+    // Eclipses are told for the window's place, which Location… may have changed.
+    const std::optional<TipPlace> place = windows_.Form1.tipPlace();
+    rule_.place = place ? std::optional(place->place) : std::nullopt;
     const reminders::Due due =
         reminders::dueReminders(rule_, minute, shownUpTo_, &localOffsetMinutes);
     shownUpTo_ = due.handledUpTo;
@@ -458,13 +467,14 @@ void Panel::check()
         platform::settings().setValue(keys::remindersShownUpTo, minuteText(due.show.back().minute));
         const QLocale locale;
         for (const reminders::Reminder& r : due.show) {
-            const QString title = QString::fromLatin1(ephemeris::phaseNames(r.phase.kind).name);
-            const calendar::CivilDate d =
-                calendar::civilDate(floorDiv(r.phase.minute, constants::minutesPerDay));
-            // The phase box's own line for this instant.
-            const QString body =
-                title + QStringLiteral(": ") +
-                instantText(r.phase.minute, d.year, d.month, locale, QTimeZone::systemTimeZone());
+            const QString title =
+                r.eclipse ? QCoreApplication::translate("PhaseTips",
+                                                        ephemeris::eclipseTitle(*r.eclipse).data())
+                          : QCoreApplication::translate("PhaseTips",
+                                                        ephemeris::phaseNames(r.phase.kind).name);
+            // The phase box's tip for this instant, its eclipse, supermoon and blue moon with it.
+            const QString body = phaseInstantTip(r.phase, locale, QTimeZone::systemTimeZone(),
+                                                 place ? &*place : nullptr);
             if (notify)
                 notify(title, body);
             emit reminded(title, body);
@@ -534,6 +544,19 @@ void Panel::openReminders()
         phase[k]->setChecked(rule_.phases[k]);
         whichLayout->addWidget(phase[k]);
     }
+    // Told whether or not their phase is chosen above.
+    const std::optional<TipPlace> place = windows_.Form1.tipPlace();
+    auto* eclipses = new QCheckBox(place ? QStringLiteral("Eclipses seen from %1").arg(place->name)
+                                         : QStringLiteral("Eclipses"),
+                                   which);
+    eclipses->setObjectName(QStringLiteral("eclipses"));
+    eclipses->setChecked(rule_.eclipses);
+    auto* supermoons = new QCheckBox(QStringLiteral("Supermoons"), which);
+    supermoons->setChecked(rule_.supermoons);
+    auto* blueMoons = new QCheckBox(QStringLiteral("Blue moons"), which);
+    blueMoons->setChecked(rule_.blueMoons);
+    for (QCheckBox* box : {eclipses, supermoons, blueMoons})
+        whichLayout->addWidget(box);
     layout->addWidget(which);
 
     auto* when = new QGroupBox(QStringLiteral("When"), dialog);
@@ -579,6 +602,9 @@ void Panel::openReminders()
         reminders::Rule rule;
         for (std::size_t k = 0; k < 4; ++k)
             rule.phases[k] = phase[k]->isChecked();
+        rule.eclipses = eclipses->isChecked();
+        rule.supermoons = supermoons->isChecked();
+        rule.blueMoons = blueMoons->isChecked();
         rule.when = atInstant->isChecked()     ? When::AtInstant
                     : hoursBefore->isChecked() ? When::HoursBefore
                                                : When::EveningBefore;

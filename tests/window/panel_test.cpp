@@ -173,6 +173,44 @@ TEST_F(PanelWindow, RemindersAtTheirMinuteOnceAndKept)
     EXPECT_EQ(told.size(), 1);
 }
 
+// An eclipse is told where the window's place sees it, with the phase box's
+// tip for its Full Moon; where the Moon is down it is not told at all.
+TEST_F(PanelWindow, EclipseRemindersForTheWindowsPlace)
+{
+    reminders::Rule eclipses;
+    eclipses.eclipses = true;
+    eclipses.when = reminders::When::AtInstant;
+    storeRule(eclipses);
+    const struct {
+        const char* place;
+        long double latitude, longitude;
+        bool told;
+    } cases[] = {{"Los Angeles", 34.05L, -118.24L, true}, {"Berlin", 52.52L, 13.40L, false}};
+    for (const auto& c : cases) {
+        told.clear();
+        form->setSkyPlace(SkyPlace{QString::fromLatin1(c.place),
+                                   {ephemeris::radiansFromDegrees(c.latitude),
+                                    ephemeris::radiansFromDegrees(c.longitude), 0}});
+        platform::settings().setValue(keys::remindersShownUpTo,
+                                      QStringLiteral("2026-03-03T08:00Z"));
+        now = utc(2026, 3, 3, 8, 43);
+        Panel& p = start();
+        p.check();
+        EXPECT_TRUE(told.isEmpty()) << c.place << ": before the eclipse begins";
+        now = utc(2026, 3, 3, 8, 44);  // P1 of the total lunar eclipse
+        p.check();
+        if (!c.told) {
+            EXPECT_TRUE(told.isEmpty()) << c.place << ": " << told.join(u'\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1) << c.place;
+        EXPECT_TRUE(told[0].startsWith(QStringLiteral("Total lunar eclipse|Full Moon: ")))
+            << told[0].toStdString();
+        EXPECT_TRUE(told[0].contains(QStringLiteral("Visible from Los Angeles")))
+            << told[0].toStdString();
+    }
+}
+
 TEST_F(PanelWindow, TheDialogKeepsTheRuleAndRemindsFromNowOn)
 {
     now = utc(2026, 12, 23, 19, 30);  // half an hour after the Full Moon's evening reminder
@@ -186,7 +224,8 @@ TEST_F(PanelWindow, TheDialogKeepsTheRuleAndRemindsFromNowOn)
     ASSERT_TRUE(dialog);
     for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
         box->setChecked(box->text() == QLatin1String("Full Moon") ||
-                        box->text() == QLatin1String("New Moon"));
+                        box->text() == QLatin1String("New Moon") ||
+                        box->text() == QLatin1String("Supermoons"));
     for (QRadioButton* r : dialog->findChildren<QRadioButton*>())
         if (r->text().startsWith(QLatin1String("The evening before")))
             r->setChecked(true);
@@ -194,6 +233,8 @@ TEST_F(PanelWindow, TheDialogKeepsTheRuleAndRemindsFromNowOn)
     dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     const reminders::Rule rule = storedRule();
     EXPECT_EQ(rule.phases, (std::array<bool, 4>{true, false, true, false}));
+    EXPECT_TRUE(rule.supermoons);
+    EXPECT_FALSE(rule.eclipses || rule.blueMoons);
     EXPECT_EQ(rule.when, reminders::When::EveningBefore);
     EXPECT_EQ(rule.eveningMinute, 19 * 60);
     EXPECT_EQ(platform::settings().value(keys::remindEveningTime), QStringLiteral("19:00"));

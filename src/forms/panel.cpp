@@ -423,7 +423,7 @@ void Panel::refresh(const QDateTime& now)
     const QDate day = now.date();
     const reminders::TodaysMoon moon =
         reminders::todaysMoon(day.year(), day.month(), day.day(), minute);
-    const QLocale locale;
+    const QLocale locale = windows_.locale.locale();
     if (moon.picture != picture_ || windows_.Form1.southernView() != southern_ || icon_.isNull()) {
         picture_ = moon.picture;
         southern_ = windows_.Form1.southernView();
@@ -485,7 +485,7 @@ void Panel::check()
     if (!due.show.empty()) {
         // Kept before they are shown: a crash while showing never shows one twice.
         platform::settings().setValue(keys::remindersShownUpTo, minuteText(due.show.back().minute));
-        const QLocale locale;
+        const QLocale locale = windows_.locale.locale();
         for (const reminders::Reminder& r : due.show) {
             const QString title =
                 r.eclipse ? QCoreApplication::translate("PhaseTips",
@@ -607,6 +607,10 @@ void Panel::openReminders()
     //: The reminders dialog, under "When": a time of day follows in a box of its own
     auto* eveningBefore = new QRadioButton(tr("The evening before, at"), when);
     auto* evening = new QTimeEdit(QTime(rule_.eveningMinute / 60, rule_.eveningMinute % 60), when);
+    // A clock's time reads left to right in every script: a time box takes
+    // its format right to left where it is set in a right-to-left
+    // language, and shows 20:00 as 00:20.
+    evening->setLayoutDirection(Qt::LeftToRight);
     evening->setDisplayFormat(QStringLiteral("HH:mm"));
     //: The name a screen reader gives the time box of "The evening before, at"
     evening->setAccessibleName(tr("Evening time"));

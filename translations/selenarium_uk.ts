@@ -247,7 +247,7 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source> hours before</source>
         <extracomment>After a number of hours, 1 to 72, in a spin box: one form for every number (an abbreviation will do); begins with a space where the language puts one</extracomment>
-        <translation> год до</translation>
+        <translation> год заздалегідь</translation>
     </message>
     <message>
         <source>Hours before</source>

@@ -6,6 +6,7 @@
 #include "panel.h"
 #include "platform/settings.h"
 #include "support/window_fixture.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -288,6 +289,27 @@ TEST(Autostart, TheEntryStartsTheProgramForThePanelAndGoesWhenAsked)
                 .contains(QStringLiteral("\nExec=%1 --tray\n").arg(QString::fromUtf8(c.exec))))
             << c.program << "\n"
             << autostart::entryText(QString::fromUtf8(c.program)).toStdString();
+}
+
+// The entry's comment in the user's language beside the English, keyed as
+// desktop entries key languages; in English the English alone.
+TEST(Autostart, TheEntrysCommentInTheUsersLanguage)
+{
+    const QString english = QStringLiteral("\nComment=Tonight's Moon in the panel\n");
+    EXPECT_FALSE(autostart::entryText(QStringLiteral("/x")).contains(QStringLiteral("Comment[")));
+#ifdef SELENARIUM_TRANSLATIONS
+    const struct {
+        const char* language;
+        const char* line;
+    } cases[] = {{"de_DE", "\nComment[de]=Der Mond von heute Nacht in der Leiste\n"},
+                 {"pt_BR", "\nComment[pt_BR]=A Lua desta noite no painel\n"}};
+    for (const auto& c : cases) {
+        const i18n::Translations translations{QLocale(QString::fromLatin1(c.language))};
+        const QString text = autostart::entryText(QStringLiteral("/x"));
+        EXPECT_TRUE(text.contains(english)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.line))) << text.toStdString();
+    }
+#endif
 }
 
 TEST(ReminderStore, MinuteTextsReadBackAndNothingElseReads)

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -558,15 +559,17 @@ void Panel::openReminders()
 
     //: The reminders dialog: a box of choices, the phases and events to be told of
     auto* which = new QGroupBox(tr("Remind me of"), dialog);
-    auto* whichLayout = new QVBoxLayout(which);
+    // The phases in one column, the rarer events beside them: the dialog
+    // stays low enough for a small screen in every language.
+    auto* whichLayout = new QGridLayout(which);
     std::array<QCheckBox*, 4> phase{};
     for (std::size_t k = 0; k < 4; ++k) {
         phase[k] = new QCheckBox(
             QCoreApplication::translate("PhaseTips", ephemeris::phaseNameTable[k].name), which);
         phase[k]->setChecked(rule_.phases[k]);
-        whichLayout->addWidget(phase[k]);
+        whichLayout->addWidget(phase[k], int(k), 0);
     }
-    // Told whether or not their phase is chosen above.
+    // Told whether or not their phase is chosen beside them.
     const std::optional<TipPlace> place = windows_.Form1.tipPlace();
     //: The reminders dialog, under "Remind me of", where the window has no place
     QString eclipsesText = tr("Eclipses");
@@ -582,8 +585,10 @@ void Panel::openReminders()
     //: The reminders dialog, under "Remind me of": the second Full Moon of a calendar month
     auto* blueMoons = new QCheckBox(tr("Blue moons"), which);
     blueMoons->setChecked(rule_.blueMoons);
+    int row = 0;
     for (QCheckBox* box : {eclipses, supermoons, blueMoons})
-        whichLayout->addWidget(box);
+        whichLayout->addWidget(box, row++, 1);
+    whichLayout->setRowStretch(4, 1);
     layout->addWidget(which);
 
     //: The reminders dialog: a box of choices, when a reminder comes

@@ -40,6 +40,7 @@ fail() {
 c++ -O1 -o "$work/wm_delete" "$wm_delete_source" -lX11 || fail "wm_delete does not build"
 start_xserver "$work" 800x600x24 || fail "no X server"
 make_wine_prefix "$work/wineboot.log"
+wineserver -w  # the one a new prefix's boot leaves, gone
 # The wine server first, on the real clock; only the program's is set.
 wineserver -p
 store='HKCU\Software\Selenarium\Selenarium'

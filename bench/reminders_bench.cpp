@@ -47,6 +47,36 @@ void BM_dueRemindersEveningBefore(benchmark::State& state)
 }
 BENCHMARK(BM_dueRemindersEveningBefore);
 
+// The same check with every choice, the eclipses told for a place.
+void BM_dueRemindersEveryChoice(benchmark::State& state)
+{
+    Rule rule = everyPhase(When::EveningBefore);
+    rule.eclipses = rule.supermoons = rule.blueMoons = true;
+    rule.place = ephemeris::Place{ephemeris::radiansFromDegrees(52.52L),
+                                  ephemeris::radiansFromDegrees(13.40L), 0};
+    std::int64_t now = minuteOf(2026, 12, 21, 12, 0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(dueReminders(rule, now, now - 1, europe));
+        ++now;
+    }
+}
+BENCHMARK(BM_dueRemindersEveryChoice);
+
+// The next eclipse seen from a place, which may be half a year or more away.
+void BM_nextEclipseReminder(benchmark::State& state)
+{
+    Rule rule;
+    rule.eclipses = true;
+    rule.place = ephemeris::Place{ephemeris::radiansFromDegrees(52.52L),
+                                  ephemeris::radiansFromDegrees(13.40L), 0};
+    std::int64_t now = minuteOf(2026, 12, 21, 12, 0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(nextReminder(rule, now, europe));
+        now += 24 * 60;
+    }
+}
+BENCHMARK(BM_nextEclipseReminder);
+
 void BM_nextReminder(benchmark::State& state)
 {
     const Rule rule = everyPhase(When::HoursBefore);

@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi">
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>Tonight&apos;s Moon in the panel</source>
+        <extracomment>The login entry&apos;s comment, which desktops list in their start-up settings</extracomment>
+        <translation>आज रात का चंद्रमा पैनल में</translation>
+    </message>
+    <message>
+        <source>the registry key %1 could not be written</source>
+        <extracomment>Why the login start failed, on standard error: %1 the registry key</extracomment>
+        <translation>रजिस्ट्री कुंजी %1 लिखी नहीं जा सकी</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed</source>
+        <extracomment>Why the login start could not be turned off: %1 the entry&apos;s file</extracomment>
+        <translation>%1 हटाई नहीं जा सकी</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <extracomment>Why the login start failed: %1 the folder of the desktop&apos;s login entries</extracomment>
+        <translation>फ़ोल्डर %1 बनाया नहीं जा सका</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <extracomment>Why the login start failed: %1 the entry&apos;s file, %2 the system&apos;s reason</extracomment>
+        <translation>%1 लिखी नहीं जा सकी: %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>selenarium: %1 Try selenarium --help.</source>
@@ -281,6 +309,129 @@ Qt के अपने विकल्प, जैसे -platform और -style,
     <message>
         <source>%1, setting on %2 at %3</source>
         <translation>%1, अस्त %2 को %3 पर</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>selenarium: no system tray on this desktop; the window is shown instead</source>
+        <extracomment>On standard error when started with --tray where no panel shows tray icons</extracomment>
+        <translation>selenarium: इस डेस्कटॉप पर सिस्टम ट्रे नहीं है; इसकी जगह विंडो दिखाई जा रही है</translation>
+    </message>
+    <message>
+        <source>Show Selenarium</source>
+        <extracomment>The tray icon&apos;s menu: the main window to the front</extracomment>
+        <translation>Selenarium दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Reminders…</source>
+        <extracomment>A menu entry that opens the dialog of the reminders before the phases</extracomment>
+        <translation>रिमाइंडर…</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>The tray icon&apos;s menu: the program&apos;s About box</extracomment>
+        <translation>परिचय</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>The tray icon&apos;s menu: ends the program</extracomment>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Keep in the panel</source>
+        <extracomment>A choice in the moon picture&apos;s menu: today&apos;s Moon as an icon in the desktop&apos;s panel</extracomment>
+        <translation>पैनल में रखें</translation>
+    </message>
+    <message>
+        <source>(this desktop shows no tray icons)</source>
+        <extracomment>Greyed, under &quot;Keep in the panel&quot;: why it cannot be chosen</extracomment>
+        <translation>(यह डेस्कटॉप ट्रे आइकन नहीं दिखाता)</translation>
+    </message>
+    <message>
+        <source>Start with the desktop</source>
+        <extracomment>A choice in the moon picture&apos;s menu: start the program (as an icon) at login</extracomment>
+        <translation>डेस्कटॉप के साथ शुरू करें</translation>
+    </message>
+    <message>
+        <source>selenarium: autostart: %1</source>
+        <extracomment>On standard error: %1 why the login start could not be written or removed</extracomment>
+        <translation>selenarium: स्वतः आरंभ: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 % lit</source>
+        <extracomment>The tray icon&apos;s tooltip: %1 the phase as the window&apos;s readout names it (Waxing Gibbous), %2 the percentage of the disc lit now</extracomment>
+        <translation>%1, %2 % प्रकाशित</translation>
+    </message>
+    <message>
+        <source> · %1 %2 %3</source>
+        <extracomment>Goes on the tooltip after the share lit: %1 the next phase (Full Moon), %2 the weekday of its local date, %3 its local time</extracomment>
+        <translation> · %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <extracomment>The title of the dialog that chooses the reminders before the phases</extracomment>
+        <translation>रिमाइंडर</translation>
+    </message>
+    <message>
+        <source>Remind me of</source>
+        <extracomment>The reminders dialog: a box of choices, the phases and events to be told of</extracomment>
+        <translation>इनकी याद दिलाएँ</translation>
+    </message>
+    <message>
+        <source>Eclipses</source>
+        <extracomment>The reminders dialog, under &quot;Remind me of&quot;, where the window has no place</extracomment>
+        <translation>ग्रहण</translation>
+    </message>
+    <message>
+        <source>Eclipses seen from %1</source>
+        <extracomment>The reminders dialog, under &quot;Remind me of&quot;: %1 the window&apos;s place (Berlin)</extracomment>
+        <translation>%1 से दिखने वाले ग्रहण</translation>
+    </message>
+    <message>
+        <source>Supermoons</source>
+        <extracomment>The reminders dialog, under &quot;Remind me of&quot;: Full Moons near the perigee</extracomment>
+        <translation>सुपरमून</translation>
+    </message>
+    <message>
+        <source>Blue moons</source>
+        <extracomment>The reminders dialog, under &quot;Remind me of&quot;: the second Full Moon of a calendar month</extracomment>
+        <translation>ब्लू मून</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <extracomment>The reminders dialog: a box of choices, when a reminder comes</extracomment>
+        <translation>कब</translation>
+    </message>
+    <message>
+        <source>At the instant</source>
+        <extracomment>The reminders dialog, under &quot;When&quot;: at the phase&apos;s exact instant</extracomment>
+        <translation>ठीक उसी क्षण</translation>
+    </message>
+    <message>
+        <source> hours before</source>
+        <extracomment>After a number of hours, 1 to 72, in a spin box: one form for every number (an abbreviation will do); begins with a space where the language puts one</extracomment>
+        <translation> घंटे पहले</translation>
+    </message>
+    <message>
+        <source>Hours before</source>
+        <extracomment>The name a screen reader gives the spin box of hours before the phase</extracomment>
+        <translation>कितने घंटे पहले</translation>
+    </message>
+    <message>
+        <source>The evening before, at</source>
+        <extracomment>The reminders dialog, under &quot;When&quot;: a time of day follows in a box of its own</extracomment>
+        <translation>पिछली शाम, इस समय</translation>
+    </message>
+    <message>
+        <source>Evening time</source>
+        <extracomment>The name a screen reader gives the time box of &quot;The evening before, at&quot;</extracomment>
+        <translation>शाम का समय</translation>
+    </message>
+    <message>
+        <source>Reminders come while Selenarium runs: keep it in the panel to have them.</source>
+        <extracomment>The reminders dialog&apos;s last line</extracomment>
+        <translation>रिमाइंडर तभी आते हैं जब Selenarium चल रहा हो: उन्हें पाने के लिए इसे पैनल में रखें।</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>Tonight&apos;s Moon in the panel</source>
+        <extracomment>The login entry&apos;s comment, which desktops list in their start-up settings</extracomment>
+        <translation>今夜の月をパネルに</translation>
+    </message>
+    <message>
+        <source>the registry key %1 could not be written</source>
+        <extracomment>Why the login start failed, on standard error: %1 the registry key</extracomment>
+        <translation>レジストリキー %1 に書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed</source>
+        <extracomment>Why the login start could not be turned off: %1 the entry&apos;s file</extracomment>
+        <translation>%1 を削除できませんでした</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <extracomment>Why the login start failed: %1 the folder of the desktop&apos;s login entries</extracomment>
+        <translation>フォルダー %1 を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <extracomment>Why the login start failed: %1 the entry&apos;s file, %2 the system&apos;s reason</extracomment>
+        <translation>%1 に書き込めませんでした: %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>selenarium: %1 Try selenarium --help.</source>
@@ -281,6 +309,129 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>%1, setting on %2 at %3</source>
         <translation>%1、%2 %3に月の入り</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>selenarium: no system tray on this desktop; the window is shown instead</source>
+        <extracomment>On standard error when started with --tray where no panel shows tray icons</extracomment>
+        <translation>selenarium: このデスクトップにはシステムトレイがないため、代わりにウィンドウを表示します</translation>
+    </message>
+    <message>
+        <source>Show Selenarium</source>
+        <extracomment>The tray icon&apos;s menu: the main window to the front</extracomment>
+        <translation>Selenarium を表示</translation>
+    </message>
+    <message>
+        <source>Reminders…</source>
+        <extracomment>A menu entry that opens the dialog of the reminders before the phases</extracomment>
+        <translation>リマインダー…</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>The tray icon&apos;s menu: the program&apos;s About box</extracomment>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>The tray icon&apos;s menu: ends the program</extracomment>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Keep in the panel</source>
+        <extracomment>A choice in the moon picture&apos;s menu: today&apos;s Moon as an icon in the desktop&apos;s panel</extracomment>
+        <translation>パネルに常駐</translation>
+    </message>
+    <message>
+        <source>(this desktop shows no tray icons)</source>
+        <extracomment>Greyed, under &quot;Keep in the panel&quot;: why it cannot be chosen</extracomment>
+        <translation>（このデスクトップはトレイアイコンを表示しません）</translation>
+    </message>
+    <message>
+        <source>Start with the desktop</source>
+        <extracomment>A choice in the moon picture&apos;s menu: start the program (as an icon) at login</extracomment>
+        <translation>ログイン時に起動</translation>
+    </message>
+    <message>
+        <source>selenarium: autostart: %1</source>
+        <extracomment>On standard error: %1 why the login start could not be written or removed</extracomment>
+        <translation>selenarium: 自動起動: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 % lit</source>
+        <extracomment>The tray icon&apos;s tooltip: %1 the phase as the window&apos;s readout names it (Waxing Gibbous), %2 the percentage of the disc lit now</extracomment>
+        <translation>%1、輝面 %2 %</translation>
+    </message>
+    <message>
+        <source> · %1 %2 %3</source>
+        <extracomment>Goes on the tooltip after the share lit: %1 the next phase (Full Moon), %2 the weekday of its local date, %3 its local time</extracomment>
+        <translation> · %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <extracomment>The title of the dialog that chooses the reminders before the phases</extracomment>
+        <translation>リマインダー</translation>
+    </message>
+    <message>
+        <source>Remind me of</source>
+        <extracomment>The reminders dialog: a box of choices, the phases and events to be told of</extracomment>
+        <translation>通知する現象</translation>
+    </message>
+    <message>
+        <source>Eclipses</source>
+        <extracomment>The reminders dialog, under &quot;Remind me of&quot;, where the window has no place</extracomment>
+        <translation>日食・月食</translation>
+    </message>
+    <message>
+        <source>Eclipses seen from %1</source>
+        <extracomment>The reminders dialog, under &quot;Remind me of&quot;: %1 the window&apos;s place (Berlin)</extracomment>
+        <translation>%1から見える日食・月食</translation>
+    </message>
+    <message>
+        <source>Supermoons</source>
+        <extracomment>The reminders dialog, under &quot;Remind me of&quot;: Full Moons near the perigee</extracomment>
+        <translation>スーパームーン</translation>
+    </message>
+    <message>
+        <source>Blue moons</source>
+        <extracomment>The reminders dialog, under &quot;Remind me of&quot;: the second Full Moon of a calendar month</extracomment>
+        <translation>ブルームーン</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <extracomment>The reminders dialog: a box of choices, when a reminder comes</extracomment>
+        <translation>通知のタイミング</translation>
+    </message>
+    <message>
+        <source>At the instant</source>
+        <extracomment>The reminders dialog, under &quot;When&quot;: at the phase&apos;s exact instant</extracomment>
+        <translation>その瞬間に</translation>
+    </message>
+    <message>
+        <source> hours before</source>
+        <extracomment>After a number of hours, 1 to 72, in a spin box: one form for every number (an abbreviation will do); begins with a space where the language puts one</extracomment>
+        <translation> 時間前</translation>
+    </message>
+    <message>
+        <source>Hours before</source>
+        <extracomment>The name a screen reader gives the spin box of hours before the phase</extracomment>
+        <translation>何時間前</translation>
+    </message>
+    <message>
+        <source>The evening before, at</source>
+        <extracomment>The reminders dialog, under &quot;When&quot;: a time of day follows in a box of its own</extracomment>
+        <translation>前日の夜、時刻</translation>
+    </message>
+    <message>
+        <source>Evening time</source>
+        <extracomment>The name a screen reader gives the time box of &quot;The evening before, at&quot;</extracomment>
+        <translation>夜の時刻</translation>
+    </message>
+    <message>
+        <source>Reminders come while Selenarium runs: keep it in the panel to have them.</source>
+        <extracomment>The reminders dialog&apos;s last line</extracomment>
+        <translation>リマインダーは Selenarium の実行中に届きます。受け取るにはパネルに常駐させてください。</translation>
     </message>
 </context>
 <context>

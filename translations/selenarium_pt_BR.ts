@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>Tonight&apos;s Moon in the panel</source>
+        <extracomment>The login entry&apos;s comment, which desktops list in their start-up settings</extracomment>
+        <translation>A Lua desta noite no painel</translation>
+    </message>
+    <message>
+        <source>the registry key %1 could not be written</source>
+        <extracomment>Why the login start failed, on standard error: %1 the registry key</extracomment>
+        <translation>não foi possível gravar a chave de registro %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed</source>
+        <extracomment>Why the login start could not be turned off: %1 the entry&apos;s file</extracomment>
+        <translation>não foi possível remover %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <extracomment>Why the login start failed: %1 the folder of the desktop&apos;s login entries</extracomment>
+        <translation>não foi possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <extracomment>Why the login start failed: %1 the entry&apos;s file, %2 the system&apos;s reason</extracomment>
+        <translation>não foi possível gravar %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>selenarium: %1 Try selenarium --help.</source>
@@ -281,6 +309,129 @@ As opções do próprio Qt, como -platform e -style, também valem.</translation
     <message>
         <source>%1, setting on %2 at %3</source>
         <translation>%1, se põe %2 às %3</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>selenarium: no system tray on this desktop; the window is shown instead</source>
+        <extracomment>On standard error when started with --tray where no panel shows tray icons</extracomment>
+        <translation>selenarium: não há bandeja do sistema nesta área de trabalho; a janela é mostrada no lugar</translation>
+    </message>
+    <message>
+        <source>Show Selenarium</source>
+        <extracomment>The tray icon&apos;s menu: the main window to the front</extracomment>
+        <translation>Mostrar o Selenarium</translation>
+    </message>
+    <message>
+        <source>Reminders…</source>
+        <extracomment>A menu entry that opens the dialog of the reminders before the phases</extracomment>
+        <translation>Lembretes…</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>The tray icon&apos;s menu: the program&apos;s About box</extracomment>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>The tray icon&apos;s menu: ends the program</extracomment>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Keep in the panel</source>
+        <extracomment>A choice in the moon picture&apos;s menu: today&apos;s Moon as an icon in the desktop&apos;s panel</extracomment>
+        <translation>Manter no painel</translation>
+    </message>
+    <message>
+        <source>(this desktop shows no tray icons)</source>
+        <extracomment>Greyed, under &quot;Keep in the panel&quot;: why it cannot be chosen</extracomment>
+        <translation>(esta área de trabalho não mostra ícones de bandeja)</translation>
+    </message>
+    <message>
+        <source>Start with the desktop</source>
+        <extracomment>A choice in the moon picture&apos;s menu: start the program (as an icon) at login</extracomment>
+        <translation>Iniciar com a área de trabalho</translation>
+    </message>
+    <message>
+        <source>selenarium: autostart: %1</source>
+        <extracomment>On standard error: %1 why the login start could not be written or removed</extracomment>
+        <translation>selenarium: início automático: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 % lit</source>
+        <extracomment>The tray icon&apos;s tooltip: %1 the phase as the window&apos;s readout names it (Waxing Gibbous), %2 the percentage of the disc lit now</extracomment>
+        <translation>%1, %2 % iluminada</translation>
+    </message>
+    <message>
+        <source> · %1 %2 %3</source>
+        <extracomment>Goes on the tooltip after the share lit: %1 the next phase (Full Moon), %2 the weekday of its local date, %3 its local time</extracomment>
+        <translation> · %1 %2 às %3</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <extracomment>The title of the dialog that chooses the reminders before the phases</extracomment>
+        <translation>Lembretes</translation>
+    </message>
+    <message>
+        <source>Remind me of</source>
+        <extracomment>The reminders dialog: a box of choices, the phases and events to be told of</extracomment>
+        <translation>Lembrar-me de</translation>
+    </message>
+    <message>
+        <source>Eclipses</source>
+        <extracomment>The reminders dialog, under &quot;Remind me of&quot;, where the window has no place</extracomment>
+        <translation>Eclipses</translation>
+    </message>
+    <message>
+        <source>Eclipses seen from %1</source>
+        <extracomment>The reminders dialog, under &quot;Remind me of&quot;: %1 the window&apos;s place (Berlin)</extracomment>
+        <translation>Eclipses visíveis de %1</translation>
+    </message>
+    <message>
+        <source>Supermoons</source>
+        <extracomment>The reminders dialog, under &quot;Remind me of&quot;: Full Moons near the perigee</extracomment>
+        <translation>Superluas</translation>
+    </message>
+    <message>
+        <source>Blue moons</source>
+        <extracomment>The reminders dialog, under &quot;Remind me of&quot;: the second Full Moon of a calendar month</extracomment>
+        <translation>Luas azuis</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <extracomment>The reminders dialog: a box of choices, when a reminder comes</extracomment>
+        <translation>Quando</translation>
+    </message>
+    <message>
+        <source>At the instant</source>
+        <extracomment>The reminders dialog, under &quot;When&quot;: at the phase&apos;s exact instant</extracomment>
+        <translation>No instante exato</translation>
+    </message>
+    <message>
+        <source> hours before</source>
+        <extracomment>After a number of hours, 1 to 72, in a spin box: one form for every number (an abbreviation will do); begins with a space where the language puts one</extracomment>
+        <translation> h antes</translation>
+    </message>
+    <message>
+        <source>Hours before</source>
+        <extracomment>The name a screen reader gives the spin box of hours before the phase</extracomment>
+        <translation>Horas antes</translation>
+    </message>
+    <message>
+        <source>The evening before, at</source>
+        <extracomment>The reminders dialog, under &quot;When&quot;: a time of day follows in a box of its own</extracomment>
+        <translation>Na noite anterior, às</translation>
+    </message>
+    <message>
+        <source>Evening time</source>
+        <extracomment>The name a screen reader gives the time box of &quot;The evening before, at&quot;</extracomment>
+        <translation>Hora da noite</translation>
+    </message>
+    <message>
+        <source>Reminders come while Selenarium runs: keep it in the panel to have them.</source>
+        <extracomment>The reminders dialog&apos;s last line</extracomment>
+        <translation>Os lembretes chegam enquanto o Selenarium está aberto: mantenha-o no painel para recebê-los.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>Tonight&apos;s Moon in the panel</source>
+        <extracomment>The login entry&apos;s comment, which desktops list in their start-up settings</extracomment>
+        <translation>今晚的月亮，在面板上</translation>
+    </message>
+    <message>
+        <source>the registry key %1 could not be written</source>
+        <extracomment>Why the login start failed, on standard error: %1 the registry key</extracomment>
+        <translation>无法写入注册表项 %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed</source>
+        <extracomment>Why the login start could not be turned off: %1 the entry&apos;s file</extracomment>
+        <translation>无法删除 %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <extracomment>Why the login start failed: %1 the folder of the desktop&apos;s login entries</extracomment>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <extracomment>Why the login start failed: %1 the entry&apos;s file, %2 the system&apos;s reason</extracomment>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>selenarium: %1 Try selenarium --help.</source>
@@ -281,6 +309,129 @@ Qt 自身的选项（如 -platform 和 -style）同样适用。</translation>
     <message>
         <source>%1, setting on %2 at %3</source>
         <translation>%1，月落：%2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>selenarium: no system tray on this desktop; the window is shown instead</source>
+        <extracomment>On standard error when started with --tray where no panel shows tray icons</extracomment>
+        <translation>selenarium：此桌面没有系统托盘，改为显示窗口</translation>
+    </message>
+    <message>
+        <source>Show Selenarium</source>
+        <extracomment>The tray icon&apos;s menu: the main window to the front</extracomment>
+        <translation>显示 Selenarium</translation>
+    </message>
+    <message>
+        <source>Reminders…</source>
+        <extracomment>A menu entry that opens the dialog of the reminders before the phases</extracomment>
+        <translation>提醒…</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>The tray icon&apos;s menu: the program&apos;s About box</extracomment>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>The tray icon&apos;s menu: ends the program</extracomment>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Keep in the panel</source>
+        <extracomment>A choice in the moon picture&apos;s menu: today&apos;s Moon as an icon in the desktop&apos;s panel</extracomment>
+        <translation>保留在面板中</translation>
+    </message>
+    <message>
+        <source>(this desktop shows no tray icons)</source>
+        <extracomment>Greyed, under &quot;Keep in the panel&quot;: why it cannot be chosen</extracomment>
+        <translation>（此桌面不显示托盘图标）</translation>
+    </message>
+    <message>
+        <source>Start with the desktop</source>
+        <extracomment>A choice in the moon picture&apos;s menu: start the program (as an icon) at login</extracomment>
+        <translation>随桌面启动</translation>
+    </message>
+    <message>
+        <source>selenarium: autostart: %1</source>
+        <extracomment>On standard error: %1 why the login start could not be written or removed</extracomment>
+        <translation>selenarium：自动启动：%1</translation>
+    </message>
+    <message>
+        <source>%1, %2 % lit</source>
+        <extracomment>The tray icon&apos;s tooltip: %1 the phase as the window&apos;s readout names it (Waxing Gibbous), %2 the percentage of the disc lit now</extracomment>
+        <translation>%1，照亮 %2 %</translation>
+    </message>
+    <message>
+        <source> · %1 %2 %3</source>
+        <extracomment>Goes on the tooltip after the share lit: %1 the next phase (Full Moon), %2 the weekday of its local date, %3 its local time</extracomment>
+        <translation> · %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <extracomment>The title of the dialog that chooses the reminders before the phases</extracomment>
+        <translation>提醒</translation>
+    </message>
+    <message>
+        <source>Remind me of</source>
+        <extracomment>The reminders dialog: a box of choices, the phases and events to be told of</extracomment>
+        <translation>提醒我</translation>
+    </message>
+    <message>
+        <source>Eclipses</source>
+        <extracomment>The reminders dialog, under &quot;Remind me of&quot;, where the window has no place</extracomment>
+        <translation>日食和月食</translation>
+    </message>
+    <message>
+        <source>Eclipses seen from %1</source>
+        <extracomment>The reminders dialog, under &quot;Remind me of&quot;: %1 the window&apos;s place (Berlin)</extracomment>
+        <translation>在%1可见的日食和月食</translation>
+    </message>
+    <message>
+        <source>Supermoons</source>
+        <extracomment>The reminders dialog, under &quot;Remind me of&quot;: Full Moons near the perigee</extracomment>
+        <translation>超级月亮</translation>
+    </message>
+    <message>
+        <source>Blue moons</source>
+        <extracomment>The reminders dialog, under &quot;Remind me of&quot;: the second Full Moon of a calendar month</extracomment>
+        <translation>蓝月亮</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <extracomment>The reminders dialog: a box of choices, when a reminder comes</extracomment>
+        <translation>何时</translation>
+    </message>
+    <message>
+        <source>At the instant</source>
+        <extracomment>The reminders dialog, under &quot;When&quot;: at the phase&apos;s exact instant</extracomment>
+        <translation>在发生时刻</translation>
+    </message>
+    <message>
+        <source> hours before</source>
+        <extracomment>After a number of hours, 1 to 72, in a spin box: one form for every number (an abbreviation will do); begins with a space where the language puts one</extracomment>
+        <translation> 小时前</translation>
+    </message>
+    <message>
+        <source>Hours before</source>
+        <extracomment>The name a screen reader gives the spin box of hours before the phase</extracomment>
+        <translation>提前小时数</translation>
+    </message>
+    <message>
+        <source>The evening before, at</source>
+        <extracomment>The reminders dialog, under &quot;When&quot;: a time of day follows in a box of its own</extracomment>
+        <translation>前一天晚上，时间</translation>
+    </message>
+    <message>
+        <source>Evening time</source>
+        <extracomment>The name a screen reader gives the time box of &quot;The evening before, at&quot;</extracomment>
+        <translation>晚上的时间</translation>
+    </message>
+    <message>
+        <source>Reminders come while Selenarium runs: keep it in the panel to have them.</source>
+        <extracomment>The reminders dialog&apos;s last line</extracomment>
+        <translation>提醒只在 Selenarium 运行时到达：请将其保留在面板中以接收提醒。</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "translations.h"
+
 namespace autostart {
 
 namespace {
@@ -44,15 +46,27 @@ QString execArgument(const QString& arg)
 
 QString entryText(const QString& program)
 {
+    //: The login entry's comment, which desktops list in their start-up settings
+    const char* const comment = QT_TRANSLATE_NOOP("Autostart", "Tonight's Moon in the panel");
+    // The user's language beside the English, as desktop entries name it (de, pt_BR).
+    QString translated;
+    const QString text = QCoreApplication::translate("Autostart", comment);
+    if (text != QLatin1String(comment)) {
+        QString language = i18n::currentLanguage().name();
+        if (language != QLatin1String("pt_BR") && language != QLatin1String("zh_CN"))
+            language = language.section(u'_', 0, 0);
+        translated = QStringLiteral("Comment[%1]=%2\n").arg(language, text);
+    }
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
                           "Name=Selenarium\n"
                           "Comment=Tonight's Moon in the panel\n"
+                          "%2"
                           "Exec=%1 --tray\n"
                           "Icon=org.selenarium.Selenarium\n"
                           "Terminal=false\n"
                           "X-GNOME-Autostart-enabled=true\n")
-        .arg(execArgument(program));
+        .arg(execArgument(program), translated);
 }
 
 QString location()
@@ -88,23 +102,29 @@ QString setEnabled(bool on)
         run.remove(valueName);
     run.sync();
     if (run.status() != QSettings::NoError)
-        return QStringLiteral("the registry key %1 could not be written").arg(runKey);
+        //: Why the login start failed, on standard error: %1 the registry key
+        return QCoreApplication::translate("Autostart", "the registry key %1 could not be written")
+            .arg(runKey);
     return {};
 #else
     const QString path = location();
     if (!on) {
         if (QFileInfo::exists(path) && !QFile::remove(path))
-            return QStringLiteral("%1 could not be removed").arg(path);
+            //: Why the login start could not be turned off: %1 the entry's file
+            return QCoreApplication::translate("Autostart", "%1 could not be removed").arg(path);
         return {};
     }
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return QStringLiteral("the folder %1 could not be made")
+        //: Why the login start failed: %1 the folder of the desktop's login entries
+        return QCoreApplication::translate("Autostart", "the folder %1 could not be made")
             .arg(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(entryText(QCoreApplication::applicationFilePath()).toUtf8()) < 0 ||
         !file.commit())
-        return QStringLiteral("%1 could not be written: %2").arg(path, file.errorString());
+        //: Why the login start failed: %1 the entry's file, %2 the system's reason
+        return QCoreApplication::translate("Autostart", "%1 could not be written: %2")
+            .arg(path, file.errorString());
     return {};
 #endif
 }

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -164,6 +165,9 @@ reminders::Rule storedRule()
     reminders::Rule rule;
     for (std::size_t k = 0; k < 4; ++k)
         rule.phases[k] = store.value(*phaseKeys[k]);
+    rule.eclipses = store.value(keys::remindEclipses);
+    rule.supermoons = store.value(keys::remindSupermoons);
+    rule.blueMoons = store.value(keys::remindBlueMoons);
     const QString when = store.value(keys::remindWhen);
     rule.when = when == QLatin1String("instant") ? When::AtInstant
                 : when == QLatin1String("hours") ? When::HoursBefore
@@ -182,6 +186,9 @@ void storeRule(const reminders::Rule& rule)
     platform::Settings& store = platform::settings();
     for (std::size_t k = 0; k < 4; ++k)
         store.setValue(*phaseKeys[k], rule.phases[k]);
+    store.setValue(keys::remindEclipses, rule.eclipses);
+    store.setValue(keys::remindSupermoons, rule.supermoons);
+    store.setValue(keys::remindBlueMoons, rule.blueMoons);
     store.setValue(keys::remindWhen, rule.when == When::AtInstant     ? QStringLiteral("instant")
                                      : rule.when == When::HoursBefore ? QStringLiteral("hours")
                                                                       : QStringLiteral("evening"));
@@ -243,43 +250,53 @@ Panel::Panel(Forms& windows, bool trayOnly, Now now, QObject* parent)
 {
     const bool available = QSystemTrayIcon::isSystemTrayAvailable();
     if (trayOnly_ && !available) {
-        std::fprintf(stderr, "selenarium: no system tray on this desktop; the window is shown "
-                             "instead\n");
+        //: On standard error when started with --tray where no panel shows tray icons
+        std::fprintf(stderr, "%s\n",
+                     tr("selenarium: no system tray on this desktop; the window is shown instead")
+                         .toLocal8Bit()
+                         .constData());
         trayOnly_ = false;
     }
 
     menu_ = std::make_unique<QMenu>();
     showAction_ =
-        menu_->addAction(QStringLiteral("Show Selenarium"), this, [this] { showMainWindow(); });
+        //: The tray icon's menu: the main window to the front
+        menu_->addAction(tr("Show Selenarium"), this, [this] { showMainWindow(); });
     menu_->addSeparator();
     for (QAction*& next : nextActions_) {
         next = menu_->addAction(QString());
         next->setEnabled(false);
     }
     menu_->addSeparator();
-    menu_->addAction(QStringLiteral("Reminders…"), this, [this] { openReminders(); });
-    menu_->addAction(QStringLiteral("About"), this, [this] { windows_.Form1.AboutClick(); });
-    menu_->addAction(QStringLiteral("Quit"), qApp, &QApplication::quit);
+    //: A menu entry that opens the dialog of the reminders before the phases
+    menu_->addAction(tr("Reminders…"), this, [this] { openReminders(); });
+    //: The tray icon's menu: the program's About box
+    menu_->addAction(tr("About"), this, [this] { windows_.Form1.AboutClick(); });
+    //: The tray icon's menu: ends the program
+    menu_->addAction(tr("Quit"), qApp, &QApplication::quit);
 
     // The choices, in the moon picture's context menu beside the hemisphere's.
     QWidget* picture = windows_.Form1.Image29;
     auto* separator = new QAction(picture);
     separator->setSeparator(true);
     picture->addAction(separator);
-    keepInPanelAction = new QAction(QStringLiteral("Keep in the panel"), picture);
+    //: A choice in the moon picture's menu: today's Moon as an icon in the desktop's panel
+    keepInPanelAction = new QAction(tr("Keep in the panel"), picture);
     keepInPanelAction->setCheckable(true);
     picture->addAction(keepInPanelAction);
     if (!available) {
         keepInPanelAction->setEnabled(false);
-        noPanelAction = new QAction(QStringLiteral("(this desktop shows no tray icons)"), picture);
+        //: Greyed, under "Keep in the panel": why it cannot be chosen
+        noPanelAction = new QAction(tr("(this desktop shows no tray icons)"), picture);
         noPanelAction->setEnabled(false);
         picture->addAction(noPanelAction);
     }
-    startWithDesktopAction = new QAction(QStringLiteral("Start with the desktop"), picture);
+    //: A choice in the moon picture's menu: start the program (as an icon) at login
+    startWithDesktopAction = new QAction(tr("Start with the desktop"), picture);
     startWithDesktopAction->setCheckable(true);
     startWithDesktopAction->setChecked(autostart::enabled());
     picture->addAction(startWithDesktopAction);
-    remindersAction = new QAction(QStringLiteral("Reminders…"), picture);
+    remindersAction = new QAction(tr("Reminders…"), picture);
     picture->addAction(remindersAction);
     connect(remindersAction, &QAction::triggered, this, [this] { openReminders(); });
 
@@ -292,7 +309,9 @@ Panel::Panel(Forms& windows, bool trayOnly, Now now, QObject* parent)
     });
     connect(startWithDesktopAction, &QAction::toggled, this, [this](bool on) {
         if (const QString why = autostart::setEnabled(on); !why.isEmpty()) {
-            std::fprintf(stderr, "selenarium: autostart: %s\n", why.toLocal8Bit().constData());
+            //: On standard error: %1 why the login start could not be written or removed
+            std::fprintf(stderr, "%s\n",
+                         tr("selenarium: autostart: %1").arg(why).toLocal8Bit().constData());
             const QSignalBlocker quiet(startWithDesktopAction);
             startWithDesktopAction->setChecked(autostart::enabled());
         }
@@ -405,7 +424,7 @@ void Panel::refresh(const QDateTime& now)
     const QDate day = now.date();
     const reminders::TodaysMoon moon =
         reminders::todaysMoon(day.year(), day.month(), day.day(), minute);
-    const QLocale locale;
+    const QLocale locale = windows_.locale.locale();
     if (moon.picture != picture_ || windows_.Form1.southernView() != southern_ || icon_.isNull()) {
         picture_ = moon.picture;
         southern_ = windows_.Form1.southernView();
@@ -417,24 +436,32 @@ void Panel::refresh(const QDateTime& now)
         if (tray_)
             tray_->setIcon(icon_);
     }
-    QString tip = QStringLiteral("%1, %2 % lit")
-                      .arg(QString::fromStdString(moon.phase), QString::number(moon.litNow));
+    //: The tray icon's tooltip: %1 the phase as the window's readout names it (Waxing
+    //: Gibbous), %2 the percentage of the disc lit now
+    QString tip = tr("%1, %2 % lit")
+                      .arg(QCoreApplication::translate("Readout", moon.phase.c_str()),
+                           QString::number(moon.litNow));
     if (!moon.next.empty()) {
         const ephemeris::PhaseInstant& next = moon.next.front();
         const QDateTime at = QDateTime::fromSecsSinceEpoch(
             (next.minute - reminders::unixEpochMinute) * 60, QTimeZone::utc());
         const QDateTime local = at.toLocalTime();
-        tip += QStringLiteral(" · %1 %2 %3")
-                   .arg(QString::fromLatin1(ephemeris::phaseNames(next.kind).name),
+        //: Goes on the tooltip after the share lit: %1 the next phase (Full Moon), %2 the
+        //: weekday of its local date, %3 its local time
+        tip += tr(" · %1 %2 %3")
+                   .arg(QCoreApplication::translate("PhaseTips",
+                                                    ephemeris::phaseNames(next.kind).name),
                         locale.dayName(local.date().dayOfWeek()),
                         locale.toString(local.time(), QStringLiteral("HH:mm")));
     }
     toolTip_ = tip;
     for (std::size_t k = 0; k < nextActions_.size(); ++k) {
         if (k < moon.next.size())
-            nextActions_[k]->setText(QStringLiteral("%1: %2").arg(
-                QString::fromLatin1(ephemeris::phaseNames(moon.next[k].kind).name),
-                civilText(moon.next[k].minute, locale)));
+            nextActions_[k]->setText(
+                QCoreApplication::translate("PhaseTips", "%1: %2")
+                    .arg(QCoreApplication::translate("PhaseTips",
+                                                     ephemeris::phaseNames(moon.next[k].kind).name),
+                         civilText(moon.next[k].minute, locale)));
         nextActions_[k]->setVisible(k < moon.next.size());
     }
     if (tray_)
@@ -450,21 +477,25 @@ void Panel::check()
     const std::int64_t minute = utMinuteOf(now);
     if (minute != shownMinute_ || now.date() != shownDay_ || now.offsetFromUtc() != shownOffset_)
         refresh(now);
+    // Eclipses are told for the window's place, which Location… may have changed.
+    const std::optional<TipPlace> place = windows_.Form1.tipPlace();
+    rule_.place = place ? std::optional(place->place) : std::nullopt;
     const reminders::Due due =
         reminders::dueReminders(rule_, minute, shownUpTo_, &localOffsetMinutes);
     shownUpTo_ = due.handledUpTo;
     if (!due.show.empty()) {
         // Kept before they are shown: a crash while showing never shows one twice.
         platform::settings().setValue(keys::remindersShownUpTo, minuteText(due.show.back().minute));
-        const QLocale locale;
+        const QLocale locale = windows_.locale.locale();
         for (const reminders::Reminder& r : due.show) {
-            const QString title = QString::fromLatin1(ephemeris::phaseNames(r.phase.kind).name);
-            const calendar::CivilDate d =
-                calendar::civilDate(floorDiv(r.phase.minute, constants::minutesPerDay));
-            // The phase box's own line for this instant.
-            const QString body =
-                title + QStringLiteral(": ") +
-                instantText(r.phase.minute, d.year, d.month, locale, QTimeZone::systemTimeZone());
+            const QString title =
+                r.eclipse ? QCoreApplication::translate("PhaseTips",
+                                                        ephemeris::eclipseTitle(*r.eclipse).data())
+                          : QCoreApplication::translate("PhaseTips",
+                                                        ephemeris::phaseNames(r.phase.kind).name);
+            // The phase box's tip for this instant, its eclipse, supermoon and blue moon with it.
+            const QString body = phaseInstantTip(r.phase, locale, QTimeZone::systemTimeZone(),
+                                                 place ? &*place : nullptr);
             if (notify)
                 notify(title, body);
             emit reminded(title, body);
@@ -521,38 +552,73 @@ void Panel::openReminders()
     auto* dialog = new QDialog(windows_.Form1.isVisible() ? &windows_.Form1 : nullptr);
     dialog_ = dialog;
     dialog->setObjectName(QStringLiteral("reminders"));
-    dialog->setWindowTitle(QStringLiteral("Reminders"));
+    //: The title of the dialog that chooses the reminders before the phases
+    dialog->setWindowTitle(tr("Reminders"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(dialog);
 
-    auto* which = new QGroupBox(QStringLiteral("Remind me of"), dialog);
-    auto* whichLayout = new QVBoxLayout(which);
-    const char* const names[] = {"New Moon", "First Quarter", "Full Moon", "Last Quarter"};
+    //: The reminders dialog: a box of choices, the phases and events to be told of
+    auto* which = new QGroupBox(tr("Remind me of"), dialog);
+    // The phases in one column, the rarer events beside them: the dialog
+    // stays low enough for a small screen in every language.
+    auto* whichLayout = new QGridLayout(which);
     std::array<QCheckBox*, 4> phase{};
     for (std::size_t k = 0; k < 4; ++k) {
-        phase[k] = new QCheckBox(QString::fromLatin1(names[k]), which);
+        phase[k] = new QCheckBox(
+            QCoreApplication::translate("PhaseTips", ephemeris::phaseNameTable[k].name), which);
         phase[k]->setChecked(rule_.phases[k]);
-        whichLayout->addWidget(phase[k]);
+        whichLayout->addWidget(phase[k], int(k), 0);
     }
+    // Told whether or not their phase is chosen beside them.
+    const std::optional<TipPlace> place = windows_.Form1.tipPlace();
+    //: The reminders dialog, under "Remind me of", where the window has no place
+    QString eclipsesText = tr("Eclipses");
+    if (place)
+        //: The reminders dialog, under "Remind me of": %1 the window's place (Berlin)
+        eclipsesText = tr("Eclipses seen from %1").arg(place->name);
+    auto* eclipses = new QCheckBox(eclipsesText, which);
+    eclipses->setObjectName(QStringLiteral("eclipses"));
+    eclipses->setChecked(rule_.eclipses);
+    //: The reminders dialog, under "Remind me of": Full Moons near the perigee
+    auto* supermoons = new QCheckBox(tr("Supermoons"), which);
+    supermoons->setChecked(rule_.supermoons);
+    //: The reminders dialog, under "Remind me of": the second Full Moon of a calendar month
+    auto* blueMoons = new QCheckBox(tr("Blue moons"), which);
+    blueMoons->setChecked(rule_.blueMoons);
+    int row = 0;
+    for (QCheckBox* box : {eclipses, supermoons, blueMoons})
+        whichLayout->addWidget(box, row++, 1);
+    whichLayout->setRowStretch(4, 1);
     layout->addWidget(which);
 
-    auto* when = new QGroupBox(QStringLiteral("When"), dialog);
+    //: The reminders dialog: a box of choices, when a reminder comes
+    auto* when = new QGroupBox(tr("When"), dialog);
     auto* whenLayout = new QVBoxLayout(when);
-    auto* atInstant = new QRadioButton(QStringLiteral("At the instant"), when);
+    //: The reminders dialog, under "When": at the phase's exact instant
+    auto* atInstant = new QRadioButton(tr("At the instant"), when);
     auto* hoursRow = new QHBoxLayout;
     auto* hoursBefore = new QRadioButton(when);
     auto* hours = new QSpinBox(when);
     hours->setRange(1, 72);
     hours->setValue(rule_.hoursBefore);
-    hours->setSuffix(QStringLiteral(" hours before"));
-    hours->setAccessibleName(QStringLiteral("Hours before"));
+    //: After a number of hours, 1 to 72, in a spin box: one form for every number (an
+    //: abbreviation will do); begins with a space where the language puts one
+    hours->setSuffix(tr(" hours before"));
+    //: The name a screen reader gives the spin box of hours before the phase
+    hours->setAccessibleName(tr("Hours before"));
     hoursRow->addWidget(hoursBefore);
     hoursRow->addWidget(hours, 1);
     auto* eveningRow = new QHBoxLayout;
-    auto* eveningBefore = new QRadioButton(QStringLiteral("The evening before, at"), when);
+    //: The reminders dialog, under "When": a time of day follows in a box of its own
+    auto* eveningBefore = new QRadioButton(tr("The evening before, at"), when);
     auto* evening = new QTimeEdit(QTime(rule_.eveningMinute / 60, rule_.eveningMinute % 60), when);
+    // A clock's time reads left to right in every script: a time box takes
+    // its format right to left where it is set in a right-to-left
+    // language, and shows 20:00 as 00:20.
+    evening->setLayoutDirection(Qt::LeftToRight);
     evening->setDisplayFormat(QStringLiteral("HH:mm"));
-    evening->setAccessibleName(QStringLiteral("Evening time"));
+    //: The name a screen reader gives the time box of "The evening before, at"
+    evening->setAccessibleName(tr("Evening time"));
     eveningRow->addWidget(eveningBefore);
     eveningRow->addWidget(evening, 1);
     whenLayout->addWidget(atInstant);
@@ -568,8 +634,8 @@ void Panel::openReminders()
         ->setChecked(true);
     layout->addWidget(when);
     auto* note = new QLabel(
-        QStringLiteral("Reminders come while Selenarium runs: keep it in the panel to have them."),
-        dialog);
+        //: The reminders dialog's last line
+        tr("Reminders come while Selenarium runs: keep it in the panel to have them."), dialog);
     note->setWordWrap(true);
     layout->addWidget(note);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
@@ -579,6 +645,9 @@ void Panel::openReminders()
         reminders::Rule rule;
         for (std::size_t k = 0; k < 4; ++k)
             rule.phases[k] = phase[k]->isChecked();
+        rule.eclipses = eclipses->isChecked();
+        rule.supermoons = supermoons->isChecked();
+        rule.blueMoons = blueMoons->isChecked();
         rule.when = atInstant->isChecked()     ? When::AtInstant
                     : hoursBefore->isChecked() ? When::HoursBefore
                                                : When::EveningBefore;

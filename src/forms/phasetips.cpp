@@ -359,6 +359,15 @@ QString phaseTipText(ephemeris::PhaseKind kind, int year, int month, const QStri
     return lines.join(u'\n');
 }
 
+QString phaseInstantTip(const ephemeris::PhaseInstant& phase, const QLocale& locale,
+                        const QTimeZone& zone, const TipPlace* place)
+{
+    const calendar::CivilDate d = calendar::civilDate(floorDiv(phase.minute, minutesPerDay));
+    return QCoreApplication::translate("PhaseTips", "%1: %2")
+        .arg(phaseName(phase.kind), instantText(phase.minute, d.year, d.month, locale, zone) +
+                                        notesOf(phase, locale, zone, place));
+}
+
 QString PhaseTips::text(ephemeris::PhaseKind kind, int year, int month, const QString& boxText,
                         const QLocale& locale, const TipPlace* place, bool localDays)
 {

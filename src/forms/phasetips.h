@@ -40,6 +40,11 @@ QString phaseTipText(ephemeris::PhaseKind kind, int year, int month, const QStri
                      const QLocale& locale, const QTimeZone& zone, const TipPlace* place = nullptr,
                      bool localDays = false);
 
+// A phase box's tip line for the one instant `phase`: "Full Moon: ...", its
+// eclipse (with what `place` sees of it), supermoon and blue moon after it.
+QString phaseInstantTip(const ephemeris::PhaseInstant& phase, const QLocale& locale,
+                        const QTimeZone& zone, const TipPlace* place);
+
 // The grid's days with an eclipse (its greatest instant's UT day, as the
 // boxes read their days) and the text of their tooltips: the eclipse and
 // what the zone's place sees of it. The month's eclipses are found once for

@@ -179,7 +179,7 @@ Application::Application(int& argc, char** argv) : QApplication(named(argc, argv
 
 Forms::Forms(platform::Locale& locale, TForm1::Clock clock, std::function<void()> beep)
     : Form1(locale, std::move(clock), std::move(beep)),
-      AboutBox([this](int n) { return Form1.picture(n); }, &Form1)
+      AboutBox([this](int n) { return Form1.picture(n); }, &Form1), locale(locale)
 {
     Form1.onAbout = [this] { AboutBox.exec(); };
 }

@@ -37,4 +37,6 @@ struct Forms {
 
     TForm1 Form1;
     TAboutBox AboutBox;
+    // The user's regional formats, which the window and the panel write dates in.
+    platform::Locale& locale;
 };

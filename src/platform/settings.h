@@ -44,6 +44,9 @@ inline constexpr Key<bool> remindNewMoon{"reminders/newMoon", false};
 inline constexpr Key<bool> remindFirstQuarter{"reminders/firstQuarter", false};
 inline constexpr Key<bool> remindFullMoon{"reminders/fullMoon", false};
 inline constexpr Key<bool> remindLastQuarter{"reminders/lastQuarter", false};
+inline constexpr Key<bool> remindEclipses{"reminders/eclipses", false};
+inline constexpr Key<bool> remindSupermoons{"reminders/supermoons", false};
+inline constexpr Key<bool> remindBlueMoons{"reminders/blueMoons", false};
 // "instant", "hours" (hoursBefore before) or "evening" (the evening before at eveningTime).
 inline constexpr Key<const char*> remindWhen{"reminders/when", "evening"};
 inline constexpr Key<int> remindHoursBefore{"reminders/hoursBefore", 3};

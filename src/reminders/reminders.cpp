@@ -1,8 +1,11 @@
 #include "reminders/reminders.h"
 
+#include "calendar/calendar.h"
+#include "ephemeris/apsides.h"
 #include "monthview/monthview.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace reminders {
 
@@ -13,6 +16,11 @@ namespace {
 constexpr std::int64_t longestLead = 72 * 60;
 // Longer than the longest gap between two principal phases of any kind.
 constexpr std::int64_t searchSpan = 45 * constants::minutesPerDay;
+// An eclipse's start seen from a place lies within hours of its syzygy,
+// before it or (a solar one seen at sunrise) after it: well within a day.
+constexpr std::int64_t eclipseSpan = constants::minutesPerDay;
+// Longer than a place waits for a lunar eclipse above its horizon.
+constexpr std::int64_t rareSearchLimit = 30 * 366 * constants::minutesPerDay;
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b)
 {
@@ -20,29 +28,108 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b)
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
+// A UT Julian day to the minute, counted as the phase instants.
+std::int64_t minuteOf(long double jdUT)
+{
+    return std::int64_t(std::floor((jdUT + 0.5L) * (long double)constants::minutesPerDay + 0.5L));
+}
+
+// The later of two instants, either of which may be NaN (not happening).
+long double later(long double a, long double b) { return std::isnan(b) || b <= a ? a : b; }
+
+// When the eclipse begins for the rule's place, if it is seen there at all.
+std::optional<std::int64_t> eclipseStart(const ephemeris::Eclipse& e,
+                                         const std::optional<ephemeris::Place>& place)
+{
+    if (ephemeris::isLunar(e.kind)) {
+        const long double p1 = ephemeris::lunarContacts(e).p1;
+        if (!place)
+            return minuteOf(p1);
+        const ephemeris::LunarEclipseSeen seen = ephemeris::lunarEclipseSeen(e, *place);
+        if (seen.visibility == ephemeris::LunarEclipseSeen::Visibility::None)
+            return std::nullopt;
+        return minuteOf(later(p1, seen.moonrise));
+    }
+    // A solar eclipse has no start of its own: each place has its contacts.
+    if (!place)
+        return e.minute;
+    const ephemeris::SolarEclipseSeen seen = ephemeris::solarEclipseSeen(e, *place);
+    if (!seen.seen)
+        return std::nullopt;
+    return minuteOf(later(seen.c1, seen.sunrise));
+}
+
+std::int64_t monthOf(std::int64_t utMinute, const Offset& offset)
+{
+    const calendar::CivilDate d =
+        calendar::civilDate(floorDiv(utMinute + offset(utMinute), constants::minutesPerDay));
+    return std::int64_t(d.year) * 12 + d.month;
+}
+
 }  // namespace
+
+bool isBlueMoon(const ephemeris::PhaseInstant& full, const Offset& offset)
+{
+    const ephemeris::PhaseInstant previous =
+        ephemeris::phaseInstant(full.lunation - 1, ephemeris::FullMoon);
+    return monthOf(full.minute, offset) == monthOf(previous.minute, offset);
+}
 
 std::int64_t dueMinute(const Rule& rule, const ephemeris::PhaseInstant& phase, const Offset& offset)
 {
+    return dueMinute(rule, phase.minute, offset);
+}
+
+std::int64_t dueMinute(const Rule& rule, std::int64_t instant, const Offset& offset)
+{
     switch (rule.when) {
     case When::AtInstant:
-        return phase.minute;
+        return instant;
     case When::HoursBefore:
-        return phase.minute - std::int64_t(std::clamp(rule.hoursBefore, 1, 72)) * 60;
+        return instant - std::int64_t(std::clamp(rule.hoursBefore, 1, 72)) * 60;
     case When::EveningBefore:
         break;
     }
-    const std::int64_t local = phase.minute + offset(phase.minute);
+    const std::int64_t local = instant + offset(instant);
     const std::int64_t day = floorDiv(local, constants::minutesPerDay);
     std::int64_t wanted = day * constants::minutesPerDay + std::clamp(rule.eveningMinute, 0, 1439);
     if (wanted >= local)
         wanted -= constants::minutesPerDay;
     // The offset where the wanted minute falls, which a clock change between
     // it and the phase makes differ from the phase's.
-    std::int64_t ut = wanted - offset(wanted - offset(phase.minute));
+    std::int64_t ut = wanted - offset(wanted - offset(instant));
     if (ut + offset(ut) != wanted)
         ut = wanted - offset(ut);
-    return std::min(ut, phase.minute);
+    return std::min(ut, instant);
+}
+
+std::optional<Reminder> reminderOf(const Rule& rule, const ephemeris::PhaseInstant& phase,
+                                   const Offset& offset)
+{
+    Reminder r;
+    r.phase = phase;
+    r.from = phase.minute;
+    bool wanted = rule.wants(phase.kind);
+    if (rule.eclipses && (phase.kind == ephemeris::NewMoon || phase.kind == ephemeris::FullMoon))
+        if (const std::optional<ephemeris::Eclipse> e =
+                ephemeris::eclipseAt(phase.lunation, phase.kind))
+            if (const std::optional<std::int64_t> start = eclipseStart(*e, rule.place)) {
+                r.eclipse = e->kind;
+                // Told before the eclipse, however the phase falls within it.
+                r.from = std::min(*start, phase.minute);
+                wanted = true;
+            }
+    if (phase.kind == ephemeris::FullMoon) {
+        if (rule.supermoons &&
+            ephemeris::fullMoonSize(phase).size == ephemeris::MoonSize::Supermoon)
+            wanted = r.supermoon = true;
+        if (rule.blueMoons && isBlueMoon(phase, offset))
+            wanted = r.blueMoon = true;
+    }
+    if (!wanted)
+        return std::nullopt;
+    r.minute = dueMinute(rule, r.from, offset);
+    return r;
 }
 
 std::vector<Reminder> remindersBetween(const Rule& rule, std::int64_t from, std::int64_t to,
@@ -51,13 +138,11 @@ std::vector<Reminder> remindersBetween(const Rule& rule, std::int64_t from, std:
     std::vector<Reminder> out;
     if (!rule.any() || to <= from)
         return out;
-    ephemeris::forEachPhaseInstant(from, to + longestLead + 1,
+    ephemeris::forEachPhaseInstant(from - eclipseSpan, to + longestLead + eclipseSpan + 1,
                                    [&](const ephemeris::PhaseInstant& p) {
-                                       if (!rule.wants(p.kind))
-                                           return;
-                                       const std::int64_t due = dueMinute(rule, p, offset);
-                                       if (due >= from && due < to)
-                                           out.push_back({p, due});
+                                       if (const auto r = reminderOf(rule, p, offset);
+                                           r && r->minute >= from && r->minute < to)
+                                           out.push_back(*r);
                                    });
     std::sort(out.begin(), out.end(),
               [](const Reminder& a, const Reminder& b) { return a.minute < b.minute; });
@@ -68,16 +153,22 @@ std::optional<Reminder> nextReminder(const Rule& rule, std::int64_t minute, cons
 {
     if (!rule.any())
         return std::nullopt;
-    // A reminder is never due after its phase, so its phase lies ahead too.
+    // A reminder is never due after the instant it is timed from, which lies
+    // within a day of its phase: the phase lies ahead too, or less than a day
+    // back. Eclipses, supermoons and blue moons alone may be years apart: the
+    // search goes on a stretch at a time.
     std::optional<Reminder> best;
-    ephemeris::forEachPhaseInstant(minute + 1, minute + 1 + searchSpan,
-                                   [&](const ephemeris::PhaseInstant& p) {
-                                       if (!rule.wants(p.kind))
-                                           return;
-                                       const std::int64_t due = dueMinute(rule, p, offset);
-                                       if (due > minute && (!best || due < best->minute))
-                                           best = Reminder{p, due};
-                                   });
+    // A stretch is searched while one of its reminders could be due before the best found.
+    for (std::int64_t start = minute + 1 - eclipseSpan;
+         best ? start <= best->minute + longestLead + eclipseSpan
+              : start < minute + rareSearchLimit;
+         start += searchSpan)
+        ephemeris::forEachPhaseInstant(
+            start, start + searchSpan, [&](const ephemeris::PhaseInstant& p) {
+                if (const auto r = reminderOf(rule, p, offset);
+                    r && r->minute > minute && (!best || r->minute < best->minute))
+                    best = *r;
+            });
     return best;
 }
 

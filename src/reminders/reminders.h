@@ -5,8 +5,10 @@
 // Instants are whole minutes of UT counted as in ephemeris/instants.h.
 #pragma once
 
+#include "ephemeris/eclipses.h"
 #include "ephemeris/instants.h"
 #include "ephemeris/phases.h"
+#include "ephemeris/sky.h"
 #include "runtime/constants.h"
 
 #include <array>
@@ -29,20 +31,40 @@ enum class When { AtInstant, HoursBefore, EveningBefore };
 struct Rule {
     // By phase: new, first quarter, full, last quarter.
     std::array<bool, 4> phases{};
+    // The New or Full Moon of an eclipse, a supermoon's or a blue moon's Full
+    // Moon, whether or not its phase is chosen. A blue moon is the second
+    // Full Moon of a month of the local calendar.
+    bool eclipses = false;
+    bool supermoons = false;
+    bool blueMoons = false;
     When when = When::EveningBefore;
     int hoursBefore = 3;          // 1 to 72
     int eveningMinute = 20 * 60;  // local minute of the day, 0 to 1439
+    // Where eclipses are watched from: only those seen there are told, timed
+    // from the first contact seen there. Without one, every eclipse, a lunar
+    // one from its first contact, a solar one from its greatest instant.
+    std::optional<ephemeris::Place> place;
 
-    bool any() const { return phases[0] || phases[1] || phases[2] || phases[3]; }
+    bool any() const
+    {
+        return phases[0] || phases[1] || phases[2] || phases[3] || eclipses || supermoons ||
+               blueMoons;
+    }
     bool wants(ephemeris::PhaseKind kind) const { return phases[std::size_t(kind) - 1]; }
 };
 
 // The local clock's offset from UT, in minutes, at a UT minute.
 using Offset = std::function<std::int64_t(std::int64_t utMinute)>;
 
+// One reminder for a phase instant, whatever it is chosen for: a Full Moon
+// that is a supermoon, a blue moon and an eclipse is told once.
 struct Reminder {
     ephemeris::PhaseInstant phase;
     std::int64_t minute = 0;  // when it is due, UT
+    std::int64_t from = 0;    // the instant it is timed from: the phase's, or its eclipse's start
+    std::optional<ephemeris::EclipseKind> eclipse;  // where it tells of one
+    bool supermoon = false;                         // where chosen and the Full Moon is one
+    bool blueMoon = false;
     friend bool operator==(const Reminder&, const Reminder&) = default;
 };
 
@@ -52,6 +74,18 @@ struct Reminder {
 // clock change's gap the local minute is read with the offset before it.
 std::int64_t dueMinute(const Rule& rule, const ephemeris::PhaseInstant& phase,
                        const Offset& offset);
+// The same for any instant (UT minute).
+std::int64_t dueMinute(const Rule& rule, std::int64_t instant, const Offset& offset);
+
+// The reminder of `phase`, if the rule asks for one: timed from an eclipse's
+// first contact seen from the rule's place (the Moon's rising or the Sun's,
+// where it comes up after the eclipse begins) when eclipses are chosen and
+// the place sees one, or from the phase's instant where that is earlier.
+std::optional<Reminder> reminderOf(const Rule& rule, const ephemeris::PhaseInstant& phase,
+                                   const Offset& offset);
+
+// Whether the Full Moon `full` is the second of its month on the local clock.
+bool isBlueMoon(const ephemeris::PhaseInstant& full, const Offset& offset);
 
 // Every reminder due in [from, to), in time order.
 std::vector<Reminder> remindersBetween(const Rule& rule, std::int64_t from, std::int64_t to,

@@ -5,40 +5,47 @@
 #include "Unit1.h"
 #include "location.h"
 #include "moontips.h"
+#include "panel.h"
+#include "platform/errorreport.h"
 #include "support/reported_errors.h"
 #include "support/window_fixture.h"
 #include "support/zone_for.h"
 #include "translations.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QGlyphRun>
+#include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
-#include <QToolTip>
-#include <QHash>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <QGlyphRun>
-#include <QScrollBar>
-#include <QCoreApplication>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QTimeEdit>
+#include <QTimeZone>
 #include <QTimer>
-#include "platform/errorreport.h"
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -1022,6 +1029,84 @@ TEST_F(Scaled, TranslatedTextsFit)
         }
         qInstallMessageHandler(previous);
         EXPECT_EQ(translationFontWarnings.join(u'\n').toStdString(), "");
+    }
+}
+
+// The panel's texts in English and every language: the reminders dialog
+// within a small screen, each of its controls as wide as its text asks and each
+// wrapped line in sight; the tray's menu and the picture's within it too;
+// every glyph from a face that has it.
+TEST_F(Scaled, PanelTextsFitInEveryLanguage)
+{
+    QStringList languages = i18n::shippedLanguages();
+    languages.prepend(QStringLiteral("en"));
+    for (const QString& language : languages) {
+        SCOPED_TRACE(language.toStdString());
+        const i18n::Translations translations{QLocale(language)};
+        make(at(2026, 12, 21), language.toLatin1().constData());
+        // A long place name, as Location… may set.
+        form->setSkyPlace(SkyPlace{QStringLiteral("Santiago de Compostela"), {}});
+        Panel panel(forms(), false,
+                    [] { return QDateTime(QDate(2026, 12, 21), QTime(12, 0), QTimeZone::utc()); });
+        panel.openReminders();
+        QDialog* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("reminders") && w->isVisible())
+                dialog = static_cast<QDialog*>(w);
+        ASSERT_TRUE(dialog);
+        QApplication::processEvents();
+        // A 1920 by 1080 screen at 1.5x or 2x, the smallest those are chosen
+        // for, in logical pixels, and 1280 by 720 at 1x: the offscreen
+        // platform's own screen is smaller than any.
+        const qreal scale = std::max<qreal>(form->devicePixelRatio(), 1.5);
+        const QSize screen(qRound(1920 / scale), qRound(1080 / scale));
+        const auto glyphs = [](const QString& text, const QFont& font) {
+            EXPECT_TRUE(everyGlyphDrawn(text, font)) << text.toStdString();
+        };
+        EXPECT_LE(dialog->width(), screen.width());
+        EXPECT_LE(dialog->height(), screen.height());
+        glyphs(dialog->windowTitle(), QApplication::font());
+        for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
+            if (b->text().isEmpty())
+                continue;
+            EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+            glyphs(b->text(), b->font());
+        }
+        for (const QGroupBox* g : dialog->findChildren<QGroupBox*>()) {
+            EXPECT_LE(QFontMetricsF(g->font(), g).horizontalAdvance(g->title()), g->width())
+                << g->title().toStdString();
+            glyphs(g->title(), g->font());
+        }
+        for (const QAbstractSpinBox* box : dialog->findChildren<QAbstractSpinBox*>()) {
+            EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
+            glyphs(box->text(), box->font());
+        }
+        // The evening's time as a clock reads it, right to left languages too.
+        for (const QTimeEdit* time : dialog->findChildren<QTimeEdit*>())
+            EXPECT_EQ(time->text(), QStringLiteral("20:00"));
+        for (const QLabel* l : dialog->findChildren<QLabel*>()) {
+            EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->text().toStdString();
+            glyphs(l->text(), l->font());
+        }
+        saveShot(dialog->grab(),
+                 QStringLiteral("reminders-%1-%2.png").arg(language).arg(form->devicePixelRatio()));
+        dialog->close();
+        // The tray's menu, and the picture's with the panel's choices.
+        QMenu picture;
+        picture.addActions(form->Image29->actions());
+        for (QMenu* menu : {panel.menu(), &picture}) {
+            menu->ensurePolished();
+            EXPECT_LE(menu->sizeHint().width(), screen.width());
+            // The greyed next phases' dates are the locale's words, which
+            // the system's menu font draws (wine's test fonts lack some).
+            for (const QAction* a : menu->actions())
+                if (a->isEnabled())
+                    glyphs(a->text(), menu->font());
+        }
+        panel.menu()->adjustSize();  // as a popup sizes itself
+        saveShot(panel.menu()->grab(),
+                 QStringLiteral("traymenu-%1-%2.png").arg(language).arg(form->devicePixelRatio()));
+        glyphs(panel.toolTip(), QToolTip::font());
     }
 }
 

@@ -9,7 +9,8 @@
     A notification server records Notify calls: the program, a minute
     before a Full Moon, tells it at its instant; a reminder missed while the
     program was not running is shown on the next start if less than twelve
-    hours late, and never twice.
+    hours late, and never twice; an eclipse seen from the stored place is
+    told at its first contact there.
 
 The program runs under faketime on the X server of DISPLAY, its home in WORK.
 Every process started here is ended here, on failure too.
@@ -272,11 +273,11 @@ class Notifications(dbus.service.Object):
         pass
 
 
-def store(work, shown_up_to):
+def store(work, shown_up_to, choice="fullMoon", place=""):
     os.makedirs(f"{work}/config/Selenarium", exist_ok=True)
     with open(f"{work}/config/Selenarium/Selenarium.conf", "w") as f:
-        f.write("[reminders]\nfullMoon=true\nwhen=\"instant\"\n"
-                f"shownUpTo=\"{shown_up_to}\"\n")
+        f.write(f"[reminders]\n{choice}=true\nwhen=\"instant\"\n"
+                f"shownUpTo=\"{shown_up_to}\"\n{place}")
 
 
 def stored(work):
@@ -340,6 +341,25 @@ def notify(program, work):
     app = start(program, work, "2026-12-24 13:28:00")
     check(second_start(program, work, "2026-12-24 13:29:00") == 0, "a second start failed")
     check(not server.calls, f"shown twelve hours late: {server.calls}")
+    stop_first(app, work)
+
+    # An eclipse seen from the window's place, told at its first contact
+    # there (08:44 UT), hours before its Full Moon.
+    server.calls.clear()
+    store(work, "2026-03-03T08:00Z", "eclipses",
+          "[place]\nname=\"Los Angeles\"\nlatitude=34.05\nlongitude=-118.24\n")
+    launched = time.monotonic()
+    app = start(program, work, "2026-03-03 08:43:50")
+    check(pump(lambda: server.calls or ended(app), 120) and server.calls,
+          "no reminder at the eclipse's first contact")
+    if server.calls:
+        call = server.calls[0]
+        check(call["at"] - launched >= 8, "the eclipse's reminder came before its time")
+        check(call["summary"] == "Total lunar eclipse", f"summary {call['summary']!r}")
+        check(call["body"].startswith("Full Moon: Tuesday") and "Visible from Los Angeles" in call["body"],
+              f"body {call['body']!r}")
+    check(second_start(program, work, "2026-03-03 08:45:00") == 0, "a second start failed")
+    check(len(server.calls) == 1, f"{len(server.calls)} eclipse reminders, not one")
     stop_first(app, work)
     return app
 

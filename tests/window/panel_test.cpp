@@ -6,6 +6,7 @@
 #include "panel.h"
 #include "platform/settings.h"
 #include "support/window_fixture.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -173,6 +174,44 @@ TEST_F(PanelWindow, RemindersAtTheirMinuteOnceAndKept)
     EXPECT_EQ(told.size(), 1);
 }
 
+// An eclipse is told where the window's place sees it, with the phase box's
+// tip for its Full Moon; where the Moon is down it is not told at all.
+TEST_F(PanelWindow, EclipseRemindersForTheWindowsPlace)
+{
+    reminders::Rule eclipses;
+    eclipses.eclipses = true;
+    eclipses.when = reminders::When::AtInstant;
+    storeRule(eclipses);
+    const struct {
+        const char* place;
+        long double latitude, longitude;
+        bool told;
+    } cases[] = {{"Los Angeles", 34.05L, -118.24L, true}, {"Berlin", 52.52L, 13.40L, false}};
+    for (const auto& c : cases) {
+        told.clear();
+        form->setSkyPlace(SkyPlace{QString::fromLatin1(c.place),
+                                   {ephemeris::radiansFromDegrees(c.latitude),
+                                    ephemeris::radiansFromDegrees(c.longitude), 0}});
+        platform::settings().setValue(keys::remindersShownUpTo,
+                                      QStringLiteral("2026-03-03T08:00Z"));
+        now = utc(2026, 3, 3, 8, 43);
+        Panel& p = start();
+        p.check();
+        EXPECT_TRUE(told.isEmpty()) << c.place << ": before the eclipse begins";
+        now = utc(2026, 3, 3, 8, 44);  // P1 of the total lunar eclipse
+        p.check();
+        if (!c.told) {
+            EXPECT_TRUE(told.isEmpty()) << c.place << ": " << told.join(u'\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1) << c.place;
+        EXPECT_TRUE(told[0].startsWith(QStringLiteral("Total lunar eclipse|Full Moon: ")))
+            << told[0].toStdString();
+        EXPECT_TRUE(told[0].contains(QStringLiteral("Visible from Los Angeles")))
+            << told[0].toStdString();
+    }
+}
+
 TEST_F(PanelWindow, TheDialogKeepsTheRuleAndRemindsFromNowOn)
 {
     now = utc(2026, 12, 23, 19, 30);  // half an hour after the Full Moon's evening reminder
@@ -186,7 +225,8 @@ TEST_F(PanelWindow, TheDialogKeepsTheRuleAndRemindsFromNowOn)
     ASSERT_TRUE(dialog);
     for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
         box->setChecked(box->text() == QLatin1String("Full Moon") ||
-                        box->text() == QLatin1String("New Moon"));
+                        box->text() == QLatin1String("New Moon") ||
+                        box->text() == QLatin1String("Supermoons"));
     for (QRadioButton* r : dialog->findChildren<QRadioButton*>())
         if (r->text().startsWith(QLatin1String("The evening before")))
             r->setChecked(true);
@@ -194,6 +234,8 @@ TEST_F(PanelWindow, TheDialogKeepsTheRuleAndRemindsFromNowOn)
     dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     const reminders::Rule rule = storedRule();
     EXPECT_EQ(rule.phases, (std::array<bool, 4>{true, false, true, false}));
+    EXPECT_TRUE(rule.supermoons);
+    EXPECT_FALSE(rule.eclipses || rule.blueMoons);
     EXPECT_EQ(rule.when, reminders::When::EveningBefore);
     EXPECT_EQ(rule.eveningMinute, 19 * 60);
     EXPECT_EQ(platform::settings().value(keys::remindEveningTime), QStringLiteral("19:00"));
@@ -247,6 +289,27 @@ TEST(Autostart, TheEntryStartsTheProgramForThePanelAndGoesWhenAsked)
                 .contains(QStringLiteral("\nExec=%1 --tray\n").arg(QString::fromUtf8(c.exec))))
             << c.program << "\n"
             << autostart::entryText(QString::fromUtf8(c.program)).toStdString();
+}
+
+// The entry's comment in the user's language beside the English, keyed as
+// desktop entries key languages; in English the English alone.
+TEST(Autostart, TheEntrysCommentInTheUsersLanguage)
+{
+    const QString english = QStringLiteral("\nComment=Tonight's Moon in the panel\n");
+    EXPECT_FALSE(autostart::entryText(QStringLiteral("/x")).contains(QStringLiteral("Comment[")));
+#ifdef SELENARIUM_TRANSLATIONS
+    const struct {
+        const char* language;
+        const char* line;
+    } cases[] = {{"de_DE", "\nComment[de]=Der Mond von heute Nacht in der Leiste\n"},
+                 {"pt_BR", "\nComment[pt_BR]=A Lua desta noite no painel\n"}};
+    for (const auto& c : cases) {
+        const i18n::Translations translations{QLocale(QString::fromLatin1(c.language))};
+        const QString text = autostart::entryText(QStringLiteral("/x"));
+        EXPECT_TRUE(text.contains(english)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.line))) << text.toStdString();
+    }
+#endif
 }
 
 TEST(ReminderStore, MinuteTextsReadBackAndNothingElseReads)

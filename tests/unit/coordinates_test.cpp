@@ -90,6 +90,7 @@ TEST(Coordinates, BadTextsSayWhatIsWrong)
     EXPECT_EQ(parseLatitude("52.5").problem, P::None);
 }
 
+#ifndef _WIN32
 // The user's locale, which Qt makes the C library's, may write decimals with a
 // comma: the texts read the same. The locale is made from glibc's data.
 TEST(Coordinates, TheLocalesDecimalMarkChangesNothing)
@@ -110,6 +111,7 @@ TEST(Coordinates, TheLocalesDecimalMarkChangesNothing)
     EXPECT_EQ(*point.degrees, 52.5);
     EXPECT_EQ(*comma.degrees, 13.37);
 }
+#endif
 
 TEST(Coordinates, TextsReadBack)
 {

@@ -24,9 +24,6 @@ wait_until() {
     done
 }
 
-# _x_holds_lock: DISPLAY's lock file names the server started last.
-_x_holds_lock() { [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X${DISPLAY#:}-lock")" = "$xserver_pid" ]; }
-
 # _x_answers: a client can connect to DISPLAY, and the server is still ours.
 _x_answers() {
     kill -0 "$xserver_pid" 2>/dev/null || return 2
@@ -41,25 +38,17 @@ _x_answers() {
 # DISPLAY at it; XDG_RUNTIME_DIR becomes a fresh 0700 directory in WORK-DIR and
 # Qt's platform is left to the default (xcb). Sets xserver_pid.
 start_xserver() {
-    local work=$1 screen=${2:-1024x768x24} try number
-    # A display of its own, taken by its lock file as every X server takes
-    # one. (Xvfb's -displayfd finds a free socket but writes no lock, and a
-    # compositor's XWayland starting at the same moment took the same number
-    # and replaced the socket's file: the display was lost to the test.) A
-    # number whose lock is held makes Xvfb end at once, and another is tried.
-    for try in $(seq 40); do
-        number=$((100 + RANDOM % 900))
-        Xvfb ":$number" -screen 0 "$screen" -nolisten tcp 2>"$work/xvfb.log" &
-        xserver_pid=$!
-        export DISPLAY=:$number
-        # Ready when a client connects and the display's lock is this
-        # server's; gone when the number was taken.
-        wait_until - eval '! kill -0 "$xserver_pid" 2>/dev/null || { _x_holds_lock && _x_answers; }' ||
-            { echo "Xvfb took no connection on $DISPLAY: $(cat "$work/xvfb.log")" >&2; return 1; }
-        kill -0 "$xserver_pid" 2>/dev/null && break
-        wait "$xserver_pid" 2>/dev/null || true
-        [ "$try" = 40 ] && { echo "Xvfb found no free display: $(cat "$work/xvfb.log")" >&2; return 1; }
-    done
+    local work=$1 screen=${2:-1024x768x24}
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xserver_pid=$!
+    # Xvfb writes its display's number once it listens; a client's connection
+    # proves it, before any program is started there.
+    wait_until - test -s "$work/display" ||
+        { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; return 1; }
+    export DISPLAY=:$(cat "$work/display")
+    wait_until - _x_answers ||
+        { echo "Xvfb took no connection on $DISPLAY: $(cat "$work/xvfb.log")" >&2; return 1; }
     export XDG_RUNTIME_DIR=$work/runtime
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM

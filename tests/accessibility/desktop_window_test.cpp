@@ -8,6 +8,7 @@
 #include "panel.h"
 #include "platform/errorreport.h"
 #include "support/reported_errors.h"
+#include "support/glyphs.h"
 #include "support/window_fixture.h"
 #include "support/zone_for.h"
 #include "translations.h"
@@ -54,6 +55,8 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 QT_END_NAMESPACE
 
 namespace {
+
+using testsupport::everyGlyphDrawn;
 
 using testsupport::ZoneFor;
 
@@ -731,20 +734,6 @@ void collectTranslationFontWarnings(QtMsgType, const QMessageLogContext&, const 
     if (message.contains(QLatin1String("OpenType support missing")) ||
         message.contains(QLatin1String("font"), Qt::CaseInsensitive))
         translationFontWarnings << message;
-}
-
-// Every glyph of `text` from a face that has it.
-bool everyGlyphDrawn(const QString& text, const QFont& font)
-{
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    for (const QGlyphRun& run : layout.glyphRuns())
-        for (const quint32 glyph : run.glyphIndexes())
-            if (glyph == 0)
-                return false;
-    return true;
 }
 
 // Whether a wrapped label's text, drawn as the label draws it but with room

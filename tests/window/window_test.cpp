@@ -3,6 +3,7 @@
 #include "support/reported_errors.h"
 #include "monthview/monthview.h"
 #include "support/in_step.h"
+#include "support/glyphs.h"
 #include "support/window_fixture.h"
 
 #include <QApplication>
@@ -21,6 +22,8 @@
 #include <vector>
 
 namespace {
+
+using testsupport::everyGlyphDrawn;
 
 using testsupport::at;
 
@@ -184,20 +187,6 @@ TEST_F(Window, ClockCaptionInTwoLocales)
               QStringLiteral("The Date now is 01/01/2025 and Time is 00:00:00"));
 }
 
-// Glyph 0 is a face's "missing" box: no face on the machine had the character.
-bool drawnWithoutBoxes(const QString& text, const QFont& font)
-{
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    for (const QGlyphRun& run : layout.glyphRuns())
-        for (const quint32 glyph : run.glyphIndexes())
-            if (glyph == 0)
-                return false;
-    return true;
-}
-
 QStringList fontWarnings;
 
 void collectFontWarnings(QtMsgType, const QMessageLogContext&, const QString& message)
@@ -234,14 +223,14 @@ TEST_F(Window, DayAndMonthNamesFitInEveryScript)
             EXPECT_LE(header.horizontalAdvance(text),
                       grid->cellRect(0, column).width() - 2 * controls::MonthGrid::headerMargin)
                 << text.toStdString();
-            EXPECT_TRUE(drawnWithoutBoxes(text, grid->headerFont())) << text.toStdString();
+            EXPECT_TRUE(everyGlyphDrawn(text, grid->headerFont())) << text.toStdString();
         }
         const QFontMetricsF monthBox(form->Monthedit->font(), form->Monthedit);
         for (int month = 1; month <= 12; ++month) {
             const QString name = locale.monthName(month);
             EXPECT_LE(monthBox.horizontalAdvance(name), form->Monthedit->width() - 6)
                 << name.toStdString();
-            EXPECT_TRUE(drawnWithoutBoxes(name, form->Monthedit->font())) << name.toStdString();
+            EXPECT_TRUE(everyGlyphDrawn(name, form->Monthedit->font())) << name.toStdString();
         }
         form->grab();
         qInstallMessageHandler(previous);

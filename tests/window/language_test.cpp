@@ -6,6 +6,7 @@
 #include "controls/edit.h"
 #include "location.h"
 #include "moontips.h"
+#include "platform/settings.h"
 #include "support/window_fixture.h"
 #include "support/zone_for.h"
 #include "translations.h"
@@ -109,6 +110,9 @@ protected:
     // word for word as designed.
     void expectDesignedEnglish(const char* formats)
     {
+        // The designed view, whatever another test left in the store (on
+        // Windows the registry, which the tests share).
+        platform::settings().setValue(platform::keys::southernHemisphere, false);
         make(at(2018, 2, 14, 14, 3, 27), formats);  // February 2018 has no Full Moon
         const struct {
             QString shown;

@@ -24,9 +24,35 @@ wait_until() {
     done
 }
 
+# running PID: PID is a child of this script that has not ended. Only such a
+# number is sure to be ours: the shell reaps a child that ends, and its number
+# is free again at once. The kernel hands out 32768 numbers, on a busy machine
+# hundreds a second, so a saved number can be another program's within
+# minutes, another test's X server among them. (The parent is read from
+# /proc, not from `jobs`, which forgets the jobs in a subshell or pipeline.)
+running() {
+    local stat rest state parent _
+    [ -n "$1" ] && read -r stat 2>/dev/null </proc/"$1"/stat || return 1
+    rest=${stat##*) }  # after the name, which may hold spaces: state, parent
+    read -r state parent _ <<<"$rest"
+    [ "$state" != Z ] && [ "$parent" = "$$" ]
+}
+
+# gone PID: the process has ended (or was never ours).
+gone() { ! running "$1"; }
+
+# end_jobs PID...: ends those of the processes that still run as jobs of this
+# shell (see running), and leaves any other number alone. For the traps that
+# end a test, whose saved numbers may belong to jobs that ended long before.
+end_jobs() {
+    local pid
+    for pid; do running "$pid" && kill "$pid" 2>/dev/null; done
+    return 0
+}
+
 # _x_answers: a client can connect to DISPLAY, and the server is still ours.
 _x_answers() {
-    kill -0 "$xserver_pid" 2>/dev/null || return 2
+    running "$xserver_pid" || return 2
     if command -v xprop >/dev/null; then
         xprop -root _NET_SUPPORTED >/dev/null 2>&1
     else
@@ -40,7 +66,11 @@ _x_answers() {
 start_xserver() {
     local work=$1 screen=${2:-1024x768x24}
     rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    # -noreset: by default the server resets when its last client leaves, and
+    # a client that connects during the reset is refused ("could not connect
+    # to display") or cut off. A test's probe leaves just before the program
+    # connects, and on a loaded machine the reset is slow enough to be hit.
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     xserver_pid=$!
     # Xvfb writes its display's number once it listens; a client's connection
     # proves it, before any program is started there.
@@ -66,7 +96,7 @@ first_line() {
 # nothing once the wait's deadline has passed (or the process has ended).
 wait_for_window() {
     local pid=$1 window
-    _window_of() { kill -0 "$pid" 2>/dev/null || return 0; window=$(first_line xdotool search --onlyvisible --pid "$pid"); }
+    _window_of() { running "$pid" || return 0; window=$(first_line xdotool search --onlyvisible --pid "$pid"); }
     wait_until - _window_of
     [ -n "${window:-}" ] && echo "$window"
 }
@@ -81,9 +111,6 @@ wait_for_wine_window() {
     [ -n "${window:-}" ] && echo "$window"
 }
 
-# gone PID: the process has ended (or was never ours).
-gone() { ! kill -0 "$1" 2>/dev/null; }
-
 # close_window WM-DELETE WINDOW PID: asks the window to close, as a window
 # manager's close button does, and returns the process's exit status (1 if it
 # is still running once the wait's deadline has passed).
@@ -91,7 +118,7 @@ close_window() {
     local wm_delete=$1 window=$2 pid=$3
     "$wm_delete" "$window"
     wait_until - gone "$pid"
-    kill -0 "$pid" 2>/dev/null && { echo "still running after the close request" >&2; return 1; }
+    running "$pid" && { echo "still running after the close request" >&2; return 1; }
     wait "$pid"
 }
 
@@ -229,9 +256,11 @@ _sway_socket() { ls "$1"/wayland-[0-9] >/dev/null 2>&1 && ls "$1"/sway-ipc.*.soc
 # stop_desktop: ends the desktop started above, with its whole group.
 stop_desktop() {
     [ -n "${desktop_pid:-}" ] || return 0
+    # The group outlives its leader while any of it runs, so its number stays
+    # ours until the group is gone; only then may it be handed out again.
     kill -- "-$desktop_pid" 2>/dev/null || true
-    wait_until - eval '! kill -0 "-$desktop_pid" 2>/dev/null' || true
-    kill -KILL -- "-$desktop_pid" 2>/dev/null || true
+    wait_until - eval '! kill -0 "-$desktop_pid" 2>/dev/null' ||
+        kill -KILL -- "-$desktop_pid" 2>/dev/null || true
     desktop_pid=
 }
 

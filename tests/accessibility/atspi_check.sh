@@ -16,7 +16,7 @@ done
 rm -rf "$work"
 mkdir -p "$work"
 source "$here/../../scripts/xserver.sh"
-trap 'kill "${xserver_pid:-}" 2>/dev/null || true' EXIT
+trap 'end_jobs "${xserver_pid:-}"' EXIT
 start_xserver "$work" || { echo "atspi: no X server" >&2; exit 1; }
 # English names whatever the machine's locale, as the client's check expects.
 export LC_ALL=C.UTF-8 LANG=C.UTF-8

@@ -16,7 +16,7 @@ done
 rm -rf "$work"
 mkdir -p "$work"
 source "$(dirname "$0")/../../scripts/xserver.sh"
-trap 'kill "${app:-}" "${xserver_pid:-}" 2>/dev/null || true' EXIT
+trap 'end_jobs "${app:-}" "${xserver_pid:-}"' EXIT
 cpack -G DEB -B "$work/out" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
     fail "cpack failed: $(tail -n 20 "$work/cpack.log")"
 deb=$(find "$work/out" -maxdepth 1 -name '*.deb')

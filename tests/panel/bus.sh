@@ -10,7 +10,7 @@ done
 /usr/bin/python3 -c 'import dbus, gi' 2>/dev/null || { echo "bus: python3-dbus or python3-gi is missing, skipped"; exit 77; }
 source "$here/../../scripts/xserver.sh"
 work=$(mktemp -d)
-trap 'kill ${xserver_pid:-} 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'end_jobs ${xserver_pid:-}; wait 2>/dev/null || true; rm -rf "$work"' EXIT
 start_xserver "$work" 800x600x24 || { echo "bus: no X server" >&2; exit 1; }
 mkdir -p "$work/home"
 dbus-run-session -- /usr/bin/python3 "$here/bus_check.py" "$@" "$work/home"

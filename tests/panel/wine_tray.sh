@@ -27,9 +27,9 @@ mkdir -p "$work"
 rm -f "$work"/*.png "$work"/*.log
 export WINEPREFIX=$work/wineprefix WINEDEBUG=-all
 cleanup() {
-    for pid in ${second:-} ${app:-}; do kill -- "-$pid" 2>/dev/null || kill "$pid" 2>/dev/null || true; done
+    for pid in ${second:-} ${app:-}; do running "$pid" && { kill -- "-$pid" 2>/dev/null || kill "$pid" 2>/dev/null; } || true; done
     stop_wine
-    kill ${panel:-} ${xserver_pid:-} 2>/dev/null || true
+    end_jobs ${panel:-} ${xserver_pid:-}
     wait 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -120,12 +120,12 @@ window=$(first_line xdotool search --onlyvisible --name '^The Date now is ')
 "$work/wm_delete" "$window"
 main_hidden() { ! main_shown; }
 wait_until - main_hidden || fail "closing the window did not hide it"
-kill -0 "$app" 2>/dev/null || fail "closing the window ended the program"
+running "$app" || fail "closing the window ended the program"
 
 # A second start: the first shows its window, the second ends with 0.
 start >"$work/second.log" 2>&1 &
 second=$!
-second_done() { ! kill -0 "$second" 2>/dev/null; }
+second_done() { gone "$second"; }
 wait_until - second_done || fail "the second start did not end"
 status=0
 wait "$second" || status=$?
@@ -143,7 +143,7 @@ right_click
 # A press the tray took before the window's showing had settled is lost: once more.
 wait_until - menu_shown || { right_click; wait_until - menu_shown; } || fail "a right click showed no menu"
 xdotool key Up Return
-ended() { ! kill -0 "$app" 2>/dev/null; }
+ended() { gone "$app"; }
 wait_until - ended || fail "Quit did not end the program"
 status=0
 wait "$app" || status=$?

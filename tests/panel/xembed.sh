@@ -18,7 +18,7 @@ done
 source "$here/../../scripts/xserver.sh"
 work=$(mktemp -d)
 cleanup() {
-    kill ${second:-} ${app:-} ${panel:-} ${wm:-} ${xserver_pid:-} 2>/dev/null || true
+    end_jobs ${second:-} ${app:-} ${panel:-} ${wm:-} ${xserver_pid:-}
     wait 2>/dev/null || true
     rm -rf "$work"
 }
@@ -103,12 +103,12 @@ window=$(viewable large | head -n 1)
 "$wm_delete" "$window"
 main_hidden() { ! main_shown; }
 wait_until - main_hidden || fail "closing the window did not hide it"
-kill -0 "$app" 2>/dev/null || fail "closing the window ended the program"
+running "$app" || fail "closing the window ended the program"
 
 # A second start: the first shows its window, the second ends with 0.
 "$program" >"$work/second.log" 2>&1 &
 second=$!
-second_done() { ! kill -0 "$second" 2>/dev/null; }
+second_done() { gone "$second"; }
 wait_until - second_done || fail "the second start did not end"
 status=0
 wait "$second" || status=$?
@@ -123,7 +123,7 @@ xdotool click 3
 menu_shown() { [ -n "$(viewable large | grep -v "^$window\$")" ]; }
 wait_until - menu_shown || fail "a right click showed no menu"
 xdotool key Up Return
-ended() { ! kill -0 "$app" 2>/dev/null; }
+ended() { gone "$app"; }
 wait_until - ended || fail "Quit did not end the program"
 status=0
 wait "$app" || status=$?

@@ -18,7 +18,7 @@ if [ "${1:-}" != --inside ]; then
         command -v "$tool" >/dev/null || { echo "xfce: $tool is missing, skipped"; exit 77; }
     done
     work=$(mktemp -d)
-    trap 'kill ${xserver_pid:-} 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
+    trap 'end_jobs ${xserver_pid:-}; wait 2>/dev/null || true; rm -rf "$work"' EXIT
     start_xserver "$work" 800x600x24 || { echo "xfce: no X server" >&2; exit 1; }
     # The bus's services (xfconfd) are started with the bus's environment:
     # the private home and settings before it.
@@ -40,9 +40,11 @@ bus_pid() {  # bus_pid NAME: the process that owns NAME on the session bus
         org.freedesktop.DBus.GetConnectionUnixProcessID "string:$1" 2>/dev/null | awk '/uint32/ {print $2}'
 }
 cleanup() {
-    kill ${app:-} ${panel:-} 2>/dev/null || true
-    # xfconfd, started by the bus for the panel, leaves the bus's own process.
-    [ -n "${xfconfd:-}" ] && kill "$xfconfd" 2>/dev/null || true
+    end_jobs ${app:-} ${panel:-}
+    # xfconfd, started by the bus for the panel, leaves the bus's own process;
+    # it is not our child, so its number is checked to still be xfconfd's.
+    [ -n "${xfconfd:-}" ] && [ "$(cat "/proc/$xfconfd/comm" 2>/dev/null)" = xfconfd ] &&
+        kill "$xfconfd" 2>/dev/null || true
     wait 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -98,7 +100,7 @@ geometry() {  # geometry WINDOW: x y width height
 }
 main_shown() { [ -n "$(viewable "$app" large | while read -r w; do
     [[ $(xdotool getwindowname "$w") == "The Date now is "* ]] && echo "$w"; done)" ]; }
-ended() { ! kill -0 "$app" 2>/dev/null; }
+ended() { gone "$app"; }
 quit_ends() {  # quit_ends MENU-OWNER: Quit, the menu's last entry, ends the program with 0
     local menu_owner=$1
     menu_shown() { [ -n "$(viewable "$menu_owner" large | grep -v -x -f <(viewable "$app" large | head -n 1) || true)" ]; }

@@ -44,9 +44,9 @@ source "$here/shots.sh"
 work=$(mktemp -d)
 keep=${SELENARIUM_KEEP_SHOTS:-}
 cleanup() {
-    [ -n "${app:-}" ] && kill "$app" 2>/dev/null
+    end_jobs "${app:-}"
     stop_desktop
-    kill "${xserver_pid:-}" 2>/dev/null
+    end_jobs "${xserver_pid:-}"
     rm -rf "$work"
 }
 trap 'cleanup || true' EXIT
@@ -226,7 +226,7 @@ else
     xdotool key Return
     wait_until 10 grep -q 'xdg_toplevel@[0-9]*.destroy()' "$work/stderr.log" || fail "Enter did not close the About box"
 fi
-kill -0 "$app" 2>/dev/null || fail "the program ended with the About box"
+running "$app" || fail "the program ended with the About box"
 
 # The close box.
 if [ "$x11" = 1 ]; then
@@ -243,7 +243,7 @@ else
             click $((fx + fw - 18)) $((fy + title_h / 2))
         fi
         local _
-        for _ in $(seq 20); do kill -0 "$app" 2>/dev/null || return 0; sleep 0.05; done
+        for _ in $(seq 20); do gone "$app" && return 0; sleep 0.05; done
         return 1
     }
     status=0

@@ -17,7 +17,7 @@ source "$here/../../scripts/layout.sh"
 read -r _ _ client_width client_height < <(layout_place client)
 source "$here/shots.sh"
 work=$(mktemp -d)
-trap 'kill ${app:-} ${xserver_pid:-} 2>/dev/null || true; [ -n "${SELENARIUM_KEEP_SHOTS:-}" ] && cp "$work"/*.png "$SELENARIUM_KEEP_SHOTS"/; rm -rf "$work"' EXIT
+trap 'end_jobs ${app:-} ${xserver_pid:-}; [ -n "${SELENARIUM_KEEP_SHOTS:-}" ] && cp "$work"/*.png "$SELENARIUM_KEEP_SHOTS"/; rm -rf "$work"' EXIT
 fail() { echo "far_clock: $*" >&2; exit 1; }
 
 start_xserver "$work" 1024x768x24 || fail "no X server"

@@ -14,7 +14,7 @@ done
 source "$here/../../scripts/xserver.sh"
 source "$here/../../scripts/layout.sh"
 work=$(mktemp -d)
-trap 'kill ${app:-} ${panel:-} ${wm:-} ${xserver_pid:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'end_jobs ${app:-} ${panel:-} ${wm:-} ${xserver_pid:-}; rm -rf "$work"' EXIT
 fail() { echo "openbox: $*" >&2; exit 1; }
 
 start_xserver "$work" 1024x768x24 || fail "no X server"

@@ -10,7 +10,7 @@ command -v apt-get >/dev/null && [ -x "$python" ] || { echo "package_lock: needs
 source "$here/../../scripts/common.sh"
 source "$here/../../scripts/xserver.sh"
 work=$(mktemp -d)
-trap 'kill ${holder:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'end_jobs ${holder:-}; rm -rf "$work"' EXIT
 mkdir -p "$work/lists/partial" "$work/cache/archives/partial"
 sudo=()
 private=(-o Dir::State::Lists="$work/lists" -o Dir::Cache="$work/cache"

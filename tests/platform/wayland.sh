@@ -19,7 +19,7 @@ source "$here/../../scripts/xserver.sh"
 source "$here/../../scripts/layout.sh"
 source "$here/shots.sh"
 work=$(mktemp -d)
-trap 'kill ${app:-} ${weston_pid:-} ${xserver_pid:-} 2>/dev/null || true; rm -rf "${SELENARIUM_KEEP_WORK:+/nonexistent}$work"' EXIT
+trap 'end_jobs ${app:-} ${weston_pid:-} ${xserver_pid:-}; rm -rf "${SELENARIUM_KEEP_WORK:+/nonexistent}$work"' EXIT
 fail() { echo "wayland: $*" >&2; [ -n "${keep:-}" ] && cp "$work"/*.png "$keep"/; exit 1; }
 keep=${SELENARIUM_KEEP_SHOTS:-}
 
@@ -145,7 +145,7 @@ closed_again "Enter"
 open_about
 click_at "$((AX + about_w - 17))" "$((AY + 15))"   # the close box
 closed_again "its close box"
-kill -0 "$app" || fail "the program ended with the About box"
+running "$app" || fail "the program ended with the About box"
 
 [ -n "$keep" ] && cp "$work"/*.png "$keep"/
 # The window's close box, clicked again while the program runs: a loaded

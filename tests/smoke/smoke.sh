@@ -14,7 +14,7 @@ source "$(dirname "$0")/../../scripts/xserver.sh"
 source "$(dirname "$0")/../../scripts/layout.sh"
 source "$(dirname "$0")/screen.sh"
 work=$(mktemp -d)
-trap 'kill "${app:-}" "${xserver_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'end_jobs "${app:-}" "${xserver_pid:-}"; rm -rf "$work"' EXIT
 
 fail() { echo "smoke: $*" >&2; exit 1; }
 

@@ -20,8 +20,8 @@ rm -f "$work"/*.png
 # A prefix of its own (before the trap, which stops its wine server): this
 # one has a display, the offscreen tests' has none.
 export WINEPREFIX=$work/wineprefix WINEDEBUG=-all
-trap 'kill "${app:-}" 2>/dev/null || true; stop_wine
-      kill "${xserver_pid:-}" 2>/dev/null || true' EXIT
+trap 'end_jobs "${app:-}"; stop_wine
+      end_jobs "${xserver_pid:-}"' EXIT
 c++ -O1 -o "$work/wm_delete" "$wm_delete_source" -lX11 || fail "wm_delete does not build"
 start_xserver "$work"
 make_wine_prefix "$work/wineboot.log"

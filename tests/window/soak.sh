@@ -3,6 +3,6 @@
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/xserver.sh"
 work=$(mktemp -d)
-trap 'kill "${xserver_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'end_jobs "${xserver_pid:-}"; rm -rf "$work"' EXIT
 start_xserver "$work"
 "$@"

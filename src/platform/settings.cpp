@@ -261,10 +261,17 @@ QString writeFile(const QString& path, const QVariantMap& values)
 }
 #endif
 
+// The registry key's name under the maker's.
+QString& nativeName()
+{
+    static QString name = QStringLiteral("Selenarium");
+    return name;
+}
+
 // The registry: Qt's own store, which takes no locks.
 QString writeNative(const QVariantMap& values)
 {
-    QSettings store(QStringLiteral("Selenarium"), QStringLiteral("Selenarium"));
+    QSettings store(QStringLiteral("Selenarium"), nativeName());
     for (auto it = values.begin(); it != values.end(); ++it)
         store.setValue(it.key(), it.value());
     store.sync();
@@ -342,8 +349,7 @@ Settings::Settings(const QString& file, QObject* parent)
     native_ = file.isEmpty();
 #endif
     if (native_) {
-        location_ =
-            QSettings(QStringLiteral("Selenarium"), QStringLiteral("Selenarium")).fileName();
+        location_ = QSettings(QStringLiteral("Selenarium"), nativeName()).fileName();
     } else if (file.isEmpty()) {
         location_ = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                     QStringLiteral("/Selenarium/Selenarium.conf");
@@ -385,7 +391,7 @@ void Settings::report(const QString& line) const
 void Settings::load()
 {
     if (native_) {
-        const QSettings store(QStringLiteral("Selenarium"), QStringLiteral("Selenarium"));
+        const QSettings store(QStringLiteral("Selenarium"), nativeName());
         for (const QString& key : store.allKeys())
             values_[key] = store.value(key);
         return;
@@ -588,5 +594,7 @@ Settings& settings()
     static Settings store;
     return store;
 }
+
+void useRegistryKeyForTests(const QString& name) { nativeName() = name; }
 
 }  // namespace platform

@@ -138,4 +138,9 @@ QByteArray iniText(const QVariantMap& values);
 // The program's store, opened where the platform keeps it on first use.
 Settings& settings();
 
+// For tests on Windows, which cannot point the registry elsewhere as they
+// point XDG_CONFIG_HOME: the key the store keeps its values under, in place
+// of the user's. Before the first settings().
+void useRegistryKeyForTests(const QString& name);
+
 }  // namespace platform

@@ -29,10 +29,20 @@ int runWindowTests(int argc, char** argv, Started&& started)
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+#ifdef _WIN32
+    // The registry is one for every program of the wine prefix, some running
+    // at once: a key of this run's own.
+    const QString key = QStringLiteral("tests-%1").arg(QCoreApplication::applicationPid());
+    platform::useRegistryKeyForTests(key);
+#endif
     started();
     const int status = RUN_ALL_TESTS();
     // A save still on its way would recreate the folder once it is removed.
     platform::settings().waitForSaves();
+#ifdef _WIN32
+    QSettings(QStringLiteral("HKEY_CURRENT_USER\\Software\\Selenarium"), QSettings::NativeFormat)
+        .remove(key);
+#endif
     return status;
 }
 

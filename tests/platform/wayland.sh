@@ -32,7 +32,6 @@ shot desktop
 
 export LC_ALL=C.UTF-8 WAYLAND_DEBUG=1 FAKETIME_DONT_FAKE_MONOTONIC=1
 # libfaketime is preloaded ahead of a sanitized build's runtime, which then
-# has to be told that this is wanted.
 # has to be told that this is wanted. Leaks are not looked for here: the
 # Wayland plugin's own, in libraries unloaded before the report, cannot be
 # told apart, and the program's code is checked for leaks offscreen and on X.

@@ -280,7 +280,7 @@ QVariant storedView()
 {
     EXPECT_TRUE(platform::settings().waitForSaves());
 #ifdef Q_OS_WIN
-    const QSettings store(QStringLiteral("Selenarium"), QStringLiteral("Selenarium"));
+    const QSettings store(platform::settings().location(), QSettings::NativeFormat);
 #else
     const QSettings store(platform::settings().location(), QSettings::IniFormat);
 #endif

@@ -148,7 +148,8 @@ constexpr DistanceTerm missingDistanceTerms[] = {
 };
 
 // The Moon's distance with those terms added: what the apsides are the
-// extrema of. The arguments as ch. 47 has them, to T squared, which is
+// extrema of, and the phases' distance too, so that the supermoon rule
+// measures a Full Moon and its apsides alike. The arguments as ch. 47 has them, to T squared, which is
 // plenty for terms of a km.
 ext apsisDistanceKm(ext jde)
 {
@@ -225,7 +226,7 @@ Apsis apsisOf(std::int64_t number, ApsisKind kind)
     return a;
 }
 
-long double phaseDistanceKm(const PhaseInstant& phase) { return moonPlace(phase.jde).distanceKm; }
+long double phaseDistanceKm(const PhaseInstant& phase) { return apsisDistanceKm(phase.jde); }
 
 FullMoonSize fullMoonSize(const PhaseInstant& full)
 {

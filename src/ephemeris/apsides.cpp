@@ -149,19 +149,21 @@ constexpr DistanceTerm missingDistanceTerms[] = {
 
 // The Moon's distance with those terms added: what the apsides are the
 // extrema of, and the phases' distance too, so that the supermoon rule
-// measures a Full Moon and its apsides alike. The arguments as ch. 47 has them, to T squared, which is
-// plenty for terms of a km.
+// measures a Full Moon and its apsides alike. The arguments as ch. 47 has
+// them, to T squared, which is plenty for terms of a km; each of the four
+// taken into one turn first, so that every term's argument stays below 90
+// radians, well inside the series cosine's range.
 ext apsisDistanceKm(ext jde)
 {
     const ext T = (jde - 2451545.0L) / 36525.0L;
     const ext T2 = T * T;
-    const ext D = 297.8501921L + 445267.1114034L * T - 0.0018819L * T2;
-    const ext M = 357.5291092L + 35999.0502909L * T - 0.0001536L * T2;
-    const ext Mp = 134.9633964L + 477198.8675055L * T + 0.0087414L * T2;
-    const ext F = 93.2720950L + 483202.0175233L * T - 0.0036539L * T2;
+    const ext D = radians(297.8501921L + 445267.1114034L * T - 0.0018819L * T2);
+    const ext M = radians(357.5291092L + 35999.0502909L * T - 0.0001536L * T2);
+    const ext Mp = radians(134.9633964L + 477198.8675055L * T + 0.0087414L * T2);
+    const ext F = radians(93.2720950L + 483202.0175233L * T - 0.0036539L * T2);
     ext extra = 0;
     for (const DistanceTerm& t : missingDistanceTerms)
-        extra += t.km * cosExt(radians(t.d * D + t.m * M + t.mp * Mp + t.f * F));
+        extra += t.km * cosTermExt(t.d * D + t.m * M + t.mp * Mp + t.f * F);
     return moonPlace(jde).distanceKm + extra;
 }
 

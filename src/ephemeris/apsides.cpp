@@ -114,6 +114,59 @@ std::int64_t roundedMinute(ext jd)
 
 ext jdOfMinute(std::int64_t minute) { return static_cast<ext>(minute) / minutesPerDay - 0.5L; }
 
+// The distance terms of the lunar theory's main problem that table 47.A leaves
+// out or sets to zero, from ELP 2000-82B (Chapront-Touzé & Chapront 1983),
+// series ELP3: multiples of D, M, M', F and the amplitude of the cosine in km,
+// every one of 0.1 km or more. Each is small, but near a shallow perigee,
+// where the distance hardly changes for hours, their slope together moves the
+// least distance by minutes.
+struct DistanceTerm {
+    int d, m, mp, f;
+    ext km;
+};
+constexpr DistanceTerm missingDistanceTerms[] = {
+    {0, 1, -3, 0, -0.42242L},  {0, 1, -1, 2, 0.33465L},   {0, 1, 0, -2, -0.18568L},
+    {0, 1, 0, 2, -0.15803L},   {0, 1, 1, -2, -0.24811L},  {0, 1, 3, 0, 0.35509L},
+    {0, 2, -2, 0, -0.13618L},  {0, 2, 0, 0, 1.06575L},    {1, -1, -1, 0, 0.11411L},
+    {1, -1, 0, 0, 0.49757L},   {1, -1, 1, 0, 0.10998L},   {1, 0, 0, -2, -0.79564L},
+    {1, 0, 2, 0, 0.37852L},    {1, 1, -2, 0, 0.33226L},   {1, 1, -1, 0, 0.85127L},
+    {1, 1, 1, 0, -0.93335L},   {2, -3, -1, 0, -0.14808L}, {2, -3, 0, 0, -0.41076L},
+    {2, -2, -2, 0, 0.34304L},  {2, -2, 1, 0, -0.65758L},  {2, -1, -3, 0, 0.49506L},
+    {2, -1, -1, -2, 0.32336L}, {2, -1, 0, -2, 0.65710L},  {2, -1, 1, -2, 0.20942L},
+    {2, -1, 2, 0, -0.84883L},  {2, 0, -4, 0, 0.77854L},   {2, 0, -2, -2, 0.47263L},
+    {2, 0, -2, 2, 0.77405L},   {2, 0, -1, 2, 0.59633L},   {2, 0, 2, -2, 0.28399L},
+    {2, 0, 3, 0, -0.66968L},   {2, 1, -3, 0, 0.16858L},   {2, 1, -2, 0, 0.14368L},
+    {2, 1, 0, -2, -0.13572L},  {2, 1, 2, 0, 0.21252L},    {2, 2, -2, 0, -0.10888L},
+    {2, 2, 0, 0, 0.14764L},    {3, -1, -1, 0, 0.25561L},  {3, -1, 0, 0, -0.15708L},
+    {3, 0, -2, 0, 0.86243L},   {3, 0, 0, -2, 0.20099L},   {3, 0, 0, 0, -1.41893L},
+    {3, 1, -1, 0, -0.21259L},  {3, 1, 0, 0, -0.10766L},   {4, -2, -2, 0, -0.10834L},
+    {4, -2, -1, 0, -0.27906L}, {4, -2, 0, 0, -0.12806L},  {4, -1, 1, 0, -0.20286L},
+    {4, 0, -3, 0, -0.51423L},  {4, 0, -1, -2, -0.32176L}, {4, 0, 0, -2, -0.50793L},
+    {4, 0, 2, 0, -0.13922L},   {4, 1, -2, 0, 0.23696L},   {4, 1, -1, 0, 0.57881L},
+    {4, 1, 0, 0, 0.24453L},    {6, 0, -3, 0, -0.18316L},  {6, 0, -2, 0, -0.42250L},
+    {6, 0, -1, 0, -0.28663L},
+};
+
+// The Moon's distance with those terms added: what the apsides are the
+// extrema of, and the phases' distance too, so that the supermoon rule
+// measures a Full Moon and its apsides alike. The arguments as ch. 47 has
+// them, to T squared, which is plenty for terms of a km; each of the four
+// taken into one turn first, so that every term's argument stays below 90
+// radians, well inside the series cosine's range.
+ext apsisDistanceKm(ext jde)
+{
+    const ext T = (jde - 2451545.0L) / 36525.0L;
+    const ext T2 = T * T;
+    const ext D = radians(297.8501921L + 445267.1114034L * T - 0.0018819L * T2);
+    const ext M = radians(357.5291092L + 35999.0502909L * T - 0.0001536L * T2);
+    const ext Mp = radians(134.9633964L + 477198.8675055L * T + 0.0087414L * T2);
+    const ext F = radians(93.2720950L + 483202.0175233L * T - 0.0036539L * T2);
+    ext extra = 0;
+    for (const DistanceTerm& t : missingDistanceTerms)
+        extra += t.km * cosTermExt(t.d * D + t.m * M + t.mp * Mp + t.f * F);
+    return moonPlace(jde).distanceKm + extra;
+}
+
 }  // namespace
 
 // The extremum of the Moon's distance near `guess` (TT): a parabola through
@@ -127,9 +180,9 @@ Extremum distanceExtremum(ext guess)
 {
     Extremum x{guess, 0};
     for (const ext h : {0.05L, 0.0125L}) {
-        const ext a = moonPlace(x.jde - h).distanceKm;
-        const ext b = moonPlace(x.jde).distanceKm;
-        const ext c = moonPlace(x.jde + h).distanceKm;
+        const ext a = apsisDistanceKm(x.jde - h);
+        const ext b = apsisDistanceKm(x.jde);
+        const ext c = apsisDistanceKm(x.jde + h);
         const ext curvature = a - 2 * b + c;
         const ext shift = curvature != 0 ? 0.5L * h * (a - c) / curvature : 0.0L;
         x.jde += shift;
@@ -175,7 +228,7 @@ Apsis apsisOf(std::int64_t number, ApsisKind kind)
     return a;
 }
 
-long double phaseDistanceKm(const PhaseInstant& phase) { return moonPlace(phase.jde).distanceKm; }
+long double phaseDistanceKm(const PhaseInstant& phase) { return apsisDistanceKm(phase.jde); }
 
 FullMoonSize fullMoonSize(const PhaseInstant& full)
 {

@@ -1,7 +1,8 @@
 // The Moon's perigees and apogees: Meeus's method (Astronomical Algorithms,
 // 2nd ed., ch. 50) for the first guess, the mean apsis of number k and
 // periodic terms for its instant and for the Moon's parallax there; then the
-// extremum of the distance of the Moon's place (sky.h, ch. 47) near it.
+// extremum near it of the distance of the Moon's place (sky.h, ch. 47) with
+// the main problem's distance terms of ELP 2000-82B that ch. 47 leaves out.
 //
 // Also the Moon's distance at its New and Full Moons, the supermoons and
 // micromoons and the blue moons.
@@ -31,7 +32,8 @@ Apsis apsisOf(std::int64_t number, ApsisKind kind);
 // Meeus's figures alone, without the search.
 Apsis roughApsis(std::int64_t number, ApsisKind kind);
 
-// The Moon's distance at a phase's instant, centre to centre.
+// The Moon's distance at a phase's instant, centre to centre, as the apsides
+// measure it.
 long double phaseDistanceKm(const PhaseInstant& phase);
 
 // Every apsis whose rounded minute lies in [from, to), in time order.

@@ -89,11 +89,10 @@ int main(int argc, char** argv)
         double worst, limit;
     };
     bool ok = true;
-    // The aim is 10 minutes and 10 km. The distance of Meeus's ch. 47 is good
-    // to some 10 km, and its slope to some km a day, which at the shallowest
-    // perigees, whose distance changes slowest, moves the least by up to 11.2
-    // minutes over 1900 to 2100.
-    for (const Limit& l : {Limit{"perigee instant (min)", perigeeInstant.value, 12},
+    // The aim is 10 minutes and 10 km. Over 1900 to 2100 the worst are 3.5
+    // minutes, at the shallowest perigees, whose distance changes slowest, and
+    // 3.1 km: what the main problem's smaller terms and the planets' leave.
+    for (const Limit& l : {Limit{"perigee instant (min)", perigeeInstant.value, 10},
                            Limit{"apogee instant (min)", apogeeInstant.value, 10},
                            Limit{"distance (km)", distance.value, 10}})
         if (std::fabs(l.worst) > l.limit) {

@@ -35,9 +35,9 @@ LIMITS = {
     "solar greatest": 300,
     "lunar contacts": 120,
     # At the shallow perigees, where a small error in the distance moves its
-    # least a long way, PyEphem's truncated Moon and ours differ by up to 23
+    # least a long way, PyEphem's truncated Moon and ours differ by up to 18
     # minutes; against the complete ELP 2000-82B (reference.apsides) ours are
-    # within 11.2, so most of this is PyEphem's.
+    # within 3.5, so most of this is PyEphem's.
     "apsis instant": 1800,
     "apsis distance": 10,
     "local contacts": 120,

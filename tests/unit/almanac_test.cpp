@@ -390,8 +390,8 @@ TEST(Almanac, CalendarFile)
     EXPECT_EQ(event[5], "SUMMARY:Full Moon");
     EXPECT_EQ(event[6], "DESCRIPTION:Full Moon at 20:59 UT\\, to the nearest minute (Meeus's "
                         "phase algorithm\\, \u0394T 129 s\\, Espenak and Meeus). A supermoon: "
-                        "356\\,827 km from the Earth\\, within 10 % of the way from its perigee "
-                        "distance (356\\,749 km) to its apogee distance. Julian calendar: "
+                        "356\\,822 km from the Earth\\, within 10 % of the way from its perigee "
+                        "distance (356\\,746 km) to its apogee distance. Julian calendar: "
                         "Monday\\, 1 October 1582.");
     EXPECT_EQ(event[7], "TRANSP:TRANSPARENT");
     EXPECT_EQ(event[8], "END:VEVENT");

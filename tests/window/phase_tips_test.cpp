@@ -40,23 +40,23 @@ TEST(PhaseTipText, InTheUsersZoneAndFormats)
         const char* text;
     } cases[] = {
         {"en_GB", "Europe/Berlin", FullMoon, 2026, 12, "24",
-         "Full Moon: Thursday, 24 December 2026, 02:28 CET (01:28 UT)\nA supermoon, 356,740 km "
+         "Full Moon: Thursday, 24 December 2026, 02:28 CET (01:28 UT)\nA supermoon, 356,738 km "
          "from "
          "the Earth"},
         {"en_GB", "America/New_York", FullMoon, 2026, 12, "24",
-         "Full Moon: Wednesday, 23 December 2026, 20:28 EST (01:28 UT)\nA supermoon, 356,740 km "
+         "Full Moon: Wednesday, 23 December 2026, 20:28 EST (01:28 UT)\nA supermoon, 356,738 km "
          "from "
          "the Earth"},
         {"en_GB", "Australia/Sydney", FullMoon, 2026, 12, "24",
-         "Full Moon: Thursday, 24 December 2026, 12:28 AEDT (01:28 UT)\nA supermoon, 356,740 km "
+         "Full Moon: Thursday, 24 December 2026, 12:28 AEDT (01:28 UT)\nA supermoon, 356,738 km "
          "from "
          "the Earth"},
         {"en_US", "America/New_York", FullMoon, 2026, 12, "24",
-         "Full Moon: Wednesday, December 23, 2026, 8:28 PM EST (1:28 AM UT)\nA supermoon, 356,740 "
+         "Full Moon: Wednesday, December 23, 2026, 8:28 PM EST (1:28 AM UT)\nA supermoon, 356,738 "
          "km "
          "from the Earth"},
         {"de_DE", "Europe/Berlin", FullMoon, 2026, 12, "24",
-         "Full Moon: Donnerstag, 24. Dezember 2026, 02:28 CET (01:28 UT)\nA supermoon, 356.740 km "
+         "Full Moon: Donnerstag, 24. Dezember 2026, 02:28 CET (01:28 UT)\nA supermoon, 356.738 km "
          "from the Earth"},
         // Summer time, and a zone half an hour off the hour.
         {"en_GB", "Europe/London", NewMoon, 2024, 4, "8",
@@ -81,11 +81,11 @@ TEST(PhaseTipText, InTheUsersZoneAndFormats)
         {"en_GB", "UTC", FirstQuarter, 1582, 10, "5",
          "First Quarter: Tuesday, 5 October 1582, 01:26 UTC (01:26 UT)"},
         {"en_GB", "UTC", FullMoon, 1582, 10, "11",
-         "Full Moon: Monday, 11 October 1582, 20:59 UTC (20:59 UT)\nA supermoon, 356,827 km from "
+         "Full Moon: Monday, 11 October 1582, 20:59 UTC (20:59 UT)\nA supermoon, 356,822 km from "
          "the "
          "Earth"},
         {"en_GB", "UTC", FullMoon, 1582, 9, "2",
-         "Full Moon: Sunday, 2 September 1582, 12:23 UTC (12:23 UT)\nA supermoon, 360,629 km from "
+         "Full Moon: Sunday, 2 September 1582, 12:23 UTC (12:23 UT)\nA supermoon, 360,626 km from "
          "the "
          "Earth"},
         // Local mean time, where the zone's history begins with it.
@@ -95,7 +95,7 @@ TEST(PhaseTipText, InTheUsersZoneAndFormats)
          "New Moon: Thursday, 30 December 9999, 04:59 AEDT (17:59 UT)"},
         // The C locale's time format carries seconds; an instant to the minute does not.
         {"C", "UTC", FullMoon, 2026, 12, "24",
-         "Full Moon: Thursday, 24 December 2026, 01:28 UTC (01:28 UT)\nA supermoon, 356740 km from "
+         "Full Moon: Thursday, 24 December 2026, 01:28 UTC (01:28 UT)\nA supermoon, 356738 km from "
          "the "
          "Earth"},
         // An empty box, before the first search, has no tip.
@@ -126,7 +126,7 @@ TEST(PhaseTipText, OnWindowsTheZoneByItsOffset)
         EXPECT_EQ(phaseTipText(FullMoon, 2026, 12, QStringLiteral("24"),
                                QLocale(QStringLiteral("en_GB")), QTimeZone(QByteArray(c.zone)))
                       .toStdString(),
-                  std::string(c.text) + "\nA supermoon, 356,740 km from the Earth")
+                  std::string(c.text) + "\nA supermoon, 356,738 km from the Earth")
             << c.zone;
 }
 #endif

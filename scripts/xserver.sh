@@ -140,7 +140,8 @@ start_weston() {
     # (ImageMagick writes the colour at 16 bits a channel, and as srgb(R,G,B).)
     _weston_drawn() { import -window root -crop 1x1+0+0 txt:- 2>/dev/null | grep -q 'srgb(32,64,96)'; }
     wait_until - _weston_drawn || {
-        echo "weston drew no background (the corner: $(import -window root -crop 1x1+0+0 txt:- 2>&1 | tail -1)): $(cat "$work/weston.log")" >&2
+        echo "weston drew no background (the corner: $(import -window root -crop 1x1+0+0 txt:- 2>&1 | tail -1);" \
+            "the windows: $(xwininfo -root -children 2>&1 | grep '^ *0x')): $(cat "$work/weston.log")" >&2
         return 1
     }
     export QT_QPA_PLATFORM=wayland

@@ -146,7 +146,9 @@ if [ "$x11" = 1 ]; then
     band="${fw}x${title_h}+$fx+$fy"
     echo "$name: window frame $frame"
 else
-    grep -m 1 'set_title(' "$work/stderr.log" | grep -q 'set_title("The Date now is 21 Dec 2026 and Time is 10:20:0' ||
+    # Any second of it: a loaded machine may take a while to show the window.
+    grep -m 1 'set_title(' "$work/stderr.log" |
+        grep -q 'set_title("The Date now is 21 Dec 2026 and Time is 10:[0-5][0-9]:[0-5][0-9]")' ||
         fail "the first title sent is not the clock: $(grep -m 1 set_title "$work/stderr.log")"
 fi
 

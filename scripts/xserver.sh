@@ -137,10 +137,13 @@ start_weston() {
     _weston_up() { [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && xwininfo -root -children | grep -q Weston; }
     wait_until - _weston_up || { echo "weston did not start: $(cat "$work/weston.log")" >&2; return 1; }
     # Until its shell has drawn the background, weston shows a colour of its own.
+    # It is read at the output's top-right pixel: weston may draw its pointer
+    # at the top-left until the X pointer first moves over it.
     # (ImageMagick writes the colour at 16 bits a channel, and as srgb(R,G,B).)
-    _weston_drawn() { import -window root -crop 1x1+0+0 txt:- 2>/dev/null | grep -q 'srgb(32,64,96)'; }
+    local corner=1x1+$((width - 1))+0
+    _weston_drawn() { import -window root -crop "$corner" txt:- 2>/dev/null | grep -q 'srgb(32,64,96)'; }
     wait_until - _weston_drawn || {
-        echo "weston drew no background (the corner: $(import -window root -crop 1x1+0+0 txt:- 2>&1 | tail -1);" \
+        echo "weston drew no background (the corner: $(import -window root -crop "$corner" txt:- 2>&1 | tail -1);" \
             "the windows: $(xwininfo -root -children 2>&1 | grep '^ *0x')): $(cat "$work/weston.log")" >&2
         return 1
     }

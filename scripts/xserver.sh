@@ -265,9 +265,19 @@ stop_desktop() {
     [ -n "${desktop_pid:-}" ] || return 0
     # The group outlives its leader while any of it runs, so its number stays
     # ours until the group is gone; only then may it be handed out again.
+    local members lock pid display
+    members=" $(pgrep -g "$desktop_pid" | tr '\n' ' ') "
     kill -- "-$desktop_pid" 2>/dev/null || true
     wait_until - eval '! kill -0 "-$desktop_pid" 2>/dev/null' ||
         kill -KILL -- "-$desktop_pid" 2>/dev/null || true
+    # Ended so, mutter now and then leaves its XWayland's display locks (and
+    # sockets) in /tmp; those whose lock names one of the group's processes,
+    # all ended now, go.
+    for lock in /tmp/.X*-lock; do
+        pid=$(tr -d ' ' <"$lock" 2>/dev/null) && [ -n "$pid" ] && [[ $members == *" $pid "* ]] || continue
+        display=${lock#/tmp/.X}
+        rm -f "$lock" "/tmp/.X11-unix/X${display%-lock}"
+    done
     desktop_pid=
 }
 

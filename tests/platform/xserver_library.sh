@@ -3,7 +3,7 @@
 # left when the client goes (a server that resets then refuses or cuts off
 # the next client on a loaded machine), and its ends of processes touch only
 # the script's own running children, never a number that is now another
-# program's.
+# program's, and a desktop's display locks go with it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 for tool in Xvfb xprop; do
@@ -35,4 +35,17 @@ wait_until - gone "$child" || fail "end_jobs left a child running"
 wait "$child" 2>/dev/null || true
 gone "$child" || fail "an ended child is seen as running"
 kill "$stranger"; stranger=
+
+# A desktop whose group left a display's lock and socket behind (as mutter
+# now and then does): stop_desktop takes those away, and no other's.
+n=900
+while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X$((n + 1))-lock" ]; do n=$((n + 2)); done
+setsid bash -c "printf '%10d\n' \$\$ >/tmp/.X$n-lock; : >/tmp/.X11-unix/X$n; exec sleep 60" &
+desktop_pid=$!
+printf '%10d\n' 1 >"/tmp/.X$((n + 1))-lock"   # init's: not the group's
+trap 'end_jobs ${xserver_pid:-}; rm -f "/tmp/.X$((n + 1))-lock"; stop_desktop; rm -rf "$work"' EXIT
+wait_until - test -e "/tmp/.X11-unix/X$n" || fail "the desktop's stand-in did not start"
+stop_desktop
+[ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && fail "the ended desktop's display lock stayed"
+[ -e "/tmp/.X$((n + 1))-lock" ] || fail "another's display lock was removed"
 echo "xserver_library: passed"

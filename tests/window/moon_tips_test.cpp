@@ -64,10 +64,10 @@ TEST(MoonTips, TheDaysRisesAndSetsInLocalTime)
     } cases[] = {
         // The rise at 23:26 UT on the 1st is 00:26 on the 2nd in Berlin: no
         // moonrise on the 1st there.
-        {2026, 12, 1, "Moonset 12:45, no moonrise \u2014 Berlin"},
-        {2026, 12, 2, "Moonrise 00:26, moonset 12:56 \u2014 Berlin"},
+        {2026, 12, 1, "Moonset 12:45, no moonrise \u2014 \u2068Berlin\u2069"},
+        {2026, 12, 2, "Moonrise 00:26, moonset 12:56 \u2014 \u2068Berlin\u2069"},
         // Summer time, two hours ahead of UT.
-        {2026, 7, 10, "Moonrise 00:40, moonset 17:42 \u2014 Berlin"},
+        {2026, 7, 10, "Moonrise 00:40, moonset 17:42 \u2014 \u2068Berlin\u2069"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(dayMoonText(c.day, c.month, c.year, *berlin, QLocale::c(), zone),
@@ -75,7 +75,7 @@ TEST(MoonTips, TheDaysRisesAndSetsInLocalTime)
             << c.year << '-' << c.month << '-' << c.day;
     // The locale's own time format.
     EXPECT_EQ(dayMoonText(2, 12, 2026, *berlin, QLocale(QStringLiteral("en_US")), zone),
-              QString::fromUtf8("Moonrise 12:26 AM, moonset 12:56 PM \u2014 Berlin"));
+              QString::fromUtf8("Moonrise 12:26 AM, moonset 12:56 PM \u2014 \u2068Berlin\u2069"));
 }
 
 // The Moon now: its place agrees with PyEphem's (at 18:00 UT altitude 48.20,
@@ -91,12 +91,14 @@ TEST(MoonTips, TheMoonNow)
     const QTimeZone zone("Europe/Berlin");
     const QLocale gb(QStringLiteral("en_GB"));
     const long double day = 2461395.5L;  // 21 December 2026, 0h UT
-    EXPECT_EQ(moonNowText(day + 0.75L, *berlin, gb, zone),
-              QString::fromUtf8("The Moon from Berlin now: 48\u00b0 up in the east-southeast "
-                                "(azimuth 117\u00b0), setting on Tuesday at 06:45"));
+    EXPECT_EQ(
+        moonNowText(day + 0.75L, *berlin, gb, zone),
+        QString::fromUtf8("The Moon from \u2068Berlin\u2069 now: 48\u00b0 up in the east-southeast "
+                          "(azimuth 117\u00b0), setting on Tuesday at 06:45"));
     EXPECT_EQ(moonNowText(day + 0.25L, *berlin, gb, zone),
-              QString::fromUtf8("The Moon from Berlin now: below the horizon, 11\u00b0 down in "
-                                "the north-northwest (azimuth 330\u00b0), rising at 13:08"));
+              QString::fromUtf8(
+                  "The Moon from \u2068Berlin\u2069 now: below the horizon, 11\u00b0 down in "
+                  "the north-northwest (azimuth 330\u00b0), rising at 13:08"));
 }
 
 TEST(MoonTips, CompassPoints)
@@ -166,7 +168,8 @@ TEST_F(DayTips, TheTipIsShownAndDescribed)
     QHelpEvent help(QEvent::ToolTip, cell.center(), form->Calendar1->mapToGlobal(cell.center()));
     QApplication::sendEvent(form->Calendar1, &help);
     ASSERT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text(), QString::fromUtf8("Moonrise 01:45, moonset 13:07 \u2014 Berlin"));
+    EXPECT_EQ(QToolTip::text(),
+              QString::fromUtf8("Moonrise 01:45, moonset 13:07 \u2014 \u2068Berlin\u2069"));
     QToolTip::hideText();
     // Hidden once the event loop has run, within a generous deadline.
     QDeadlineTimer deadline(10000);
@@ -202,8 +205,8 @@ TEST_F(DayTips, ThePictureTellsTheMoonNow)
     QHelpEvent help(QEvent::ToolTip, QPoint(10, 10), form->Image29->mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(form->Image29, &help);
     ASSERT_TRUE(QToolTip::isVisible());
-    EXPECT_TRUE(QToolTip::text().startsWith(
-        QString::fromUtf8("The Moon from Berlin now: 48\u00b0 up in the east-southeast")))
+    EXPECT_TRUE(QToolTip::text().startsWith(QString::fromUtf8(
+        "The Moon from \u2068Berlin\u2069 now: 48\u00b0 up in the east-southeast")))
         << QToolTip::text().toStdString();
 }
 
@@ -217,7 +220,7 @@ TEST_F(DayTips, TheViewFromThePlaceIsOfferedAndKept)
     make(at(2027, 2, 10, 12, 0));
     activate();
     ASSERT_TRUE(form->seenFromPlaceAction);
-    EXPECT_EQ(form->seenFromPlaceAction->text(), QStringLiteral("As seen from Berlin"));
+    EXPECT_EQ(form->seenFromPlaceAction->text(), QStringLiteral("As seen from \u2068Berlin\u2069"));
     EXPECT_EQ(form->Image29->actions().first(), form->southernViewAction);
     form->southernViewAction->setChecked(true);
     form->seenFromPlaceAction->setChecked(true);
@@ -226,7 +229,7 @@ TEST_F(DayTips, TheViewFromThePlaceIsOfferedAndKept)
     EXPECT_TRUE(platform::settings().value(platform::keys::seenFromPlace));
     EXPECT_FALSE(platform::settings().value(platform::keys::southernHemisphere));
     EXPECT_EQ(form->Image29->accessibleDescription(),
-              QStringLiteral("The Moon on the selected day, as seen from Berlin"));
+              QStringLiteral("The Moon on the selected day, as seen from \u2068Berlin\u2069"));
     const int n = form->model().Image29.picture();
     ASSERT_GE(n, 1);
     const QImage plain = form->Image[n - 1]->pixmap().toImage();
@@ -265,8 +268,8 @@ TEST_F(DayTips, ALocationOfOnesOwn)
     ASSERT_TRUE(dialog.check());
     EXPECT_TRUE(dialog.message->isHidden());
     form->setSkyPlace(dialog.place());
-    EXPECT_TRUE(form->dayTip(3).endsWith(QStringLiteral(" \u2014 Hobart")));
-    EXPECT_EQ(form->seenFromPlaceAction->text(), QStringLiteral("As seen from Hobart"));
+    EXPECT_TRUE(form->dayTip(3).endsWith(QStringLiteral(" \u2014 \u2068Hobart\u2069")));
+    EXPECT_EQ(form->seenFromPlaceAction->text(), QStringLiteral("As seen from \u2068Hobart\u2069"));
     EXPECT_TRUE(form->seenFromPlaceAction->isVisible());
     form->setSkyPlace(std::nullopt);
     EXPECT_TRUE(form->dayTip(3).isEmpty());
@@ -315,7 +318,7 @@ TEST_F(DayTips, ALocationIsKeptAcrossRuns)
               places::parseLatitude("42 53 S").degrees.value_or(0));
     EXPECT_EQ(onDisk.value(platform::keys::placeLongitude), 147.33);
     const QString hobartTip = form->dayTip(3);
-    ASSERT_TRUE(hobartTip.endsWith(QStringLiteral(" \u2014 Hobart")));
+    ASSERT_TRUE(hobartTip.endsWith(QStringLiteral(" \u2014 \u2068Hobart\u2069")));
 
     // The next window starts at Hobart, with the same tips to the minute.
     make(at(2026, 12, 2));
@@ -323,7 +326,7 @@ TEST_F(DayTips, ALocationIsKeptAcrossRuns)
     ASSERT_TRUE(form->skyPlace());
     EXPECT_EQ(form->skyPlace()->name, QStringLiteral("Hobart"));
     EXPECT_EQ(form->dayTip(3), hobartTip);
-    EXPECT_EQ(form->seenFromPlaceAction->text(), QStringLiteral("As seen from Hobart"));
+    EXPECT_EQ(form->seenFromPlaceAction->text(), QStringLiteral("As seen from \u2068Hobart\u2069"));
 
     throughTheDialog([](LocationDialog& d) {
         const QList<QPushButton*> buttons = d.findChildren<QPushButton*>();

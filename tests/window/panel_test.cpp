@@ -94,10 +94,10 @@ TEST_F(PanelWindow, OffByDefaultAndWithoutATrayTheWindowAlone)
         EXPECT_FALSE(platform::settings().value(keys::keepInPanel));
         return;
     }
-    EXPECT_EQ(pictureMenu(), (QStringList{"Southern hemisphere view", "Location…",
-                                          "Keep in the panel (off)",
-                                          "(this desktop shows no tray icons) (off)",
-                                          "Start with the desktop (off)", "Reminders…"}));
+    EXPECT_EQ(pictureMenu(),
+              (QStringList{"Southern hemisphere view", "Location…", "Keep in the panel (off)",
+                           "(this desktop shows no tray icons) (off)",
+                           "Start with the desktop (off)", "Reminders…"}));
     panel.reset();
     // --tray without a tray: the window, and one line on standard error.
     testing::internal::CaptureStderr();
@@ -207,7 +207,7 @@ TEST_F(PanelWindow, EclipseRemindersForTheWindowsPlace)
         ASSERT_EQ(told.size(), 1) << c.place;
         EXPECT_TRUE(told[0].startsWith(QStringLiteral("Total lunar eclipse|Full Moon: ")))
             << told[0].toStdString();
-        EXPECT_TRUE(told[0].contains(QStringLiteral("Visible from Los Angeles")))
+        EXPECT_TRUE(told[0].contains(QStringLiteral("Visible from \u2068Los Angeles\u2069")))
             << told[0].toStdString();
     }
 }

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolTip>
 #include <gtest/gtest.h>
 
@@ -274,6 +275,122 @@ TEST_F(DayTips, ALocationOfOnesOwn)
     form->setSkyPlace(std::nullopt);
     EXPECT_TRUE(form->dayTip(3).isEmpty());
     EXPECT_FALSE(form->seenFromPlaceAction->isVisible());
+}
+
+// A place's name is shown as text in every sentence it is put into: a
+// right-to-left name isolated, so that the sentence around it keeps its
+// order; markup and shortcut marks as the letters they are.
+TEST_F(DayTips, NamesAreShownAsTheyAreWrittenInEverySentence)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows takes its zone from the system, not TZ";
+#endif
+    make(at(2026, 12, 21, 19, 0));
+    activate();
+    // What a tooltip shows of `tip`: Qt takes a text that looks like markup for it.
+    const auto shown = [](const QString& tip) {
+        if (!Qt::mightBeRichText(tip))
+            return tip;
+        QTextDocument document;
+        document.setHtml(tip);
+        return document.toPlainText();
+    };
+    const auto tipOf = [](QWidget* widget, QPoint at) {
+        QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &help);
+        const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        return text;
+    };
+    const char* const names[] = {
+        "\xd7\x99\xd7\xa8\xd7\x95\xd7\xa9\xd7\x9c\xd7\x99\xd7\x9d",  // Jerusalem in Hebrew
+        "\xd8\xa7\xd9\x84\xd9\x82\xd8\xaf\xd8\xb3 2",                // in Arabic, a digit after it
+        "<b>Fish</b> & Chips",
+        "AT&lt;T",
+    };
+    for (const char* written : names) {
+        const QString name = QString::fromUtf8(written);
+        SCOPED_TRACE(written);
+        form->setSkyPlace(SkyPlace{
+            name,
+            {ephemeris::radiansFromDegrees(31.78L), ephemeris::radiansFromDegrees(35.22L), 0}});
+        const QString isolated = u'\u2068' + name + u'\u2069';
+        EXPECT_TRUE(form->dayTip(3).endsWith(QStringLiteral(" \u2014 ") + isolated))
+            << form->dayTip(3).toStdString();
+        EXPECT_TRUE(form->pictureTip().startsWith(QStringLiteral("The Moon from ") + isolated +
+                                                  QStringLiteral(" now: ")))
+            << form->pictureTip().toStdString();
+        EXPECT_EQ(shown(tipOf(form->Calendar1, form->Calendar1->dayRect(3).center())),
+                  form->dayTip(3));
+        EXPECT_EQ(shown(tipOf(form->Image29, QPoint(10, 10))), form->pictureTip());
+        EXPECT_EQ(form->seenFromPlaceAction->text(),
+                  QStringLiteral("As seen from \u2068%1\u2069")
+                      .arg(QString(name).replace(u'&', QStringLiteral("&&"))));
+    }
+}
+
+// The Location dialog refuses a name that would lay text out rather than
+// be shown (controls, line breaks, changes of direction), or one too long
+// for any place; the store would not keep it either.
+TEST_F(DayTips, TheDialogRefusesNamesThatAreNoPlacesNames)
+{
+    make(at(2026, 12, 2));
+    const QString longest(platform::maxPlaceNameLength, u'a');
+    const struct {
+        const char16_t* name;
+        const char* told;  // null: taken
+    } cases[] = {
+        {u"Foo\nBar", "control characters"},
+        {u"Foo\tBar", "control characters"},
+        {u"Foo\x1b[31mBar", "control characters"},
+        {u"Foo\x07", "control characters"},
+        {u"Foo\x7f", "control characters"},
+        {u"Foo\x85"
+         "Bar",
+         "control characters"},  // next line, a C1 control
+        {u"Foo\u2028"
+         "Bar",
+         "control characters"},  // line separator
+        {u"Foo\u202e"
+         "Bar",
+         "control characters"},  // right-to-left override
+        {u"Foo\u202a"
+         "Bar",
+         "control characters"},  // left-to-right embedding
+        {u"Foo\u2067"
+         "Bar",
+         "control characters"},                // right-to-left isolate
+        {u"Foo\u2069", "control characters"},  // pop directional isolate
+        {u"   ", "Give the place a name."},
+        {u"Tel Aviv-Yafo", nullptr},
+        {u"\u05ea\u05dc \u05d0\u05d1\u05d9\u05d1", nullptr},
+        {u"St. John's, \"NL\" & <Canada>", nullptr},
+        {u"Foo\u200f"
+         "Bar",
+         nullptr},  // a right-to-left mark is a letter's, not a control
+    };
+    const auto tried = [this](const QString& name) {
+        LocationDialog dialog(std::nullopt, std::nullopt, form);
+        dialog.nameEdit->setText(name);
+        dialog.latitudeEdit->setText(QStringLiteral("32.08"));
+        dialog.longitudeEdit->setText(QStringLiteral("34.78"));
+        const bool taken = dialog.check();
+        EXPECT_EQ(dialog.message->isHidden(), taken);
+        EXPECT_EQ(dialog.place().has_value(), taken);
+        return taken ? QString() : dialog.message->text();
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf16(c.name);
+        SCOPED_TRACE(name.toStdString());
+        const QString told = tried(name);
+        if (c.told) {
+            EXPECT_TRUE(told.contains(QLatin1String(c.told))) << told.toStdString();
+        } else {
+            EXPECT_EQ(told, QString());
+        }
+    }
+    EXPECT_EQ(tried(longest), QString());
+    EXPECT_TRUE(tried(longest + u'a').contains(QStringLiteral("at most 256 characters")));
 }
 
 // A place of one's own is kept in the store and is the next window's; the

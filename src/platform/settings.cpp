@@ -263,8 +263,7 @@ QString readStoreFile(const QString& path, QVariantMap& values)
     const QString notSettings =
         reason(QT_TRANSLATE_NOOP("Settings", "%1 is not a settings file")).arg(path);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = utf8(text);
-    if (utf8.hasError() || text.contains('\0'))
+    if (const QString decoded = utf8(text); utf8.hasError() || text.contains('\0'))
         return notSettings;
     QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/selenarium-settings-XXXXXX"));
     const bool copied = copy.open() && copy.write(text) == text.size() && copy.flush();
@@ -644,19 +643,19 @@ NameProblem placeNameProblem(const QString& name)
 namespace {
 
 // Why a place's name is no name, in English as the store's lines are.
-const char* nameProblemText(NameProblem problem)
+QString nameProblemText(NameProblem problem)
 {
     switch (problem) {
     case NameProblem::Empty:
-        return "is only spaces";
+        return QStringLiteral("is only spaces");
     case NameProblem::TooLong:
-        return "is longer than %1 characters";
+        return QStringLiteral("is longer than %1 characters").arg(maxPlaceNameLength);
     case NameProblem::Controls:
-        return "holds control characters";
+        return QStringLiteral("holds control characters");
     case NameProblem::None:
         break;
     }
-    return "";
+    return {};
 }
 
 // Why a save of a place's name is refused, after "because".
@@ -700,19 +699,24 @@ std::optional<StoredPlace> Settings::place() const
         const std::optional<double> n = readNumber(values_.value(QLatin1String(key.name)));
         return n && *n >= key.low && *n <= key.high ? n : std::nullopt;
     };
+    const auto missing = [this](const Key<double>& key) {
+        return !values_.contains(QLatin1String(key.name));
+    };
     const std::optional<double> latitude = number(keys::placeLatitude);
     const std::optional<double> longitude = number(keys::placeLongitude);
     QString why;
     if (!name)
         why = QStringLiteral("place/name is not one text");
     else if (const NameProblem problem = placeNameProblem(*name); problem != NameProblem::None)
-        why = QStringLiteral("its name ") +
-              QString::fromLatin1(nameProblemText(problem))
-                  .replace(QStringLiteral("%1"), QString::number(maxPlaceNameLength));
+        why = QStringLiteral("its name ") + nameProblemText(problem);
     else if (!latitude)
-        why = QStringLiteral("place/latitude is not a number from -90 to 90");
+        why = missing(keys::placeLatitude) ? QStringLiteral("it has no place/latitude")
+                                           : QStringLiteral("place/latitude is not a number from "
+                                                            "-90 to 90");
     else if (!longitude)
-        why = QStringLiteral("place/longitude is not a number from -180 to 180");
+        why = missing(keys::placeLongitude) ? QStringLiteral("it has no place/longitude")
+                                            : QStringLiteral("place/longitude is not a number "
+                                                             "from -180 to 180");
     if (!why.isEmpty()) {
         report(QStringLiteral("the place in %1 is not used: %2; the time zone's place is used")
                    .arg(location_, why));

@@ -66,9 +66,9 @@ inline constexpr Key<double> placeLongitude{"place/longitude", 0, -180, 180};
 }  // namespace keys
 
 // A place's name is at most this many characters (code points): the
-// longest names in use, Bangkok's ceremonial one (168 letters) or a Maori
-// hill's (85), with a region and a country after them, fit with room to
-// spare, and the name still fits on a tooltip's line.
+// longest names in use, Bangkok's ceremonial one (168 letters) or a Māori
+// hill's (85), fit with a region and a country after them, while a name
+// stays short enough for every line and file it goes into.
 inline constexpr int maxPlaceNameLength = 256;
 
 enum class NameProblem { None, Empty, TooLong, Controls };

@@ -295,10 +295,15 @@ TEST_F(DayTips, NamesAreShownAsTheyAreWrittenInEverySentence)
         document.setHtml(tip);
         return document.toPlainText();
     };
-    const auto tipOf = [](QWidget* widget, QPoint at) {
+    int shot = 0;
+    const auto tipOf = [&shot](QWidget* widget, QPoint at) {
         QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
         QApplication::sendEvent(widget, &help);
         const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+        if (const QString dir = qEnvironmentVariable("SELENARIUM_KEEP_SHOTS"); !dir.isEmpty())
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->inherits("QTipLabel") && w->isVisible())
+                    w->grab().save(dir + QStringLiteral("/name-tip-%1.png").arg(++shot));
         QToolTip::hideText();
         return text;
     };

@@ -272,6 +272,7 @@ TEST_F(PanelWindow, TheDialogNamesThePlaceAsWritten)
     ASSERT_TRUE(eclipses);
     EXPECT_EQ(eclipses->text(), QStringLiteral("Eclipses seen from \u2068Fish && Chips\u2069"));
     eclipses->window()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(PanelWindow, TheDialogKeepsTheRuleAndRemindsFromNowOn)

@@ -252,6 +252,15 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
         <extracomment>Examples in the empty longitude field: keep the point and the letter E, which the field takes</extracomment>
         <translation>13.37 أو ⁦13°22′E⁩</translation>
     </message>
+    <message>
+        <source>The name may not hold control characters, such as a line break or a change of the text&apos;s direction.</source>
+        <translation>لا يجوز أن يحتوي الاسم على محارف تحكم، مثل فاصل سطر أو تغيير في اتجاه النص.</translation>
+    </message>
+    <message>
+        <source>The name is too long: a place&apos;s name has at most %1 characters.</source>
+        <extracomment>%1 is the most characters a place&apos;s name may have (256)</extracomment>
+        <translation>الاسم طويل جدًا: لا يزيد اسم المكان على %1 محرفًا.</translation>
+    </message>
 </context>
 <context>
     <name>MoonTips</name>
@@ -671,6 +680,30 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>%1 is larger than 1 MB</source>
         <translation>%1 أكبر من 1 ميغابايت</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file</source>
+        <translation>%1 ليس ملف إعدادات</translation>
+    </message>
+    <message>
+        <source>%1 would grow larger than 1 MB</source>
+        <translation>سيصبح %1 أكبر من 1 ميغابايت</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name is longer than %1 characters</source>
+        <translation>اسم المكان أطول من %1 محرفًا</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name holds control characters</source>
+        <translation>اسم المكان يحتوي على محارف تحكم</translation>
+    </message>
+    <message>
+        <source>the place has no name</source>
+        <translation>ليس للمكان اسم</translation>
+    </message>
+    <message>
+        <source>the place&apos;s coordinates are out of range</source>
+        <translation>إحداثيات المكان خارج النطاق</translation>
     </message>
 </context>
 <context>

@@ -252,6 +252,15 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
         <extracomment>Examples in the empty longitude field: keep the point and the letter E, which the field takes</extracomment>
         <translation>13.37 oder 13°22′E</translation>
     </message>
+    <message>
+        <source>The name may not hold control characters, such as a line break or a change of the text&apos;s direction.</source>
+        <translation>Der Name darf keine Steuerzeichen enthalten, etwa einen Zeilenumbruch oder einen Wechsel der Schreibrichtung.</translation>
+    </message>
+    <message>
+        <source>The name is too long: a place&apos;s name has at most %1 characters.</source>
+        <extracomment>%1 is the most characters a place&apos;s name may have (256)</extracomment>
+        <translation>Der Name ist zu lang: Ein Ortsname hat höchstens %1 Zeichen.</translation>
+    </message>
 </context>
 <context>
     <name>MoonTips</name>
@@ -671,6 +680,30 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
     <message>
         <source>%1 is larger than 1 MB</source>
         <translation>%1 ist größer als 1 MB</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file</source>
+        <translation>%1 ist keine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>%1 would grow larger than 1 MB</source>
+        <translation>%1 würde größer als 1 MB</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name is longer than %1 characters</source>
+        <translation>der Name des Ortes ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name holds control characters</source>
+        <translation>der Name des Ortes enthält Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>the place has no name</source>
+        <translation>der Ort hat keinen Namen</translation>
+    </message>
+    <message>
+        <source>the place&apos;s coordinates are out of range</source>
+        <translation>die Koordinaten des Ortes liegen außerhalb ihres Bereichs</translation>
     </message>
 </context>
 <context>

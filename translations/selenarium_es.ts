@@ -252,6 +252,15 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
         <extracomment>Examples in the empty longitude field: keep the point and the letter E, which the field takes</extracomment>
         <translation>13.37 o 13°22′E</translation>
     </message>
+    <message>
+        <source>The name may not hold control characters, such as a line break or a change of the text&apos;s direction.</source>
+        <translation>El nombre no puede contener caracteres de control, como un salto de línea o un cambio de la dirección del texto.</translation>
+    </message>
+    <message>
+        <source>The name is too long: a place&apos;s name has at most %1 characters.</source>
+        <extracomment>%1 is the most characters a place&apos;s name may have (256)</extracomment>
+        <translation>El nombre es demasiado largo: el nombre de un lugar tiene como máximo %1 caracteres.</translation>
+    </message>
 </context>
 <context>
     <name>MoonTips</name>
@@ -671,6 +680,30 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
     <message>
         <source>%1 is larger than 1 MB</source>
         <translation>%1 ocupa más de 1 MB</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file</source>
+        <translation>%1 no es un archivo de configuración</translation>
+    </message>
+    <message>
+        <source>%1 would grow larger than 1 MB</source>
+        <translation>%1 ocuparía más de 1 MB</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name is longer than %1 characters</source>
+        <translation>el nombre del lugar tiene más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name holds control characters</source>
+        <translation>el nombre del lugar contiene caracteres de control</translation>
+    </message>
+    <message>
+        <source>the place has no name</source>
+        <translation>el lugar no tiene nombre</translation>
+    </message>
+    <message>
+        <source>the place&apos;s coordinates are out of range</source>
+        <translation>las coordenadas del lugar están fuera de rango</translation>
     </message>
 </context>
 <context>

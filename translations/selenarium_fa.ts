@@ -252,6 +252,15 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
         <extracomment>Examples in the empty longitude field: keep the point and the letter E, which the field takes</extracomment>
         <translation>13.37 یا ⁦13°22′E⁩</translation>
     </message>
+    <message>
+        <source>The name may not hold control characters, such as a line break or a change of the text&apos;s direction.</source>
+        <translation>نام نباید نویسه‌های کنترلی، مانند شکست سطر یا تغییر جهت متن، داشته باشد.</translation>
+    </message>
+    <message>
+        <source>The name is too long: a place&apos;s name has at most %1 characters.</source>
+        <extracomment>%1 is the most characters a place&apos;s name may have (256)</extracomment>
+        <translation>نام خیلی بلند است: نام مکان حداکثر %1 نویسه دارد.</translation>
+    </message>
 </context>
 <context>
     <name>MoonTips</name>
@@ -671,6 +680,30 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>%1 is larger than 1 MB</source>
         <translation>%1 بزرگ‌تر از 1 مگابایت است</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file</source>
+        <translation>%1 پرونده تنظیمات نیست</translation>
+    </message>
+    <message>
+        <source>%1 would grow larger than 1 MB</source>
+        <translation>%1 بزرگ‌تر از 1 مگابایت می‌شد</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name is longer than %1 characters</source>
+        <translation>نام مکان بیش از %1 نویسه است</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name holds control characters</source>
+        <translation>نام مکان نویسه‌های کنترلی دارد</translation>
+    </message>
+    <message>
+        <source>the place has no name</source>
+        <translation>مکان نامی ندارد</translation>
+    </message>
+    <message>
+        <source>the place&apos;s coordinates are out of range</source>
+        <translation>مختصات مکان خارج از محدوده است</translation>
     </message>
 </context>
 <context>

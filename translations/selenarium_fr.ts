@@ -252,6 +252,15 @@ Les options propres à Qt, comme -platform et -style, s’appliquent aussi.</tra
         <extracomment>Examples in the empty longitude field: keep the point and the letter E, which the field takes</extracomment>
         <translation>13.37 ou 13°22′E</translation>
     </message>
+    <message>
+        <source>The name may not hold control characters, such as a line break or a change of the text&apos;s direction.</source>
+        <translation>Le nom ne peut pas contenir de caractères de contrôle, comme un saut de ligne ou un changement du sens d’écriture.</translation>
+    </message>
+    <message>
+        <source>The name is too long: a place&apos;s name has at most %1 characters.</source>
+        <extracomment>%1 is the most characters a place&apos;s name may have (256)</extracomment>
+        <translation>Le nom est trop long : le nom d’un lieu compte au plus %1 caractères.</translation>
+    </message>
 </context>
 <context>
     <name>MoonTips</name>
@@ -671,6 +680,30 @@ Les options propres à Qt, comme -platform et -style, s’appliquent aussi.</tra
     <message>
         <source>%1 is larger than 1 MB</source>
         <translation>%1 dépasse 1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file</source>
+        <translation>%1 n’est pas un fichier de réglages</translation>
+    </message>
+    <message>
+        <source>%1 would grow larger than 1 MB</source>
+        <translation>%1 dépasserait 1 Mo</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name is longer than %1 characters</source>
+        <translation>le nom du lieu dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name holds control characters</source>
+        <translation>le nom du lieu contient des caractères de contrôle</translation>
+    </message>
+    <message>
+        <source>the place has no name</source>
+        <translation>le lieu n’a pas de nom</translation>
+    </message>
+    <message>
+        <source>the place&apos;s coordinates are out of range</source>
+        <translation>les coordonnées du lieu sont hors limites</translation>
     </message>
 </context>
 <context>

@@ -252,6 +252,15 @@ Qt के अपने विकल्प, जैसे -platform और -style,
         <extracomment>Examples in the empty longitude field: keep the point and the letter E, which the field takes</extracomment>
         <translation>13.37 या 13°22′E</translation>
     </message>
+    <message>
+        <source>The name may not hold control characters, such as a line break or a change of the text&apos;s direction.</source>
+        <translation>नाम में नियंत्रण वर्ण नहीं हो सकते, जैसे पंक्ति विराम या पाठ की दिशा का बदलाव।</translation>
+    </message>
+    <message>
+        <source>The name is too long: a place&apos;s name has at most %1 characters.</source>
+        <extracomment>%1 is the most characters a place&apos;s name may have (256)</extracomment>
+        <translation>नाम बहुत लंबा है: किसी स्थान के नाम में अधिकतम %1 वर्ण हो सकते हैं।</translation>
+    </message>
 </context>
 <context>
     <name>MoonTips</name>
@@ -671,6 +680,30 @@ Qt के अपने विकल्प, जैसे -platform और -style,
     <message>
         <source>%1 is larger than 1 MB</source>
         <translation>%1 1 MB से बड़ी है</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file</source>
+        <translation>%1 सेटिंग फ़ाइल नहीं है</translation>
+    </message>
+    <message>
+        <source>%1 would grow larger than 1 MB</source>
+        <translation>%1 1 MB से बड़ी हो जाती</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name is longer than %1 characters</source>
+        <translation>स्थान का नाम %1 वर्णों से लंबा है</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name holds control characters</source>
+        <translation>स्थान के नाम में नियंत्रण वर्ण हैं</translation>
+    </message>
+    <message>
+        <source>the place has no name</source>
+        <translation>स्थान का कोई नाम नहीं है</translation>
+    </message>
+    <message>
+        <source>the place&apos;s coordinates are out of range</source>
+        <translation>स्थान के निर्देशांक सीमा से बाहर हैं</translation>
     </message>
 </context>
 <context>

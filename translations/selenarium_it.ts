@@ -252,6 +252,15 @@ Valgono anche le opzioni di Qt, come -platform e -style.</translation>
         <extracomment>Examples in the empty longitude field: keep the point and the letter E, which the field takes</extracomment>
         <translation>13.37 o 13°22′E</translation>
     </message>
+    <message>
+        <source>The name may not hold control characters, such as a line break or a change of the text&apos;s direction.</source>
+        <translation>Il nome non può contenere caratteri di controllo, come un a capo o un cambio della direzione del testo.</translation>
+    </message>
+    <message>
+        <source>The name is too long: a place&apos;s name has at most %1 characters.</source>
+        <extracomment>%1 is the most characters a place&apos;s name may have (256)</extracomment>
+        <translation>Il nome è troppo lungo: il nome di un luogo ha al massimo %1 caratteri.</translation>
+    </message>
 </context>
 <context>
     <name>MoonTips</name>
@@ -671,6 +680,30 @@ Valgono anche le opzioni di Qt, come -platform e -style.</translation>
     <message>
         <source>%1 is larger than 1 MB</source>
         <translation>%1 supera 1 MB</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file</source>
+        <translation>%1 non è un file di impostazioni</translation>
+    </message>
+    <message>
+        <source>%1 would grow larger than 1 MB</source>
+        <translation>%1 supererebbe 1 MB</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name is longer than %1 characters</source>
+        <translation>il nome del luogo supera i %1 caratteri</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name holds control characters</source>
+        <translation>il nome del luogo contiene caratteri di controllo</translation>
+    </message>
+    <message>
+        <source>the place has no name</source>
+        <translation>il luogo non ha un nome</translation>
+    </message>
+    <message>
+        <source>the place&apos;s coordinates are out of range</source>
+        <translation>le coordinate del luogo sono fuori intervallo</translation>
     </message>
 </context>
 <context>

@@ -252,6 +252,15 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
         <extracomment>Examples in the empty longitude field: keep the point and the letter E, which the field takes</extracomment>
         <translation>13.37 または 13°22′E</translation>
     </message>
+    <message>
+        <source>The name may not hold control characters, such as a line break or a change of the text&apos;s direction.</source>
+        <translation>名前には、改行や文字の方向の切り替えなどの制御文字を含めることはできません。</translation>
+    </message>
+    <message>
+        <source>The name is too long: a place&apos;s name has at most %1 characters.</source>
+        <extracomment>%1 is the most characters a place&apos;s name may have (256)</extracomment>
+        <translation>名前が長すぎます。場所の名前は %1 文字までです。</translation>
+    </message>
 </context>
 <context>
     <name>MoonTips</name>
@@ -671,6 +680,30 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>%1 is larger than 1 MB</source>
         <translation>%1 は 1 MB を超えています</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file</source>
+        <translation>%1 は設定ファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 would grow larger than 1 MB</source>
+        <translation>%1 が 1 MB を超えてしまいます</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name is longer than %1 characters</source>
+        <translation>場所の名前が %1 文字を超えています</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name holds control characters</source>
+        <translation>場所の名前に制御文字が含まれています</translation>
+    </message>
+    <message>
+        <source>the place has no name</source>
+        <translation>場所に名前がありません</translation>
+    </message>
+    <message>
+        <source>the place&apos;s coordinates are out of range</source>
+        <translation>場所の座標が範囲外です</translation>
     </message>
 </context>
 <context>

@@ -252,6 +252,15 @@ Ook Qt&apos;s eigen opties, zoals -platform en -style, gelden.</translation>
         <extracomment>Examples in the empty longitude field: keep the point and the letter E, which the field takes</extracomment>
         <translation>13.37 of 13°22′E</translation>
     </message>
+    <message>
+        <source>The name may not hold control characters, such as a line break or a change of the text&apos;s direction.</source>
+        <translation>De naam mag geen stuurtekens bevatten, zoals een regeleinde of een wisseling van schrijfrichting.</translation>
+    </message>
+    <message>
+        <source>The name is too long: a place&apos;s name has at most %1 characters.</source>
+        <extracomment>%1 is the most characters a place&apos;s name may have (256)</extracomment>
+        <translation>De naam is te lang: de naam van een plaats telt hoogstens %1 tekens.</translation>
+    </message>
 </context>
 <context>
     <name>MoonTips</name>
@@ -671,6 +680,30 @@ Ook Qt&apos;s eigen opties, zoals -platform en -style, gelden.</translation>
     <message>
         <source>%1 is larger than 1 MB</source>
         <translation>%1 is groter dan 1 MB</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file</source>
+        <translation>%1 is geen instellingenbestand</translation>
+    </message>
+    <message>
+        <source>%1 would grow larger than 1 MB</source>
+        <translation>%1 zou groter worden dan 1 MB</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name is longer than %1 characters</source>
+        <translation>de naam van de plaats is langer dan %1 tekens</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name holds control characters</source>
+        <translation>de naam van de plaats bevat stuurtekens</translation>
+    </message>
+    <message>
+        <source>the place has no name</source>
+        <translation>de plaats heeft geen naam</translation>
+    </message>
+    <message>
+        <source>the place&apos;s coordinates are out of range</source>
+        <translation>de coördinaten van de plaats liggen buiten hun bereik</translation>
     </message>
 </context>
 <context>

@@ -252,6 +252,15 @@ Działają też opcje samego Qt, takie jak -platform i -style.</translation>
         <extracomment>Examples in the empty longitude field: keep the point and the letter E, which the field takes</extracomment>
         <translation>13.37 lub 13°22′E</translation>
     </message>
+    <message>
+        <source>The name may not hold control characters, such as a line break or a change of the text&apos;s direction.</source>
+        <translation>Nazwa nie może zawierać znaków sterujących, takich jak podział wiersza czy zmiana kierunku tekstu.</translation>
+    </message>
+    <message>
+        <source>The name is too long: a place&apos;s name has at most %1 characters.</source>
+        <extracomment>%1 is the most characters a place&apos;s name may have (256)</extracomment>
+        <translation>Nazwa jest za długa: nazwa miejsca może mieć najwyżej %1 znaków.</translation>
+    </message>
 </context>
 <context>
     <name>MoonTips</name>
@@ -671,6 +680,30 @@ Działają też opcje samego Qt, takie jak -platform i -style.</translation>
     <message>
         <source>%1 is larger than 1 MB</source>
         <translation>%1 jest większy niż 1 MB</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file</source>
+        <translation>%1 nie jest plikiem ustawień</translation>
+    </message>
+    <message>
+        <source>%1 would grow larger than 1 MB</source>
+        <translation>%1 przekroczyłby 1 MB</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name is longer than %1 characters</source>
+        <translation>nazwa miejsca ma więcej niż %1 znaków</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name holds control characters</source>
+        <translation>nazwa miejsca zawiera znaki sterujące</translation>
+    </message>
+    <message>
+        <source>the place has no name</source>
+        <translation>miejsce nie ma nazwy</translation>
+    </message>
+    <message>
+        <source>the place&apos;s coordinates are out of range</source>
+        <translation>współrzędne miejsca są poza zakresem</translation>
     </message>
 </context>
 <context>

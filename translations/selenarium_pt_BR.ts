@@ -252,6 +252,15 @@ As opções do próprio Qt, como -platform e -style, também valem.</translation
         <extracomment>Examples in the empty longitude field: keep the point and the letter E, which the field takes</extracomment>
         <translation>13.37 ou 13°22′E</translation>
     </message>
+    <message>
+        <source>The name may not hold control characters, such as a line break or a change of the text&apos;s direction.</source>
+        <translation>O nome não pode conter caracteres de controle, como uma quebra de linha ou uma mudança na direção do texto.</translation>
+    </message>
+    <message>
+        <source>The name is too long: a place&apos;s name has at most %1 characters.</source>
+        <extracomment>%1 is the most characters a place&apos;s name may have (256)</extracomment>
+        <translation>O nome é longo demais: o nome de um local tem no máximo %1 caracteres.</translation>
+    </message>
 </context>
 <context>
     <name>MoonTips</name>
@@ -671,6 +680,30 @@ As opções do próprio Qt, como -platform e -style, também valem.</translation
     <message>
         <source>%1 is larger than 1 MB</source>
         <translation>%1 tem mais de 1 MB</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file</source>
+        <translation>%1 não é um arquivo de configurações</translation>
+    </message>
+    <message>
+        <source>%1 would grow larger than 1 MB</source>
+        <translation>%1 passaria de 1 MB</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name is longer than %1 characters</source>
+        <translation>o nome do local tem mais de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name holds control characters</source>
+        <translation>o nome do local contém caracteres de controle</translation>
+    </message>
+    <message>
+        <source>the place has no name</source>
+        <translation>o local não tem nome</translation>
+    </message>
+    <message>
+        <source>the place&apos;s coordinates are out of range</source>
+        <translation>as coordenadas do local estão fora do intervalo</translation>
     </message>
 </context>
 <context>

@@ -252,6 +252,15 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
         <extracomment>Examples in the empty longitude field: keep the point and the letter E, which the field takes</extracomment>
         <translation>13.37 или 13°22′E</translation>
     </message>
+    <message>
+        <source>The name may not hold control characters, such as a line break or a change of the text&apos;s direction.</source>
+        <translation>Название не может содержать управляющие символы, например перевод строки или смену направления текста.</translation>
+    </message>
+    <message>
+        <source>The name is too long: a place&apos;s name has at most %1 characters.</source>
+        <extracomment>%1 is the most characters a place&apos;s name may have (256)</extracomment>
+        <translation>Название слишком длинное: название места может содержать не более %1 символов.</translation>
+    </message>
 </context>
 <context>
     <name>MoonTips</name>
@@ -671,6 +680,30 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>%1 is larger than 1 MB</source>
         <translation>%1 больше 1 МБ</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file</source>
+        <translation>%1 не является файлом настроек</translation>
+    </message>
+    <message>
+        <source>%1 would grow larger than 1 MB</source>
+        <translation>размер %1 превысил бы 1 МБ</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name is longer than %1 characters</source>
+        <translation>название места длиннее %1 символов</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name holds control characters</source>
+        <translation>название места содержит управляющие символы</translation>
+    </message>
+    <message>
+        <source>the place has no name</source>
+        <translation>у места нет названия</translation>
+    </message>
+    <message>
+        <source>the place&apos;s coordinates are out of range</source>
+        <translation>координаты места вне допустимого диапазона</translation>
     </message>
 </context>
 <context>

@@ -252,6 +252,15 @@ Qt&apos;nin -platform ve -style gibi kendi seçenekleri de geçerlidir.</transla
         <extracomment>Examples in the empty longitude field: keep the point and the letter E, which the field takes</extracomment>
         <translation>13.37 ya da 13°22′E</translation>
     </message>
+    <message>
+        <source>The name may not hold control characters, such as a line break or a change of the text&apos;s direction.</source>
+        <translation>Ad, satır sonu ya da yazı yönü değişikliği gibi denetim karakterleri içeremez.</translation>
+    </message>
+    <message>
+        <source>The name is too long: a place&apos;s name has at most %1 characters.</source>
+        <extracomment>%1 is the most characters a place&apos;s name may have (256)</extracomment>
+        <translation>Ad çok uzun: bir yerin adı en çok %1 karakter olabilir.</translation>
+    </message>
 </context>
 <context>
     <name>MoonTips</name>
@@ -671,6 +680,30 @@ Güneş&apos;in %%6 kadarı örtülü, Güneş %7° yükseklikte, %8 yönünde</
     <message>
         <source>%1 is larger than 1 MB</source>
         <translation>%1 1 MB&apos;tan büyük</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file</source>
+        <translation>%1 bir ayar dosyası değil</translation>
+    </message>
+    <message>
+        <source>%1 would grow larger than 1 MB</source>
+        <translation>%1 1 MB&apos;tan büyük olurdu</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name is longer than %1 characters</source>
+        <translation>yerin adı %1 karakterden uzun</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name holds control characters</source>
+        <translation>yerin adında denetim karakterleri var</translation>
+    </message>
+    <message>
+        <source>the place has no name</source>
+        <translation>yerin adı yok</translation>
+    </message>
+    <message>
+        <source>the place&apos;s coordinates are out of range</source>
+        <translation>yerin koordinatları aralık dışında</translation>
     </message>
 </context>
 <context>

@@ -252,6 +252,15 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
         <extracomment>Examples in the empty longitude field: keep the point and the letter E, which the field takes</extracomment>
         <translation>13.37 або 13°22′E</translation>
     </message>
+    <message>
+        <source>The name may not hold control characters, such as a line break or a change of the text&apos;s direction.</source>
+        <translation>Назва не може містити керівних символів, як-от розрив рядка чи зміну напрямку тексту.</translation>
+    </message>
+    <message>
+        <source>The name is too long: a place&apos;s name has at most %1 characters.</source>
+        <extracomment>%1 is the most characters a place&apos;s name may have (256)</extracomment>
+        <translation>Назва задовга: назва місця має щонайбільше %1 символів.</translation>
+    </message>
 </context>
 <context>
     <name>MoonTips</name>
@@ -671,6 +680,30 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>%1 is larger than 1 MB</source>
         <translation>%1 більший за 1 МБ</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file</source>
+        <translation>%1 не є файлом налаштувань</translation>
+    </message>
+    <message>
+        <source>%1 would grow larger than 1 MB</source>
+        <translation>розмір %1 перевищив би 1 МБ</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name is longer than %1 characters</source>
+        <translation>назва місця довша за %1 символів</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name holds control characters</source>
+        <translation>назва місця містить керівні символи</translation>
+    </message>
+    <message>
+        <source>the place has no name</source>
+        <translation>місце не має назви</translation>
+    </message>
+    <message>
+        <source>the place&apos;s coordinates are out of range</source>
+        <translation>координати місця поза допустимими межами</translation>
     </message>
 </context>
 <context>

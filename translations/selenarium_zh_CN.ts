@@ -252,6 +252,15 @@ Qt 自身的选项（如 -platform 和 -style）同样适用。</translation>
         <extracomment>Examples in the empty longitude field: keep the point and the letter E, which the field takes</extracomment>
         <translation>13.37 或 13°22′E</translation>
     </message>
+    <message>
+        <source>The name may not hold control characters, such as a line break or a change of the text&apos;s direction.</source>
+        <translation>名称不能包含控制字符，例如换行符或改变文字方向的字符。</translation>
+    </message>
+    <message>
+        <source>The name is too long: a place&apos;s name has at most %1 characters.</source>
+        <extracomment>%1 is the most characters a place&apos;s name may have (256)</extracomment>
+        <translation>名称太长：地点名称最多 %1 个字符。</translation>
+    </message>
 </context>
 <context>
     <name>MoonTips</name>
@@ -671,6 +680,30 @@ Qt 自身的选项（如 -platform 和 -style）同样适用。</translation>
     <message>
         <source>%1 is larger than 1 MB</source>
         <translation>%1 大于 1 MB</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file</source>
+        <translation>%1 不是设置文件</translation>
+    </message>
+    <message>
+        <source>%1 would grow larger than 1 MB</source>
+        <translation>%1 将超过 1 MB</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name is longer than %1 characters</source>
+        <translation>地点名称超过 %1 个字符</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name holds control characters</source>
+        <translation>地点名称包含控制字符</translation>
+    </message>
+    <message>
+        <source>the place has no name</source>
+        <translation>地点没有名称</translation>
+    </message>
+    <message>
+        <source>the place&apos;s coordinates are out of range</source>
+        <translation>地点的坐标超出范围</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "controls/accessibility.h"
 #include "platform/errorreport.h"
+#include "platform/usertext.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -262,7 +263,8 @@ bool DetailedEdit::event(QEvent* event)
             QToolTip::hideText();
             event->ignore();
         } else {
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, this);
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                               platform::plainTip(text), this);
         }
         return true;
     }

@@ -4,6 +4,7 @@
 #include "controls/monthgrid_accessible.h"
 #include "platform/regional.h"
 #include "platform/scriptfont.h"
+#include "platform/usertext.h"
 
 #include <algorithm>
 
@@ -207,7 +208,7 @@ bool MonthGrid::event(QEvent* event)
             QToolTip::hideText();
             event->ignore();
         } else {
-            QToolTip::showText(help->globalPos(), text, this, dayRect(day));
+            QToolTip::showText(help->globalPos(), platform::plainTip(text), this, dayRect(day));
         }
         return true;
     }

@@ -10,6 +10,7 @@
 #include "platform/errorreport.h"
 #include "platform/scriptfont.h"
 #include "platform/settings.h"
+#include "platform/usertext.h"
 #include "selenarium_images.h"
 #include "translations.h"
 
@@ -289,16 +290,12 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
             return;
         platform::Settings& store = platform::settings();
         if (dialog.isZonePlace()) {
-            store.setValue(platform::keys::placeName, QString());
+            store.setPlace(std::nullopt);
             setSkyPlace(defaultSkyPlace());
             return;
         }
-        // The name last: a store saved between the three holds the old place
-        // or the new one's coordinates under the old name, never a new name
-        // at the old place.
-        store.setValue(platform::keys::placeLatitude, dialog.latitudeDegrees());
-        store.setValue(platform::keys::placeLongitude, dialog.longitudeDegrees());
-        store.setValue(platform::keys::placeName, dialog.place()->name);
+        store.setPlace(platform::StoredPlace{dialog.place()->name, dialog.latitudeDegrees(),
+                                             dialog.longitudeDegrees()});
         setSkyPlace(dialog.place());
     });
     connect(&platform::settings(), &platform::Settings::saveFailed, this,
@@ -437,19 +434,19 @@ void TForm1::nameViewFromPlace()
     const auto& place = skyPlace();
     //: Check item of the moon picture's context menu: the picture turned as the Moon stands
     //: in the sky of the place %1 (Berlin)
-    seenFromPlaceAction->setText(place ? tr("As seen from %1").arg(place->name) : QString());
+    seenFromPlaceAction->setText(
+        place ? tr("As seen from %1").arg(platform::isolated(place->name, platform::Within::Label))
+              : QString());
     seenFromPlaceAction->setVisible(place.has_value());
 }
 
 const std::optional<SkyPlace>& TForm1::skyPlace() const
 {
     if (!skyPlace_) {
-        const platform::Settings& store = platform::settings();
-        if (const QString name = store.value(platform::keys::placeName); !name.isEmpty())
-            skyPlace_ = SkyPlace{
-                name,
-                {ephemeris::radiansFromDegrees(store.value(platform::keys::placeLatitude)),
-                 ephemeris::radiansFromDegrees(store.value(platform::keys::placeLongitude)), 0}};
+        if (const std::optional<platform::StoredPlace> kept = platform::settings().place())
+            skyPlace_ = SkyPlace{kept->name,
+                                 {ephemeris::radiansFromDegrees(kept->latitude),
+                                  ephemeris::radiansFromDegrees(kept->longitude), 0}};
         else
             skyPlace_ = defaultSkyPlace();
     }
@@ -531,7 +528,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         if (text.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, Image29);
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                               platform::plainTip(text), Image29);
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -650,8 +648,8 @@ void TForm1::describePicture()
 {
     if (seenFromPlace_ && !southern_ && skyPlace()) {
         //: %1 is the place's name
-        Image29->setAccessibleDescription(
-            tr("The Moon on the selected day, as seen from %1").arg(skyPlace()->name));
+        Image29->setAccessibleDescription(tr("The Moon on the selected day, as seen from %1")
+                                              .arg(platform::isolated(skyPlace()->name)));
         return;
     }
     Image29->setAccessibleDescription(

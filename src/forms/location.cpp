@@ -1,6 +1,7 @@
 #include "location.h"
 
 #include "places/coordinates.h"
+#include "platform/settings.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -160,8 +161,21 @@ bool LocationDialog::check()
         return false;
     };
     const QString name = nameEdit->text().trimmed();
-    if (name.isEmpty())
+    switch (platform::placeNameProblem(name)) {
+    case platform::NameProblem::None:
+        break;
+    case platform::NameProblem::Empty:
         return show(tr("Give the place a name."), nameEdit);
+    case platform::NameProblem::Controls:
+        return show(tr("The name may not hold control characters, such as a line break or a "
+                       "change of the text's direction."),
+                    nameEdit);
+    case platform::NameProblem::TooLong:
+        //: %1 is the most characters a place's name may have (256)
+        return show(tr("The name is too long: a place's name has at most %1 characters.")
+                        .arg(platform::maxPlaceNameLength),
+                    nameEdit);
+    }
     const auto latitude = places::parseLatitude(latitudeEdit->text().toStdString());
     if (!latitude.degrees)
         return show(angleProblemText(latitude, true, latitudeEdit->text()), latitudeEdit);

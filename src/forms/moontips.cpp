@@ -1,6 +1,7 @@
 #include "moontips.h"
 
 #include "platform/regional.h"
+#include "platform/usertext.h"
 #include "calendar/calendar.h"
 #include "ephemeris/instants.h"
 #include "places/zoneplace.h"
@@ -108,7 +109,8 @@ QString dayMoonText(int day, int month, int year, const SkyPlace& place, const Q
         text = tip(QT_TRANSLATE_NOOP("MoonTips", "%1, %2")).arg(text, parts[k]);
     text[0] = text[0].toUpper();
     //: A day's tooltip: %1 its moonrise and moonset, %2 the place they are seen from (Berlin)
-    return tip(QT_TRANSLATE_NOOP("MoonTips", "%1 \u2014 %2")).arg(text, place.name);
+    return tip(QT_TRANSLATE_NOOP("MoonTips", "%1 \u2014 %2"))
+        .arg(text, platform::isolated(place.name));
 }
 
 QString compassPoint(double azimuthDegrees)
@@ -148,7 +150,7 @@ QString moonNowText(long double jdUT, const SkyPlace& place, const QLocale& loca
             //: The same, the Moon below the horizon: %2 degrees below it
             : tip(QT_TRANSLATE_NOOP("MoonTips", "The Moon from %1 now: below the horizon, "
                                                 "%2\u00b0 down in the %3 (azimuth %4\u00b0)")))
-            .arg(place.name, degrees, compassPoint(azimuth), bearing);
+            .arg(platform::isolated(place.name), degrees, compassPoint(azimuth), bearing);
     for (const ephemeris::MoonEvent& e : ephemeris::moonEvents(place.place, jdUT, jdUT + 2.0L)) {
         if (e.kind == ephemeris::MoonEventKind::Transit)
             continue;

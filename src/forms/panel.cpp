@@ -5,6 +5,7 @@
 #include "calendar/calendar.h"
 #include "phasetips.h"
 #include "platform/settings.h"
+#include "platform/usertext.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -43,6 +44,8 @@
 #include <QtDBus/QDBusConnection>
 #include <QtDBus/QDBusConnectionInterface>
 #include <QtDBus/QDBusMessage>
+#include <QtDBus/QDBusPendingCallWatcher>
+#include <QtDBus/QDBusPendingReply>
 #define SELENARIUM_DBUS_NOTIFICATIONS 1
 #endif
 
@@ -323,8 +326,17 @@ Panel::Panel(Forms& windows, bool trayOnly, Now now, QObject* parent)
 
     rule_ = storedRule();
     const QDateTime start = now_();
-    shownUpTo_ = readMinuteText(platform::settings().value(keys::remindersShownUpTo))
-                     .value_or(utMinuteOf(start));
+    shownUpTo_ = utMinuteOf(start);
+    if (const QString kept = platform::settings().value(keys::remindersShownUpTo);
+        !kept.isEmpty()) {
+        if (const std::optional<std::int64_t> minute = readMinuteText(kept))
+            shownUpTo_ = *minute;
+        else
+            platform::settings().tellUnused(
+                keys::remindersShownUpTo,
+                QStringLiteral("is not a time such as %1").arg(minuteText(utMinuteOf(start))),
+                QStringLiteral("now"));
+    }
     refresh(start);
     showIcon(keep);
     QApplication::setQuitOnLastWindowClosed(!keep);
@@ -480,6 +492,18 @@ void Panel::check()
     // Eclipses are told for the window's place, which Location… may have changed.
     const std::optional<TipPlace> place = windows_.Form1.tipPlace();
     rule_.place = place ? std::optional(place->place) : std::nullopt;
+    // Kept while the clock was set ahead, it would silence every reminder
+    // until the clock came back to it: a day's margin keeps the clocks of a
+    // shared home and a clock set back by hours from showing one twice.
+    if (shownUpTo_ > minute + constants::minutesPerDay) {
+        platform::settings().tellUnused(
+            keys::remindersShownUpTo,
+            QStringLiteral("is %1, more than a day after the clock's %2")
+                .arg(minuteText(shownUpTo_), minuteText(minute)),
+            QStringLiteral("now"));
+        shownUpTo_ = minute;
+        platform::settings().setValue(keys::remindersShownUpTo, minuteText(minute));
+    }
     const reminders::Due due =
         reminders::dueReminders(rule_, minute, shownUpTo_, &localOffsetMinutes);
     shownUpTo_ = due.handledUpTo;
@@ -518,17 +542,29 @@ void Panel::sendNotification(const QString& title, const QString& text)
 #ifdef SELENARIUM_DBUS_NOTIFICATIONS
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (bus.isConnected()) {
-        QDBusMessage call = QDBusMessage::createMethodCall(
-            QStringLiteral("org.freedesktop.Notifications"),
-            QStringLiteral("/org/freedesktop/Notifications"),
-            QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-        QVariantMap hints;
-        hints.insert(QStringLiteral("desktop-entry"), QStringLiteral(SELENARIUM_APP_ID));
-        hints.insert(QStringLiteral("category"), QStringLiteral("x-selenarium.reminder"));
-        call << QStringLiteral("Selenarium") << 0u << QStringLiteral(SELENARIUM_APP_ID) << title
-             << text << QStringList() << hints << -1;
-        if (bus.send(call))
-            return;
+        const auto message = [](const char* method) {
+            return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.Notifications"),
+                                                  QStringLiteral("/org/freedesktop/Notifications"),
+                                                  QStringLiteral("org.freedesktop.Notifications"),
+                                                  QLatin1String(method));
+        };
+        // A server that reads the body as markup would take a place's "&"
+        // or "<" for markup: asked first, without waiting on it.
+        auto* asked = new QDBusPendingCallWatcher(bus.asyncCall(message("GetCapabilities")), this);
+        connect(asked, &QDBusPendingCallWatcher::finished, this, [asked, message, title, text] {
+            asked->deleteLater();
+            const QDBusPendingReply<QStringList> capabilities = *asked;
+            const bool markup = capabilities.isValid() &&
+                                capabilities.value().contains(QStringLiteral("body-markup"));
+            QDBusMessage call = message("Notify");
+            QVariantMap hints;
+            hints.insert(QStringLiteral("desktop-entry"), QStringLiteral(SELENARIUM_APP_ID));
+            hints.insert(QStringLiteral("category"), QStringLiteral("x-selenarium.reminder"));
+            call << QStringLiteral("Selenarium") << 0u << QStringLiteral(SELENARIUM_APP_ID) << title
+                 << (markup ? text.toHtmlEscaped() : text) << QStringList() << hints << -1;
+            QDBusConnection::sessionBus().send(call);
+        });
+        return;
     }
 #endif
     // Windows shows a notification through the icon, which must be there for it.
@@ -575,7 +611,8 @@ void Panel::openReminders()
     QString eclipsesText = tr("Eclipses");
     if (place)
         //: The reminders dialog, under "Remind me of": %1 the window's place (Berlin)
-        eclipsesText = tr("Eclipses seen from %1").arg(place->name);
+        eclipsesText = tr("Eclipses seen from %1")
+                           .arg(platform::isolated(place->name, platform::Within::Label));
     auto* eclipses = new QCheckBox(eclipsesText, which);
     eclipses->setObjectName(QStringLiteral("eclipses"));
     eclipses->setChecked(rule_.eclipses);

@@ -7,6 +7,7 @@
 #include "ephemeris/apsides.h"
 #include "ephemeris/eclipses.h"
 #include "platform/regional.h"
+#include "platform/usertext.h"
 #include "runtime/constants.h"
 
 #include <QCalendar>
@@ -128,7 +129,7 @@ QString eclipseNote(const ephemeris::Eclipse& e, const QLocale& locale, const QT
                                .arg(eclipseName(e.kind), zoneTime(e.minute, locale, zone));
     if (!place)
         return text;
-    const QString& name = place->name;
+    const QString name = platform::isolated(place->name);
     if (ephemeris::isLunar(e.kind)) {
         const ephemeris::LunarEclipseSeen seen = ephemeris::lunarEclipseSeen(e, place->place);
         switch (seen.visibility) {

@@ -1,5 +1,7 @@
 #include "settings.h"
 
+#include "usertext.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -7,17 +9,20 @@
 #include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringDecoder>
+#include <QTemporaryFile>
 
 #include <cctype>
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #ifndef Q_OS_WIN
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -201,10 +206,80 @@ bool writeAll(int fd, const QByteArray& data)
     return true;
 }
 
-// Writes `values` to the INI file `path`, beside it and then in its place,
-// holding the lock QSettings itself takes at most `lockWait`. Empty, or why
-// it failed.
-QString writeFile(const QString& path, const QVariantMap& values)
+// The values of the INI file `path` as QSettings reads them, into `values`;
+// empty, or why the file is not read (then `values` is left empty). No file
+// there is none of either. Looked at before it is opened, and opened
+// without waiting: a named pipe or a device would block a plain open()
+// until a writer came. What is read is what QSettings parses, through a
+// private copy: the file may change meanwhile, and QSettings would take a
+// file of the same size and time for one it has read already.
+QString readStoreFile(const QString& path, QVariantMap& values)
+{
+    values.clear();
+    const QByteArray file = QFile::encodeName(path);
+    struct stat st;
+    if (::stat(file.constData(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return {};
+        return reason(QT_TRANSLATE_NOOP("Settings", "%1 cannot be read: %2"))
+            .arg(path, errorText(errno));
+    }
+    const QString notPlain = reason(QT_TRANSLATE_NOOP("Settings", "%1 is not a plain file"));
+    const QString tooLarge = reason(QT_TRANSLATE_NOOP("Settings", "%1 is larger than 1 MB"));
+    if (!S_ISREG(st.st_mode))
+        return notPlain.arg(path);
+    if (st.st_size > Settings::maxFileSize)
+        return tooLarge.arg(path);
+    const int fd = ::open(file.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return reason(QT_TRANSLATE_NOOP("Settings", "%1 cannot be read: %2"))
+            .arg(path, errorText(errno));
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return notPlain.arg(path);
+    }
+    QByteArray text(Settings::maxFileSize + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + got, size_t(text.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            return reason(QT_TRANSLATE_NOOP("Settings", "%1 cannot be read: %2"))
+                .arg(path, errorText(error));
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    if (got > Settings::maxFileSize)
+        return tooLarge.arg(path);
+    text.truncate(got);
+    // QSettings reads every byte as UTF-8, and what is not becomes U+FFFD,
+    // which a save would write back three bytes to each.
+    const QString notSettings =
+        reason(QT_TRANSLATE_NOOP("Settings", "%1 is not a settings file")).arg(path);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    if (const QString decoded = utf8(text); utf8.hasError() || text.contains('\0'))
+        return notSettings;
+    QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/selenarium-settings-XXXXXX"));
+    const bool copied = copy.open() && copy.write(text) == text.size() && copy.flush();
+    const QSettings store(copied ? copy.fileName() : path, QSettings::IniFormat);
+    if (store.status() == QSettings::FormatError)
+        return notSettings;
+    for (const QString& key : store.allKeys())
+        values[key] = store.value(key);
+    return {};
+}
+
+// Writes `changes` into the INI file `path` as it is on the disk, beside it
+// and then in its place, holding the lock QSettings itself takes at most
+// `lockWait`. Empty, or why it failed; a file that would not be read back
+// is not written.
+QString writeFile(const QString& path, const QVariantMap& changes)
 {
     // Through a symbolic link to its file, which keeps the link.
     QString target = path;
@@ -225,6 +300,14 @@ QString writeFile(const QString& path, const QVariantMap& values)
         return reason(QT_TRANSLATE_NOOP("Settings", "the lock %1.lock could not be made: %2"))
             .arg(path, whyNotWritable(QFileInfo(path).absolutePath()));
     }
+    QVariantMap values;
+    if (QString why = readStoreFile(target, values); !why.isEmpty())
+        return why;
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        values[it.key()] = it.value();
+    const QByteArray text = iniText(values);
+    if (text.size() > Settings::maxFileSize)
+        return reason(QT_TRANSLATE_NOOP("Settings", "%1 would grow larger than 1 MB")).arg(target);
     const QByteArray file = QFile::encodeName(target);
     struct stat st;
     const bool exists = ::stat(file.constData(), &st) == 0;
@@ -243,7 +326,7 @@ QString writeFile(const QString& path, const QVariantMap& values)
     };
     if (exists && ::fchmod(fd, st.st_mode & 07777) != 0)
         return failed(errno);
-    if (!writeAll(fd, iniText(values)) || ::fsync(fd) != 0)
+    if (!writeAll(fd, text) || ::fsync(fd) != 0)
         return failed(errno);
     if (::close(fd) != 0) {
         const int error = errno;
@@ -288,9 +371,10 @@ QString writeNative(const QVariantMap& values)
 struct Settings::Worker {
     std::mutex mutex;
     std::condition_variable changed;
-    std::optional<QVariantMap> pending;  // the latest values not yet written
-    quint64 asked = 0;                   // saves asked for
-    quint64 tried = 0;                   // saves tried, the latest values each time
+    QVariantMap pending;   // the values changed and not yet written
+    QStringList refusals;  // changes not to be written, and why
+    quint64 asked = 0;     // saves asked for
+    quint64 tried = 0;     // saves tried, the latest values each time
     bool lastSaved = true;
     bool stopping = false;
     bool finished = false;
@@ -305,23 +389,31 @@ struct Settings::Worker {
     {
         std::unique_lock lock(mutex);
         for (;;) {
-            changed.wait(lock, [&] { return pending || stopping; });
-            if (!pending)
+            changed.wait(lock, [&] { return asked > tried || stopping; });
+            if (asked == tried)
                 break;
-            const QVariantMap values = std::move(*pending);
-            pending.reset();
+            const QVariantMap changes = std::exchange(pending, {});
+            const QStringList refusedNow = std::exchange(refusals, {});
             const quint64 taken = asked;
             lock.unlock();
             QString why = refused;
-            if (why.isEmpty()) {
+            if (why.isEmpty() && !changes.isEmpty()) {
 #ifdef Q_OS_WIN
-                why = native ? writeNative(values)
+                why = native ? writeNative(changes)
                              : reason(QT_TRANSLATE_NOOP("Settings", "no file store on Windows"));
 #else
-                why = native ? writeNative(values) : writeFile(path, values);
+                why = native ? writeNative(changes) : writeFile(path, changes);
 #endif
             }
+            const bool written = why.isEmpty();
+            if (written && !refusedNow.isEmpty())
+                why = refusedNow.back();
             lock.lock();
+            // Not written: kept for the next save, under any newer value.
+            if (!written)
+                for (auto it = changes.begin(); it != changes.end(); ++it)
+                    if (!pending.contains(it.key()))
+                        pending.insert(it.key(), it.value());
             tried = taken;
             lastSaved = why.isEmpty();
             if (!why.isEmpty() && owner)
@@ -397,37 +489,9 @@ void Settings::load()
         return;
     }
 #ifndef Q_OS_WIN
-    // Looked at before it is opened, and opened without waiting: a named
-    // pipe or a device would block a plain open() until a writer came.
-    const QByteArray file = QFile::encodeName(location_);
-    struct stat st;
-    if (::stat(file.constData(), &st) != 0) {
-        if (errno != ENOENT && errno != ENOTDIR)
-            refused_ = reason(QT_TRANSLATE_NOOP("Settings", "%1 cannot be read: %2"))
-                           .arg(location_, errorText(errno));
-    } else if (!S_ISREG(st.st_mode)) {
-        refused_ = reason(QT_TRANSLATE_NOOP("Settings", "%1 is not a plain file")).arg(location_);
-    } else if (st.st_size > maxFileSize) {
-        refused_ = reason(QT_TRANSLATE_NOOP("Settings", "%1 is larger than 1 MB")).arg(location_);
-    } else if (const int fd = ::open(file.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); fd < 0) {
-        refused_ = reason(QT_TRANSLATE_NOOP("Settings", "%1 cannot be read: %2"))
-                       .arg(location_, errorText(errno));
-    } else {
-        const bool plain =
-            ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= maxFileSize;
-        ::close(fd);
-        if (!plain) {
-            refused_ =
-                reason(QT_TRANSLATE_NOOP("Settings", "%1 is not a plain file")).arg(location_);
-        } else {
-            const QSettings store(location_, QSettings::IniFormat);
-            for (const QString& key : store.allKeys())
-                values_[key] = store.value(key);
-            if (store.status() == QSettings::FormatError)
-                report(QStringLiteral("%1 is not a settings file; its values are not used")
-                           .arg(location_));
-        }
-    }
+    // A file not read gives no value at all: a value from a file of which
+    // only part was read could be any, and a save would keep it.
+    refused_ = readStoreFile(location_, values_);
     if (!refused_.isEmpty())
         report(refused_ + QStringLiteral("; the defaults are used"));
 #endif
@@ -462,7 +526,7 @@ bool Settings::value(const Key<bool>& key) const
 void Settings::setValue(const Key<bool>& key, bool value)
 {
     values_[QLatin1String(key.name)] = value;
-    save();
+    save({{QLatin1String(key.name), value}});
 }
 
 std::optional<int> Settings::readInt(const QVariant& stored)
@@ -556,25 +620,155 @@ QString Settings::value(const Key<const char*>& key) const
 void Settings::setValue(const Key<int>& key, int value)
 {
     values_[QLatin1String(key.name)] = value;
-    save();
+    save({{QLatin1String(key.name), value}});
 }
 
 void Settings::setValue(const Key<double>& key, double value)
 {
     values_[QLatin1String(key.name)] = value;
-    save();
+    save({{QLatin1String(key.name), value}});
 }
+
+NameProblem placeNameProblem(const QString& name)
+{
+    if (name.trimmed().isEmpty())
+        return NameProblem::Empty;
+    if (hasLayoutControls(name))
+        return NameProblem::Controls;
+    if (QStringView(name).toUcs4().size() > maxPlaceNameLength)
+        return NameProblem::TooLong;
+    return NameProblem::None;
+}
+
+namespace {
+
+// Why a place's name is no name, in English as the store's lines are.
+QString nameProblemText(NameProblem problem)
+{
+    switch (problem) {
+    case NameProblem::Empty:
+        return QStringLiteral("is only spaces");
+    case NameProblem::TooLong:
+        return QStringLiteral("is longer than %1 characters").arg(maxPlaceNameLength);
+    case NameProblem::Controls:
+        return QStringLiteral("holds control characters");
+    case NameProblem::None:
+        break;
+    }
+    return {};
+}
+
+// Why a save of a place's name is refused, after "because".
+QString nameRefusal(NameProblem problem)
+{
+    switch (problem) {
+    case NameProblem::TooLong:
+        return reason(
+                   QT_TRANSLATE_NOOP("Settings", "the place's name is longer than %1 characters"))
+            .arg(maxPlaceNameLength);
+    case NameProblem::Controls:
+        return reason(QT_TRANSLATE_NOOP("Settings", "the place's name holds control characters"));
+    default:
+        return reason(QT_TRANSLATE_NOOP("Settings", "the place has no name"));
+    }
+}
+
+}  // namespace
 
 void Settings::setValue(const Key<const char*>& key, const QString& value)
 {
+    // A name is never kept that the place's reader would refuse.
+    if (std::strcmp(key.name, keys::placeName.name) == 0 && !value.isEmpty() &&
+        placeNameProblem(value) != NameProblem::None) {
+        save({}, nameRefusal(placeNameProblem(value)));
+        return;
+    }
     values_[QLatin1String(key.name)] = value;
-    save();
+    save({{QLatin1String(key.name), value}});
 }
 
-void Settings::save()
+std::optional<StoredPlace> Settings::place() const
+{
+    const QVariant storedName = values_.value(QLatin1String(keys::placeName.name));
+    if (!storedName.isValid())
+        return std::nullopt;
+    const std::optional<QString> name = readText(storedName);
+    if (name && name->isEmpty())
+        return std::nullopt;
+    const auto number = [this](const Key<double>& key) -> std::optional<double> {
+        const std::optional<double> n = readNumber(values_.value(QLatin1String(key.name)));
+        return n && *n >= key.low && *n <= key.high ? n : std::nullopt;
+    };
+    const auto missing = [this](const Key<double>& key) {
+        return !values_.contains(QLatin1String(key.name));
+    };
+    const std::optional<double> latitude = number(keys::placeLatitude);
+    const std::optional<double> longitude = number(keys::placeLongitude);
+    QString why;
+    if (!name)
+        why = QStringLiteral("place/name is not one text");
+    else if (const NameProblem problem = placeNameProblem(*name); problem != NameProblem::None)
+        why = QStringLiteral("its name ") + nameProblemText(problem);
+    else if (!latitude)
+        why = missing(keys::placeLatitude) ? QStringLiteral("it has no place/latitude")
+                                           : QStringLiteral("place/latitude is not a number from "
+                                                            "-90 to 90");
+    else if (!longitude)
+        why = missing(keys::placeLongitude) ? QStringLiteral("it has no place/longitude")
+                                            : QStringLiteral("place/longitude is not a number "
+                                                             "from -180 to 180");
+    if (!why.isEmpty()) {
+        report(QStringLiteral("the place in %1 is not used: %2; the time zone's place is used")
+                   .arg(location_, why));
+        return std::nullopt;
+    }
+    return StoredPlace{*name, *latitude, *longitude};
+}
+
+void Settings::setPlace(const std::optional<StoredPlace>& place)
+{
+    const QString name = QLatin1String(keys::placeName.name);
+    if (!place) {
+        values_[name] = QString();
+        save({{name, QString()}});
+        return;
+    }
+    const Key<double>& latitude = keys::placeLatitude;
+    const Key<double>& longitude = keys::placeLongitude;
+    const auto within = [](double n, const Key<double>& key) {
+        return std::isfinite(n) && n >= key.low && n <= key.high;
+    };
+    QString refusal;
+    if (const NameProblem problem = placeNameProblem(place->name); problem != NameProblem::None)
+        refusal = nameRefusal(problem);
+    else if (!within(place->latitude, latitude) || !within(place->longitude, longitude))
+        refusal = reason(QT_TRANSLATE_NOOP("Settings", "the place's coordinates are out of range"));
+    if (!refusal.isEmpty()) {
+        save({}, refusal);
+        return;
+    }
+    const QVariantMap changes{{name, place->name},
+                              {QLatin1String(latitude.name), place->latitude},
+                              {QLatin1String(longitude.name), place->longitude}};
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        values_[it.key()] = it.value();
+    save(changes);
+}
+
+void Settings::tellUnused(const Key<const char*>& key, const QString& problem,
+                          const QString& used) const
+{
+    report(QStringLiteral("%1 in %2 %3; %4 is used")
+               .arg(QLatin1String(key.name), location_, problem, used));
+}
+
+void Settings::save(const QVariantMap& changes, const QString& refusal)
 {
     std::lock_guard lock(worker_->mutex);
-    worker_->pending = values_;
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        worker_->pending[it.key()] = it.value();
+    if (!refusal.isEmpty())
+        worker_->refusals += refusal;
     ++worker_->asked;
     if (!worker_->thread.joinable())
         worker_->thread = std::thread([w = worker_] { w->run(); });

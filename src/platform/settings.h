@@ -1,7 +1,10 @@
 // The program's settings store: every choice the program keeps goes through
 // here. The store is read once when opened; a change takes effect at once and
 // is saved off the GUI thread, so no stuck lock, slow disk or odd file can
-// hold up the window. A save that fails is reported, never silent.
+// hold up the window. A save that fails is reported, never silent. A save
+// writes only what this program changed since its last save, into the file
+// as it is on the disk at that moment, so that two programs on one store
+// lose nothing of each other's; and never what its own reader would refuse.
 //
 // On Linux the store is one small INI file (Qt's own format, so QSettings
 // reads it), ~/.config/Selenarium/Selenarium.conf or under XDG_CONFIG_HOME; on
@@ -56,18 +59,39 @@ inline constexpr Key<const char*> remindersShownUpTo{"reminders/shownUpTo", ""};
 inline constexpr Key<bool> seenFromPlace{"view/seenFromPlace", false};
 inline constexpr Key<bool> phaseDaysLocal{"view/phaseDaysInLocalTime", false};
 // The place the Moon is seen from; an empty name is the time zone's place.
+// Read and kept as one, by Settings::place() and setPlace().
 inline constexpr Key<const char*> placeName{"place/name", ""};
 inline constexpr Key<double> placeLatitude{"place/latitude", 0, -90, 90};
 inline constexpr Key<double> placeLongitude{"place/longitude", 0, -180, 180};
 }  // namespace keys
+
+// A place's name is at most this many characters (code points): the
+// longest names in use, Bangkok's ceremonial one (168 letters) or a Māori
+// hill's (85), fit with a region and a country after them, while a name
+// stays short enough for every line and file it goes into.
+inline constexpr int maxPlaceNameLength = 256;
+
+enum class NameProblem { None, Empty, TooLong, Controls };
+// What keeps `name` from being a place's name: nothing but spaces, more than
+// maxPlaceNameLength characters, or a character that lays text out
+// (hasLayoutControls). The Location dialog and the store ask the same.
+NameProblem placeNameProblem(const QString& name);
+
+// A place as the store keeps it, its latitude and longitude in degrees.
+struct StoredPlace {
+    QString name;
+    double latitude = 0;
+    double longitude = 0;
+};
 
 class Settings : public QObject {
     Q_OBJECT
 public:
     // The store in the INI file `file`; with an empty name the platform's own
     // (see above). Never blocks on what it finds there: anything but a plain
-    // file of at most maxFileSize bytes is left alone, the defaults are used
-    // and one line on standard error says why; saves then fail with the same
+    // file of at most maxFileSize bytes of UTF-8 text that QSettings reads
+    // without a format error is left alone, none of its values is used and
+    // one line on standard error says why; saves then fail with the same
     // reason rather than overwrite what could not be read.
     explicit Settings(const QString& file = {}, QObject* parent = nullptr);
     // Waits for the last save at most saveWait; a save still stuck (a hung
@@ -91,6 +115,19 @@ public:
     void setValue(const Key<double>& key, double value);
     void setValue(const Key<const char*>& key, const QString& value);
 
+    // The place kept, taken whole: nothing when it has no name (the time
+    // zone's place), nor when its name, latitude or longitude would not be
+    // a place's (then one line on standard error).
+    std::optional<StoredPlace> place() const;
+    // Keeps `place` whole, its three keys in one save; nothing: the time
+    // zone's place. A place that place() would not take is not saved, and
+    // the save fails.
+    void setPlace(const std::optional<StoredPlace>& place);
+
+    // One line on standard error, once a run, for a value the caller could
+    // not use: "`key` in FILE `problem`; `used` is used".
+    void tellUnused(const Key<const char*>& key, const QString& problem, const QString& used) const;
+
     // Blocks until every save asked for so far has been tried, at most
     // `limit`; true when the last of them succeeded. For tests and the end of
     // the run.
@@ -100,7 +137,8 @@ public:
     QString location() const { return location_; }
 
     // Why the store's file was left alone when opened (then the defaults are
-    // in effect and no save can succeed), or empty.
+    // in effect and no save can succeed, so the file is never overwritten in
+    // this run), or empty.
     QString unread() const { return refused_; }
 
     // Strict readers of the store's own texts: anything else is no value.
@@ -120,7 +158,8 @@ signals:
 private:
     struct Worker;
     void load();
-    void save();
+    // Hands `changes` to the saves; a non-empty `refusal` fails the save instead.
+    void save(const QVariantMap& changes, const QString& refusal = {});
     void report(const QString& line) const;
 
     QString location_;

@@ -995,6 +995,11 @@ TEST_F(Scaled, TranslatedTextsFit)
                 dialog.nameEdit->clear();
                 EXPECT_FALSE(dialog.check());
                 whole();
+                for (const QString& name : {QStringLiteral("Ho\nbart"), QString(257, u'a')}) {
+                    dialog.nameEdit->setText(name);
+                    EXPECT_FALSE(dialog.check());
+                    whole();
+                }
                 dialog.nameEdit->setText(QStringLiteral("Hobart"));
                 for (const char* typed :
                      {"", "52.5 E", "Berlin 52", "-33 S", "52.5 30", "52 60", "52 30 60", "95"}) {

@@ -356,7 +356,7 @@ def notify(program, work):
         call = server.calls[0]
         check(call["at"] - launched >= 8, "the eclipse's reminder came before its time")
         check(call["summary"] == "Total lunar eclipse", f"summary {call['summary']!r}")
-        check(call["body"].startswith("Full Moon: Tuesday") and "Visible from Los Angeles" in call["body"],
+        check(call["body"].startswith("Full Moon: Tuesday") and "Visible from \u2068Los Angeles\u2069" in call["body"],
               f"body {call['body']!r}")
     check(second_start(program, work, "2026-03-03 08:45:00") == 0, "a second start failed")
     check(len(server.calls) == 1, f"{len(server.calls)} eclipse reminders, not one")

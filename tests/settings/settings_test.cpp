@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -18,7 +19,9 @@
 
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -270,16 +273,189 @@ TEST_F(Store, APlaceIsKeptExactly)
     EXPECT_EQ(store.value(platform::keys::placeName), name);
 }
 
-// What is not a plain, small, readable file is left as it is: the defaults,
-// one line on stderr, and every save fails with the same reason.
+// A place counts only whole: a name the dialog would take, a latitude and a
+// longitude within their ranges. Otherwise the time zone's place, and one
+// line on stderr that says so, however often the place is read.
+TEST_F(Store, APlaceIsTakenWholeOrNotAtAll)
+{
+    const QString longest =
+        QString(platform::maxPlaceNameLength - 1, u'a') +
+        QString::fromUtf8("\xf0\x9d\x94\xb8");  // one character, two UTF-16 units
+    const QByteArray coordinates = "latitude=52.5\nlongitude=13.4\n";
+    const struct {
+        const char* what;
+        QByteArray place;  // the [place] section's lines
+        std::optional<QString>
+            taken;  // the name taken; nothing: none, and a line; "": none, silently
+    } cases[] = {
+        {"whole", "name=\"Testplace\"\n" + coordinates, QStringLiteral("Testplace")},
+        {"a right-to-left name",
+         "name=\"\xd7\x99\xd7\xa8\xd7\x95\xd7\xa9\xd7\x9c\xd7\x99\xd7\x9d\"\n" + coordinates,
+         QString::fromUtf8("\xd7\x99\xd7\xa8\xd7\x95\xd7\xa9\xd7\x9c\xd7\x99\xd7\x9d")},
+        {"the longest name", "name=\"" + longest.toUtf8() + "\"\n" + coordinates, longest},
+        {"no name", coordinates, QString()},
+        {"an empty name", "name=\"\"\n" + coordinates, QString()},
+        {"a name alone", "name=\"Testplace\"\n", std::nullopt},
+        {"no longitude", "name=\"Testplace\"\nlatitude=52.5\n", std::nullopt},
+        {"latitude 91", "name=\"Testplace\"\nlatitude=91\nlongitude=13.4\n", std::nullopt},
+        {"latitude nan", "name=\"Testplace\"\nlatitude=nan\nlongitude=13.4\n", std::nullopt},
+        {"latitude 1e999", "name=\"Testplace\"\nlatitude=1e999\nlongitude=13.4\n", std::nullopt},
+        {"a latitude with a space", "name=\"Testplace\"\nlatitude=\" 52.5\"\nlongitude=13.4\n",
+         std::nullopt},
+        {"longitude 540", "name=\"Testplace\"\nlatitude=52.5\nlongitude=540\n", std::nullopt},
+        {"a name of spaces", "name=\"   \"\n" + coordinates, std::nullopt},
+        {"a name too long", "name=\"" + longest.toUtf8() + "b\"\n" + coordinates, std::nullopt},
+        {"a list for a name", "name=Paris, Texas\n" + coordinates, std::nullopt},
+        {"escape codes and a bell", "name=\"Foo\\x1b[31mred\\x7\"\n" + coordinates, std::nullopt},
+        {"a newline", "name=\"Foo\\nBar\"\n" + coordinates, std::nullopt},
+        {"a right-to-left override",
+         "name=\"Foo\xe2\x80\xae"
+         "Bar\"\n" +
+             coordinates,
+         std::nullopt},
+        {"a left-to-right isolate",
+         "name=\"Foo\xe2\x81\xa6"
+         "Bar\"\n" +
+             coordinates,
+         std::nullopt},
+        {"a C1 control",
+         "name=\"Foo\xc2\x85"
+         "Bar\"\n" +
+             coordinates,
+         std::nullopt},
+        {"a line separator",
+         "name=\"Foo\xe2\x80\xa8"
+         "Bar\"\n" +
+             coordinates,
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A file of its own: QSettings would take a file of the same size
+        // and time for the one it has read already.
+        const QString path = home.path() + QStringLiteral("/case%1.conf").arg(&c - cases);
+        writeText(path, "[place]\n" + c.place);
+        testing::internal::CaptureStderr();
+        const Settings store(path);
+        const std::optional<platform::StoredPlace> place = store.place();
+        EXPECT_EQ(store.place().has_value(), place.has_value());
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (c.taken && !c.taken->isEmpty()) {
+            ASSERT_TRUE(place);
+            EXPECT_EQ(place->name, *c.taken);
+            EXPECT_EQ(place->latitude, 52.5);
+            EXPECT_EQ(place->longitude, 13.4);
+            EXPECT_EQ(said, "");
+        } else {
+            EXPECT_FALSE(place);
+            if (c.taken) {
+                EXPECT_EQ(said, "");
+            } else {
+                EXPECT_NE(said.find("the time zone's place is used"), std::string::npos) << said;
+                EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
+            }
+        }
+    }
+}
+
+// The writer keeps every limit of the reader: what it would not read back
+// is not saved, the save fails with the reason and the file stays as it was.
+TEST_F(Store, NothingIsSavedThatWouldNotBeReadBack)
+{
+    const QString longest = QString(platform::maxPlaceNameLength, u'a');
+    const auto nearlyFull = [] {
+        // 1,048,571 bytes, a long place name most of them.
+        const QByteArray head = "[place]\nname=\"";
+        const QByteArray tail = "\"\nlatitude=52.5\nlongitude=13.4\n";
+        return head + QByteArray(1048571 - head.size() - tail.size(), 'x') + tail;
+    };
+    const struct {
+        const char* what;
+        QByteArray text;                        // the file before
+        std::function<void(Settings&)> change;  // the save
+        const char* reason;
+    } cases[] = {
+        {"a file grown past 1 MB", nearlyFull(), [](Settings& s) { s.setValue(south, true); },
+         "larger than 1 MB"},
+        {"a name too long", "[view]\nsouthernHemisphere=false\n",
+         [&](Settings& s) { s.setValue(platform::keys::placeName, longest + u'b'); },
+         "longer than 256 characters"},
+        {"a place named with a newline", "[view]\nsouthernHemisphere=false\n",
+         [](Settings& s) {
+             s.setPlace(platform::StoredPlace{QStringLiteral("Foo\nBar"), 52.5, 13.4});
+         },
+         "control characters"},
+        {"a place beyond the pole", "[view]\nsouthernHemisphere=false\n",
+         [](Settings& s) {
+             s.setPlace(platform::StoredPlace{QStringLiteral("Foo"), 91, 13.4});
+         },
+         "out of range"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = home.path() + QStringLiteral("/case%1.conf").arg(&c - cases);
+        writeText(path, c.text);
+        {
+            testing::internal::CaptureStderr();
+            Settings store(path);
+            QSignalSpy failed(&store, &Settings::saveFailed);
+            c.change(store);
+            EXPECT_FALSE(store.waitForSaves());
+            QCoreApplication::processEvents();
+            const std::string said = testing::internal::GetCapturedStderr();
+            ASSERT_EQ(failed.size(), 1);
+            EXPECT_TRUE(failed.first().first().toString().contains(QLatin1String(c.reason)))
+                << failed.first().first().toString().toStdString();
+            EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+        }
+        EXPECT_EQ(readText(path), c.text);
+    }
+    // The longest name is saved and read back.
+    {
+        Settings store(file());
+        store.setPlace(platform::StoredPlace{longest, -33.87, 151.21});
+        ASSERT_TRUE(store.waitForSaves());
+    }
+    const std::optional<platform::StoredPlace> back = Settings(file()).place();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->name, longest);
+    EXPECT_EQ(back->latitude, -33.87);
+    EXPECT_EQ(back->longitude, 151.21);
+}
+
+// What is not a plain, small, readable settings file is left as it is: none
+// of its values, one line on stderr, and every save fails with the same
+// reason, so that the file is never overwritten.
 TEST_F(Store, AnythingButASmallPlainFileIsLeftAlone)
 {
     const QByteArray path = QFile::encodeName(file());
+    // Each holds the southern view and a place, neither of which may count.
+    const QByteArray settings = "[view]\nsouthernHemisphere=true\n[place]\nname=\"Foo\"\n"
+                                "latitude=52.5\nlongitude=13.4\n";
+    const auto garbled = [&](QByteArray text) { writeText(file(), settings + text); };
     const struct {
         const char* what;
         std::function<void()> make;
         const char* reason;
     } cases[] = {
+        {"a section never closed",
+         [&] { writeText(file(), "[view]\nsouthernHemisphere=true\n[place\nname=Foo\n"); },
+         "is not a settings file"},
+        {"a name not in UTF-8", [&] { garbled("[more]\nname=\"Z\xfcrich\"\n"); },
+         "is not a settings file"},
+        {"UTF-8 cut short at the end", [&] { garbled("[more]\nname=\xc3"); },
+         "is not a settings file"},
+        {"a NUL byte", [&] { garbled(QByteArray("[more]\nname=a\0b\n", 16)); },
+         "is not a settings file"},
+        {"50 KB of random bytes",
+         [&] {
+             std::mt19937 random(27);
+             QByteArray bytes(50 * 1024, Qt::Uninitialized);
+             for (char& b : bytes)
+                 b = char(random());
+             garbled(bytes);
+         },
+         "is not a settings file"},
         {"a named pipe", [&] { ASSERT_EQ(::mkfifo(path.constData(), 0600), 0); },
          "is not a plain file"},
         {"a folder", [&] { ASSERT_TRUE(QDir().mkpath(file())); }, "is not a plain file"},
@@ -300,21 +476,28 @@ TEST_F(Store, AnythingButASmallPlainFileIsLeftAlone)
         c.make();
         struct stat before;
         ASSERT_EQ(::lstat(path.constData(), &before), 0);
+        const QByteArray text = S_ISREG(before.st_mode) ? readText(file()) : QByteArray();
         testing::internal::CaptureStderr();
         Settings store(file());
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_FALSE(store.value(south));
+        EXPECT_FALSE(store.place());
         EXPECT_NE(said.find(c.reason), std::string::npos) << said;
         EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+        EXPECT_TRUE(store.unread().contains(QLatin1String(c.reason))) << "the window tells it";
         testing::internal::CaptureStderr();
         const QString why = saveFailure(store, true);
+        EXPECT_FALSE(saveFailure(store, false).isEmpty());
         testing::internal::GetCapturedStderr();
         EXPECT_TRUE(why.contains(QLatin1String(c.reason))) << why.toStdString();
-        EXPECT_TRUE(store.value(south)) << "the choice holds for the run";
+        EXPECT_FALSE(store.value(south)) << "the choice holds for the run";
         struct stat after;
         ASSERT_EQ(::lstat(path.constData(), &after), 0);
         EXPECT_EQ(after.st_mode, before.st_mode);
         EXPECT_EQ(after.st_size, before.st_size);
+        if (S_ISREG(after.st_mode)) {
+            EXPECT_EQ(readText(file()), text);
+        }
     }
 }
 
@@ -478,6 +661,100 @@ TEST_F(Store, AFullOrReadOnlyDiskFailsTheSave)
     }
 }
 
+// Another program on the same store: this test program again, started as
+// `--second-program FILE KEY=VALUE...`, which sets each on-or-off key in
+// turn, as quickly as a hand could never, and ends once it is saved.
+class SecondProgram {
+public:
+    explicit SecondProgram(const QStringList& arguments)
+    {
+        process_.setProcessChannelMode(QProcess::ForwardedChannels);
+        process_.start(QCoreApplication::applicationFilePath(),
+                       QStringList{QStringLiteral("--second-program")} + arguments);
+    }
+    ~SecondProgram()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+    }
+    // True when it saved everything and ended with 0.
+    bool finished()
+    {
+        return process_.waitForFinished(60000) && process_.exitStatus() == QProcess::NormalExit &&
+               process_.exitCode() == 0;
+    }
+
+private:
+    QProcess process_;
+};
+
+int secondProgram(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    Settings store(QString::fromLocal8Bit(argv[2]));
+    std::vector<std::string> names;  // alive as long as their keys
+    for (int k = 3; k < argc; ++k) {
+        const std::string change = argv[k];
+        const auto equals = change.find('=');
+        names.push_back(change.substr(0, equals));
+        store.setValue(Key<bool>{names.back().c_str(), false}, change.substr(equals + 1) == "true");
+        if (!store.waitForSaves(std::chrono::seconds(30)))
+            return 1;
+    }
+    return 0;
+}
+
+// Two programs on one store: each save writes only what its program changed
+// since its last save, into the file as the other left it.
+TEST_F(Store, TwoProgramsOnOneStoreLoseNothing)
+{
+    const Key<bool> localDays = platform::keys::phaseDaysLocal;
+    writeText(file(), "[General]\nlater=\"from a newer version\"\n");
+    Settings first(file());
+    // The second turns on the southern view, then the first picks the days
+    // in local time.
+    ASSERT_TRUE(SecondProgram({file(), QStringLiteral("view/southernHemisphere=true")}).finished());
+    first.setValue(localDays, true);
+    ASSERT_TRUE(first.waitForSaves());
+    {
+        const Settings after(file());
+        EXPECT_TRUE(after.value(south));
+        EXPECT_TRUE(after.value(localDays));
+        EXPECT_EQ(after.value(Key<const char*>{"later", ""}),
+                  QStringLiteral("from a newer version"));
+    }
+    // The first turns the southern view off, the second on again: the
+    // first's next save leaves the second's, the later, choice.
+    first.setValue(south, false);
+    ASSERT_TRUE(first.waitForSaves());
+    ASSERT_TRUE(SecondProgram({file(), QStringLiteral("view/southernHemisphere=true")}).finished());
+    first.setValue(localDays, false);
+    ASSERT_TRUE(first.waitForSaves());
+    EXPECT_TRUE(Settings(file()).value(south));
+    EXPECT_FALSE(Settings(file()).value(localDays));
+
+    // Both at once, each its own keys many times over: each one's last
+    // value stays, through the lock.
+    QStringList flips;
+    for (int k = 0; k < 40; ++k)
+        flips << QStringLiteral("second/key%1=%2").arg(k % 4).arg(k >= 36 ? "true" : "false");
+    SecondProgram second(QStringList{file()} + flips);
+    for (int k = 0; k < 40; ++k) {
+        first.setValue(Key<bool>{"first/key", false}, k % 2 == 0);
+        ASSERT_TRUE(first.waitForSaves());
+    }
+    first.setValue(Key<bool>{"first/key", false}, true);
+    ASSERT_TRUE(first.waitForSaves());
+    ASSERT_TRUE(second.finished());
+    const Settings both(file());
+    EXPECT_TRUE(both.value(Key<bool>{"first/key", false}));
+    for (const char* key : {"second/key0", "second/key1", "second/key2", "second/key3"})
+        EXPECT_TRUE(both.value(Key<bool>{key, false})) << key;
+    EXPECT_TRUE(both.value(south));
+}
+
 TEST(IniText, QSettingsReadsBackWhatIsWritten)
 {
     const QString strings[] = {
@@ -533,6 +810,8 @@ TEST(IniText, QSettingsReadsBackWhatIsWritten)
 
 int main(int argc, char** argv)
 {
+    if (argc >= 3 && std::string(argv[1]) == "--second-program")
+        return secondProgram(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     QCoreApplication app(argc, argv);
     return RUN_ALL_TESTS();

@@ -1,9 +1,14 @@
 // The window on a hostile home: a settings file locked for good (a folder
-// where the lock file goes), or a named pipe in the file's place. The window
-// starts, never waits on the store, and the user is told once that the choice
-// holds for this run only. One home a program: the store is opened once.
+// where the lock file goes), a named pipe in the file's place, a file that
+// is no settings file, a place that is not whole. The window starts, never
+// waits on the store, takes nothing from a file it refuses and never
+// overwrites it, and the user is told once that a choice holds for this run
+// only. The store is opened once a program: each test has a home of its
+// own, made before the program starts, and runs alone (as CTest runs each).
+#include "location.h"
 #include "platform/settings.h"
 #include "support/window_fixture.h"
+#include "support/zone_for.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -13,12 +18,71 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+#include <random>
+#include <string>
+
 namespace {
 
 using testsupport::at;
 
+QByteArray readText(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeText(const QString& path, const QByteArray& text)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(text);
+}
+
+// The homes, by the test that runs on each: made in the settings file's
+// place before the program starts.
+const struct {
+    const char* test;
+    std::function<void(const QString& file)> make;
+} homes[] = {
+    {"ALockedStoreNeitherStopsTheWindowNorGoesUnsaid",
+     [](const QString& file) { QDir().mkpath(file + QStringLiteral(".lock")); }},
+    {"APipeForTheFileLeavesTheDefaultsAndIsSaid",
+     [](const QString& file) { ::mkfifo(QFile::encodeName(file).constData(), 0600); }},
+    {"ASectionNeverClosedGivesNothingAndIsKept",
+     [](const QString& file) {
+         writeText(file, "[view]\nsouthernHemisphere=true\n[place\nname=Foo\n");
+     }},
+    {"RandomBytesGiveNothingAndAreKept",
+     [](const QString& file) {
+         std::mt19937 random(27);
+         QByteArray bytes = "[view]\nsouthernHemisphere=true\n[place]\nname=Foo\n";
+         while (bytes.size() < 50 * 1024)
+             bytes += char(random());
+         writeText(file, bytes);
+     }},
+    {"ANameWithoutCoordinatesIsNotUsed",
+     [](const QString& file) { writeText(file, "[place]\nname=\"Testplace\"\n"); }},
+    {"ANameWithControlCharactersIsNotUsed",
+     [](const QString& file) {
+         // An escape code, a bell, a newline and a right-to-left override.
+         writeText(file, "[place]\nname=\"Test\\x1b[7m\\x7\\nplace\xe2\x80\xae\"\n"
+                         "latitude=10\nlongitude=20\n");
+     }},
+};
+
+std::string prepared;  // the test whose home this program has
+
 class HostileHome : public testsupport::WindowFixture {
 protected:
+    void SetUp() override
+    {
+        const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        if (name != prepared)
+            GTEST_SKIP() << "its home is made at start: run it alone, "
+                            "--gtest_filter=HostileHome."
+                         << name;
+    }
     static QList<QMessageBox*> told()
     {
         QList<QMessageBox*> boxes;
@@ -28,9 +92,58 @@ protected:
                 boxes += box;
         return boxes;
     }
+    // A file refused at start: none of its values (the southern view, a
+    // place), the message, and a choice for the run that never overwrites it.
+    void refusedFile()
+    {
+        const testsupport::ZoneFor utc("UTC");  // no place of the zone's: any would be the file's
+        testing::internal::CaptureStderr();
+        const QString file = platform::settings().location();  // opened, and read, here
+        const QByteArray before = readText(file);
+        make(at(2024, 12, 15));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("is not a settings file"), std::string::npos) << said;
+        form->showCentred();
+        EXPECT_FALSE(form->southernView());
+        EXPECT_FALSE(form->skyPlace());
+        EXPECT_FALSE(form->seenFromPlaceAction->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([] { return !told().isEmpty(); }, 60000));
+        EXPECT_TRUE(
+            told().first()->informativeText().contains(QStringLiteral("is not a settings file")));
+        form->southernViewAction->trigger();
+        EXPECT_TRUE(form->southernView()) << "the choice holds for the run";
+        EXPECT_FALSE(platform::settings().waitForSaves());
+        QApplication::processEvents();
+        EXPECT_EQ(told().size(), 1);
+        EXPECT_EQ(readText(file), before);
+        told().first()->close();
+    }
+    // A place that is not whole: the time zone's, in the tips, the menu and
+    // the Location dialog, and one line on standard error.
+    void zonePlaceInstead()
+    {
+        const testsupport::ZoneFor berlin("Europe/Berlin");
+        testing::internal::CaptureStderr();
+        make(at(2026, 12, 21, 19, 0));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("the time zone's place is used"), std::string::npos) << said;
+        EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
+        ASSERT_TRUE(form->skyPlace());
+        EXPECT_EQ(form->skyPlace()->name, QStringLiteral("Berlin"));
+        EXPECT_TRUE(form->pictureTip().startsWith(
+            QStringLiteral("The Moon from \u2068Berlin\u2069 now: 48\u00b0 up in the ")))
+            << form->pictureTip().toStdString();
+        EXPECT_TRUE(form->dayTip(3).endsWith(QStringLiteral("\u2014 \u2068Berlin\u2069")));
+        EXPECT_EQ(form->seenFromPlaceAction->text(),
+                  QStringLiteral("As seen from \u2068Berlin\u2069"));
+        const LocationDialog dialog(form->skyPlace(), zoneSkyPlace("Europe/Berlin"), form);
+        EXPECT_EQ(dialog.nameEdit->text(), QStringLiteral("Berlin"));
+        EXPECT_EQ(dialog.latitudeEdit->text(), QString::fromUtf8("52\u00b030\u2032N"));
+        QApplication::processEvents();
+        EXPECT_TRUE(told().isEmpty()) << "the rest of the file is read and kept";
+    }
 };
 
-#ifdef SELENARIUM_HOSTILE_PIPE
 TEST_F(HostileHome, APipeForTheFileLeavesTheDefaultsAndIsSaid)
 {
     testing::internal::CaptureStderr();
@@ -58,7 +171,7 @@ TEST_F(HostileHome, APipeForTheFileLeavesTheDefaultsAndIsSaid)
     EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "left as it was";
     box->close();
 }
-#else
+
 TEST_F(HostileHome, ALockedStoreNeitherStopsTheWindowNorGoesUnsaid)
 {
     ASSERT_TRUE(QFileInfo(platform::settings().location() + QStringLiteral(".lock")).isDir());
@@ -93,7 +206,14 @@ TEST_F(HostileHome, ALockedStoreNeitherStopsTheWindowNorGoesUnsaid)
     EXPECT_EQ(beeps, 0);
     box->close();
 }
-#endif
+
+TEST_F(HostileHome, ASectionNeverClosedGivesNothingAndIsKept) { refusedFile(); }
+
+TEST_F(HostileHome, RandomBytesGiveNothingAndAreKept) { refusedFile(); }
+
+TEST_F(HostileHome, ANameWithoutCoordinatesIsNotUsed) { zonePlaceInstead(); }
+
+TEST_F(HostileHome, ANameWithControlCharactersIsNotUsed) { zonePlaceInstead(); }
 
 }  // namespace
 
@@ -103,11 +223,11 @@ int main(int argc, char** argv)
     return testsupport::runWindowTests(argc, argv, [&] {
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
         const QString file = home.path() + QStringLiteral("/Selenarium/Selenarium.conf");
-#ifdef SELENARIUM_HOSTILE_PIPE
         QDir().mkpath(QFileInfo(file).absolutePath());
-        ::mkfifo(QFile::encodeName(file).constData(), 0600);
-#else
-        QDir().mkpath(file + QStringLiteral(".lock"));
-#endif
+        for (const auto& h : homes)
+            if (GTEST_FLAG_GET(filter) == std::string("HostileHome.") + h.test) {
+                h.make(file);
+                prepared = h.test;
+            }
     });
 }

@@ -237,22 +237,25 @@ protected:
         make(at(2026, 3, 2, 19, 0), formats);
         activate();
         ASSERT_TRUE(form->skyPlace());
-        EXPECT_EQ(form->seenFromPlaceAction->text().toStdString(), "As seen from Berlin");
+        EXPECT_EQ(form->seenFromPlaceAction->text().toStdString(),
+                  "As seen from \u2068Berlin\u2069");
         const bool us = QLatin1String(formats) == QLatin1String("en_US");
         EXPECT_EQ(form->Calendar1->tipText(3).toStdString(),
-                  us ? "Moonset 6:48 AM, moonrise 6:02 PM \u2014 Berlin\n"
+                  us ? "Moonset 6:48 AM, moonrise 6:02 PM \u2014 \u2068Berlin\u2069\n"
                        "Total lunar eclipse, greatest 12:34 PM CET\n"
-                       "Not visible from Berlin (the Moon is below the horizon)"
-                     : "Moonset 06:48, moonrise 18:02 \u2014 Berlin\n"
+                       "Not visible from \u2068Berlin\u2069 (the Moon is below the horizon)"
+                     : "Moonset 06:48, moonrise 18:02 \u2014 \u2068Berlin\u2069\n"
                        "Total lunar eclipse, greatest 12:34 CET\n"
-                       "Not visible from Berlin (the Moon is below the horizon)");
+                       "Not visible from \u2068Berlin\u2069 (the Moon is below the horizon)");
         EXPECT_EQ(form->Calendar1->tipText(10).toStdString(),
-                  us ? "Moonrise 1:42 AM, moonset 8:29 AM \u2014 Berlin"
-                     : "Moonrise 01:42, moonset 08:29 \u2014 Berlin");
+                  us ? "Moonrise 1:42 AM, moonset 8:29 AM \u2014 \u2068Berlin\u2069"
+                     : "Moonrise 01:42, moonset 08:29 \u2014 \u2068Berlin\u2069");
         EXPECT_EQ(form->pictureTip().toStdString(),
-                  us ? "The Moon from Berlin now: 19\u00b0 up in the east (azimuth 98\u00b0), "
+                  us ? "The Moon from \u2068Berlin\u2069 now: 19\u00b0 up in the east (azimuth "
+                       "98\u00b0), "
                        "setting on Tuesday at 6:48 AM"
-                     : "The Moon from Berlin now: 19\u00b0 up in the east (azimuth 98\u00b0), "
+                     : "The Moon from \u2068Berlin\u2069 now: 19\u00b0 up in the east (azimuth "
+                       "98\u00b0), "
                        "setting on Tuesday at 06:48");
 #endif
     }
@@ -327,14 +330,16 @@ TEST_F(Language, TheLogicsEnglishWordedInTheLanguage)
     make(at(2026, 3, 2, 19, 0), "de_DE");
     activate();
     EXPECT_EQ(form->dayTip(10).toStdString(),
-              "Mondaufgang 01:42, Monduntergang 08:29 \u2014 Berlin");
+              "Mondaufgang 01:42, Monduntergang 08:29 \u2014 \u2068Berlin\u2069");
     EXPECT_EQ(form->dayTip(3).toStdString(),
-              "Monduntergang 06:48, Mondaufgang 18:02 \u2014 Berlin");
-    EXPECT_EQ(form->pictureTip().toStdString(),
-              "Der Mond von Berlin aus jetzt: 19\u00b0 hoch im Osten (Azimut 98\u00b0), "
-              "Untergang am Dienstag um 06:48");
+              "Monduntergang 06:48, Mondaufgang 18:02 \u2014 \u2068Berlin\u2069");
+    EXPECT_EQ(
+        form->pictureTip().toStdString(),
+        "Der Mond von \u2068Berlin\u2069 aus jetzt: 19\u00b0 hoch im Osten (Azimut 98\u00b0), "
+        "Untergang am Dienstag um 06:48");
     EXPECT_EQ(form->daysInLocalTimeAction->text().toStdString(), "Tage in Ortszeit");
-    EXPECT_EQ(form->seenFromPlaceAction->text().toStdString(), "Von Berlin aus gesehen");
+    EXPECT_EQ(form->seenFromPlaceAction->text().toStdString(),
+              "Von \u2068Berlin\u2069 aus gesehen");
     make(at(2026, 6, 10), "de_DE");
     activate();
     ASSERT_EQ(form->Fulledit->text(), QStringLiteral("30"));
@@ -377,7 +382,7 @@ TEST_F(Language, NoEnglishLeftInTheMenusTheDialogAndTheTips)
             {form->daysInUTAction->text(), "Days in UT"},
             {form->daysInLocalTimeAction->text(), "Days in local time"},
             {form->locationAction->text(), "Location\u2026"},
-            {form->seenFromPlaceAction->text(), "As seen from Berlin"},
+            {form->seenFromPlaceAction->text(), "As seen from \u2068Berlin\u2069"},
         };
         for (const auto& item : items)
             EXPECT_NE(item.shown.toStdString(), item.english);

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolTip>
 #include <gtest/gtest.h>
 
@@ -64,10 +65,10 @@ TEST(MoonTips, TheDaysRisesAndSetsInLocalTime)
     } cases[] = {
         // The rise at 23:26 UT on the 1st is 00:26 on the 2nd in Berlin: no
         // moonrise on the 1st there.
-        {2026, 12, 1, "Moonset 12:45, no moonrise \u2014 Berlin"},
-        {2026, 12, 2, "Moonrise 00:26, moonset 12:56 \u2014 Berlin"},
+        {2026, 12, 1, "Moonset 12:45, no moonrise \u2014 \u2068Berlin\u2069"},
+        {2026, 12, 2, "Moonrise 00:26, moonset 12:56 \u2014 \u2068Berlin\u2069"},
         // Summer time, two hours ahead of UT.
-        {2026, 7, 10, "Moonrise 00:40, moonset 17:42 \u2014 Berlin"},
+        {2026, 7, 10, "Moonrise 00:40, moonset 17:42 \u2014 \u2068Berlin\u2069"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(dayMoonText(c.day, c.month, c.year, *berlin, QLocale::c(), zone),
@@ -75,7 +76,7 @@ TEST(MoonTips, TheDaysRisesAndSetsInLocalTime)
             << c.year << '-' << c.month << '-' << c.day;
     // The locale's own time format.
     EXPECT_EQ(dayMoonText(2, 12, 2026, *berlin, QLocale(QStringLiteral("en_US")), zone),
-              QString::fromUtf8("Moonrise 12:26 AM, moonset 12:56 PM \u2014 Berlin"));
+              QString::fromUtf8("Moonrise 12:26 AM, moonset 12:56 PM \u2014 \u2068Berlin\u2069"));
 }
 
 // The Moon now: its place agrees with PyEphem's (at 18:00 UT altitude 48.20,
@@ -91,12 +92,14 @@ TEST(MoonTips, TheMoonNow)
     const QTimeZone zone("Europe/Berlin");
     const QLocale gb(QStringLiteral("en_GB"));
     const long double day = 2461395.5L;  // 21 December 2026, 0h UT
-    EXPECT_EQ(moonNowText(day + 0.75L, *berlin, gb, zone),
-              QString::fromUtf8("The Moon from Berlin now: 48\u00b0 up in the east-southeast "
-                                "(azimuth 117\u00b0), setting on Tuesday at 06:45"));
+    EXPECT_EQ(
+        moonNowText(day + 0.75L, *berlin, gb, zone),
+        QString::fromUtf8("The Moon from \u2068Berlin\u2069 now: 48\u00b0 up in the east-southeast "
+                          "(azimuth 117\u00b0), setting on Tuesday at 06:45"));
     EXPECT_EQ(moonNowText(day + 0.25L, *berlin, gb, zone),
-              QString::fromUtf8("The Moon from Berlin now: below the horizon, 11\u00b0 down in "
-                                "the north-northwest (azimuth 330\u00b0), rising at 13:08"));
+              QString::fromUtf8(
+                  "The Moon from \u2068Berlin\u2069 now: below the horizon, 11\u00b0 down in "
+                  "the north-northwest (azimuth 330\u00b0), rising at 13:08"));
 }
 
 TEST(MoonTips, CompassPoints)
@@ -166,7 +169,8 @@ TEST_F(DayTips, TheTipIsShownAndDescribed)
     QHelpEvent help(QEvent::ToolTip, cell.center(), form->Calendar1->mapToGlobal(cell.center()));
     QApplication::sendEvent(form->Calendar1, &help);
     ASSERT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text(), QString::fromUtf8("Moonrise 01:45, moonset 13:07 \u2014 Berlin"));
+    EXPECT_EQ(QToolTip::text(),
+              QString::fromUtf8("Moonrise 01:45, moonset 13:07 \u2014 \u2068Berlin\u2069"));
     QToolTip::hideText();
     // Hidden once the event loop has run, within a generous deadline.
     QDeadlineTimer deadline(10000);
@@ -202,8 +206,8 @@ TEST_F(DayTips, ThePictureTellsTheMoonNow)
     QHelpEvent help(QEvent::ToolTip, QPoint(10, 10), form->Image29->mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(form->Image29, &help);
     ASSERT_TRUE(QToolTip::isVisible());
-    EXPECT_TRUE(QToolTip::text().startsWith(
-        QString::fromUtf8("The Moon from Berlin now: 48\u00b0 up in the east-southeast")))
+    EXPECT_TRUE(QToolTip::text().startsWith(QString::fromUtf8(
+        "The Moon from \u2068Berlin\u2069 now: 48\u00b0 up in the east-southeast")))
         << QToolTip::text().toStdString();
 }
 
@@ -217,7 +221,7 @@ TEST_F(DayTips, TheViewFromThePlaceIsOfferedAndKept)
     make(at(2027, 2, 10, 12, 0));
     activate();
     ASSERT_TRUE(form->seenFromPlaceAction);
-    EXPECT_EQ(form->seenFromPlaceAction->text(), QStringLiteral("As seen from Berlin"));
+    EXPECT_EQ(form->seenFromPlaceAction->text(), QStringLiteral("As seen from \u2068Berlin\u2069"));
     EXPECT_EQ(form->Image29->actions().first(), form->southernViewAction);
     form->southernViewAction->setChecked(true);
     form->seenFromPlaceAction->setChecked(true);
@@ -226,7 +230,7 @@ TEST_F(DayTips, TheViewFromThePlaceIsOfferedAndKept)
     EXPECT_TRUE(platform::settings().value(platform::keys::seenFromPlace));
     EXPECT_FALSE(platform::settings().value(platform::keys::southernHemisphere));
     EXPECT_EQ(form->Image29->accessibleDescription(),
-              QStringLiteral("The Moon on the selected day, as seen from Berlin"));
+              QStringLiteral("The Moon on the selected day, as seen from \u2068Berlin\u2069"));
     const int n = form->model().Image29.picture();
     ASSERT_GE(n, 1);
     const QImage plain = form->Image[n - 1]->pixmap().toImage();
@@ -265,12 +269,133 @@ TEST_F(DayTips, ALocationOfOnesOwn)
     ASSERT_TRUE(dialog.check());
     EXPECT_TRUE(dialog.message->isHidden());
     form->setSkyPlace(dialog.place());
-    EXPECT_TRUE(form->dayTip(3).endsWith(QStringLiteral(" \u2014 Hobart")));
-    EXPECT_EQ(form->seenFromPlaceAction->text(), QStringLiteral("As seen from Hobart"));
+    EXPECT_TRUE(form->dayTip(3).endsWith(QStringLiteral(" \u2014 \u2068Hobart\u2069")));
+    EXPECT_EQ(form->seenFromPlaceAction->text(), QStringLiteral("As seen from \u2068Hobart\u2069"));
     EXPECT_TRUE(form->seenFromPlaceAction->isVisible());
     form->setSkyPlace(std::nullopt);
     EXPECT_TRUE(form->dayTip(3).isEmpty());
     EXPECT_FALSE(form->seenFromPlaceAction->isVisible());
+}
+
+// A place's name is shown as text in every sentence it is put into: a
+// right-to-left name isolated, so that the sentence around it keeps its
+// order; markup and shortcut marks as the letters they are.
+TEST_F(DayTips, NamesAreShownAsTheyAreWrittenInEverySentence)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows takes its zone from the system, not TZ";
+#endif
+    make(at(2026, 12, 21, 19, 0));
+    activate();
+    // What a tooltip shows of `tip`: Qt takes a text that looks like markup for it.
+    const auto shown = [](const QString& tip) {
+        if (!Qt::mightBeRichText(tip))
+            return tip;
+        QTextDocument document;
+        document.setHtml(tip);
+        return document.toPlainText();
+    };
+    int shot = 0;
+    const auto tipOf = [&shot](QWidget* widget, QPoint at) {
+        QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &help);
+        const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+        if (const QString dir = qEnvironmentVariable("SELENARIUM_KEEP_SHOTS"); !dir.isEmpty())
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->inherits("QTipLabel") && w->isVisible())
+                    w->grab().save(dir + QStringLiteral("/name-tip-%1.png").arg(++shot));
+        QToolTip::hideText();
+        return text;
+    };
+    const char* const names[] = {
+        "\xd7\x99\xd7\xa8\xd7\x95\xd7\xa9\xd7\x9c\xd7\x99\xd7\x9d",  // Jerusalem in Hebrew
+        "\xd8\xa7\xd9\x84\xd9\x82\xd8\xaf\xd8\xb3 2",                // in Arabic, a digit after it
+        "<b>Fish</b> & Chips",
+        "AT&lt;T",
+    };
+    for (const char* written : names) {
+        const QString name = QString::fromUtf8(written);
+        SCOPED_TRACE(written);
+        form->setSkyPlace(SkyPlace{
+            name,
+            {ephemeris::radiansFromDegrees(31.78L), ephemeris::radiansFromDegrees(35.22L), 0}});
+        const QString isolated = u'\u2068' + name + u'\u2069';
+        EXPECT_TRUE(form->dayTip(3).endsWith(QStringLiteral(" \u2014 ") + isolated))
+            << form->dayTip(3).toStdString();
+        EXPECT_TRUE(form->pictureTip().startsWith(QStringLiteral("The Moon from ") + isolated +
+                                                  QStringLiteral(" now: ")))
+            << form->pictureTip().toStdString();
+        EXPECT_EQ(shown(tipOf(form->Calendar1, form->Calendar1->dayRect(3).center())),
+                  form->dayTip(3));
+        EXPECT_EQ(shown(tipOf(form->Image29, QPoint(10, 10))), form->pictureTip());
+        EXPECT_EQ(form->seenFromPlaceAction->text(),
+                  QStringLiteral("As seen from \u2068%1\u2069")
+                      .arg(QString(name).replace(u'&', QStringLiteral("&&"))));
+    }
+}
+
+// The Location dialog refuses a name that would lay text out rather than
+// be shown (controls, line breaks, changes of direction), or one too long
+// for any place; the store would not keep it either.
+TEST_F(DayTips, TheDialogRefusesNamesThatAreNoPlacesNames)
+{
+    make(at(2026, 12, 2));
+    const QString longest(platform::maxPlaceNameLength, u'a');
+    const struct {
+        const char16_t* name;
+        const char* told;  // null: taken
+    } cases[] = {
+        {u"Foo\nBar", "control characters"},
+        {u"Foo\tBar", "control characters"},
+        {u"Foo\x1b[31mBar", "control characters"},
+        {u"Foo\x07", "control characters"},
+        {u"Foo\x7f", "control characters"},
+        {u"Foo\x85"
+         "Bar",
+         "control characters"},  // next line, a C1 control
+        {u"Foo\u2028"
+         "Bar",
+         "control characters"},  // line separator
+        {u"Foo\u202e"
+         "Bar",
+         "control characters"},  // right-to-left override
+        {u"Foo\u202a"
+         "Bar",
+         "control characters"},  // left-to-right embedding
+        {u"Foo\u2067"
+         "Bar",
+         "control characters"},                // right-to-left isolate
+        {u"Foo\u2069", "control characters"},  // pop directional isolate
+        {u"   ", "Give the place a name."},
+        {u"Tel Aviv-Yafo", nullptr},
+        {u"\u05ea\u05dc \u05d0\u05d1\u05d9\u05d1", nullptr},
+        {u"St. John's, \"NL\" & <Canada>", nullptr},
+        {u"Foo\u200f"
+         "Bar",
+         nullptr},  // a right-to-left mark is a letter's, not a control
+    };
+    const auto tried = [this](const QString& name) {
+        LocationDialog dialog(std::nullopt, std::nullopt, form);
+        dialog.nameEdit->setText(name);
+        dialog.latitudeEdit->setText(QStringLiteral("32.08"));
+        dialog.longitudeEdit->setText(QStringLiteral("34.78"));
+        const bool taken = dialog.check();
+        EXPECT_EQ(dialog.message->isHidden(), taken);
+        EXPECT_EQ(dialog.place().has_value(), taken);
+        return taken ? QString() : dialog.message->text();
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf16(c.name);
+        SCOPED_TRACE(name.toStdString());
+        const QString told = tried(name);
+        if (c.told) {
+            EXPECT_TRUE(told.contains(QLatin1String(c.told))) << told.toStdString();
+        } else {
+            EXPECT_EQ(told, QString());
+        }
+    }
+    EXPECT_EQ(tried(longest), QString());
+    EXPECT_TRUE(tried(longest + u'a').contains(QStringLiteral("at most 256 characters")));
 }
 
 // A place of one's own is kept in the store and is the next window's; the
@@ -315,7 +440,7 @@ TEST_F(DayTips, ALocationIsKeptAcrossRuns)
               places::parseLatitude("42 53 S").degrees.value_or(0));
     EXPECT_EQ(onDisk.value(platform::keys::placeLongitude), 147.33);
     const QString hobartTip = form->dayTip(3);
-    ASSERT_TRUE(hobartTip.endsWith(QStringLiteral(" \u2014 Hobart")));
+    ASSERT_TRUE(hobartTip.endsWith(QStringLiteral(" \u2014 \u2068Hobart\u2069")));
 
     // The next window starts at Hobart, with the same tips to the minute.
     make(at(2026, 12, 2));
@@ -323,7 +448,7 @@ TEST_F(DayTips, ALocationIsKeptAcrossRuns)
     ASSERT_TRUE(form->skyPlace());
     EXPECT_EQ(form->skyPlace()->name, QStringLiteral("Hobart"));
     EXPECT_EQ(form->dayTip(3), hobartTip);
-    EXPECT_EQ(form->seenFromPlaceAction->text(), QStringLiteral("As seen from Hobart"));
+    EXPECT_EQ(form->seenFromPlaceAction->text(), QStringLiteral("As seen from \u2068Hobart\u2069"));
 
     throughTheDialog([](LocationDialog& d) {
         const QList<QPushButton*> buttons = d.findChildren<QPushButton*>();

@@ -94,10 +94,10 @@ TEST_F(PanelWindow, OffByDefaultAndWithoutATrayTheWindowAlone)
         EXPECT_FALSE(platform::settings().value(keys::keepInPanel));
         return;
     }
-    EXPECT_EQ(pictureMenu(), (QStringList{"Southern hemisphere view", "Location…",
-                                          "Keep in the panel (off)",
-                                          "(this desktop shows no tray icons) (off)",
-                                          "Start with the desktop (off)", "Reminders…"}));
+    EXPECT_EQ(pictureMenu(),
+              (QStringList{"Southern hemisphere view", "Location…", "Keep in the panel (off)",
+                           "(this desktop shows no tray icons) (off)",
+                           "Start with the desktop (off)", "Reminders…"}));
     panel.reset();
     // --tray without a tray: the window, and one line on standard error.
     testing::internal::CaptureStderr();
@@ -207,9 +207,72 @@ TEST_F(PanelWindow, EclipseRemindersForTheWindowsPlace)
         ASSERT_EQ(told.size(), 1) << c.place;
         EXPECT_TRUE(told[0].startsWith(QStringLiteral("Total lunar eclipse|Full Moon: ")))
             << told[0].toStdString();
-        EXPECT_TRUE(told[0].contains(QStringLiteral("Visible from Los Angeles")))
+        EXPECT_TRUE(told[0].contains(QStringLiteral("Visible from \u2068Los Angeles\u2069")))
             << told[0].toStdString();
     }
+}
+
+// A "shown up to" kept while the clock was set ahead, or one that does not
+// read, silences nothing: the reminders go on from now, with one line on
+// standard error. Within a day ahead it holds, so that a clock set back by
+// hours shows none twice.
+TEST_F(PanelWindow, AShownUpToAheadOfTheClockOrUnreadRemindsFromNow)
+{
+    reminders::Rule full;
+    full.phases = {false, false, true, false};
+    full.when = reminders::When::AtInstant;
+    storeRule(full);
+    const struct {
+        const char* kept;
+        const char* said;  // on standard error; null: nothing
+    } cases[] = {
+        {"2030-01-01T00:00Z", "is 2030-01-01T00:00Z, more than a day after the clock's "
+                              "2026-12-24T01:27Z; now is used"},
+        {"9999-12-31T23:59Z", "is 9999-12-31T23:59Z, more than a day after"},
+        {"2026-12-25T01:28Z", "more than a day after"},
+        {"yesterday", "is not a time such as 2026-12-24T01:27Z; now is used"},
+        {"2026-12-25T01:26Z", nullptr},  // a day ahead: kept, and the Full Moon was shown
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kept);
+        panel.reset();
+        told.clear();
+        platform::settings().setValue(keys::remindersShownUpTo, QString::fromLatin1(c.kept));
+        now = utc(2026, 12, 24, 1, 27);
+        testing::internal::CaptureStderr();
+        Panel& p = start();
+        p.check();
+        now = utc(2026, 12, 24, 1, 28);  // the Full Moon
+        p.check();
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (!c.said) {
+            EXPECT_EQ(said, "");
+            EXPECT_TRUE(told.isEmpty());
+            continue;
+        }
+        EXPECT_NE(said.find(std::string("reminders/shownUpTo in ")), std::string::npos) << said;
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].startsWith(QStringLiteral("Full Moon|"))) << told[0].toStdString();
+        EXPECT_EQ(platform::settings().value(keys::remindersShownUpTo),
+                  QStringLiteral("2026-12-24T01:28Z"));
+    }
+}
+
+// The window's place in the reminders' dialog, as its name is written.
+TEST_F(PanelWindow, TheDialogNamesThePlaceAsWritten)
+{
+    form->setSkyPlace(SkyPlace{QStringLiteral("Fish & Chips"), {0.5L, 0.2L, 0}});
+    start().openReminders();
+    QCheckBox* eclipses = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("reminders"))
+            eclipses = w->findChild<QCheckBox*>(QStringLiteral("eclipses"));
+    ASSERT_TRUE(eclipses);
+    EXPECT_EQ(eclipses->text(), QStringLiteral("Eclipses seen from \u2068Fish && Chips\u2069"));
+    eclipses->window()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(PanelWindow, TheDialogKeepsTheRuleAndRemindsFromNowOn)

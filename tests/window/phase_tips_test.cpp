@@ -171,22 +171,24 @@ TEST(PhaseTipText, EclipsesFromAPlace)
     } cases[] = {
         {&berlin, "Europe/Berlin", NewMoon, 8, "12",
          "New Moon: Wednesday, 12 August 2026, 19:37 CEST (17:37 UT)\nTotal solar eclipse, "
-         "greatest 19:46 CEST\nPartial from Berlin, 19:15 CEST to 20:59 CEST, greatest 20:08 CEST\n"
+         "greatest 19:46 CEST\nPartial from \u2068Berlin\u2069, 19:15 CEST to 20:59 CEST, greatest "
+         "20:08 CEST\n"
          "85 % of the Sun covered, the Sun 3\u00b0 high in the west-northwest\nThe Sun sets "
          "at 20:38 CEST, before the eclipse ends"},
         {&berlin, "Europe/Berlin", FullMoon, 3, "3",
          "Full Moon: Tuesday, 3 March 2026, 12:38 CET (11:38 UT)\nTotal lunar eclipse, greatest "
-         "12:34 CET\nNot visible from Berlin (the Moon is below the horizon)"},
+         "12:34 CET\nNot visible from \u2068Berlin\u2069 (the Moon is below the horizon)"},
         {&berlin, "Europe/Berlin", FullMoon, 8, "28",
          "Full Moon: Friday, 28 August 2026, 06:18 CEST (04:18 UT)\nPartial lunar eclipse, "
-         "greatest 06:13 CEST\nPartly visible from Berlin (the Moon sets at 06:17 CEST)"},
+         "greatest 06:13 CEST\nPartly visible from \u2068Berlin\u2069 (the Moon sets at 06:17 "
+         "CEST)"},
         {&sydney, "Australia/Sydney", FullMoon, 3, "3",
          "Full Moon: Tuesday, 3 March 2026, 22:38 AEDT (11:38 UT)\nTotal lunar eclipse, greatest "
-         "22:34 AEDT\nVisible from Sydney"},
+         "22:34 AEDT\nVisible from \u2068Sydney\u2069"},
         // The annular eclipse of 17 February is seen from Antarctica alone.
         {&sydney, "Australia/Sydney", NewMoon, 2, "17",
          "New Moon: Tuesday, 17 February 2026, 23:01 AEDT (12:01 UT)\nAnnular solar eclipse, "
-         "greatest 23:12 AEDT\nNot visible from Sydney"},
+         "greatest 23:12 AEDT\nNot visible from \u2068Sydney\u2069"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(phaseTipText(c.kind, 2026, c.month, QString::fromLatin1(c.box),
@@ -371,7 +373,7 @@ TEST_F(Hemisphere, TheMenuOpensOnThePicture)
     EXPECT_TRUE(opened);
     QStringList expected{QStringLiteral("Southern hemisphere view")};
     if (form->skyPlace())
-        expected << QStringLiteral("As seen from %1").arg(form->skyPlace()->name);
+        expected << QStringLiteral("As seen from \u2068%1\u2069").arg(form->skyPlace()->name);
     expected << QString::fromUtf8("Location\u2026");
     EXPECT_EQ(shown, expected);
 }

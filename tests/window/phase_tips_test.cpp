@@ -143,6 +143,10 @@ TEST(PhaseTipText, ABoxDayApartFromItsInstantIsExplained)
         "The box reads 30 because its days are counted by the Moon at 12:00 UT; in UT this "
         "Full Moon falls on Monday, 29 June 2026.")))
         << june.toStdString();
+    // Noon as the locale writes a time.
+    EXPECT_TRUE(phaseTipText(FullMoon, 2026, 6, QStringLiteral("30"),
+                             QLocale(QStringLiteral("en_US")), QTimeZone::utc())
+                    .contains(QStringLiteral("counted by the Moon at 12:00 PM UT;")));
     const QString december =
         phaseTipText(FullMoon, 2026, 12, QStringLiteral("24"), gb, QTimeZone::utc());
     EXPECT_FALSE(december.contains(QStringLiteral("The box reads")));
@@ -172,7 +176,7 @@ TEST(PhaseTipText, EclipsesFromAPlace)
         {&berlin, "Europe/Berlin", NewMoon, 8, "12",
          "New Moon: Wednesday, 12 August 2026, 19:37 CEST (17:37 UT)\nTotal solar eclipse, "
          "greatest 19:46 CEST\nPartial from Berlin, 19:15 CEST to 20:59 CEST, greatest 20:08 CEST\n"
-         "85 % of the Sun covered, the Sun 3\u00b0 high in the west-northwest\nThe Sun sets "
+         "85% of the Sun covered, the Sun 3\u00b0 high in the west-northwest\nThe Sun sets "
          "at 20:38 CEST, before the eclipse ends"},
         {&berlin, "Europe/Berlin", FullMoon, 3, "3",
          "Full Moon: Tuesday, 3 March 2026, 12:38 CET (11:38 UT)\nTotal lunar eclipse, greatest "

@@ -340,6 +340,10 @@ TEST_F(PhaseTips, TheTipReadsUnderEveryStyle)
         {styleName, withTipColours(QColor(166, 166, 166), Qt::white)},
         {styleName, withTipColours(QColor(60, 60, 60), QColor(40, 40, 40))},
     };
+#ifdef Q_OS_WIN
+    ASSERT_TRUE(QStyleFactory::keys().contains(QStringLiteral("windowsvista"), Qt::CaseInsensitive))
+        << "the themed style the program runs with on Windows";
+#endif
     std::vector<std::pair<QString, QPalette>> runs;
     for (const QString& key : QStyleFactory::keys())
         runs.emplace_back(key, tipPalette);

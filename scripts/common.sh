@@ -9,6 +9,8 @@ BUILD=${SELENARIUM_BUILD:-$ROOT/build}
 # lets it ask a compositor whether it draws title bars.
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev libxkbcommon-dev libgl-dev libxcb1-dev libwayland-dev
                 pkg-config qt6-wayland fonts-liberation
+                # where a locale writes its percent sign
+                libicu-dev
                 # the translations: our own, compiled at build time, and Qt's for its dialogs
                 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # Faces for the scripts the design face lacks (Arabic, Devanagari, Thai, CJK ...).

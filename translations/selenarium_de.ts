@@ -368,11 +368,6 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
         <translation>selenarium: Autostart: %1</translation>
     </message>
     <message>
-        <source>%1, %2 % lit</source>
-        <extracomment>The tray icon&apos;s tooltip: %1 the phase as the window&apos;s readout names it (Waxing Gibbous), %2 the percentage of the disc lit now</extracomment>
-        <translation>%1, zu %2 % beleuchtet</translation>
-    </message>
-    <message>
         <source> · %1 %2 %3</source>
         <extracomment>Goes on the tooltip after the share lit: %1 the next phase (Full Moon), %2 the weekday of its local date, %3 its local time</extracomment>
         <translation> · %1 %2, %3</translation>
@@ -441,6 +436,11 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
         <source>Reminders come while Selenarium runs: keep it in the panel to have them.</source>
         <extracomment>The reminders dialog&apos;s last line</extracomment>
         <translation>Erinnerungen kommen, solange Selenarium läuft: Behalten Sie es in der Leiste, um sie zu erhalten.</translation>
+    </message>
+    <message>
+        <source>%1, %2 lit</source>
+        <extracomment>The tray icon&apos;s tooltip: %1 the phase as the window&apos;s readout names it (Waxing Gibbous), %2 the share of the disc lit now, a percentage with its sign as the user&apos;s locale writes it (90%, 90 %, %90)</extracomment>
+        <translation>%1, zu %2 beleuchtet</translation>
     </message>
 </context>
 <context>
@@ -540,13 +540,6 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
         <translation>Von %1 aus nicht sichtbar</translation>
     </message>
     <message>
-        <source>%1 from %2, %3 to %4, greatest %5
-%6 % of the Sun covered, the Sun %7° high in the %8</source>
-        <extracomment>The eclipse where the user is: %1 its kind (Partial), %2 the place, %3 and %4 its start and end, %5 its greatest phase; %6 the share of the Sun covered, %7 the Sun&apos;s altitude in degrees, %8 a point of the compass (southeast)</extracomment>
-        <translation>%1 in %2, %3 bis %4, Maximum %5
-%6 % der Sonne bedeckt, die Sonne %7° hoch im %8</translation>
-    </message>
-    <message>
         <source>The Sun rises at %1, after the eclipse begins</source>
         <translation>Sonnenaufgang %1, nach Beginn der Finsternis</translation>
     </message>
@@ -576,9 +569,16 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
         <translation>Ein Blue Moon in Ihrer Zeitzone, dort der zweite Vollmond des Monats (nicht in UT)</translation>
     </message>
     <message>
-        <source>The box reads %1 because its days are counted by the Moon at 12:00 UT; in UT this %2 falls on %3.</source>
-        <extracomment>Under a phase box&apos;s tip where its day is not its instant&apos;s UT date: %1 the box&apos;s day, %2 the phase (Full Moon), %3 the long date of the instant in UT</extracomment>
-        <translation>Das Feld zeigt %1, weil seine Tage nach dem Mond um 12:00 UT gezählt werden; in UT fällt %2 auf %3.</translation>
+        <source>%1 from %2, %3 to %4, greatest %5
+%6 of the Sun covered, the Sun %7° high in the %8</source>
+        <extracomment>The eclipse where the user is: %1 its kind (Partial), %2 the place, %3 and %4 its start and end, %5 its greatest phase; %6 the share of the Sun covered, a percentage with its sign as the user&apos;s locale writes it (85%, 85 %, %85), %7 the Sun&apos;s altitude in degrees, %8 a point of the compass (southeast)</extracomment>
+        <translation>%1 in %2, %3 bis %4, Maximum %5
+%6 der Sonne bedeckt, die Sonne %7° hoch im %8</translation>
+    </message>
+    <message>
+        <source>The box reads %1 because its days are counted by the Moon at %4 UT; in UT this %2 falls on %3.</source>
+        <extracomment>Under a phase box&apos;s tip where its day is not its instant&apos;s UT date: %1 the box&apos;s day, %2 the phase (Full Moon), %3 the long date of the instant in UT, %4 noon as the user&apos;s locale writes a time (12:00, 12:00 PM)</extracomment>
+        <translation>Das Feld zeigt %1, weil seine Tage nach dem Mond um %4 UT gezählt werden; in UT fällt %2 auf %3.</translation>
     </message>
 </context>
 <context>

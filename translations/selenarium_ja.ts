@@ -368,11 +368,6 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
         <translation>selenarium: 自動起動: %1</translation>
     </message>
     <message>
-        <source>%1, %2 % lit</source>
-        <extracomment>The tray icon&apos;s tooltip: %1 the phase as the window&apos;s readout names it (Waxing Gibbous), %2 the percentage of the disc lit now</extracomment>
-        <translation>%1、輝面 %2 %</translation>
-    </message>
-    <message>
         <source> · %1 %2 %3</source>
         <extracomment>Goes on the tooltip after the share lit: %1 the next phase (Full Moon), %2 the weekday of its local date, %3 its local time</extracomment>
         <translation> · %1 %2 %3</translation>
@@ -441,6 +436,11 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
         <source>Reminders come while Selenarium runs: keep it in the panel to have them.</source>
         <extracomment>The reminders dialog&apos;s last line</extracomment>
         <translation>リマインダーは Selenarium の実行中に届きます。受け取るにはパネルに常駐させてください。</translation>
+    </message>
+    <message>
+        <source>%1, %2 lit</source>
+        <extracomment>The tray icon&apos;s tooltip: %1 the phase as the window&apos;s readout names it (Waxing Gibbous), %2 the share of the disc lit now, a percentage with its sign as the user&apos;s locale writes it (90%, 90 %, %90)</extracomment>
+        <translation>%1、輝面 %2</translation>
     </message>
 </context>
 <context>
@@ -540,13 +540,6 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
         <translation>%1からは見えません</translation>
     </message>
     <message>
-        <source>%1 from %2, %3 to %4, greatest %5
-%6 % of the Sun covered, the Sun %7° high in the %8</source>
-        <extracomment>The eclipse where the user is: %1 its kind (Partial), %2 the place, %3 and %4 its start and end, %5 its greatest phase; %6 the share of the Sun covered, %7 the Sun&apos;s altitude in degrees, %8 a point of the compass (southeast)</extracomment>
-        <translation>%2では%1、%3～%4、最大 %5
-太陽の%6 %が欠け、太陽は%8の空、高度%7°</translation>
-    </message>
-    <message>
         <source>The Sun rises at %1, after the eclipse begins</source>
         <translation>日の出 %1（食の始まりより後）</translation>
     </message>
@@ -576,9 +569,16 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
         <translation>お使いのタイムゾーンでのブルームーン、地方時でその月2回目の満月（世界時では違います）</translation>
     </message>
     <message>
-        <source>The box reads %1 because its days are counted by the Moon at 12:00 UT; in UT this %2 falls on %3.</source>
-        <extracomment>Under a phase box&apos;s tip where its day is not its instant&apos;s UT date: %1 the box&apos;s day, %2 the phase (Full Moon), %3 the long date of the instant in UT</extracomment>
-        <translation>この欄が %1 なのは、日を 12:00 UT の月で数えるためです。UT ではこの%2は%3です。</translation>
+        <source>%1 from %2, %3 to %4, greatest %5
+%6 of the Sun covered, the Sun %7° high in the %8</source>
+        <extracomment>The eclipse where the user is: %1 its kind (Partial), %2 the place, %3 and %4 its start and end, %5 its greatest phase; %6 the share of the Sun covered, a percentage with its sign as the user&apos;s locale writes it (85%, 85 %, %85), %7 the Sun&apos;s altitude in degrees, %8 a point of the compass (southeast)</extracomment>
+        <translation>%2では%1、%3～%4、最大 %5
+太陽の%6が欠け、太陽は%8の空、高度%7°</translation>
+    </message>
+    <message>
+        <source>The box reads %1 because its days are counted by the Moon at %4 UT; in UT this %2 falls on %3.</source>
+        <extracomment>Under a phase box&apos;s tip where its day is not its instant&apos;s UT date: %1 the box&apos;s day, %2 the phase (Full Moon), %3 the long date of the instant in UT, %4 noon as the user&apos;s locale writes a time (12:00, 12:00 PM)</extracomment>
+        <translation>この欄が %1 なのは、日を %4 UT の月で数えるためです。UT ではこの%2は%3です。</translation>
     </message>
 </context>
 <context>

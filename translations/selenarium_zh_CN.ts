@@ -368,11 +368,6 @@ Qt 自身的选项（如 -platform 和 -style）同样适用。</translation>
         <translation>selenarium：自动启动：%1</translation>
     </message>
     <message>
-        <source>%1, %2 % lit</source>
-        <extracomment>The tray icon&apos;s tooltip: %1 the phase as the window&apos;s readout names it (Waxing Gibbous), %2 the percentage of the disc lit now</extracomment>
-        <translation>%1，照亮 %2 %</translation>
-    </message>
-    <message>
         <source> · %1 %2 %3</source>
         <extracomment>Goes on the tooltip after the share lit: %1 the next phase (Full Moon), %2 the weekday of its local date, %3 its local time</extracomment>
         <translation> · %1 %2 %3</translation>
@@ -441,6 +436,11 @@ Qt 自身的选项（如 -platform 和 -style）同样适用。</translation>
         <source>Reminders come while Selenarium runs: keep it in the panel to have them.</source>
         <extracomment>The reminders dialog&apos;s last line</extracomment>
         <translation>提醒只在 Selenarium 运行时到达：请将其保留在面板中以接收提醒。</translation>
+    </message>
+    <message>
+        <source>%1, %2 lit</source>
+        <extracomment>The tray icon&apos;s tooltip: %1 the phase as the window&apos;s readout names it (Waxing Gibbous), %2 the share of the disc lit now, a percentage with its sign as the user&apos;s locale writes it (90%, 90 %, %90)</extracomment>
+        <translation>%1，照亮 %2</translation>
     </message>
 </context>
 <context>
@@ -540,13 +540,6 @@ Qt 自身的选项（如 -platform 和 -style）同样适用。</translation>
         <translation>在%1看不到</translation>
     </message>
     <message>
-        <source>%1 from %2, %3 to %4, greatest %5
-%6 % of the Sun covered, the Sun %7° high in the %8</source>
-        <extracomment>The eclipse where the user is: %1 its kind (Partial), %2 the place, %3 and %4 its start and end, %5 its greatest phase; %6 the share of the Sun covered, %7 the Sun&apos;s altitude in degrees, %8 a point of the compass (southeast)</extracomment>
-        <translation>%2可见%1，%3至%4，食甚 %5
-太阳被遮 %6 %，太阳位于%8方向，高度 %7°</translation>
-    </message>
-    <message>
         <source>The Sun rises at %1, after the eclipse begins</source>
         <translation>日出 %1，在食始之后</translation>
     </message>
@@ -576,9 +569,16 @@ Qt 自身的选项（如 -platform 和 -style）同样适用。</translation>
         <translation>您所在时区的蓝月亮，按当地时间为本月第二次满月（按世界时不是）</translation>
     </message>
     <message>
-        <source>The box reads %1 because its days are counted by the Moon at 12:00 UT; in UT this %2 falls on %3.</source>
-        <extracomment>Under a phase box&apos;s tip where its day is not its instant&apos;s UT date: %1 the box&apos;s day, %2 the phase (Full Moon), %3 the long date of the instant in UT</extracomment>
-        <translation>此框显示 %1，因为其日期按世界时 12:00 的月亮计算；按世界时，这次%2在%3。</translation>
+        <source>%1 from %2, %3 to %4, greatest %5
+%6 of the Sun covered, the Sun %7° high in the %8</source>
+        <extracomment>The eclipse where the user is: %1 its kind (Partial), %2 the place, %3 and %4 its start and end, %5 its greatest phase; %6 the share of the Sun covered, a percentage with its sign as the user&apos;s locale writes it (85%, 85 %, %85), %7 the Sun&apos;s altitude in degrees, %8 a point of the compass (southeast)</extracomment>
+        <translation>%2可见%1，%3至%4，食甚 %5
+太阳被遮 %6，太阳位于%8方向，高度 %7°</translation>
+    </message>
+    <message>
+        <source>The box reads %1 because its days are counted by the Moon at %4 UT; in UT this %2 falls on %3.</source>
+        <extracomment>Under a phase box&apos;s tip where its day is not its instant&apos;s UT date: %1 the box&apos;s day, %2 the phase (Full Moon), %3 the long date of the instant in UT, %4 noon as the user&apos;s locale writes a time (12:00, 12:00 PM)</extracomment>
+        <translation>此框显示 %1，因为其日期按世界时 %4 的月亮计算；按世界时，这次%2在%3。</translation>
     </message>
 </context>
 <context>

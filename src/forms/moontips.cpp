@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <cmath>
@@ -39,11 +38,7 @@ std::int64_t localMidnight(const QTimeZone& zone, std::int64_t dayNumber)
     return local - offsetAt(zone, guess);
 }
 
-QString minuteFormat(const QLocale& locale)
-{
-    static const QRegularExpression seconds(QStringLiteral("[.:,]?s{1,2}([.,]z+)?"));
-    return platform::withoutTimeZone(locale.timeFormat(QLocale::ShortFormat)).remove(seconds);
-}
+using platform::minuteFormat;
 
 QString tip(const char* text) { return QCoreApplication::translate("MoonTips", text); }
 

@@ -2,6 +2,7 @@
 
 #include "autostart.h"
 #include "platform/errorreport.h"
+#include "platform/regional.h"
 #include "calendar/calendar.h"
 #include "phasetips.h"
 #include "platform/settings.h"
@@ -449,10 +450,11 @@ void Panel::refresh(const QDateTime& now)
             tray_->setIcon(icon_);
     }
     //: The tray icon's tooltip: %1 the phase as the window's readout names it (Waxing
-    //: Gibbous), %2 the percentage of the disc lit now
-    QString tip = tr("%1, %2 % lit")
+    //: Gibbous), %2 the share of the disc lit now, a percentage with its sign as the
+    //: user's locale writes it (90%, 90 %, %90)
+    QString tip = tr("%1, %2 lit")
                       .arg(QCoreApplication::translate("Readout", moon.phase.c_str()),
-                           QString::number(moon.litNow));
+                           platform::percentText(moon.litNow, locale));
     if (!moon.next.empty()) {
         const ephemeris::PhaseInstant& next = moon.next.front();
         const QDateTime at = QDateTime::fromSecsSinceEpoch(
@@ -464,7 +466,7 @@ void Panel::refresh(const QDateTime& now)
                    .arg(QCoreApplication::translate("PhaseTips",
                                                     ephemeris::phaseNames(next.kind).name),
                         locale.dayName(local.date().dayOfWeek()),
-                        locale.toString(local.time(), QStringLiteral("HH:mm")));
+                        locale.toString(local.time(), platform::minuteFormat(locale)));
     }
     toolTip_ = tip;
     for (std::size_t k = 0; k < nextActions_.size(); ++k) {
@@ -653,7 +655,8 @@ void Panel::openReminders()
     // its format right to left where it is set in a right-to-left
     // language, and shows 20:00 as 00:20.
     evening->setLayoutDirection(Qt::LeftToRight);
-    evening->setDisplayFormat(QStringLiteral("HH:mm"));
+    evening->setLocale(windows_.locale.locale());
+    evening->setDisplayFormat(platform::minuteFormat(windows_.locale.locale()));
     //: The name a screen reader gives the time box of "The evening before, at"
     evening->setAccessibleName(tr("Evening time"));
     eveningRow->addWidget(eveningBefore);

@@ -56,7 +56,7 @@ public:
     // the panel alone and a panel is there to hold the icon.
     bool showWindowAtStart() const { return !trayOnly_; }
 
-    // The icon's tooltip: "Waxing Gibbous, 90 % lit · Full Moon Thursday 02:28".
+    // The icon's tooltip: "Waxing Gibbous, 90% lit · Full Moon Thursday 2:28 AM".
     QString toolTip() const { return toolTip_; }
     // The picture (1 to 28) the icon shows.
     int picture() const { return picture_; }

@@ -13,7 +13,6 @@
 #include <QCalendar>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QRegularExpression>
 
 #include <cmath>
 #include <cstdlib>
@@ -34,13 +33,7 @@ QString phaseName(ephemeris::PhaseKind kind)
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b < 0 ? 1 : 0); }
 
-// The locale's short time format to the minute: some (C's) carry seconds,
-// which an instant rounded to the minute does not have.
-QString minuteFormat(const QLocale& locale)
-{
-    static const QRegularExpression seconds(QStringLiteral("[.:,]?s{1,2}([.,]z+)?"));
-    return platform::withoutTimeZone(locale.timeFormat(QLocale::ShortFormat)).remove(seconds);
-}
+using platform::minuteFormat;
 
 QString timeText(std::int64_t minute, const QLocale& locale)
 {
@@ -163,14 +156,15 @@ QString eclipseNote(const ephemeris::Eclipse& e, const QLocale& locale, const QT
                                         static_cast<int>(kind.size() - kind.find('_') - 1));
     local[0] = local[0].toUpper();
     //: The eclipse where the user is: %1 its kind (Partial), %2 the place, %3 and %4 its
-    //: start and end, %5 its greatest phase; %6 the share of the Sun covered, %7 the
-    //: Sun's altitude in degrees, %8 a point of the compass (southeast)
+    //: start and end, %5 its greatest phase; %6 the share of the Sun covered, a percentage
+    //: with its sign as the user's locale writes it (85%, 85 %, %85), %7 the Sun's
+    //: altitude in degrees, %8 a point of the compass (southeast)
     text += u'\n' +
-            tip(QT_TRANSLATE_NOOP("PhaseTips", "%1 from %2, %3 to %4, greatest %5\n%6 % of the Sun "
+            tip(QT_TRANSLATE_NOOP("PhaseTips", "%1 from %2, %3 to %4, greatest %5\n%6 of the Sun "
                                                "covered, the Sun %7\u00b0 high in the %8"))
                 .arg(localKind(local), name, zoneTimeOf(seen.c1, locale, zone),
                      zoneTimeOf(seen.c4, locale, zone), zoneTimeOf(seen.greatest, locale, zone),
-                     locale.toString(static_cast<int>(std::lround(seen.obscuration * 100))),
+                     platform::percentText(std::lround(seen.obscuration * 100), locale),
                      locale.toString(static_cast<int>(std::lround(seen.sunAltitude))),
                      compassPoint(static_cast<double>(seen.sunAzimuth)));
     if (!std::isnan(seen.sunrise))
@@ -348,13 +342,15 @@ QString phaseTipText(ephemeris::PhaseKind kind, int year, int month, const QStri
                                         : QCalendar::System::Gregorian);
             const QDate date(d.year, d.month, d.day, reading);
             //: Under a phase box's tip where its day is not its instant's UT date: %1 the
-            //: box's day, %2 the phase (Full Moon), %3 the long date of the instant in UT
+            //: box's day, %2 the phase (Full Moon), %3 the long date of the instant in UT,
+            //: %4 noon as the user's locale writes a time (12:00, 12:00 PM)
             lines << tip(QT_TRANSLATE_NOOP("PhaseTips",
                                            "The box reads %1 because its days are counted by the "
-                                           "Moon at 12:00 UT; in UT this %2 falls on %3."))
-                         .arg(boxText, name,
-                              locale.toString(date, locale.dateFormat(QLocale::LongFormat),
-                                              reading));
+                                           "Moon at %4 UT; in UT this %2 falls on %3."))
+                         .arg(
+                             boxText, name,
+                             locale.toString(date, locale.dateFormat(QLocale::LongFormat), reading),
+                             timeText(minutesPerDay / 2, locale));
         }
     }
     return lines.join(u'\n');

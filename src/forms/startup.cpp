@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "controls/tooltips.h"
 #include "platformchoice.h"
 #include "selenarium_images.h"
 #include "translations.h"
@@ -168,6 +169,7 @@ CommandLine readCommandLine(int argc, char** argv)
 Application::Application(int& argc, char** argv) : QApplication(named(argc, argv), argv)
 {
     applyDesignFonts();
+    controls::keepToolTipsReadable();
     // The drawn sizes a title bar or task bar uses, so that a scaled one
     // picks a sharp picture; the larger ones are the desktop entry's, and on
     // X11 every size given here travels to the window manager at start-up.

@@ -25,7 +25,8 @@ struct CommandLine {
 CommandLine readCommandLine(int argc, char** argv);
 
 // The program's QApplication: its name and version, the desktop entry that
-// names it on the desktop, the window icon and the design fonts.
+// names it on the desktop, the window icon, the design fonts and tooltips
+// that read under any style.
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);

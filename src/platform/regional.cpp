@@ -3,7 +3,14 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QEvent>
+#include <QRegularExpression>
 #include <QTime>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <unicode/unum.h>
+#endif
 
 namespace platform {
 
@@ -20,7 +27,84 @@ QChar closingBracket(QChar open)
     return {};
 }
 
+// What stands before and after the number of a percentage, the sign as "%".
+struct PercentAffixes {
+    QString prefix;
+    QString suffix = QStringLiteral("%");
+};
+
+#ifdef Q_OS_WIN
+PercentAffixes percentAffixes(const QLocale& locale)
+{
+    // Qt's C locale is English's; Windows has no such name.
+    const QString name = locale.language() == QLocale::C ? QStringLiteral("en-US")
+                                                         : locale.name().replace(u'_', u'-');
+    DWORD pattern = 1;
+    if (!GetLocaleInfoEx(reinterpret_cast<LPCWSTR>(name.utf16()),
+                         LOCALE_IPOSITIVEPERCENT | LOCALE_RETURN_NUMBER,
+                         reinterpret_cast<LPWSTR>(&pattern), sizeof(pattern) / sizeof(WCHAR)))
+        pattern = 1;
+    const QString space(QChar(0x00a0));
+    switch (pattern) {
+    case 0:  // "# %"
+        return {{}, space + u'%'};
+    case 2:  // "%#"
+        return {QStringLiteral("%"), {}};
+    case 3:  // "% #"
+        return {u'%' + space, {}};
+    default:  // "#%"
+        return {};
+    }
+}
+#else
+QString icuText(const UNumberFormat* format, UNumberFormatTextAttribute attribute)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UChar text[32];
+    const int32_t length = unum_getTextAttribute(format, attribute, text, 32, &status);
+    return U_SUCCESS(status) ? QString(reinterpret_cast<const QChar*>(text), length) : QString();
+}
+
+PercentAffixes percentAffixes(const QLocale& locale)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UNumberFormat* format =
+        unum_open(UNUM_PERCENT, nullptr, 0, locale.name().toLatin1().constData(), nullptr, &status);
+    if (U_FAILURE(status)) {
+        unum_close(format);
+        return {};
+    }
+    PercentAffixes affixes{icuText(format, UNUM_POSITIVE_PREFIX),
+                           icuText(format, UNUM_POSITIVE_SUFFIX)};
+    UChar symbol[16];
+    const int32_t length = unum_getSymbol(format, UNUM_PERCENT_SYMBOL, symbol, 16, &status);
+    unum_close(format);
+    if (U_FAILURE(status) || length == 0)
+        return {};
+    const QString sign(reinterpret_cast<const QChar*>(symbol), length);
+    if (!affixes.prefix.contains(sign) && !affixes.suffix.contains(sign))
+        return {};
+    affixes.prefix.replace(sign, QStringLiteral("%"));
+    affixes.suffix.replace(sign, QStringLiteral("%"));
+    return affixes;
+}
+#endif
+
 }  // namespace
+
+QString minuteFormat(const QLocale& locale)
+{
+    static const QRegularExpression seconds(QStringLiteral("[.:,]?s{1,2}([.,]z+)?"));
+    return withoutTimeZone(locale.timeFormat(QLocale::ShortFormat)).remove(seconds);
+}
+
+QString percentText(qint64 percent, const QLocale& locale)
+{
+    const PercentAffixes affixes = percentAffixes(locale);
+    const QString sign = locale.percent();
+    return QString(affixes.prefix).replace(u'%', sign) + locale.toString(percent) +
+           QString(affixes.suffix).replace(u'%', sign);
+}
 
 QString withoutTimeZone(const QString& format)
 {

@@ -15,6 +15,16 @@ namespace platform {
 // separators before it, or after it when it opens the format.
 QString withoutTimeZone(const QString& format);
 
+// The locale's short time format to the minute ("h:mm AP", "HH:mm"): some
+// (C's) carry seconds, which a time to the minute does not have.
+QString minuteFormat(const QLocale& locale);
+
+// A whole percentage as the locale writes one: "10%" in English, "10 %" in
+// German and French (a no-break space), "%10" in Turkish. The sign and the
+// digits are Qt's for the locale; where they stand, the system's data (ICU,
+// or Windows's own).
+QString percentText(qint64 percent, const QLocale& locale);
+
 class Locale : public QObject {
     Q_OBJECT
 public:

@@ -7,6 +7,7 @@
 #include "moontips.h"
 #include "panel.h"
 #include "platform/errorreport.h"
+#include "platform/regional.h"
 #include "support/reported_errors.h"
 #include "support/glyphs.h"
 #include "support/window_fixture.h"
@@ -1075,9 +1076,12 @@ TEST_F(Scaled, PanelTextsFitInEveryLanguage)
             EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
             glyphs(box->text(), box->font());
         }
-        // The evening's time as a clock reads it, right to left languages too.
+        // The evening's time as the locale writes it and a clock reads it,
+        // right to left languages too (not 00:20).
+        const QLocale& written = locale.locale();
         for (const QTimeEdit* time : dialog->findChildren<QTimeEdit*>())
-            EXPECT_EQ(time->text(), QStringLiteral("20:00"));
+            EXPECT_EQ(time->text(),
+                      written.toString(QTime(20, 0), platform::minuteFormat(written)));
         for (const QLabel* l : dialog->findChildren<QLabel*>()) {
             EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->text().toStdString();
             glyphs(l->text(), l->font());

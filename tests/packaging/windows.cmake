@@ -17,10 +17,12 @@ add_test(NAME packaging.windows_exe_resource
     ${PROJECT_VERSION} ${CMAKE_CURRENT_BINARY_DIR}/windres-exe $<TARGET_FILE:selenarium>)
 
 # The deployment folder: what the program needs, nothing else, the program
-# with its translations and Qt's; and the zip.
+# with its translations and Qt's; the zip and the installer carry its very
+# files, stamped with the build's time, not the clock's.
 add_test(NAME packaging.windows_deployment
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_deploy_check.sh ${SELENARIUM_DEPLOY_DIR} ${SELENARIUM_ZIP}
-    ${PROJECT_SOURCE_DIR}/translations ${SELENARIUM_QT_TRANSLATIONS})
+    ${PROJECT_SOURCE_DIR}/translations ${SELENARIUM_QT_TRANSLATIONS} ${SELENARIUM_INSTALLER}
+    ${SELENARIUM_SOURCE_DATE_EPOCH} ${PROJECT_BINARY_DIR} ${CMAKE_COMMAND})
 set_tests_properties(packaging.windows_deployment PROPERTIES ${_skip}
   ENVIRONMENT WINEPREFIX=${SELENARIUM_WINEPREFIX})
 

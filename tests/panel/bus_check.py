@@ -200,7 +200,7 @@ def sni(program, almanac, icons, work):
     item = bus.get_object(service, path)
     props = item.GetAll("org.kde.StatusNotifierItem", dbus_interface=dbus.PROPERTIES_IFACE)
     tip = props["ToolTip"]
-    expected = "Waxing Gibbous, 90 % lit · Full Moon Thursday 01:28"
+    expected = "Waxing Gibbous, 90% lit · Full Moon Thursday 01:28"
     check(expected in (str(tip[2]), str(tip[3])), f"tooltip {tip[2]!r} / {tip[3]!r}, not {expected!r}")
     check(str(props.get("Title", "")) == "Selenarium", f"title {props.get('Title')!r}")
     pixmaps = sorted(((int(w), int(h), bytes(d)) for w, h, d in props["IconPixmap"]),

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QSignalSpy>
+#include <QTime>
 
 using platform::Locale;
 using platform::withoutTimeZone;
@@ -43,6 +44,48 @@ INSTANTIATE_TEST_SUITE_P(
         ClockCase{"en_US", {2024, 3, 5}, 17, 4, 9, "M/d/yy", "h:mm:ss AP", "3/5/24", "5:04:09 PM"},
         ClockCase{"en_US", {2024, 3, 5}, 0, 0, 0, "M/d/yy", "h:mm:ss AP", "3/5/24", "12:00:00 AM"},
         ClockCase{"de_DE", {1, 1, 1}, 9, 5, 0, "dd.MM.yy", "HH:mm:ss", "01.01.01", "09:05:00"}));
+
+// A time to the minute and a percentage, as the tray, the tips and the
+// reminders write them: the locale's own, 12-hour or 24-hour, its percent
+// sign before or after the number, with or without a space.
+struct MinuteCase {
+    const char* locale;
+    const char* minuteFormat;
+    const char* evening;  // 20:05
+    const char* tenPercent;
+};
+
+void PrintTo(const MinuteCase& c, std::ostream* os) { *os << c.locale; }
+
+class MinutesAndPercent : public ::testing::TestWithParam<MinuteCase> {};
+
+TEST_P(MinutesAndPercent, AsTheLocaleWritesThem)
+{
+    const MinuteCase& c = GetParam();
+    const QLocale locale(QString::fromLatin1(c.locale));
+    EXPECT_EQ(platform::minuteFormat(locale), QString::fromUtf8(c.minuteFormat));
+    EXPECT_EQ(locale.toString(QTime(20, 5), platform::minuteFormat(locale)),
+              QString::fromUtf8(c.evening));
+    EXPECT_EQ(platform::percentText(10, locale), QString::fromUtf8(c.tenPercent));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, MinutesAndPercent,
+                         ::testing::Values(MinuteCase{"C", "HH:mm", "20:05", "10%"},
+                                           MinuteCase{"en_US", "h:mm AP", "8:05 PM", "10%"},
+                                           MinuteCase{"en_GB", "HH:mm", "20:05", "10%"},
+                                           MinuteCase{"de_DE", "HH:mm", "20:05", "10\u00a0%"},
+                                           MinuteCase{"fr_FR", "HH:mm", "20:05", "10\u00a0%"},
+                                           MinuteCase{"tr_TR", "HH:mm", "20:05", "%10"},
+                                           MinuteCase{"ja_JP", "H:mm", "20:05", "10%"}));
+
+TEST(MinutesAndPercent, AWholeRangeInTheLocalesDigits)
+{
+    const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+    const QString text = platform::percentText(100, arabic);
+    EXPECT_TRUE(text.startsWith(arabic.toString(100))) << text.toStdString();
+    EXPECT_TRUE(text.contains(arabic.percent())) << text.toStdString();
+    EXPECT_EQ(platform::percentText(0, QLocale(QLocale::German)), QString::fromUtf8("0\u00a0%"));
+}
 
 struct ZoneCase {
     QString format;

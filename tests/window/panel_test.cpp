@@ -112,7 +112,7 @@ TEST_F(PanelWindow, TooltipMenuAndIconOfToday)
 {
     Panel& p = start();
     EXPECT_TRUE(
-        p.toolTip().startsWith(QStringLiteral("Waxing Gibbous, 90 % lit · Full Moon Thursday ")))
+        p.toolTip().startsWith(QStringLiteral("Waxing Gibbous, 90% lit · Full Moon Thursday ")))
         << p.toolTip().toStdString();
     EXPECT_EQ(p.picture(), 12);
     QStringList menu;
@@ -145,6 +145,43 @@ TEST_F(PanelWindow, TooltipMenuAndIconOfToday)
     EXPECT_EQ(p.picture(), 16);  // the almanac's picture of 24 December 2026
     EXPECT_TRUE(p.toolTip().contains(QStringLiteral("· Last Quarter ")))
         << p.toolTip().toStdString();
+}
+
+// The tooltip's share lit and time, and the evening's time in the dialog,
+// as the locale writes them: 12-hour or 24-hour, the percent sign after the
+// number, after a space or before it.
+TEST_F(PanelWindow, TimesAndPercentagesAsTheLocaleWritesThem)
+{
+    const QDateTime full = utc(2026, 12, 24, 1, 28).toLocalTime();
+    const struct {
+        const char* locale;
+        const char* lit;
+        const char* timeFormat;
+        const char* evening;
+    } cases[] = {{"en_US", "90% lit", "h:mm AP", "8:00 PM"},
+                 {"en_GB", "90% lit", "HH:mm", "20:00"},
+                 {"de_DE", "90\u00a0% lit", "HH:mm", "20:00"},
+                 {"tr_TR", "%90 lit", "HH:mm", "20:00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        panel.reset();
+        make(testsupport::at(2026, 12, 21), c.locale);
+        const QLocale locale(QString::fromLatin1(c.locale));
+        Panel& p = start();
+        EXPECT_EQ(p.toolTip().toStdString(),
+                  (QStringLiteral("Waxing Gibbous, ") + QString::fromUtf8(c.lit) +
+                   QStringLiteral(" · Full Moon ") + locale.dayName(full.date().dayOfWeek()) +
+                   u' ' + locale.toString(full.time(), QString::fromLatin1(c.timeFormat)))
+                      .toStdString());
+        p.openReminders();
+        QTimeEdit* evening = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("reminders") && w->isVisible())
+                evening = w->findChild<QTimeEdit*>();
+        ASSERT_TRUE(evening);
+        EXPECT_EQ(evening->text().toStdString(), c.evening);
+        delete evening->window();  // not left for a later test to find
+    }
 }
 
 TEST_F(PanelWindow, RemindersAtTheirMinuteOnceAndKept)

@@ -2,6 +2,7 @@
 #include "Unit1.h"
 #include "phasetips.h"
 #include "calendar/calendar.h"
+#include "controls/button.h"
 #include "platform/settings.h"
 #include "support/window_fixture.h"
 
@@ -11,10 +12,16 @@
 #include <QHelpEvent>
 #include <QMenu>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace {
 
@@ -143,6 +150,10 @@ TEST(PhaseTipText, ABoxDayApartFromItsInstantIsExplained)
         "The box reads 30 because its days are counted by the Moon at 12:00 UT; in UT this "
         "Full Moon falls on Monday, 29 June 2026.")))
         << june.toStdString();
+    // Noon as the locale writes a time.
+    EXPECT_TRUE(phaseTipText(FullMoon, 2026, 6, QStringLiteral("30"),
+                             QLocale(QStringLiteral("en_US")), QTimeZone::utc())
+                    .contains(QStringLiteral("counted by the Moon at 12:00 PM UT;")));
     const QString december =
         phaseTipText(FullMoon, 2026, 12, QStringLiteral("24"), gb, QTimeZone::utc());
     EXPECT_FALSE(december.contains(QStringLiteral("The box reads")));
@@ -173,7 +184,7 @@ TEST(PhaseTipText, EclipsesFromAPlace)
          "New Moon: Wednesday, 12 August 2026, 19:37 CEST (17:37 UT)\nTotal solar eclipse, "
          "greatest 19:46 CEST\nPartial from \u2068Berlin\u2069, 19:15 CEST to 20:59 CEST, greatest "
          "20:08 CEST\n"
-         "85 % of the Sun covered, the Sun 3\u00b0 high in the west-northwest\nThe Sun sets "
+         "85% of the Sun covered, the Sun 3\u00b0 high in the west-northwest\nThe Sun sets "
          "at 20:38 CEST, before the eclipse ends"},
         {&berlin, "Europe/Berlin", FullMoon, 3, "3",
          "Full Moon: Tuesday, 3 March 2026, 12:38 CET (11:38 UT)\nTotal lunar eclipse, greatest "
@@ -275,6 +286,88 @@ TEST_F(PhaseTips, OnlyWhenAskedFor)
     EXPECT_EQ(american,
               phaseTipText(NewMoon, grid.Year(), grid.Month(), form->Newedit->text(),
                            QLocale(QStringLiteral("en_US")), QTimeZone::systemTimeZone()));
+}
+
+// The tooltip Qt shows, as drawn: the commonest colour inside its frame and
+// the contrast of the one that stands out from it most.
+struct DrawnTip {
+    QColor ground;
+    double contrast = 0;
+};
+
+DrawnTip drawnTip()
+{
+    QWidget* label = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible())
+            label = w;
+    if (!label)
+        return {};
+    const QImage image = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int edge = 2 * static_cast<int>(std::ceil(image.devicePixelRatio()));
+    std::map<QRgb, int> counts;
+    for (int y = edge; y < image.height() - edge; ++y)
+        for (int x = edge; x < image.width() - edge; ++x)
+            ++counts[image.pixel(x, y)];
+    if (counts.empty())
+        return {};
+    DrawnTip tip;
+    tip.ground = QColor(std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                            return a.second < b.second;
+                        })->first);
+    for (const auto& [rgb, n] : counts)
+        tip.contrast = std::max(tip.contrast, controls::contrastRatio(QColor(rgb), tip.ground));
+    return tip;
+}
+
+// A tip's text stands out from its ground as the WCAG asks of text (4.5:1),
+// in the pixels a shown tip draws, and the ground is the palette's
+// ToolTipBase: under every style this platform has (Windows's themed one,
+// whose theme gives grey text under wine, among them), and where a desktop
+// theme's tooltip colours do not read on each other, light or dark.
+TEST_F(PhaseTips, TheTipReadsUnderEveryStyle)
+{
+    const QString styleName = QApplication::style()->name();
+    const QPalette tipPalette = QToolTip::palette();
+    const auto withTipColours = [&](QColor text, QColor base) {
+        QPalette p = tipPalette;
+        p.setColor(QPalette::ToolTipText, text);
+        p.setColor(QPalette::ToolTipBase, base);
+        return p;
+    };
+    const struct {
+        QString style;
+        QPalette palette;
+    } cases[] = {
+        {styleName, withTipColours(QColor(166, 166, 166), Qt::white)},
+        {styleName, withTipColours(QColor(60, 60, 60), QColor(40, 40, 40))},
+    };
+#ifdef Q_OS_WIN
+    ASSERT_TRUE(QStyleFactory::keys().contains(QStringLiteral("windowsvista"), Qt::CaseInsensitive))
+        << "the themed style the program runs with on Windows";
+#endif
+    std::vector<std::pair<QString, QPalette>> runs;
+    for (const QString& key : QStyleFactory::keys())
+        runs.emplace_back(key, tipPalette);
+    for (const auto& c : cases)
+        runs.emplace_back(c.style, c.palette);
+    for (const auto& [style, palette] : runs) {
+        SCOPED_TRACE(style.toStdString() + ", tooltip text " +
+                     palette.color(QPalette::ToolTipText).name().toStdString() + " on " +
+                     palette.color(QPalette::ToolTipBase).name().toStdString());
+        QApplication::setStyle(style);
+        QToolTip::setPalette(palette);
+        ASSERT_FALSE(tooltipOf(form->Fulledit).isEmpty());
+        const DrawnTip tip = drawnTip();
+        // Gone, not hidden later: a tip still up would be reused as it is.
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+        EXPECT_EQ(tip.ground.name().toStdString(),
+                  palette.color(QPalette::Inactive, QPalette::ToolTipBase).name().toStdString());
+        EXPECT_GE(tip.contrast, 4.5);
+    }
+    QApplication::setStyle(styleName);
+    QToolTip::setPalette(tipPalette);
 }
 
 // The choice as the next run reads it: the file on disk once saved.

@@ -6,6 +6,7 @@
 #include "panel.h"
 #include "platform/settings.h"
 #include "support/window_fixture.h"
+#include "support/zone_for.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimeEdit>
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -30,6 +33,22 @@ QDateTime utc(int y, int m, int d, int h, int min, int s = 0)
 {
     return QDateTime(QDate(y, m, d), QTime(h, min, s), QTimeZone::utc());
 }
+
+// Trays as the test says they come.
+class Trays : public TrayWatch {
+public:
+    explicit Trays(bool here = false) : TrayWatch(Unwatched{}, nullptr), here_(here) {}
+    bool available() const override { return here_; }
+    std::chrono::milliseconds loginWait() const override { return std::chrono::milliseconds(20); }
+    void come()
+    {
+        here_ = true;
+        emit appeared();
+    }
+
+private:
+    bool here_;
+};
 
 class PanelWindow : public testsupport::WindowFixture {
 protected:
@@ -48,9 +67,11 @@ protected:
         EXPECT_TRUE(platform::settings().waitForSaves());
         WindowFixture::TearDown();
     }
-    Panel& start(bool tray = false)
+    Panel& start(bool tray = false, std::unique_ptr<TrayWatch> trays = {})
     {
-        panel = std::make_unique<Panel>(forms(), tray, [this] { return now; });
+        const Panel::Now clock = [this] { return now; };
+        panel = trays ? std::make_unique<Panel>(forms(), tray, clock, std::move(trays))
+                      : std::make_unique<Panel>(forms(), tray, clock);
         panel->notify = [this](const QString& title, const QString& text) {
             told.push_back(title + u'|' + text);
         };
@@ -99,13 +120,153 @@ TEST_F(PanelWindow, OffByDefaultAndWithoutATrayTheWindowAlone)
                                           "(this desktop shows no tray icons) (off)",
                                           "Start with the desktop (off)", "Reminders…"}));
     panel.reset();
-    // --tray without a tray: the window, and one line on standard error.
+    // --tray without a tray: a while for one to come, then the window, and
+    // one line on standard error.
     testing::internal::CaptureStderr();
-    EXPECT_TRUE(start(true).showWindowAtStart());
+    EXPECT_FALSE(start(true, std::make_unique<Trays>()).showWindowAtStart());
+    EXPECT_TRUE(panel->waitingForTray());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->isVisible(); }, 5000));
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(said, "selenarium: no system tray on this desktop; the window is shown instead\n");
     EXPECT_FALSE(panel->iconShown());
     EXPECT_FALSE(platform::settings().value(keys::keepInPanel)) << "--tray is for this run";
+}
+
+// A panel that comes up after the program (late at login, or started by the
+// user later): "Keep in the panel" becomes available, the icon comes where it
+// is kept or was asked for with --tray, and a window shown meanwhile stays.
+// A panel that takes the place of another gets the icon again.
+TEST_F(PanelWindow, ATrayThatComesLaterGetsTheIcon)
+{
+    const struct {
+        const char* what;
+        bool kept, trayOnly, afterTheWait;
+        bool icon, window;
+    } cases[] = {
+        {"a start, nothing kept", false, false, false, false, true},
+        {"a start, the icon kept", true, false, false, true, true},
+        {"--tray, a tray while it waits", false, true, false, true, false},
+        {"--tray, a tray after it showed the window", false, true, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        panel.reset();
+        make(testsupport::at(2026, 12, 21));
+        platform::settings().setValue(keys::keepInPanel, c.kept);
+        auto owned = std::make_unique<Trays>();
+        Trays& trays = *owned;
+        testing::internal::CaptureStderr();
+        Panel& p = start(c.trayOnly, std::move(owned));
+        if (p.showWindowAtStart())
+            form->showCentred();
+        EXPECT_FALSE(p.keepInPanelAction->isEnabled());
+        EXPECT_TRUE(
+            pictureMenu().contains(QStringLiteral("(this desktop shows no tray icons) (off)")));
+        if (c.afterTheWait) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return form->isVisible(); }, 5000));
+        }
+        trays.come();
+        const std::string said = testing::internal::GetCapturedStderr();
+        // (Qt may add its own warnings about a tray icon offscreen.)
+        EXPECT_EQ(said.find("selenarium: no system tray") != std::string::npos, c.afterTheWait)
+            << said;
+        EXPECT_FALSE(p.waitingForTray());
+        EXPECT_TRUE(p.keepInPanelAction->isEnabled());
+        EXPECT_FALSE(
+            pictureMenu().contains(QStringLiteral("(this desktop shows no tray icons) (off)")));
+        EXPECT_EQ(p.keepInPanelAction->isChecked(), c.icon);
+        EXPECT_EQ(p.startWithDesktopAction->isEnabled(), c.icon);
+        EXPECT_EQ(p.iconShown(), c.icon);
+        EXPECT_EQ(QApplication::quitOnLastWindowClosed(), !c.icon);
+        EXPECT_EQ(form->isVisible(), c.window);
+        EXPECT_EQ(platform::settings().value(keys::keepInPanel), c.kept)
+            << "--tray is for this run";
+        trays.come();
+        EXPECT_EQ(p.iconShown(), c.icon) << "in the panel that took the other's place";
+        form->hide();
+    }
+}
+
+// The icon's menu names the next four phases; each shows the window at its
+// month with the day its entry names selected (the local date, here Tokyo's),
+// reached as the user's own steps from today would reach it: the spinners,
+// the boxes, the phases and the readout all of that day. The first shows the
+// window for the first time, whose activation must not take it back to today.
+TEST_F(PanelWindow, APhaseEntryShowsItsMonthWithItsDay)
+{
+    const testsupport::ZoneFor tokyo("Asia/Tokyo");
+    panel.reset();
+    make(testsupport::at(2026, 12, 21, 21, 0));
+    Panel& p = start(true, std::make_unique<Trays>(true));
+    ASSERT_FALSE(p.showWindowAtStart());
+    QList<QAction*> entries;
+    for (QAction* a : p.menu()->actions())
+        if (a->isVisible() && a->text().contains(QStringLiteral(": ")))
+            entries += a;
+    ASSERT_EQ(entries.size(), 4);
+    const struct {
+        const char* entry;
+        int year, month, day;
+        const char* monthName;
+        const char* box;  // the day in its phase's box, which counts in UT
+        const char* julianDate;
+    } cases[] = {
+        {"Full Moon: Thursday, 24 December 2026", 2026, 12, 24, "December", "24", "2461399"},
+        {"Last Quarter: Thursday, 31 December 2026", 2026, 12, 31, "December", "30", "2461406"},
+        {"New Moon: Friday, 8 January 2027", 2027, 1, 8, "January", "7", "2461414"},
+        {"First Quarter: Saturday, 16 January 2027", 2027, 1, 16, "January", "15", "2461422"},
+    };
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const auto& c = cases[k];
+        SCOPED_TRACE(c.entry);
+        EXPECT_TRUE(entries[int(k)]->isEnabled());
+        EXPECT_TRUE(entries[int(k)]->text().startsWith(QString::fromUtf8(c.entry)))
+            << entries[int(k)]->text().toStdString();
+        const QString before = entries[int(k)]->text();
+        entries[int(k)]->trigger();
+        if (k == 0) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form, 5000));
+        }
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(entries[int(k)]->text(), before) << "the entry's text stays";
+        const models::CalendarModel& grid = form->Calendar1->model();
+        EXPECT_EQ(grid.date(),
+                  (runtime::Date{c.year, std::uint16_t(c.month), std::uint16_t(c.day)}));
+        EXPECT_EQ(form->model().Monthupdown.Position(), c.month);
+        EXPECT_EQ(form->model().Yearupdown.Position(), c.year);
+        EXPECT_EQ(form->model().Monthedit.Text(), c.monthName);
+        EXPECT_EQ(form->model().Yearedit.Text(), std::to_string(c.year));
+        const models::EditModel* boxes[] = {&form->model().Newedit, &form->model().Firstquarteredit,
+                                            &form->model().Fulledit,
+                                            &form->model().Lastquarteredit};
+        const std::size_t kind = k == 0 ? 2 : k == 1 ? 3 : k == 2 ? 0 : 1;
+        EXPECT_EQ(boxes[kind]->Text(), c.box);
+        EXPECT_NE(form->model().Label7.Text().find(c.julianDate), std::string::npos)
+            << form->model().Label7.Text();
+        // The user goes elsewhere before the next entry.
+        form->Yearupdown->userStep(-1);
+        form->Yearupdown->userStep(-1);
+        ASSERT_EQ(form->model().Yearupdown.Position(), c.year - 2);
+    }
+}
+
+// The title's clock ticks while the window shows and not while it is hidden
+// in the panel (nor before it first shows, as after --tray); shown again, its
+// title is the clock's at once.
+TEST_F(PanelWindow, TheClockTicksOnlyWhileTheWindowShows)
+{
+    form->Timer1->setInterval(10);
+    form->Timer1->start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->Timer1->isActive(); }, 5000))
+        << "a window never shown";
+    activate();
+    EXPECT_TRUE(form->Timer1->isActive());
+    form->hide();
+    EXPECT_FALSE(form->Timer1->isActive());
+    clock = testsupport::at(2026, 12, 22, 7, 8, 9);
+    form->show();
+    EXPECT_EQ(form->windowTitle().toStdString(), "The Date now is 22/12/2026 and Time is 07:08:09");
+    EXPECT_TRUE(form->Timer1->isActive());
 }
 
 TEST_F(PanelWindow, TooltipMenuAndIconOfToday)

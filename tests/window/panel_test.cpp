@@ -15,6 +15,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -450,6 +451,113 @@ TEST(Autostart, TheEntryStartsTheProgramForThePanelAndGoesWhenAsked)
                 .contains(QStringLiteral("\nExec=%1 --tray\n").arg(QString::fromUtf8(c.exec))))
             << c.program << "\n"
             << autostart::entryText(QString::fromUtf8(c.program)).toStdString();
+}
+
+#ifndef Q_OS_WIN
+// The login entry names the program as the installed desktop entry does, by
+// its name, where the PATH finds this very program; by its path where the
+// PATH finds none of that name, or another.
+TEST(Autostart, TheEntryNamesTheProgramByNameWhereThePathFindsIt)
+{
+    const QFileInfo self(QCoreApplication::applicationFilePath());
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    QFile other(elsewhere.filePath(self.fileName()));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("#!/bin/sh\n");
+    other.close();
+    other.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    const QString byPath = QStringLiteral("\"%1\"").arg(self.filePath());
+    const struct {
+        const char* what;
+        QString path;
+        QString exec;
+    } cases[] = {
+        {"in the PATH", self.absolutePath() + QStringLiteral(":/usr/bin"), self.fileName()},
+        {"not in the PATH", QStringLiteral("/usr/bin:/bin"), byPath},
+        {"another of its name first", elsewhere.path() + u':' + self.absolutePath(), byPath},
+    };
+    for (const auto& c : cases) {
+        qputenv("PATH", c.path.toLocal8Bit());
+        ASSERT_EQ(autostart::setEnabled(true), QString()) << c.what;
+        QFile entry(autostart::location());
+        ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(entry.readAll());
+        EXPECT_TRUE(text.contains(QStringLiteral("\nExec=%1 --tray\n").arg(c.exec)))
+            << c.what << "\n"
+            << text.toStdString();
+        EXPECT_TRUE(autostart::enabled()) << c.what;
+    }
+    qputenv("PATH", path);
+    EXPECT_EQ(autostart::setEnabled(false), QString());
+}
+#endif
+
+// A login entry (or Run value) that names a program no longer there, as
+// after an uninstall or a move, starts nothing: it shows as off, and the
+// next choice writes it anew for this program.
+TEST_F(PanelWindow, AStaleLoginEntryShowsOffAndTheNextChoiceRewritesIt)
+{
+#ifdef Q_OS_WIN
+    QSettings run(
+        QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run"),
+        QSettings::NativeFormat);
+    const QString self = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
+    const struct {
+        QString text;
+        bool on;
+    } cases[] = {
+        {QStringLiteral("\"%1\" --tray").arg(self), true},
+        {QStringLiteral("%1 --tray").arg(self), !self.contains(u' ')},
+        {QStringLiteral("\"C:\\gone\\selenarium.exe\" --tray"), false},
+    };
+    const auto write = [&](const QString& text) {
+        run.setValue(QStringLiteral("Selenarium"), text);
+        run.sync();
+    };
+#else
+    // A program of an awkward name, quoted and escaped by the entry's writer.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString odd = dir.filePath(QStringLiteral("moon 100% \"q\" $x `a` \\b"));
+    QFile program(odd);
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.close();
+    program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString self = QCoreApplication::applicationFilePath();
+    const struct {
+        QString text;
+        bool on;
+    } cases[] = {
+        {autostart::entryText(self), true},
+        {autostart::entryText(odd), true},
+        {autostart::entryText(QStringLiteral("sh")), true},  // a name the PATH finds
+        {autostart::entryText(QStringLiteral("/gone/selenarium")), false},
+        {autostart::entryText(QStringLiteral("selenarium-gone-from-the-path")), false},
+        {autostart::entryText(dir.path()), false},  // a folder
+        {autostart::entryText(self) + QStringLiteral("Hidden=true\n"), false},
+        {QStringLiteral("[Desktop Entry]\nType=Application\nName=Selenarium\n"), false},
+    };
+    const auto write = [](const QString& text) {
+        QDir().mkpath(QFileInfo(autostart::location()).absolutePath());
+        QFile entry(autostart::location());
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        entry.write(text.toUtf8());
+    };
+#endif
+    for (const auto& c : cases) {
+        write(c.text);
+        EXPECT_EQ(autostart::enabled(), c.on) << c.text.toStdString();
+    }
+    // The last is off: the menu says so, and choosing it writes it anew.
+    platform::settings().setValue(keys::keepInPanel, true);
+    Panel& p = start(false, std::make_unique<Trays>(true));
+    ASSERT_TRUE(p.startWithDesktopAction->isEnabled());
+    EXPECT_FALSE(p.startWithDesktopAction->isChecked());
+    p.startWithDesktopAction->setChecked(true);
+    EXPECT_TRUE(autostart::enabled());
+    EXPECT_EQ(autostart::setEnabled(false), QString());
 }
 
 // The entry's comment in the user's language beside the English, keyed as

@@ -286,14 +286,14 @@ Panel::~Panel()
 
 void Panel::trayCame()
 {
-    if (trayHere_) {
-        // Another panel in place of the one that held the icon.
-        if (tray_) {
-            tray_.reset();
-            showIcon(true);
-        }
-        return;
+    // The icon anew, in the tray that came: an icon made before it was docked
+    // in the panel it replaces, or nowhere (a notification's, with no tray).
+    if (tray_) {
+        tray_.reset();
+        showIcon(true);
     }
+    if (trayHere_)
+        return;
     trayHere_ = true;
     keepInPanelAction->setEnabled(true);
     delete noPanelAction;

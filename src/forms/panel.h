@@ -18,6 +18,7 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -65,6 +66,11 @@ public:
     QIcon icon() const { return icon_; }
     bool iconShown() const { return tray_ && tray_->isVisible(); }
     QMenu* menu() const { return menu_.get(); }
+    // Whether `action` is one of the menu's next phases.
+    bool isPhaseEntry(const QAction* action) const
+    {
+        return std::find(nextActions_.begin(), nextActions_.end(), action) != nextActions_.end();
+    }
 
     // The main window, as Now leaves it, to the front.
     void showMainWindow();

@@ -189,65 +189,101 @@ TEST_F(PanelWindow, ATrayThatComesLaterGetsTheIcon)
 }
 
 // The icon's menu names the next four phases; each shows the window at its
-// month with the day its entry names selected (the local date, here Tokyo's),
-// reached as the user's own steps from today would reach it: the spinners,
-// the boxes, the phases and the readout all of that day. The first shows the
-// window for the first time, whose activation must not take it back to today.
+// month with the day its entry names selected (the local date: Tokyo's, or
+// UT's where Windows takes no zone from the test), reached as the user's own
+// steps from today would reach it: the spinners, the boxes, the phases and
+// the readout all of that day. The first shows the window for the first
+// time, whose activation must not take it back to today.
 TEST_F(PanelWindow, APhaseEntryShowsItsMonthWithItsDay)
 {
-    const testsupport::ZoneFor tokyo("Asia/Tokyo");
+#ifdef Q_OS_WIN
+    const bool tokyo = false;
+    if (QTimeZone::systemTimeZone().offsetFromUtc(now) != 0)
+        GTEST_SKIP() << "Windows takes its zone from the system, not TZ, and it is not UTC";
+#else
+    const bool tokyo = true;
+    const testsupport::ZoneFor zone("Asia/Tokyo");
+#endif
     panel.reset();
-    make(testsupport::at(2026, 12, 21, 21, 0));
+    make(testsupport::at(2026, 12, 21, tokyo ? 21 : 12, 0));
     Panel& p = start(true, std::make_unique<Trays>(true));
     ASSERT_FALSE(p.showWindowAtStart());
     QList<QAction*> entries;
     for (QAction* a : p.menu()->actions())
-        if (a->isVisible() && a->text().contains(QStringLiteral(": ")))
+        if (a->isVisible() && p.isPhaseEntry(a))
             entries += a;
     ASSERT_EQ(entries.size(), 4);
-    const struct {
+    struct Local {
         const char* entry;
-        int year, month, day;
-        const char* monthName;
-        const char* box;  // the day in its phase's box, which counts in UT
+        int day;
         const char* julianDate;
+    };
+    const struct {
+        int year, month;
+        const char* monthName;
+        const char* box;   // the day in its phase's box, which counts in UT
+        std::size_t kind;  // its box: New, First Quarter, Full, Last Quarter
+        Local in[2];       // Tokyo, UT
     } cases[] = {
-        {"Full Moon: Thursday, 24 December 2026", 2026, 12, 24, "December", "24", "2461399"},
-        {"Last Quarter: Thursday, 31 December 2026", 2026, 12, 31, "December", "30", "2461406"},
-        {"New Moon: Friday, 8 January 2027", 2027, 1, 8, "January", "7", "2461414"},
-        {"First Quarter: Saturday, 16 January 2027", 2027, 1, 16, "January", "15", "2461422"},
+        {2026,
+         12,
+         "December",
+         "24",
+         2,
+         {{"Full Moon: Thursday, 24 December 2026", 24, "2461399"},
+          {"Full Moon: Thursday, 24 December 2026", 24, "2461399"}}},
+        {2026,
+         12,
+         "December",
+         "30",
+         3,
+         {{"Last Quarter: Thursday, 31 December 2026", 31, "2461406"},
+          {"Last Quarter: Wednesday, 30 December 2026", 30, "2461405"}}},
+        {2027,
+         1,
+         "January",
+         "7",
+         0,
+         {{"New Moon: Friday, 8 January 2027", 8, "2461414"},
+          {"New Moon: Thursday, 7 January 2027", 7, "2461413"}}},
+        {2027,
+         1,
+         "January",
+         "15",
+         1,
+         {{"First Quarter: Saturday, 16 January 2027", 16, "2461422"},
+          {"First Quarter: Friday, 15 January 2027", 15, "2461421"}}},
     };
     for (std::size_t k = 0; k < std::size(cases); ++k) {
         const auto& c = cases[k];
-        SCOPED_TRACE(c.entry);
-        EXPECT_TRUE(entries[int(k)]->isEnabled());
-        EXPECT_TRUE(entries[int(k)]->text().startsWith(QString::fromUtf8(c.entry)))
-            << entries[int(k)]->text().toStdString();
-        const QString before = entries[int(k)]->text();
-        entries[int(k)]->trigger();
+        const Local& here = c.in[tokyo ? 0 : 1];
+        QAction* entry = entries[int(k)];
+        SCOPED_TRACE(here.entry);
+        EXPECT_TRUE(entry->isEnabled());
+        const QString text = entry->text();
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(here.entry))) << text.toStdString();
+        entry->trigger();
         if (k == 0) {
             ASSERT_TRUE(QTest::qWaitForWindowActive(form, 5000));
         }
         EXPECT_TRUE(form->isVisible());
-        EXPECT_EQ(entries[int(k)]->text(), before) << "the entry's text stays";
-        const models::CalendarModel& grid = form->Calendar1->model();
-        EXPECT_EQ(grid.date(),
-                  (runtime::Date{c.year, std::uint16_t(c.month), std::uint16_t(c.day)}));
-        EXPECT_EQ(form->model().Monthupdown.Position(), c.month);
-        EXPECT_EQ(form->model().Yearupdown.Position(), c.year);
-        EXPECT_EQ(form->model().Monthedit.Text(), c.monthName);
-        EXPECT_EQ(form->model().Yearedit.Text(), std::to_string(c.year));
-        const models::EditModel* boxes[] = {&form->model().Newedit, &form->model().Firstquarteredit,
-                                            &form->model().Fulledit,
-                                            &form->model().Lastquarteredit};
-        const std::size_t kind = k == 0 ? 2 : k == 1 ? 3 : k == 2 ? 0 : 1;
-        EXPECT_EQ(boxes[kind]->Text(), c.box);
-        EXPECT_NE(form->model().Label7.Text().find(c.julianDate), std::string::npos)
-            << form->model().Label7.Text();
+        EXPECT_EQ(entry->text(), text) << "the entry's text stays";
+        const monthview::MainForm& view = form->model();
+        EXPECT_EQ(view.Calendar1.date(),
+                  (runtime::Date{c.year, std::uint16_t(c.month), std::uint16_t(here.day)}));
+        EXPECT_EQ(view.Monthupdown.Position(), c.month);
+        EXPECT_EQ(view.Yearupdown.Position(), c.year);
+        EXPECT_EQ(view.Monthedit.Text(), c.monthName);
+        EXPECT_EQ(view.Yearedit.Text(), std::to_string(c.year));
+        const models::EditModel* boxes[] = {&view.Newedit, &view.Firstquarteredit, &view.Fulledit,
+                                            &view.Lastquarteredit};
+        EXPECT_EQ(boxes[c.kind]->Text(), c.box);
+        EXPECT_NE(view.Label7.Text().find(here.julianDate), std::string::npos)
+            << view.Label7.Text();
         // The user goes elsewhere before the next entry.
         form->Yearupdown->userStep(-1);
         form->Yearupdown->userStep(-1);
-        ASSERT_EQ(form->model().Yearupdown.Position(), c.year - 2);
+        ASSERT_EQ(view.Yearupdown.Position(), c.year - 2);
     }
 }
 

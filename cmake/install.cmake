@@ -63,9 +63,12 @@ if(TARGET selenarium AND UNIX AND NOT APPLE)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${_generated}/${SELENARIUM_APP_ID}.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  # Named by the application's id, which the desktop entry, the metainfo and
+  # the notifications name.
   foreach(size 16 24 32 48 64 128 256)
     install(FILES ${PROJECT_SOURCE_DIR}/images/icons/${size}x${size}/selenarium.png
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME ${SELENARIUM_APP_ID}.png)
   endforeach()
 endif()
 

@@ -13,8 +13,6 @@ int main(int argc, char** argv)
     SingleInstance instance;
     if (!instance.claim(line.tray ? "tray" : "show"))
         return 0;
-    if (line.tray)
-        waitForTray(std::chrono::seconds(10));
     const i18n::Translations translations(i18n::userLanguage());
     platform::Locale locale;
     Forms forms(locale, systemClock, [] { QApplication::beep(); });

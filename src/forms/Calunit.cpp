@@ -335,8 +335,15 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
 
     Nowbutton->onClick = [this] { model_.view.NowbuttonClick(); };
     About->onClick = [this] { AboutClick(); };
-    connect(Timer1, &QTimer::timeout, this,
-            [this] { platform::guarded([this] { Timer1Timer(); }); });
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        platform::guarded([this] { Timer1Timer(); });
+        // Nobody reads the title of a window that is not shown (a minimised
+        // one is still in the task bar): no tick until it shows.
+        if (!isVisible()) {
+            Timer1->stop();
+            clockResumes_ = true;
+        }
+    });
     // The view from the place follows the selected day, and today's the clock.
     connect(Timer1, &QTimer::timeout, this, [this] { refreshTurn(); });
     model_.Calendar1.onChange = [this, change = std::move(model_.Calendar1.onChange)] {
@@ -715,14 +722,30 @@ void TForm1::showCentred()
     Calendar1->setFocus();
 }
 
+void TForm1::activateFirst()
+{
+    if (activated_)
+        return;
+    activated_ = true;
+    platform::guarded([this] { model_.view.FormActivate(); });
+}
+
 bool TForm1::event(QEvent* event)
 {
+    // Hidden by the program (in the panel), not minimised by the user.
+    if (event->type() == QEvent::Hide && !event->spontaneous() && Timer1->isActive()) {
+        Timer1->stop();
+        clockResumes_ = true;
+    } else if (event->type() == QEvent::Show && clockResumes_) {
+        clockResumes_ = false;
+        platform::guarded([this] { Timer1Timer(); });
+        refreshTurn();
+        Timer1->start();
+    }
     // Only the first activation brings the view to today; later ones (back
     // from the About box or another program) leave it where the user put it.
-    if (event->type() == QEvent::WindowActivate && !activated_) {
-        activated_ = true;
-        platform::guarded([this] { model_.view.FormActivate(); });
-    }
+    if (event->type() == QEvent::WindowActivate)
+        activateFirst();
     return QWidget::event(event);
 }
 

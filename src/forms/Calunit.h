@@ -38,6 +38,9 @@ public:
 
     // Shows the window centred and asks for its first activation.
     void showCentred();
+    // Runs the first activation's handler now, if it has not run, so that a
+    // view set before the window is first activated stays as set.
+    void activateFirst();
 
     // The About button's action; the window itself knows no About box.
     std::function<void()> onAbout;
@@ -138,6 +141,8 @@ private:
     models::CaptionModel caption_{"  "};
     monthview::MainForm model_;
     bool activated_ = false;
+    // The clock stopped while the window was hidden, to run again when shown.
+    bool clockResumes_ = false;
     PhaseTips tips_;
     EclipseDays eclipseDays_;
     bool southern_ = false;

@@ -12,13 +12,15 @@ namespace autostart {
 // XDG_CONFIG_HOME; on Windows the Run key's value.
 QString location();
 
-// Whether the desktop starts the program at login.
+// Whether the desktop starts the program at login: an entry or value that
+// names a program which is no longer there does not count.
 bool enabled();
 
-// Writes or removes the entry; empty, or why it could not be done.
+// Writes or removes the entry; empty, or why it could not be done. The entry
+// names the program as `selenarium` where the PATH finds it, else by its path.
 QString setEnabled(bool on);
 
-// The autostart entry that starts `program` with --tray.
+// The autostart entry that starts `program` (a name or a path) with --tray.
 QString entryText(const QString& program);
 
 }  // namespace autostart

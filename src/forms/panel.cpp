@@ -25,16 +25,8 @@
 #include <QTimeZone>
 #include <QVBoxLayout>
 
-#include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QThread>
-
 #include <cstdio>
 #include <cstdlib>
-
-#ifdef SELENARIUM_XCB_PROBE
-#include <xcb/xcb.h>
-#endif
 
 #ifdef Q_OS_WIN
 #include <QAbstractNativeEventFilter>
@@ -90,78 +82,6 @@ private:
 #endif
 
 }  // namespace
-
-namespace {
-
-#ifndef Q_OS_WIN
-bool watcherRuns()
-{
-#ifdef SELENARIUM_DBUS_NOTIFICATIONS
-    const QDBusConnection bus = QDBusConnection::sessionBus();
-    return bus.isConnected() &&
-           bus.interface()->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher"));
-#else
-    return false;
-#endif
-}
-#endif
-
-#ifdef SELENARIUM_XCB_PROBE
-// Whether a client owns the X screen's system tray selection.
-bool xTrayOwned(xcb_connection_t* c, int screen)
-{
-    const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(screen);
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, std::uint16_t(name.size()), name.constData()), nullptr);
-    if (!atom)
-        return false;
-    xcb_get_selection_owner_reply_t* owner =
-        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr);
-    const bool owned = owner && owner->owner != XCB_NONE;
-    std::free(owner);
-    std::free(atom);
-    return owned;
-}
-#endif
-
-}  // namespace
-
-bool waitForTray(std::chrono::milliseconds limit)
-{
-#ifdef Q_OS_WIN
-    Q_UNUSED(limit);
-    return QSystemTrayIcon::isSystemTrayAvailable();
-#else
-#ifdef SELENARIUM_XCB_PROBE
-    xcb_connection_t* x = nullptr;
-    int screen = 0;
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        x = xcb_connect(nullptr, &screen);
-        if (xcb_connection_has_error(x)) {
-            xcb_disconnect(x);
-            x = nullptr;
-        }
-    }
-#endif
-    QElapsedTimer waited;
-    waited.start();
-    bool found = false;
-    for (;;) {
-        found = watcherRuns();
-#ifdef SELENARIUM_XCB_PROBE
-        found = found || (x && xTrayOwned(x, screen));
-#endif
-        if (found || waited.elapsed() >= limit.count())
-            break;
-        QThread::msleep(100);
-    }
-#ifdef SELENARIUM_XCB_PROBE
-    if (x)
-        xcb_disconnect(x);
-#endif
-    return found;
-#endif
-}
 
 reminders::Rule storedRule()
 {
@@ -250,16 +170,23 @@ QPixmap Panel::drawIcon(const QPixmap& picture, int size)
 }
 
 Panel::Panel(Forms& windows, bool trayOnly, Now now, QObject* parent)
-    : QObject(parent), windows_(windows), trayOnly_(trayOnly), now_(std::move(now))
+    : Panel(windows, trayOnly, std::move(now), std::make_unique<TrayWatch>(), parent)
+{}
+
+Panel::Panel(Forms& windows, bool trayOnly, Now now, std::unique_ptr<TrayWatch> trays,
+             QObject* parent)
+    : QObject(parent), windows_(windows), trayOnly_(trayOnly), trayWish_(trayOnly),
+      trays_(std::move(trays)), now_(std::move(now))
 {
-    const bool available = QSystemTrayIcon::isSystemTrayAvailable();
-    if (trayOnly_ && !available) {
-        //: On standard error when started with --tray where no panel shows tray icons
-        std::fprintf(stderr, "%s\n",
-                     tr("selenarium: no system tray on this desktop; the window is shown instead")
-                         .toLocal8Bit()
-                         .constData());
-        trayOnly_ = false;
+    trayHere_ = trays_->available();
+    connect(trays_.get(), &TrayWatch::appeared, this,
+            [this] { platform::guarded([this] { trayCame(); }); });
+    if (trayOnly_ && !trayHere_) {
+        // At login the panel may come up after the program.
+        trayWait_.setSingleShot(true);
+        connect(&trayWait_, &QTimer::timeout, this,
+                [this] { platform::guarded([this] { trayWaitOver(); }); });
+        trayWait_.start(trays_->loginWait());
     }
 
     menu_ = std::make_unique<QMenu>();
@@ -267,10 +194,10 @@ Panel::Panel(Forms& windows, bool trayOnly, Now now, QObject* parent)
         //: The tray icon's menu: the main window to the front
         menu_->addAction(tr("Show Selenarium"), this, [this] { showMainWindow(); });
     menu_->addSeparator();
-    for (QAction*& next : nextActions_) {
-        next = menu_->addAction(QString());
-        next->setEnabled(false);
-    }
+    for (std::size_t k = 0; k < nextActions_.size(); ++k)
+        nextActions_[k] = menu_->addAction(QString(), this, [this, k] {
+            platform::guarded([this, k] { showPhase(nextMinutes_[k]); });
+        });
     menu_->addSeparator();
     //: A menu entry that opens the dialog of the reminders before the phases
     menu_->addAction(tr("Reminders…"), this, [this] { openReminders(); });
@@ -288,7 +215,7 @@ Panel::Panel(Forms& windows, bool trayOnly, Now now, QObject* parent)
     keepInPanelAction = new QAction(tr("Keep in the panel"), picture);
     keepInPanelAction->setCheckable(true);
     picture->addAction(keepInPanelAction);
-    if (!available) {
+    if (!trayHere_) {
         keepInPanelAction->setEnabled(false);
         //: Greyed, under "Keep in the panel": why it cannot be chosen
         noPanelAction = new QAction(tr("(this desktop shows no tray icons)"), picture);
@@ -304,7 +231,7 @@ Panel::Panel(Forms& windows, bool trayOnly, Now now, QObject* parent)
     picture->addAction(remindersAction);
     connect(remindersAction, &QAction::triggered, this, [this] { openReminders(); });
 
-    const bool keep = available && (platform::settings().value(keys::keepInPanel) || trayOnly_);
+    const bool keep = trayHere_ && (platform::settings().value(keys::keepInPanel) || trayOnly_);
     keepInPanelAction->setChecked(keep);
     startWithDesktopAction->setEnabled(keep);
     connect(keepInPanelAction, &QAction::toggled, this, [this](bool on) {
@@ -370,6 +297,45 @@ Panel::~Panel()
 #endif
 }
 
+void Panel::trayCame()
+{
+    // The icon anew, in the tray that came: an icon made before it was docked
+    // in the panel it replaces, or nowhere (a notification's, with no tray).
+    if (tray_) {
+        tray_.reset();
+        showIcon(true);
+    }
+    if (trayHere_)
+        return;
+    trayHere_ = true;
+    keepInPanelAction->setEnabled(true);
+    delete noPanelAction;
+    noPanelAction = nullptr;
+    trayWait_.stop();
+    if (!platform::settings().value(keys::keepInPanel) && !trayWish_)
+        return;
+    // As kept, or for this run alone (--tray): nothing is stored.
+    {
+        const QSignalBlocker quiet(keepInPanelAction);
+        keepInPanelAction->setChecked(true);
+    }
+    // A window shown meanwhile stays; one not yet shown stays hidden.
+    setKeepInPanel(true);
+}
+
+void Panel::trayWaitOver()
+{
+    trayOnly_ = false;
+    if (windows_.Form1.isVisible())
+        return;
+    //: On standard error when started with --tray where no panel shows tray icons
+    std::fprintf(stderr, "%s\n",
+                 tr("selenarium: no system tray on this desktop; the window is shown instead")
+                     .toLocal8Bit()
+                     .constData());
+    showMainWindow();
+}
+
 void Panel::sleeping(bool before)
 {
     if (!before)
@@ -422,6 +388,25 @@ void Panel::showMainWindow()
     form.activateWindow();
 }
 
+void Panel::showPhase(std::int64_t utMinute)
+{
+    const calendar::CivilDate day = calendar::civilDate(
+        floorDiv(utMinute + localOffsetMinutes(utMinute), constants::minutesPerDay));
+    showMainWindow();
+    TForm1& form = windows_.Form1;
+    // A first showing's activation would bring the view back to today after
+    // the steps below: it has its turn first.
+    form.activateFirst();
+    // The user's own way there from today: the month spinner's steps, then a
+    // click on the day, each with the window's whole cascade.
+    models::CalendarModel& grid = form.Calendar1->model();
+    const int months = (day.year - grid.Year()) * 12 + (day.month - grid.Month());
+    for (int k = 0; k < std::abs(months); ++k)
+        if (!form.Monthupdown->userStep(months > 0 ? 1 : -1))
+            return;
+    platform::guarded([&] { grid.setDay(day.day); });
+}
+
 void Panel::toggleMainWindow()
 {
     TForm1& form = windows_.Form1;
@@ -470,6 +455,7 @@ void Panel::refresh(const QDateTime& now)
     }
     toolTip_ = tip;
     for (std::size_t k = 0; k < nextActions_.size(); ++k) {
+        nextMinutes_[k] = k < moon.next.size() ? moon.next[k].minute : 0;
         if (k < moon.next.size())
             nextActions_[k]->setText(
                 QCoreApplication::translate("PhaseTips", "%1: %2")

@@ -6,6 +6,7 @@
 
 #include "reminders/reminders.h"
 #include "startup.h"
+#include "traywatch.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -36,25 +38,26 @@ std::int64_t utMinuteOf(const QDateTime& instant);
 QString minuteText(std::int64_t utMinute);
 std::optional<std::int64_t> readMinuteText(const QString& text);
 
-// At login the panel may come up after the program: a start for the panel
-// alone waits up to `limit` for a tray (a StatusNotifierItem watcher, an
-// X11 system tray) before Qt is asked whether there is one, which it then
-// answers for the whole run. True when one came.
-bool waitForTray(std::chrono::milliseconds limit);
-
 class Panel : public QObject {
     Q_OBJECT
 public:
     using Now = std::function<QDateTime()>;
 
     // `trayOnly`: started with --tray, the icon for this run and no window.
+    // Where no tray is there yet, such a start waits a while for one, then
+    // shows the window; a tray that comes later still gets the icon.
     Panel(Forms& windows, bool trayOnly, Now now = &QDateTime::currentDateTime,
+          QObject* parent = nullptr);
+    // The same, with `trays` saying whether and when a tray is there.
+    Panel(Forms& windows, bool trayOnly, Now now, std::unique_ptr<TrayWatch> trays,
           QObject* parent = nullptr);
     ~Panel() override;
 
     // Whether the window should be shown at start-up: not when started for
     // the panel alone and a panel is there to hold the icon.
     bool showWindowAtStart() const { return !trayOnly_; }
+    // Whether a start for the panel alone still waits for a tray to come.
+    bool waitingForTray() const { return trayWait_.isActive(); }
 
     // The icon's tooltip: "Waxing Gibbous, 90% lit · Full Moon Thursday 2:28 AM".
     QString toolTip() const { return toolTip_; }
@@ -63,9 +66,17 @@ public:
     QIcon icon() const { return icon_; }
     bool iconShown() const { return tray_ && tray_->isVisible(); }
     QMenu* menu() const { return menu_.get(); }
+    // Whether `action` is one of the menu's next phases.
+    bool isPhaseEntry(const QAction* action) const
+    {
+        return std::find(nextActions_.begin(), nextActions_.end(), action) != nextActions_.end();
+    }
 
     // The main window, as Now leaves it, to the front.
     void showMainWindow();
+    // The main window at the month of the phase at `utMinute`, its local
+    // day selected, reached by the window's own steps from today.
+    void showPhase(std::int64_t utMinute);
     // A left click on the icon.
     void toggleMainWindow();
 
@@ -101,14 +112,24 @@ private:
     void refresh(const QDateTime& now);
     void schedule(const QDateTime& now);
     void sendNotification(const QString& title, const QString& text);
+    // A tray came: the first one makes "Keep in the panel" available and
+    // puts the icon where it is kept or asked for; a later one takes it anew.
+    void trayCame();
+    // A start for the panel alone that found no tray in time: the window.
+    void trayWaitOver();
 
     Forms& windows_;
-    bool trayOnly_ = false;
+    bool trayOnly_ = false;  // no window at start: the icon holds the program
+    bool trayWish_ = false;  // --tray: the icon for this run, whenever a tray is there
+    std::unique_ptr<TrayWatch> trays_;
+    bool trayHere_ = false;
+    QTimer trayWait_;
     Now now_;
     std::unique_ptr<QSystemTrayIcon> tray_;
     std::unique_ptr<QMenu> menu_;
     QAction* showAction_ = nullptr;
     std::array<QAction*, 4> nextActions_{};
+    std::array<std::int64_t, 4> nextMinutes_{};
     QTimer tick_;
     QIcon icon_;
     QString toolTip_;

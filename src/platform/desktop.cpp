@@ -153,6 +153,13 @@ void setTaskBarName(QWidget& window, const QString& name)
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
                             XCB_ATOM_WM_ICON_NAME, XCB_ATOM_STRING, 8,
                             static_cast<std::uint32_t>(latin1.size()), latin1.constData());
+        // The desktop entry, and so the icon, by the application's id, as
+        // Wayland's app id names it; KDE's task manager reads it on X11.
+        const QByteArray id = QGuiApplication::desktopFileName().toUtf8();
+        if (!id.isEmpty())
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
+                                atom(c, "_KDE_NET_WM_DESKTOP_FILE"), atom(c, "UTF8_STRING"), 8,
+                                static_cast<std::uint32_t>(id.size()), id.constData());
         xcb_flush(c);
     }
 #endif

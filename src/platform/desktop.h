@@ -10,7 +10,8 @@ class QWidget;
 namespace platform {
 
 // Names the window's task-bar entry apart from its title, where the window
-// system has such a name (X11's icon name, both the old and the EWMH one).
+// system has such a name (X11's icon name, both the old and the EWMH one),
+// and on X11 the desktop entry it belongs to, by the application's id.
 void setTaskBarName(QWidget& window, const QString& name);
 
 // The frame a window manager will put around the window's client area. On X11

@@ -1095,10 +1095,11 @@ TEST_F(Scaled, PanelTextsFitInEveryLanguage)
         for (QMenu* menu : {panel.menu(), &picture}) {
             menu->ensurePolished();
             EXPECT_LE(menu->sizeHint().width(), screen.width());
-            // The greyed next phases' dates are the locale's words, which
-            // the system's menu font draws (wine's test fonts lack some).
+            // The next phases' dates are the locale's words, which the
+            // system's menu font draws (wine's test fonts lack some), as it
+            // draws greyed entries.
             for (const QAction* a : menu->actions())
-                if (a->isEnabled())
+                if (a->isEnabled() && !panel.isPhaseEntry(a))
                     glyphs(a->text(), menu->font());
         }
         panel.menu()->adjustSize();  // as a popup sizes itself

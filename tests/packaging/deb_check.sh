@@ -52,7 +52,7 @@ changelog=$root/usr/share/doc/selenarium/changelog.gz
 logged=$(zcat "$changelog" | dpkg-parsechangelog -l - -S Version)
 [ "$logged" = "$version" ] || fail "the changelog's latest entry is $logged, not $version"
 for f in usr/bin/selenarium usr/bin/selenarium-almanac usr/share/applications/$id.desktop \
-         usr/share/metainfo/$id.metainfo.xml usr/share/icons/hicolor/48x48/apps/selenarium.png \
+         usr/share/metainfo/$id.metainfo.xml usr/share/icons/hicolor/48x48/apps/$id.png \
          usr/share/man/man1/selenarium-almanac.1.gz; do
     [ -f "$root/$f" ] || fail "the package lacks /$f"
 done

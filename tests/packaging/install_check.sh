@@ -18,7 +18,7 @@ expected=(
     share/man/man1/selenarium.1.gz share/man/man1/selenarium-almanac.1.gz
 )
 for size in 16 24 32 48 64 128 256; do
-    expected+=("share/icons/hicolor/${size}x$size/apps/selenarium.png")
+    expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
 done
 for f in "${expected[@]}"; do
     [ -f "$usr/$f" ] || fail "missing $f"
@@ -26,10 +26,20 @@ done
 [ -x "$usr/bin/selenarium" ] && [ -x "$usr/bin/selenarium-almanac" ] || fail "programs not executable"
 for size in 16 24 32 48 64 128 256; do
     # Width and height from the PNG header.
-    dims=$(od -An -tu1 -j16 -N8 "$usr/share/icons/hicolor/${size}x$size/apps/selenarium.png" |
+    dims=$(od -An -tu1 -j16 -N8 "$usr/share/icons/hicolor/${size}x$size/apps/$id.png" |
            awk '{printf "%dx%d", $3 * 256 + $4, $7 * 256 + $8}')
     [ "$dims" = "${size}x$size" ] || fail "the ${size}x$size icon is $dims"
 done
+
+# The icon is named by the application's id wherever it is named, as the
+# freedesktop conventions ask (a notification server looks up the id), and
+# by nothing else.
+grep -qx "Icon=$id" "$usr/share/applications/$id.desktop" ||
+    fail "the desktop entry's icon: $(grep '^Icon=' "$usr/share/applications/$id.desktop")"
+grep -q "<icon type=\"stock\">$id</icon>" "$usr/share/metainfo/$id.metainfo.xml" ||
+    fail "the metainfo's icon: $(grep '<icon' "$usr/share/metainfo/$id.metainfo.xml")"
+others=$(find "$usr/share/icons" -type f ! -name "$id.png")
+[ -z "$others" ] || fail "icons of another name: $others"
 
 # The version in every file that names it comes from the one in the build.
 [ "$("$usr/bin/selenarium-almanac" --version)" = "selenarium-almanac $version" ] ||

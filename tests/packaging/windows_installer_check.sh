@@ -4,7 +4,8 @@
 # (/S) every file of the deployment folder, a Start-menu entry and an
 # uninstall entry carrying the version; the installed program starts and
 # closes cleanly; the uninstaller, silent too, leaves the files and the
-# registry as they were before.
+# registry keys the program and its installer write as they were before,
+# the user's Run value and settings included.
 #   windows_installer_check.sh SETUP.EXE DEPLOY-DIR VERSION WM_DELETE.CPP WORK-DIR
 set -euo pipefail
 setup=$1 deploy=$2 version=$3 wm_delete_source=$4 work=$5
@@ -24,15 +25,29 @@ wineserver -w
 drive=$WINEPREFIX/drive_c
 key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Selenarium'
 
+run='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+
+# reg_query ARGS: what `reg query ARGS` says of a key or value, nothing when
+# it does not exist; any other failure of the query fails.
+reg_query() {
+    local out status=0
+    out=$(wine reg query "$@" 2>&1 | tr -d '\r') || status=$?
+    if [ "$status" -eq 0 ]; then
+        grep -v '^$' <<<"$out" || true
+    elif ! grep -q '^reg: Unable to find the specified registry \(key\|value\)' <<<"$out"; then
+        echo "installer: reg query $* failed ($status): $out" >&2
+        return 1
+    fi
+}
 # What an install could leave: the files outside the temporary folders, and
-# the registry keys that name the program.
+# the registry keys and value that the installer and the program write.
 snapshot() {
     find "$drive" \( -path "$drive/users/*/Temp" -o -path "$drive/windows/temp" \) -prune -o -print |
         sed "s|^$drive||" | sort
-    wine reg query 'HKLM\Software' /s /f Selenarium 2>/dev/null | grep -i selenarium || true
-    wine reg query 'HKCU\Software' /s /f Selenarium 2>/dev/null | grep -i selenarium || true
+    reg_query "HKLM\\$key" /s && reg_query "HKCU\\$key" /s &&
+        reg_query 'HKCU\Software\Selenarium' /s && reg_query "$run" /v Selenarium
 }
-snapshot >"$work/before.txt"
+snapshot >"$work/before.txt" || fail "the registry could not be read"
 [ -s "$work/before.txt" ] || fail "empty snapshot"
 expected=$(cd "$deploy" && find . -type f | sed 's|^\./||' | sort)
 
@@ -62,11 +77,20 @@ for case in "${cases[@]}"; do
     window=$(wait_for_wine_window) || fail "$mode: the installed program shows no window: $(cat "$work/app-$mode.log")"
     close_window "$work/wm_delete" "$window" "$app" || fail "$mode: the installed program exited with $?"
     app=
+    # As "Keep in the panel" and "Start with the desktop" leave the user's
+    # registry (the window tests check what the program writes there).
+    wine reg add 'HKCU\Software\Selenarium\Selenarium\panel' /v keepInPanel /t REG_SZ /d true /f >/dev/null ||
+        fail "$mode: reg add of the settings failed"
+    wine reg add "$run" /v Selenarium /t REG_SZ /d "\"$windows_program\" --tray" /f >/dev/null ||
+        fail "$mode: reg add of the Run value failed"
+    reg_query "$run" /v Selenarium >"$work/run-$mode.txt" || fail "$mode: the Run value could not be read"
+    grep -qF "$windows_program" "$work/run-$mode.txt" || fail "$mode: no Run value: $(cat "$work/run-$mode.txt")"
 
     wine "$(winepath -w "$instdir/uninstall.exe")" /S "/$mode" || fail "$mode: the uninstaller failed ($?)"
     # The uninstaller runs from a copy in the temporary folder; wait for it.
     wineserver -w
-    diff "$work/before.txt" <(snapshot) >"$work/left-$mode.txt" ||
+    snapshot >"$work/after-$mode.txt" || fail "$mode: the registry could not be read"
+    diff "$work/before.txt" "$work/after-$mode.txt" >"$work/left-$mode.txt" ||
         fail "$mode: the uninstaller left something behind: $(head -n 20 "$work/left-$mode.txt")"
     echo "installer: $mode installed in C:/$folder, started, uninstalled"
 done

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The bus checks (bus_check.py) on a private X server and a private session
 # bus, both ended with the check.
-#   bus.sh sni PROGRAM ALMANAC PANEL_ICONS | bus.sh notify PROGRAM
+#   bus.sh sni PROGRAM ALMANAC PANEL_ICONS | bus.sh notify PROGRAM INSTALLED-ROOT
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 for tool in Xvfb dbus-run-session convert compare; do

@@ -2,12 +2,14 @@
 """The program against desktop services of our own on a private session bus.
 
   bus_check.py sni PROGRAM ALMANAC PANEL_ICONS WORK
-    A StatusNotifierWatcher records the item's registration and reads its
-    title, tooltip and icon; the item's menu lists the next phases and its
-    Quit ends the program with status 0.
-  bus_check.py notify PROGRAM WORK
+    A StatusNotifierWatcher that comes only after --tray has given up waiting
+    for one and shown the window records the item's registration and reads
+    its title, tooltip and icon; the item's menu lists the next phases and
+    its Quit ends the program with status 0.
+  bus_check.py notify PROGRAM ROOT WORK
     A notification server records Notify calls: the program, a minute
-    before a Full Moon, tells it at its instant; a reminder missed while the
+    before a Full Moon, tells it at its instant, naming the icon and the
+    desktop entry that the installed tree ROOT has; a reminder missed while the
     program was not running is shown on the next start if less than twelve
     hours late, and never twice; an eclipse seen from the stored place is
     told at its first contact there.
@@ -189,10 +191,18 @@ def menu_labels(layout):
     return out
 
 
+def log_of(p, work):
+    with open(f"{work}/app-{running.index(p)}.log") as f:
+        return f.read()
+
+
 def sni(program, almanac, icons, work):
-    watcher = Watcher()
     app = start(program, work, "2026-12-21 12:00:00", "--tray")
-    check(pump(lambda: watcher.items or ended(app)) and watcher.items, "the item registered")
+    check(pump(lambda: "no system tray" in log_of(app, work) or ended(app))
+          and not ended(app), "--tray without a watcher did not show the window")
+    watcher = Watcher()
+    check(pump(lambda: watcher.items or ended(app)) and watcher.items,
+          "the item registered with a watcher that came later")
     if failures:
         return app
     check(len(watcher.items) == 1, f"one item registered: {watcher.items}")
@@ -299,7 +309,7 @@ def second_start(program, work, clock):
     return p.returncode
 
 
-def notify(program, work):
+def notify(program, root, work):
     server = Notifications()
     full = "Full Moon: Thursday"
     # A minute before the Full Moon of 24 December 2026, 01:28 UT.
@@ -315,6 +325,12 @@ def notify(program, work):
         check(call["body"].startswith(full) and "01:28" in call["body"], f"body {call['body']!r}")
         check(call["app"] == "Selenarium", f"app name {call['app']!r}")
         check(call["icon"] == "org.selenarium.Selenarium", f"icon {call['icon']!r}")
+        # What a server looks up: the icon in the theme, the entry that names it.
+        icons = glob.glob(f"{root}/usr/share/icons/hicolor/*/apps/{call['icon']}.png")
+        check(len(icons) >= 2, f"the installed tree's icons named {call['icon']!r}: {icons}")
+        entry = f"{root}/usr/share/applications/{call['hints'].get('desktop-entry')}.desktop"
+        check(os.path.exists(entry) and f"\nIcon={call['icon']}\n" in open(entry).read(),
+              f"the installed entry {entry} does not name the icon {call['icon']!r}")
         check(not any(k.startswith("sound") for k in call["hints"]), f"hints {call['hints']}")
     check(pump(lambda: "2026-12-24T01:28Z" in stored(work)), "what was shown is not kept")
     check(second_start(program, work, "2026-12-24 01:29:00") == 0, "a second start failed")
@@ -370,7 +386,7 @@ def main():
         if mode == "sni":
             sni(*sys.argv[2:6])
         else:
-            notify(*sys.argv[2:4])
+            notify(*sys.argv[2:5])
     finally:
         for p in running:
             stop(p)

@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # The program in an X11 panel's system tray (XEmbed: tint2 under openbox on
 # a private X server, no session bus, so Qt embeds its icon there):
-# - with no tray, --tray opens the window and says why in one line;
+# - with no tray, --tray waits a while for one, then opens the window and
+#   says why in one line; the window names its desktop entry by the
+#   application's id; a tray that comes fifteen seconds after the start gets
+#   the icon, of the faked day's picture, and the window stays; minimised,
+#   the window's title (its task-bar entry) goes on ticking;
 # - with --tray, started before the panel as at login, the icon is embedded
 #   once the panel is up and no window shows; its picture is
 #   today's (the nearest of the 28 icons is the almanac's picture of today);
 # - a click shows the main window; closing it hides it and the program runs on;
 # - a second start brings the window back and ends with status 0;
 # - Quit in the icon's menu ends the program with status 0.
-#   xembed.sh PROGRAM PANEL_ICONS ALMANAC WM_DELETE
+#   xembed.sh PROGRAM PANEL_ICONS ALMANAC WM_DELETE APP_ID
 set -euo pipefail
-program=$1 icons=$2 almanac=$3 wm_delete=$4
+program=$1 icons=$2 almanac=$3 wm_delete=$4 id=$5
 here=$(cd "$(dirname "$0")" && pwd)
 for tool in Xvfb openbox tint2 xdotool xwininfo xprop import compare convert; do
     command -v "$tool" >/dev/null || { echo "xembed: $tool is missing, skipped"; exit 77; }
@@ -37,22 +41,6 @@ wm=$!
 wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; }
 wait_until - wm_up || fail "openbox did not start"
 
-# No tray: the window instead, and one line on standard error.
-"$program" --tray >"$work/notray.out" 2>"$work/notray.err" &
-app=$!
-window=$(wait_for_window "$app") || fail "--tray without a tray showed no window"
-[ "$(wc -l <"$work/notray.err")" -eq 1 ] && grep -q "no system tray" "$work/notray.err" ||
-    fail "standard error without a tray: $(cat "$work/notray.err")"
-close_window "$wm_delete" "$window" "$app" || fail "closing the window did not end the program"
-app=
-
-# As at login: the program first, the panel after it.
-"$program" --tray >"$work/app.log" 2>&1 &
-app=$!
-tint2 >"$work/tint2.log" 2>&1 &
-panel=$!
-tray_up() { grep -q "systray started" "$work/tint2.log"; }
-wait_until - tray_up || fail "tint2's tray did not start"
 # The program's viewable windows by size: the icon is small, inside the
 # panel; the main window is not.
 viewable() {  # viewable small|large
@@ -66,35 +54,95 @@ viewable() {  # viewable small|large
     return 0
 }
 icon_window() { local w; w=$(viewable small); [ -n "$w" ] && echo "$w"; }
-wait_until - icon_window >/dev/null || fail "no icon was embedded"
-icon=$(icon_window)
 main_shown() { [ -n "$(viewable large)" ]; }
-main_shown && fail "--tray showed the window"
+tray_up() { grep -q "systray started" "$work/tint2.log"; }
+# icon_is DAY: the icon's picture, the nearest of the 28 icons drawn over the
+# panel's ground, is the almanac's of DAY (YYYY-MM-DD); sets ix iy iw ih.
+icon_is() {
+    local day=$1 icon n score best= bestscore= ground expected
+    icon=$(icon_window)
+    read -r ix iy iw ih < <(xwininfo -id "$icon" | awk '/Absolute upper-left X:/ {x = $4}
+        /Absolute upper-left Y:/ {y = $4} /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}')
+    sleep 0.5  # the first paint after mapping, which nothing reports
+    import -window root -crop "${iw}x${ih}+${ix}+${iy}" +repage "$work/shot.png"
+    ground=$(convert "$work/shot.png" -format '#%[hex:p{0,0}]' info: | cut -c1-7)
+    rm -rf "$work/ref"
+    mkdir "$work/ref"
+    "$icons" "$work/ref" "$iw" "$ground" -platform offscreen || fail "panel_icons failed"
+    for n in $(seq -w 1 28); do
+        score=$(compare -metric RMSE "$work/shot.png" "$work/ref/icon$n.png" null: 2>&1 | awk '{print $1}' || true)
+        if [ -z "$best" ] || awk -v a="$score" -v b="$bestscore" 'BEGIN {exit !(a < b)}'; then
+            best=$n bestscore=$score
+        fi
+    done
+    expected=$("$almanac" --days "${day%-*}" | awk -F'\t' -v d="$day" '$1 == d {printf "%02d", $8}')
+    [ "$best" = "$expected" ] ||
+        fail "the icon is picture $best (RMSE $bestscore), that of $day is $expected"
+}
+# point_at_icon: the pointer over the icon, once the server has moved it.
+point_at_icon() { xdotool mousemove --sync $((ix + iw / 2)) $((iy + ih / 2)); }
+# quit_from_menu: Quit, the icon menu's last entry, ends the program with 0.
+quit_from_menu() {
+    local before
+    before=$(viewable large | sort)
+    point_at_icon
+    xdotool click 3
+    menu_shown() { [ -n "$(comm -13 <(echo "$before") <(viewable large | sort))" ]; }
+    wait_until - menu_shown || fail "a right click showed no menu"
+    xdotool key Up Return
+    ended() { gone "$app"; }
+    wait_until - ended || fail "Quit did not end the program"
+    local status=0
+    wait "$app" || status=$?
+    app=
+    [ "$status" -eq 0 ] || fail "Quit ended with status $status"
+}
 
-# Today's picture: the nearest of the 28 icons drawn over the panel's ground.
-read -r ix iy iw ih < <(xwininfo -id "$icon" | awk '/Absolute upper-left X:/ {x = $4}
-    /Absolute upper-left Y:/ {y = $4} /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}')
-sleep 0.5  # the first paint after mapping, which nothing reports
-import -window root -crop "${iw}x${ih}+${ix}+${iy}" +repage "$work/shot.png"
-ground=$(convert "$work/shot.png" -format '#%[hex:p{0,0}]' info: | cut -c1-7)
-mkdir "$work/ref"
-"$icons" "$work/ref" "$iw" "$ground" -platform offscreen || fail "panel_icons failed"
-best= bestscore=
-for n in $(seq -w 1 28); do
-    score=$(compare -metric RMSE "$work/shot.png" "$work/ref/icon$n.png" null: 2>&1 | awk '{print $1}' || true)
-    if [ -z "$best" ] || awk -v a="$score" -v b="$bestscore" 'BEGIN {exit !(a < b)}'; then
-        best=$n bestscore=$score
-    fi
-done
-today=$(date +%Y-%m-%d)
-expected=$("$almanac" --days "${today%-*}" | awk -F'\t' -v d="$today" '$1 == d {printf "%02d", $8}')
-[ "$best" = "$expected" ] ||
-    fail "the icon is picture $best (RMSE $bestscore), today's is $expected"
+# No tray: the window after a while, and one line on standard error; the
+# clock set to a known day for the icon's picture.
+libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
+[ -n "$libfaketime" ] || { echo "xembed: libfaketime is missing, skipped"; exit 77; }
+started=$SECONDS
+FAKETIME="@2026-12-21 12:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD=$libfaketime \
+    "$program" --tray >"$work/notray.out" 2>"$work/notray.err" &
+app=$!
+window=$(wait_for_window "$app") || fail "--tray without a tray showed no window"
+[ "$(wc -l <"$work/notray.err")" -eq 1 ] && grep -q "no system tray" "$work/notray.err" ||
+    fail "standard error without a tray: $(cat "$work/notray.err")"
+xprop -id "$window" _KDE_NET_WM_DESKTOP_FILE | grep -qF "= \"$id\"" ||
+    fail "the window's desktop entry: $(xprop -id "$window" _KDE_NET_WM_DESKTOP_FILE)"
+# The tray comes fifteen seconds after the start, as a panel late at login.
+fifteen_seconds_on() { [ "$SECONDS" -ge $((started + 15)) ]; }
+wait_until - fifteen_seconds_on
+tint2 >"$work/tint2.log" 2>&1 &
+panel=$!
+wait_until - icon_window >/dev/null || fail "a tray that came after the window got no icon"
+main_shown || fail "the window went when the icon came"
+icon_is 2026-12-21
+# Minimised, its task-bar entry is the title, which goes on ticking.
+title=$(xdotool getwindowname "$window")
+xdotool windowminimize "$window"
+title_ticks() { [ "$(xdotool getwindowname "$window")" != "$title" ]; }
+wait_until - title_ticks || fail "the minimised window's title stopped at $title"
+quit_from_menu
+end_jobs "$panel"
+panel_gone() { gone "$panel"; }
+wait_until - panel_gone || fail "tint2 did not end"
+wait "$panel" 2>/dev/null || true
+panel=
+
+# As at login: the program first, the panel after it.
+"$program" --tray >"$work/app.log" 2>&1 &
+app=$!
+tint2 >"$work/tint2.log" 2>&1 &
+panel=$!
+wait_until - tray_up || fail "tint2's tray did not start"
+wait_until - icon_window >/dev/null || fail "no icon was embedded"
+main_shown && fail "--tray showed the window"
+icon_is "$(date +%Y-%m-%d)"
 [ -n "${SELENARIUM_KEEP_SHOTS:-}" ] && cp "$work/shot.png" "$SELENARIUM_KEEP_SHOTS/xembed-icon.png"
 
 # A click shows the window; closing it hides it, the program runs on.
-# point_at_icon: the pointer over the icon, once the server has moved it.
-point_at_icon() { xdotool mousemove --sync $((ix + iw / 2)) $((iy + ih / 2)); }
 point_at_icon
 xdotool click 1
 wait_until - main_shown || fail "a click on the icon did not show the window"
@@ -118,15 +166,5 @@ wait_until - main_shown || fail "the second start did not bring the window back"
 [ "$(icon_window | wc -l)" -eq 1 ] || fail "two icons"
 
 # Quit, the menu's last entry.
-point_at_icon
-xdotool click 3
-menu_shown() { [ -n "$(viewable large | grep -v "^$window\$")" ]; }
-wait_until - menu_shown || fail "a right click showed no menu"
-xdotool key Up Return
-ended() { gone "$app"; }
-wait_until - ended || fail "Quit did not end the program"
-status=0
-wait "$app" || status=$?
-app=
-[ "$status" -eq 0 ] || fail "Quit ended with status $status"
+quit_from_menu
 echo "xembed: passed"

@@ -6,6 +6,7 @@
 #include "panel.h"
 #include "platform/settings.h"
 #include "support/window_fixture.h"
+#include "support/zone_for.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -14,10 +15,13 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimeEdit>
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -30,6 +34,22 @@ QDateTime utc(int y, int m, int d, int h, int min, int s = 0)
 {
     return QDateTime(QDate(y, m, d), QTime(h, min, s), QTimeZone::utc());
 }
+
+// Trays as the test says they come.
+class Trays : public TrayWatch {
+public:
+    explicit Trays(bool here = false) : TrayWatch(Unwatched{}, nullptr), here_(here) {}
+    bool available() const override { return here_; }
+    std::chrono::milliseconds loginWait() const override { return std::chrono::milliseconds(20); }
+    void come()
+    {
+        here_ = true;
+        emit appeared();
+    }
+
+private:
+    bool here_;
+};
 
 class PanelWindow : public testsupport::WindowFixture {
 protected:
@@ -48,9 +68,11 @@ protected:
         EXPECT_TRUE(platform::settings().waitForSaves());
         WindowFixture::TearDown();
     }
-    Panel& start(bool tray = false)
+    Panel& start(bool tray = false, std::unique_ptr<TrayWatch> trays = {})
     {
-        panel = std::make_unique<Panel>(forms(), tray, [this] { return now; });
+        const Panel::Now clock = [this] { return now; };
+        panel = trays ? std::make_unique<Panel>(forms(), tray, clock, std::move(trays))
+                      : std::make_unique<Panel>(forms(), tray, clock);
         panel->notify = [this](const QString& title, const QString& text) {
             told.push_back(title + u'|' + text);
         };
@@ -99,13 +121,189 @@ TEST_F(PanelWindow, OffByDefaultAndWithoutATrayTheWindowAlone)
                            "(this desktop shows no tray icons) (off)",
                            "Start with the desktop (off)", "Reminders…"}));
     panel.reset();
-    // --tray without a tray: the window, and one line on standard error.
+    // --tray without a tray: a while for one to come, then the window, and
+    // one line on standard error.
     testing::internal::CaptureStderr();
-    EXPECT_TRUE(start(true).showWindowAtStart());
+    EXPECT_FALSE(start(true, std::make_unique<Trays>()).showWindowAtStart());
+    EXPECT_TRUE(panel->waitingForTray());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->isVisible(); }, 5000));
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(said, "selenarium: no system tray on this desktop; the window is shown instead\n");
     EXPECT_FALSE(panel->iconShown());
     EXPECT_FALSE(platform::settings().value(keys::keepInPanel)) << "--tray is for this run";
+}
+
+// A panel that comes up after the program (late at login, or started by the
+// user later): "Keep in the panel" becomes available, the icon comes where it
+// is kept or was asked for with --tray, and a window shown meanwhile stays.
+// A panel that takes the place of another gets the icon again.
+TEST_F(PanelWindow, ATrayThatComesLaterGetsTheIcon)
+{
+    const struct {
+        const char* what;
+        bool kept, trayOnly, afterTheWait;
+        bool icon, window;
+    } cases[] = {
+        {"a start, nothing kept", false, false, false, false, true},
+        {"a start, the icon kept", true, false, false, true, true},
+        {"--tray, a tray while it waits", false, true, false, true, false},
+        {"--tray, a tray after it showed the window", false, true, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        panel.reset();
+        make(testsupport::at(2026, 12, 21));
+        platform::settings().setValue(keys::keepInPanel, c.kept);
+        auto owned = std::make_unique<Trays>();
+        Trays& trays = *owned;
+        testing::internal::CaptureStderr();
+        Panel& p = start(c.trayOnly, std::move(owned));
+        if (p.showWindowAtStart())
+            form->showCentred();
+        EXPECT_FALSE(p.keepInPanelAction->isEnabled());
+        EXPECT_TRUE(
+            pictureMenu().contains(QStringLiteral("(this desktop shows no tray icons) (off)")));
+        if (c.afterTheWait) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return form->isVisible(); }, 5000));
+        }
+        trays.come();
+        const std::string said = testing::internal::GetCapturedStderr();
+        // (Qt may add its own warnings about a tray icon offscreen.)
+        EXPECT_EQ(said.find("selenarium: no system tray") != std::string::npos, c.afterTheWait)
+            << said;
+        EXPECT_FALSE(p.waitingForTray());
+        EXPECT_TRUE(p.keepInPanelAction->isEnabled());
+        EXPECT_FALSE(
+            pictureMenu().contains(QStringLiteral("(this desktop shows no tray icons) (off)")));
+        EXPECT_EQ(p.keepInPanelAction->isChecked(), c.icon);
+        EXPECT_EQ(p.startWithDesktopAction->isEnabled(), c.icon);
+        EXPECT_EQ(p.iconShown(), c.icon);
+        EXPECT_EQ(QApplication::quitOnLastWindowClosed(), !c.icon);
+        EXPECT_EQ(form->isVisible(), c.window);
+        EXPECT_EQ(platform::settings().value(keys::keepInPanel), c.kept)
+            << "--tray is for this run";
+        trays.come();
+        EXPECT_EQ(p.iconShown(), c.icon) << "in the panel that took the other's place";
+        form->hide();
+    }
+}
+
+// The icon's menu names the next four phases; each shows the window at its
+// month with the day its entry names selected (the local date: Tokyo's, or
+// UT's where Windows takes no zone from the test), reached as the user's own
+// steps from today would reach it: the spinners, the boxes, the phases and
+// the readout all of that day. The first shows the window for the first
+// time, whose activation must not take it back to today.
+TEST_F(PanelWindow, APhaseEntryShowsItsMonthWithItsDay)
+{
+#ifdef Q_OS_WIN
+    const bool tokyo = false;
+    if (QTimeZone::systemTimeZone().offsetFromUtc(now) != 0)
+        GTEST_SKIP() << "Windows takes its zone from the system, not TZ, and it is not UTC";
+#else
+    const bool tokyo = true;
+    const testsupport::ZoneFor zone("Asia/Tokyo");
+#endif
+    panel.reset();
+    make(testsupport::at(2026, 12, 21, tokyo ? 21 : 12, 0));
+    Panel& p = start(true, std::make_unique<Trays>(true));
+    ASSERT_FALSE(p.showWindowAtStart());
+    QList<QAction*> entries;
+    for (QAction* a : p.menu()->actions())
+        if (a->isVisible() && p.isPhaseEntry(a))
+            entries += a;
+    ASSERT_EQ(entries.size(), 4);
+    struct Local {
+        const char* entry;
+        int day;
+        const char* julianDate;
+    };
+    const struct {
+        int year, month;
+        const char* monthName;
+        const char* box;   // the day in its phase's box, which counts in UT
+        std::size_t kind;  // its box: New, First Quarter, Full, Last Quarter
+        Local in[2];       // Tokyo, UT
+    } cases[] = {
+        {2026,
+         12,
+         "December",
+         "24",
+         2,
+         {{"Full Moon: Thursday, 24 December 2026", 24, "2461399"},
+          {"Full Moon: Thursday, 24 December 2026", 24, "2461399"}}},
+        {2026,
+         12,
+         "December",
+         "30",
+         3,
+         {{"Last Quarter: Thursday, 31 December 2026", 31, "2461406"},
+          {"Last Quarter: Wednesday, 30 December 2026", 30, "2461405"}}},
+        {2027,
+         1,
+         "January",
+         "7",
+         0,
+         {{"New Moon: Friday, 8 January 2027", 8, "2461414"},
+          {"New Moon: Thursday, 7 January 2027", 7, "2461413"}}},
+        {2027,
+         1,
+         "January",
+         "15",
+         1,
+         {{"First Quarter: Saturday, 16 January 2027", 16, "2461422"},
+          {"First Quarter: Friday, 15 January 2027", 15, "2461421"}}},
+    };
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const auto& c = cases[k];
+        const Local& here = c.in[tokyo ? 0 : 1];
+        QAction* entry = entries[int(k)];
+        SCOPED_TRACE(here.entry);
+        EXPECT_TRUE(entry->isEnabled());
+        const QString text = entry->text();
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(here.entry))) << text.toStdString();
+        entry->trigger();
+        if (k == 0) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form, 5000));
+        }
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(entry->text(), text) << "the entry's text stays";
+        const monthview::MainForm& view = form->model();
+        EXPECT_EQ(view.Calendar1.date(),
+                  (runtime::Date{c.year, std::uint16_t(c.month), std::uint16_t(here.day)}));
+        EXPECT_EQ(view.Monthupdown.Position(), c.month);
+        EXPECT_EQ(view.Yearupdown.Position(), c.year);
+        EXPECT_EQ(view.Monthedit.Text(), c.monthName);
+        EXPECT_EQ(view.Yearedit.Text(), std::to_string(c.year));
+        const models::EditModel* boxes[] = {&view.Newedit, &view.Firstquarteredit, &view.Fulledit,
+                                            &view.Lastquarteredit};
+        EXPECT_EQ(boxes[c.kind]->Text(), c.box);
+        EXPECT_NE(view.Label7.Text().find(here.julianDate), std::string::npos)
+            << view.Label7.Text();
+        // The user goes elsewhere before the next entry.
+        form->Yearupdown->userStep(-1);
+        form->Yearupdown->userStep(-1);
+        ASSERT_EQ(view.Yearupdown.Position(), c.year - 2);
+    }
+}
+
+// The title's clock ticks while the window shows and not while it is hidden
+// in the panel (nor before it first shows, as after --tray); shown again, its
+// title is the clock's at once.
+TEST_F(PanelWindow, TheClockTicksOnlyWhileTheWindowShows)
+{
+    form->Timer1->setInterval(10);
+    form->Timer1->start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->Timer1->isActive(); }, 5000))
+        << "a window never shown";
+    activate();
+    EXPECT_TRUE(form->Timer1->isActive());
+    form->hide();
+    EXPECT_FALSE(form->Timer1->isActive());
+    clock = testsupport::at(2026, 12, 22, 7, 8, 9);
+    form->show();
+    EXPECT_EQ(form->windowTitle().toStdString(), "The Date now is 22/12/2026 and Time is 07:08:09");
+    EXPECT_TRUE(form->Timer1->isActive());
 }
 
 TEST_F(PanelWindow, TooltipMenuAndIconOfToday)
@@ -389,6 +587,113 @@ TEST(Autostart, TheEntryStartsTheProgramForThePanelAndGoesWhenAsked)
                 .contains(QStringLiteral("\nExec=%1 --tray\n").arg(QString::fromUtf8(c.exec))))
             << c.program << "\n"
             << autostart::entryText(QString::fromUtf8(c.program)).toStdString();
+}
+
+#ifndef Q_OS_WIN
+// The login entry names the program as the installed desktop entry does, by
+// its name, where the PATH finds this very program; by its path where the
+// PATH finds none of that name, or another.
+TEST(Autostart, TheEntryNamesTheProgramByNameWhereThePathFindsIt)
+{
+    const QFileInfo self(QCoreApplication::applicationFilePath());
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    QFile other(elsewhere.filePath(self.fileName()));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("#!/bin/sh\n");
+    other.close();
+    other.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    const QString byPath = QStringLiteral("\"%1\"").arg(self.filePath());
+    const struct {
+        const char* what;
+        QString path;
+        QString exec;
+    } cases[] = {
+        {"in the PATH", self.absolutePath() + QStringLiteral(":/usr/bin"), self.fileName()},
+        {"not in the PATH", QStringLiteral("/usr/bin:/bin"), byPath},
+        {"another of its name first", elsewhere.path() + u':' + self.absolutePath(), byPath},
+    };
+    for (const auto& c : cases) {
+        qputenv("PATH", c.path.toLocal8Bit());
+        ASSERT_EQ(autostart::setEnabled(true), QString()) << c.what;
+        QFile entry(autostart::location());
+        ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(entry.readAll());
+        EXPECT_TRUE(text.contains(QStringLiteral("\nExec=%1 --tray\n").arg(c.exec)))
+            << c.what << "\n"
+            << text.toStdString();
+        EXPECT_TRUE(autostart::enabled()) << c.what;
+    }
+    qputenv("PATH", path);
+    EXPECT_EQ(autostart::setEnabled(false), QString());
+}
+#endif
+
+// A login entry (or Run value) that names a program no longer there, as
+// after an uninstall or a move, starts nothing: it shows as off, and the
+// next choice writes it anew for this program.
+TEST_F(PanelWindow, AStaleLoginEntryShowsOffAndTheNextChoiceRewritesIt)
+{
+#ifdef Q_OS_WIN
+    QSettings run(
+        QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run"),
+        QSettings::NativeFormat);
+    const QString self = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
+    const struct {
+        QString text;
+        bool on;
+    } cases[] = {
+        {QStringLiteral("\"%1\" --tray").arg(self), true},
+        {QStringLiteral("%1 --tray").arg(self), !self.contains(u' ')},
+        {QStringLiteral("\"C:\\gone\\selenarium.exe\" --tray"), false},
+    };
+    const auto write = [&](const QString& text) {
+        run.setValue(QStringLiteral("Selenarium"), text);
+        run.sync();
+    };
+#else
+    // A program of an awkward name, quoted and escaped by the entry's writer.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString odd = dir.filePath(QStringLiteral("moon 100% \"q\" $x `a` \\b"));
+    QFile program(odd);
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.close();
+    program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString self = QCoreApplication::applicationFilePath();
+    const struct {
+        QString text;
+        bool on;
+    } cases[] = {
+        {autostart::entryText(self), true},
+        {autostart::entryText(odd), true},
+        {autostart::entryText(QStringLiteral("sh")), true},  // a name the PATH finds
+        {autostart::entryText(QStringLiteral("/gone/selenarium")), false},
+        {autostart::entryText(QStringLiteral("selenarium-gone-from-the-path")), false},
+        {autostart::entryText(dir.path()), false},  // a folder
+        {autostart::entryText(self) + QStringLiteral("Hidden=true\n"), false},
+        {QStringLiteral("[Desktop Entry]\nType=Application\nName=Selenarium\n"), false},
+    };
+    const auto write = [](const QString& text) {
+        QDir().mkpath(QFileInfo(autostart::location()).absolutePath());
+        QFile entry(autostart::location());
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        entry.write(text.toUtf8());
+    };
+#endif
+    for (const auto& c : cases) {
+        write(c.text);
+        EXPECT_EQ(autostart::enabled(), c.on) << c.text.toStdString();
+    }
+    // The last is off: the menu says so, and choosing it writes it anew.
+    platform::settings().setValue(keys::keepInPanel, true);
+    Panel& p = start(false, std::make_unique<Trays>(true));
+    ASSERT_TRUE(p.startWithDesktopAction->isEnabled());
+    EXPECT_FALSE(p.startWithDesktopAction->isChecked());
+    p.startWithDesktopAction->setChecked(true);
+    EXPECT_TRUE(autostart::enabled());
+    EXPECT_EQ(autostart::setEnabled(false), QString());
 }
 
 // The entry's comment in the user's language beside the English, keyed as

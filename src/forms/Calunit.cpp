@@ -613,7 +613,8 @@ double TForm1::viewTurn() const
     const runtime::DateTime now = clock_();
     const runtime::Date selected = Calendar1->model().date();
     const bool today = now.date == selected;
-    const TurnKey key{selected, today ? now.hour * 60 + now.minute : -1};
+    const int shown = model_.Image29.picture();
+    const TurnKey key{selected, today ? now.hour * 60 + now.minute : -1, shown};
     if (turnKey_ == key)
         return turn_;
     long double jdUT;
@@ -627,7 +628,7 @@ double TForm1::viewTurn() const
     }
     turnKey_ = key;
     // To the whole degree: a turn that changes by less leaves the picture as it is.
-    turn_ = std::round(seenFromPlaceTurn(jdUT, *place));
+    turn_ = std::round(seenFromPlaceTurn(jdUT, *place, shown));
     return turn_;
 }
 

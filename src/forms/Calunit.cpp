@@ -15,14 +15,17 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QMessageBox>
 #include <QStringList>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
@@ -86,6 +89,35 @@ E* edit(QWidget* parent, models::EditModel& model, bool readOnly, const layout::
 controls::Bevel* bevel(QWidget* parent, controls::Bevel::Style style, const layout::Place& at)
 {
     return place(new controls::Bevel(style, parent), at);
+}
+
+// A translated caption before a spinner, moved left as far as it needs to
+// keep two pixels from the spinner, but no nearer its frame than three.
+void clearOfSpinner(QLabel* caption, const layout::Place& spinner, const layout::Place& frame)
+{
+    const int room = spinner.left - 2 - caption->width();
+    if (caption->x() > room)
+        caption->move(std::max(room, frame.left + 3), caption->y());
+}
+
+// A translated caption between a frame above and a box below, lowered until
+// its letters clear the frame by a pixel, as far as they stay above the box;
+// judged on the screen's own pixels, where a face's letters may stand a
+// little higher than at the design size.
+void clearBelow(QLabel* caption, const layout::Place& frame, const layout::Place& box)
+{
+    const qreal scale = caption->devicePixelRatioF();
+    QFont font = caption->font();
+    if (font.pixelSize() > 0)
+        font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * scale)));
+    const QFontMetricsF metrics(font);
+    const QRectF ink = metrics.tightBoundingRect(caption->text());
+    const qreal baseline = caption->y() * scale + std::round(metrics.ascent());
+    const qreal top = (baseline + ink.top()) / scale, bottom = (baseline + ink.bottom()) / scale;
+    const auto down = static_cast<int>(std::ceil(frame.top + frame.height + 1 - top));
+    const auto spare = static_cast<int>(std::floor(box.top - bottom));
+    if (down > 0)
+        caption->move(caption->x(), caption->y() + std::min(down, std::max(spare, 0)));
 }
 
 // The main window is a plain widget to Qt, a window to assistive technology.
@@ -216,6 +248,7 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
         box->addAction(daysInUTAction);
         box->addAction(daysInLocalTimeAction);
         box->setContextMenuPolicy(Qt::ActionsContextMenu);
+        box->installEventFilter(this);
     }
     setLocalDays(platform::settings().value(platform::keys::phaseDaysLocal));
     connect(days, &QActionGroup::triggered, this, [this](QAction* chosen) {
@@ -231,6 +264,13 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
         if (caption->text() != QLatin1String(english))
             caption->move(layout::Bevel3.left + (layout::Bevel3.width - caption->width()) / 2,
                           caption->y());
+    // Room around the other captions that a language makes wider or taller.
+    if (Label1->text() != QLatin1String("Month"))
+        clearOfSpinner(Label1, layout::Monthupdown, layout::Bevel1);
+    if (Label2->text() != QLatin1String("Year"))
+        clearOfSpinner(Label2, layout::Yearupdown, layout::Bevel2);
+    if (Label3->text() != QLatin1String("New"))
+        clearBelow(Label3, layout::Bevel4, layout::Newedit);
     for (int n = 1; n <= 28; ++n) {
         Image[n - 1] = new controls::Picture(storedMoon, n, this);
         Image[n - 1]->setObjectName(QStringLiteral("Image%1").arg(n));
@@ -526,6 +566,20 @@ QString TForm1::pictureTip() const
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    // A menu of actions as Qt opens it, but read the language's way: the
+    // window is laid out left to right in every language, and a menu would
+    // take that from the control it opens on.
+    if (event->type() == QEvent::ContextMenu) {
+        auto* owner = qobject_cast<QWidget*>(watched);
+        if (owner && owner->contextMenuPolicy() == Qt::ActionsContextMenu &&
+            !owner->actions().isEmpty()) {
+            QMenu menu(owner);
+            menu.setLayoutDirection(QGuiApplication::layoutDirection());
+            menu.addActions(owner->actions());
+            menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+    }
     if (watched == Image29 && event->type() == QEvent::ToolTip) {
         const QString text = pictureTip();
         if (text.isEmpty())
@@ -690,6 +744,9 @@ controls::Edit* TForm1::phaseBox(ephemeris::PhaseKind kind, models::EditModel& m
 {
     auto* box = edit<controls::DetailedEdit>(this, model, true, at);
     box->setFont(i18n::fontForLanguage(box->font(), {tr("None")}));
+    // The word of a language written from right to left starts where the
+    // day numbers do, as the window's layout reads.
+    box->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
     //: What a phase box shows when the month has no such phase; 41 x 21 px box, bold 11 px
     box->setWording([](const std::string& text) {
         return text == "None" ? tr("None") : QString::fromStdString(text);

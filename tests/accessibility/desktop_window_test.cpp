@@ -17,6 +17,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -48,6 +49,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 QT_BEGIN_NAMESPACE
@@ -780,23 +782,31 @@ QWidget* shownToolTip()
 // the menu within the screen, every glyph drawn.
 void checkMenu(QWidget* owner, const QString& shot)
 {
-    QMenu menu;
-    for (QAction* a : owner->actions())
-        if (a->isVisible())
-            menu.addAction(a);
-    menu.popup(owner->mapToGlobal(QPoint(0, 0)));
-    QApplication::processEvents();
-    EXPECT_EQ(menu.layoutDirection(), QApplication::layoutDirection());
-    EXPECT_LE(menu.width(), menu.screen()->availableGeometry().width());
-    for (QAction* a : menu.actions()) {
-        const QString text = QString(a->text()).remove(u'&');
-        EXPECT_GE(menu.actionGeometry(a).width(),
-                  QFontMetricsF(menu.font()).horizontalAdvance(text))
-            << text.toStdString();
-        EXPECT_TRUE(everyGlyphDrawn(text, menu.font())) << text.toStdString();
-    }
-    saveShot(menu.grab(), shot);
-    menu.close();
+    // The menu the control opens on a right click, read while it is open.
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        opened = true;
+        EXPECT_EQ(menu->layoutDirection(), QApplication::layoutDirection());
+        EXPECT_LE(menu->width(), menu->screen()->availableGeometry().width());
+        for (QAction* a : menu->actions()) {
+            if (!a->isVisible())
+                continue;
+            const QString text = QString(a->text()).remove(u'&');
+            EXPECT_GE(menu->actionGeometry(a).width(),
+                      QFontMetricsF(menu->font()).horizontalAdvance(text))
+                << text.toStdString();
+            EXPECT_TRUE(everyGlyphDrawn(text, menu->font())) << text.toStdString();
+        }
+        saveShot(menu->grab(), shot);
+        menu->close();
+    });
+    const QPoint inside(5, 5);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, owner->mapToGlobal(inside));
+    QApplication::sendEvent(owner, &event);
+    EXPECT_TRUE(opened) << shot.toStdString();
 }
 
 // Every text of every language within its control at the design sizes, each
@@ -826,10 +836,13 @@ TEST_F(Scaled, TranslatedTextsFit)
                 fits(e, TForm1::tr("None"), 6);
             fits(form->Nowbutton, TForm1::tr("Now"), 4);
             fits(form->About, TForm1::tr("About"), 4);
-            EXPECT_LE(right(form->Label1), form->Monthupdown->x())
-                << form->Label1->text().toStdString();
-            EXPECT_LE(right(form->Label2), form->Yearupdown->x())
-                << form->Label2->text().toStdString();
+            // The month's and year's captions clear of their spinners and frames.
+            for (const auto& [caption, spinner, frame] :
+                 {std::tuple{form->Label1, form->Monthupdown, form->Bevel1},
+                  std::tuple{form->Label2, form->Yearupdown, form->Bevel2}}) {
+                EXPECT_LE(right(caption) + 2, spinner->x()) << caption->text().toStdString();
+                EXPECT_GE(caption->x(), frame->x() + 3) << caption->text().toStdString();
+            }
             for (const controls::Label* l : {form->Label1, form->Label2, form->Label3, form->Label4,
                                              form->Label5, form->Label6})
                 EXPECT_TRUE(everyGlyphDrawn(l->text(), l->font())) << l->text().toStdString();
@@ -851,7 +864,21 @@ TEST_F(Scaled, TranslatedTextsFit)
                 EXPECT_TRUE(everyGlyphDrawn(line, form->Label7->font())) << line.toStdString();
             }
             EXPECT_LE(right(form->Label7), form->width()) << form->Label7->text().toStdString();
-            form->grab();
+            // The New Moon's caption a pixel clear of the picture's frame
+            // above: the row under the frame as bare as the window, but for
+            // the faintest smoothing.
+            {
+                const QPixmap shot = form->grab();
+                const QImage image = shot.toImage().convertToFormat(QImage::Format_RGB32);
+                const qreal dpr = shot.devicePixelRatio();
+                const int bare = qGray(form->palette().color(QPalette::Button).rgb());
+                const QWidget* caption = form->Label3;
+                const int row = form->Bevel4->y() + form->Bevel4->height();
+                for (int y = int(row * dpr); y < int((row + 1) * dpr); ++y)
+                    for (int x = int(caption->x() * dpr); x < int(right(caption) * dpr); ++x)
+                        EXPECT_LT(std::abs(qGray(image.pixel(x, y)) - bare), 48)
+                            << form->Label3->text().toStdString() << " at " << x << ',' << y;
+            }
             // The About box: its labels within the panel, the memo wholly in sight.
             about->show();
             QApplication::processEvents();

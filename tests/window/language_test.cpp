@@ -13,13 +13,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -284,6 +287,39 @@ TEST_F(Language, RightToLeftLanguagesKeepTheLayout)
         EXPECT_EQ(form->Label7->layoutDirection(), Qt::RightToLeft);
         EXPECT_EQ(about->layoutDirection(), Qt::RightToLeft);
         EXPECT_EQ(form->Label7->x(), 8);
+        // The picture's menu and the boxes' menu, their check marks on the
+        // right of their labels.
+        for (QWidget* owner :
+             {static_cast<QWidget*>(form->Image29), static_cast<QWidget*>(form->Fulledit)}) {
+            std::optional<Qt::LayoutDirection> menuDirection;
+            QTimer::singleShot(0, [&] {
+                if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                    menuDirection = menu->layoutDirection();
+                    menu->close();
+                }
+            });
+            const QPoint inside(5, 5);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, inside, owner->mapToGlobal(inside));
+            QApplication::sendEvent(owner, &event);
+            ASSERT_TRUE(menuDirection) << owner->objectName().toStdString();
+            EXPECT_EQ(*menuDirection, Qt::RightToLeft) << owner->objectName().toStdString();
+        }
+        // February 2018 has no Full Moon: the box's word starts where the
+        // other boxes' day numbers do.
+        activate();
+        ASSERT_EQ(form->Fulledit->model().Text(), "None");
+        const auto firstInk = [](QWidget* box) {
+            const QImage image = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            for (int x = 3; x < image.width() - 3; ++x)
+                for (int y = 3; y < image.height() - 3; ++y)
+                    if (qGray(image.pixel(x, y)) < 128)
+                        return x;
+            return -1;
+        };
+        const int digits = firstInk(form->Newedit);
+        ASSERT_GE(digits, 0);
+        EXPECT_LE(std::abs(firstInk(form->Fulledit) - digits), 1)
+            << form->Fulledit->text().toStdString();
     }
     EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
 }

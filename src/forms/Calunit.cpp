@@ -175,6 +175,13 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
 {
     setObjectName(QStringLiteral("Form1"));
     setFixedSize(clientWidth, clientHeight);
+    // The regional formats are the window's, the About box's among them.
+    setLocale(locale_.locale());
+    connect(&locale_, &platform::Locale::changed, this, [this] { setLocale(locale_.locale()); });
+    // Every number the window writes in the digits its formats write.
+    const auto digits = [this](const QString& text) {
+        return i18n::localDigits(text, locale_.locale());
+    };
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     controls::bindWindowTitle(*this, caption_);
@@ -184,16 +191,21 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
     // raises one while the window is built.
     Calendar1 = place(new controls::MonthGrid(locale_, model_.Calendar1, this), layout::Calendar1);
     Calendar1->setFont(designFont(13, true));
+    Calendar1->setDayNumbers([digits](int day) { return digits(QString::number(day)); });
     Bevel1 = bevel(this, controls::Bevel::Style::Lowered, layout::Bevel1);
     Bevel2 = bevel(this, controls::Bevel::Style::Lowered, layout::Bevel2);
     //: Caption left of the month box, bold 11 px; 36 px wide up to the spinner
-    Label1 = label(this, tr("Month"), layout::Label1);
+    Label1 = label(this, digits(tr("Month")), layout::Label1);
     //: Caption left of the year box, bold 11 px; 27 px wide up to the spinner
-    Label2 = label(this, tr("Year"), layout::Label2);
+    Label2 = label(this, digits(tr("Year")), layout::Label2);
     Monthupdown = place(new controls::UpDown(model_.Monthupdown, this), layout::Monthupdown);
     Yearupdown = place(new controls::UpDown(model_.Yearupdown, this), layout::Yearupdown);
     Monthedit = edit(this, model_.Monthedit, true, layout::Monthedit);
     Yearedit = edit(this, model_.Yearedit, false, layout::Yearedit);
+    // The year as the user's digits write it, typed in them or in ASCII.
+    Yearedit->setWording(
+        [digits](const std::string& text) { return digits(QString::fromStdString(text)); },
+        [](const QString& shown) { return i18n::asciiDigits(shown).toStdString(); });
     // The month box speaks the locale's language; a face for its script if ours lacks it.
     const auto fitMonthFont = [this] {
         QStringList names;
@@ -210,13 +222,13 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
     Nowbutton->setFont(i18n::fontForLanguage(designFont(11, true), {Nowbutton->text()}));
     Nowbutton->setCaptionColour(Qt::black);
     //: Heads the box of the New Moon's day; at most 50 px, bold 11 px
-    Label3 = label(this, tr("New"), layout::Label3);
+    Label3 = label(this, digits(tr("New")), layout::Label3);
     //: Heads the box of the First Quarter's day, abbreviated; at most 50 px, bold 11 px
-    Label4 = label(this, tr("First Qtr"), layout::Label4);
+    Label4 = label(this, digits(tr("First Qtr")), layout::Label4);
     //: Heads the box of the Full Moon's day; at most 50 px, bold 11 px
-    Label5 = label(this, tr("Full"), layout::Label5);
+    Label5 = label(this, digits(tr("Full")), layout::Label5);
     //: Heads the box of the Last Quarter's day, abbreviated; at most 50 px, bold 11 px
-    Label6 = label(this, tr("Last Qtr"), layout::Label6);
+    Label6 = label(this, digits(tr("Last Qtr")), layout::Label6);
     Newedit = phaseBox(ephemeris::NewMoon, model_.Newedit, layout::Newedit);
     Firstquarteredit =
         phaseBox(ephemeris::FirstQuarter, model_.Firstquarteredit, layout::Firstquarteredit);
@@ -622,8 +634,10 @@ QString TForm1::readoutText(const std::string& english) const
     //: The readout under the grid, 13 px, from x = 8 to the window's right edge (367 px):
     //: %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...),
     //: %3 the Julian date, seven digits
-    return tr("Moon Phase = %1%  %2.  Julian date = %3")
-        .arg(QString::number(r.illuminated), name, QString::fromStdString(r.julianDate));
+    return i18n::localDigits(
+        tr("Moon Phase = %1%  %2.  Julian date = %3")
+            .arg(QString::number(r.illuminated), name, QString::fromStdString(r.julianDate)),
+        locale_.locale());
 }
 
 QPixmap TForm1::picture(int n) const
@@ -748,8 +762,9 @@ controls::Edit* TForm1::phaseBox(ephemeris::PhaseKind kind, models::EditModel& m
     // day numbers do, as the window's layout reads.
     box->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
     //: What a phase box shows when the month has no such phase; 41 x 21 px box, bold 11 px
-    box->setWording([](const std::string& text) {
-        return text == "None" ? tr("None") : QString::fromStdString(text);
+    box->setWording([this](const std::string& text) {
+        return i18n::localDigits(text == "None" ? tr("None") : QString::fromStdString(text),
+                                 locale_.locale());
     });
     box->setDetail([this, kind, box] {
         const std::optional<TipPlace> place = tipPlace();

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -322,6 +323,79 @@ TEST_F(Language, RightToLeftLanguagesKeepTheLayout)
             << form->Fulledit->text().toStdString();
     }
     EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+// The zero of each set of digits a text uses (U+0030 for ASCII, U+0660 for
+// Arabic-Indic, U+06F0 for Persian).
+QSet<char16_t> digitSets(const QString& text)
+{
+    QSet<char16_t> zeros;
+    for (const QChar c : text)
+        if (c.category() == QChar::Number_DecimalDigit)
+            zeros.insert(static_cast<char16_t>(c.unicode() - c.digitValue()));
+    return zeros;
+}
+
+// One set of digits in the whole window, the one its regional formats write
+// the clock in: the title, the grid, the boxes, the year, the readout, the
+// captions, the tips and the About box; typed in them, a year is read too.
+TEST_F(Language, OneSetOfDigitsInTheWindow)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows takes its zone from the system, not TZ";
+#endif
+    const ZoneFor berlin("Europe/Berlin");
+    const struct {
+        const char* language;
+        const char* formats;
+        char16_t zero;
+    } cases[] = {
+        {"ar", "ar_EG", u'\u0660'}, {"fa", "fa_IR", u'\u06f0'}, {"ar", "ar_MA", u'0'},
+        {"hi", "hi_IN", u'0'},      {"de", "de_DE", u'0'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " in " + c.formats);
+        const i18n::Translations translations{QLocale(QString::fromLatin1(c.language))};
+        make(at(2026, 3, 2, 19, 0), c.formats);
+        activate();
+        form->Timer1Timer();
+        const QStringList texts{form->windowTitle(),
+                                form->Calendar1->dayNumber(14),
+                                form->Label7->text(),
+                                form->Newedit->text(),
+                                form->Yearedit->text(),
+                                form->Label4->text() + form->Label6->text(),
+                                form->pictureTip(),
+                                form->dayTip(10),
+                                static_cast<controls::DetailedEdit*>(form->Fulledit)->detail(),
+                                about->Version->text(),
+                                about->Memo1->toPlainText()};
+        QSet<char16_t> all;
+        for (const QString& text : texts) {
+            EXPECT_TRUE(QSet<char16_t>{c.zero}.contains(digitSets(text))) << text.toStdString();
+            all |= digitSets(text);
+        }
+        EXPECT_EQ(all, QSet<char16_t>{c.zero});
+        // A year typed in the formats' digits, or in ASCII ones.
+        const QString year = i18n::localDigits(QStringLiteral("2030"), form->locale());
+        form->Yearedit->selectAll();
+        for (const QChar key : year) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(key));
+            QApplication::sendEvent(form->Yearedit, &press);
+        }
+        EXPECT_EQ(form->Calendar1->model().Year(), 2030);
+        EXPECT_EQ(form->Yearedit->text(), year);
+        form->Yearedit->selectAll();
+        QTest::keyClicks(form->Yearedit, QStringLiteral("2031"));
+        EXPECT_EQ(form->Calendar1->model().Year(), 2031);
+        EXPECT_EQ(digitSets(form->Yearedit->text()), QSet<char16_t>{c.zero});
+    }
+    // English keeps its designed digits whatever the formats write.
+    make(at(2026, 3, 2, 19, 0), "fa_IR");
+    activate();
+    EXPECT_EQ(form->Label7->text().toStdString(), form->logic().lastReadout().line);
+    EXPECT_EQ(form->Calendar1->dayNumber(14), QStringLiteral("14"));
+    EXPECT_EQ(form->Yearedit->text(), QStringLiteral("2026"));
 }
 
 // The logic writes English; the window words its readout, the phase boxes'

@@ -232,11 +232,11 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>&quot;%1&quot; is not a latitude: write degrees such as 52.5, -33.87, 33.87 S or 52°30′N.</source>
         <extracomment>%1 is what was typed; the examples are as the field reads them (a point, N, S)</extracomment>
-        <translation>مقدار «⁨%1⁩» عرض جغرافیایی نیست: درجه را مانند 52.5، ⁦-33.87⁩، ⁦33.87 S⁩ یا ⁦52°30′N⁩ بنویسید.</translation>
+        <translation>مقدار «⁨%1⁩» عرض جغرافیایی نیست: درجه را مانند 52.5، ⁦-33.87⁩، ⁦33.87 S⁩ یا ⁦52°30′N⁩ بنویسید.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a longitude: write degrees such as 52.5, -33.87, 33.87 W or 52°30′E.</source>
-        <translation>مقدار «⁨%1⁩» طول جغرافیایی نیست: درجه را مانند 52.5، ⁦-33.87⁩، ⁦33.87 W⁩ یا ⁦52°30′E⁩ بنویسید.</translation>
+        <translation>مقدار «⁨%1⁩» طول جغرافیایی نیست: درجه را مانند 52.5، ⁦-33.87⁩، ⁦33.87 W⁩ یا ⁦52°30′E⁩ بنویسید.</translation>
     </message>
     <message>
         <source>The longitude must lie between 180°W and 180°E.</source>
@@ -267,11 +267,11 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>no moonrise</source>
         <extracomment>In a day&apos;s tooltip, a day on which the Moon does not rise (or set)</extracomment>
-        <translation>بی طلوع ماه</translation>
+        <translation>بدون طلوع ماه</translation>
     </message>
     <message>
         <source>no moonset</source>
-        <translation>بی غروب ماه</translation>
+        <translation>بدون غروب ماه</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -290,7 +290,7 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     </message>
     <message>
         <source>The Moon from %1 now: below the horizon, %2° down in the %3 (azimuth %4°)</source>
-        <translation>ماه از %1 اکنون: زیر افق، %2° پایین‌تر، در %3 (سمت %4°)</translation>
+        <translation>ماه از %1 اکنون: %2° زیر افق، در %3 (سمت %4°)</translation>
     </message>
     <message>
         <source>%1, rising at %2</source>
@@ -446,7 +446,7 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     </message>
     <message>
         <source>Full Moon</source>
-        <translation>ماه کامل</translation>
+        <translation>بدر</translation>
     </message>
     <message>
         <source>Last Quarter</source>
@@ -535,7 +535,7 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
 %6 % of the Sun covered, the Sun %7° high in the %8</source>
         <extracomment>The eclipse where the user is: %1 its kind (Partial), %2 the place, %3 and %4 its start and end, %5 its greatest phase; %6 the share of the Sun covered, %7 the Sun&apos;s altitude in degrees, %8 a point of the compass (southeast)</extracomment>
         <translation>%1 در %2، از %3 تا %4، بیشینه %5
-%6 % از خورشید پوشیده، خورشید در ارتفاع %7° در سمت %8</translation>
+%6٪ از خورشید پوشیده، خورشید در ارتفاع %7° در سمت %8</translation>
     </message>
     <message>
         <source>The Sun rises at %1, after the eclipse begins</source>
@@ -556,15 +556,15 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     </message>
     <message>
         <source>A blue moon, the month&apos;s second Full Moon</source>
-        <translation>ماه آبی، دومین ماه کامل این ماه</translation>
+        <translation>ماه آبی، دومین بدر این ماه</translation>
     </message>
     <message>
         <source>A blue moon in UT, the month&apos;s second Full Moon there (not in your time zone)</source>
-        <translation>ماه آبی به وقت جهانی، دومین ماه کامل ماه به این وقت (نه در منطقه زمانی شما)</translation>
+        <translation>ماه آبی به وقت جهانی، دومین بدر ماه به این وقت (نه در منطقه زمانی شما)</translation>
     </message>
     <message>
         <source>A blue moon in your time zone, the month&apos;s second Full Moon there (not in UT)</source>
-        <translation>ماه آبی در منطقه زمانی شما، دومین ماه کامل ماه به وقت محلی (نه به وقت جهانی)</translation>
+        <translation>ماه آبی در منطقه زمانی شما، دومین بدر ماه به وقت محلی (نه به وقت جهانی)</translation>
     </message>
     <message>
         <source>The box reads %1 because its days are counted by the Moon at 12:00 UT; in UT this %2 falls on %3.</source>
@@ -595,15 +595,15 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <name>Readout</name>
     <message>
         <source>Waxing</source>
-        <translation>رو به افزایش</translation>
+        <translation>فزاینده</translation>
     </message>
     <message>
         <source>Waning</source>
-        <translation>رو به کاهش</translation>
+        <translation>کاهنده</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation>ماه کامل</translation>
+        <translation>بدر</translation>
     </message>
     <message>
         <source>New</source>
@@ -773,7 +773,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     <message>
         <source>First Qtr</source>
         <extracomment>Heads the box of the First Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
-        <translation>تربیع ۱</translation>
+        <translation>تربیع 1</translation>
     </message>
     <message>
         <source>Full</source>
@@ -783,7 +783,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     <message>
         <source>Last Qtr</source>
         <extracomment>Heads the box of the Last Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
-        <translation>تربیع ۲</translation>
+        <translation>تربیع 2</translation>
     </message>
     <message>
         <source>About</source>
@@ -823,11 +823,11 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Up and Down change the month</source>
-        <translation>بالا و پایین ماه را تغییر می‌دهند</translation>
+        <translation>کلیدهای بالا و پایین ماه را تغییر می‌دهند</translation>
     </message>
     <message>
         <source>Type a year from 1 to 9999; Up and Down change the year</source>
-        <translation>سالی از 1 تا 9999 بنویسید؛ بالا و پایین سال را تغییر می‌دهند</translation>
+        <translation>سالی از 1 تا 9999 بنویسید؛ کلیدهای بالا و پایین سال را تغییر می‌دهند</translation>
     </message>
     <message>
         <source>Change month</source>
@@ -855,7 +855,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the New Moon in this month, or None</source>
-        <translation>روز ماه نو در این ماه، یا هیچ</translation>
+        <translation>روز ماه نو در این ماه، یا «هیچ»</translation>
     </message>
     <message>
         <source>First Quarter</source>
@@ -863,15 +863,15 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the First Quarter in this month, or None</source>
-        <translation>روز تربیع اول در این ماه، یا هیچ</translation>
+        <translation>روز تربیع اول در این ماه، یا «هیچ»</translation>
     </message>
     <message>
         <source>Full Moon</source>
-        <translation>ماه کامل</translation>
+        <translation>بدر</translation>
     </message>
     <message>
         <source>Day of the Full Moon in this month, or None</source>
-        <translation>روز ماه کامل در این ماه، یا هیچ</translation>
+        <translation>روز بدر در این ماه، یا «هیچ»</translation>
     </message>
     <message>
         <source>Last Quarter</source>
@@ -879,7 +879,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the Last Quarter in this month, or None</source>
-        <translation>روز تربیع دوم در این ماه، یا هیچ</translation>
+        <translation>روز تربیع دوم در این ماه، یا «هیچ»</translation>
     </message>
     <message>
         <source>About Selenarium</source>
@@ -900,7 +900,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     <message>
         <source>Moon Phase = %1%  %2.  Julian date = %3</source>
         <extracomment>The readout under the grid, 13 px, from x = 8 to the window&apos;s right edge (367 px): %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...), %3 the Julian date, seven digits</extracomment>
-        <translation>حالت ماه: %1%  %2.  JD %3</translation>
+        <translation>حالت ماه: %1٪  %2.  JD %3</translation>
     </message>
     <message>
         <source>Selenarium</source>

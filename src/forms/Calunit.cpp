@@ -91,13 +91,42 @@ controls::Bevel* bevel(QWidget* parent, controls::Bevel::Style style, const layo
     return place(new controls::Bevel(style, parent), at);
 }
 
+// `font` narrowed as far as `text` needs to fit in `room` pixels, to no less
+// than 85 % of its width; as it is where the text fits.
+QFont narrowed(QFont font, const QString& text, qreal room)
+{
+    const qreal wide = QFontMetricsF(font).horizontalAdvance(text);
+    if (wide <= room)
+        return font;
+    for (int stretch = static_cast<int>(100 * room / wide);
+         stretch >= 85 &&
+         (font.setStretch(stretch), QFontMetricsF(font).horizontalAdvance(text)) > room;
+         --stretch) {
+    }
+    return font;
+}
+
+// A caption narrowed until the label, sized to its text, is at most `room`
+// pixels wide.
+void narrowTo(QLabel* caption, int room)
+{
+    if (caption->width() <= room)
+        return;
+    const qreal text = QFontMetricsF(caption->font()).horizontalAdvance(caption->text());
+    caption->setFont(narrowed(caption->font(), caption->text(), room - (caption->width() - text)));
+    caption->adjustSize();
+}
+
 // A translated caption before a spinner, moved left as far as it needs to
-// keep two pixels from the spinner, but no nearer its frame than three.
+// keep two pixels from the spinner, but no nearer its frame than three, and
+// narrowed where that is not room enough.
 void clearOfSpinner(QLabel* caption, const layout::Place& spinner, const layout::Place& frame)
 {
-    const int room = spinner.left - 2 - caption->width();
+    const int first = frame.left + 3, last = spinner.left - 2;
+    narrowTo(caption, last - first);
+    const int room = last - caption->width();
     if (caption->x() > room)
-        caption->move(std::max(room, frame.left + 3), caption->y());
+        caption->move(std::max(room, first), caption->y());
 }
 
 // A translated caption between a frame above and a box below, lowered until
@@ -273,9 +302,12 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
     // designed ones stand; an English one keeps its designed place.
     for (auto [caption, english] : {std::pair{Label3, "New"}, std::pair{Label4, "First Qtr"},
                                     std::pair{Label5, "Full"}, std::pair{Label6, "Last Qtr"}})
-        if (caption->text() != QLatin1String(english))
+        if (caption->text() != QLatin1String(english)) {
+            // Two pixels clear of the frame's lines, narrowed where needed.
+            narrowTo(caption, layout::Bevel3.width - 8);
             caption->move(layout::Bevel3.left + (layout::Bevel3.width - caption->width()) / 2,
                           caption->y());
+        }
     // Room around the other captions that a language makes wider or taller.
     if (Label1->text() != QLatin1String("Month"))
         clearOfSpinner(Label1, layout::Monthupdown, layout::Bevel1);
@@ -296,6 +328,20 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
     //: Button that opens the About box; 41 x 17 px, bold 11 px
     About = place(new controls::Button(tr("About"), this), layout::About);
     About->setFont(i18n::fontForLanguage(designFont(11, true), {About->text()}));
+    // Buttons whose words do not fit: both as wide as the room between the
+    // frames on either side, their captions narrowed where that is not enough.
+    const auto fits = [](const QPushButton* b) {
+        return QFontMetricsF(b->font()).horizontalAdvance(b->text()) <= b->width() - 4;
+    };
+    if (!fits(Nowbutton) || !fits(About)) {
+        const int left = layout::Bevel2.left + layout::Bevel2.width + 2;
+        const int width = layout::Bevel3.left - 2 - left;
+        for (QPushButton* b :
+             {static_cast<QPushButton*>(Nowbutton), static_cast<QPushButton*>(About)}) {
+            b->setGeometry(left, b->y(), width, b->height());
+            b->setFont(narrowed(b->font(), b->text(), width - 4));
+        }
+    }
     Image29 =
         place(new controls::Picture([this](int n) { return picture(n); }, model_.Image29, this),
               layout::Image29);
@@ -468,8 +514,10 @@ void TForm1::describeForAssistiveTechnology()
         },
         [this](int day) {
             const std::optional<TipPlace> place = tipPlace();
-            return eclipseDays_.text(Calendar1->model().Year(), Calendar1->model().Month(), day,
-                                     locale_.locale(), place ? &*place : nullptr);
+            return i18n::localDigits(eclipseDays_.text(Calendar1->model().Year(),
+                                                       Calendar1->model().Month(), day,
+                                                       locale_.locale(), place ? &*place : nullptr),
+                                     locale_.locale());
         });
 }
 
@@ -573,7 +621,8 @@ QString TForm1::pictureTip() const
                           QTime(now.hour, now.minute, now.second), QTimeZone::systemTimeZone());
     const long double jdUT =
         static_cast<long double>(local.toMSecsSinceEpoch()) / 86400000.0L + 2440587.5L;
-    return moonNowText(jdUT, *place, locale_.locale(), QTimeZone::systemTimeZone());
+    return i18n::localDigits(
+        moonNowText(jdUT, *place, locale_.locale(), QTimeZone::systemTimeZone()), locale_.locale());
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
@@ -608,8 +657,9 @@ QString TForm1::dayTip(int day) const
     const auto& place = skyPlace();
     if (!place)
         return {};
-    return dayMoonText(day, Calendar1->model().Month(), Calendar1->model().Year(), *place,
-                       locale_.locale(), QTimeZone::systemTimeZone());
+    return i18n::localDigits(dayMoonText(day, Calendar1->model().Month(), Calendar1->model().Year(),
+                                         *place, locale_.locale(), QTimeZone::systemTimeZone()),
+                             locale_.locale());
 }
 
 QString TForm1::readoutText(const std::string& english) const
@@ -757,7 +807,8 @@ controls::Edit* TForm1::phaseBox(ephemeris::PhaseKind kind, models::EditModel& m
                                  const monthview::layout::Place& at)
 {
     auto* box = edit<controls::DetailedEdit>(this, model, true, at);
-    box->setFont(i18n::fontForLanguage(box->font(), {tr("None")}));
+    box->setFont(
+        narrowed(i18n::fontForLanguage(box->font(), {tr("None")}), tr("None"), at.width - 6));
     // The word of a language written from right to left starts where the
     // day numbers do, as the window's layout reads.
     box->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
@@ -768,9 +819,11 @@ controls::Edit* TForm1::phaseBox(ephemeris::PhaseKind kind, models::EditModel& m
     });
     box->setDetail([this, kind, box] {
         const std::optional<TipPlace> place = tipPlace();
-        return tips_.text(kind, Calendar1->model().Year(), Calendar1->model().Month(),
-                          QString::fromStdString(box->model().Text()), locale_.locale(),
-                          place ? &*place : nullptr, localDays_);
+        return i18n::localDigits(
+            tips_.text(kind, Calendar1->model().Year(), Calendar1->model().Month(),
+                       QString::fromStdString(box->model().Text()), locale_.locale(),
+                       place ? &*place : nullptr, localDays_),
+            locale_.locale());
     });
     return box;
 }

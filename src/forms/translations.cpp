@@ -72,9 +72,15 @@ QString localDigits(const QString& text, const QLocale& formats)
     if (installedLanguage().language() == QLocale::C || zero.size() != 1 || zero[0] == u'0')
         return text;
     QString written = text;
-    for (QChar& c : written)
-        if (c >= u'0' && c <= u'9')
+    int isolated = 0;  // a name or coordinate set apart, written as it was given
+    for (QChar& c : written) {
+        if (c >= u'\u2066' && c <= u'\u2068')
+            ++isolated;
+        else if (c == u'\u2069' && isolated > 0)
+            --isolated;
+        else if (!isolated && c >= u'0' && c <= u'9')
             c = QChar(zero[0].unicode() + (c.unicode() - u'0'));
+    }
     return written;
 }
 

@@ -35,7 +35,9 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QRegularExpression>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTimeEdit>
@@ -846,10 +848,11 @@ TEST_F(Scaled, TranslatedTextsFit)
             for (const controls::Label* l : {form->Label1, form->Label2, form->Label3, form->Label4,
                                              form->Label5, form->Label6})
                 EXPECT_TRUE(everyGlyphDrawn(l->text(), l->font())) << l->text().toStdString();
+            // Two pixels clear of the right-hand column's frame lines.
             for (const controls::Label* l :
                  {form->Label3, form->Label4, form->Label5, form->Label6}) {
-                EXPECT_GT(l->x(), form->Bevel3->x()) << l->text().toStdString();
-                EXPECT_LT(right(l), right(form->Bevel3)) << l->text().toStdString();
+                EXPECT_GE(l->x(), form->Bevel3->x() + 4) << l->text().toStdString();
+                EXPECT_LE(right(l), right(form->Bevel3) - 4) << l->text().toStdString();
             }
             // The widest readout of each phase name.
             for (const char* phase :
@@ -991,6 +994,16 @@ TEST_F(Scaled, TranslatedTextsFit)
                             EXPECT_GE(l->height(), l->heightForWidth(l->width()))
                                 << text.toStdString();
                             EXPECT_FALSE(inkBeyondTheSides(l)) << text.toStdString();
+                            // A coordinate ("33.87 W") never broken over two lines.
+                            static const QRegularExpression coordinate(
+                                QStringLiteral("\\d+(?:\\.\\d+)?[ \u00a0][NSEW]\\b"));
+                            for (auto m = coordinate.globalMatch(text); m.hasNext();) {
+                                const QRegularExpressionMatch found = m.next();
+                                QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+                                breaks.setPosition(int(found.capturedStart()));
+                                EXPECT_GE(breaks.toNextBoundary(), found.capturedEnd())
+                                    << text.toStdString();
+                            }
                         } else {
                             EXPECT_GE(l->width(), l->sizeHint().width()) << text.toStdString();
                         }

@@ -376,6 +376,14 @@ TEST_F(Language, OneSetOfDigitsInTheWindow)
             all |= digitSets(text);
         }
         EXPECT_EQ(all, QSet<char16_t>{c.zero});
+        // June 2026's Full box, whose day is not its instant's UT date: the
+        // sentence that says so writes 12:00 UT.
+        make(at(2026, 6, 10), c.formats);
+        activate();
+        const QString box = static_cast<controls::DetailedEdit*>(form->Fulledit)->detail();
+        EXPECT_EQ(digitSets(box), QSet<char16_t>{c.zero}) << box.toStdString();
+        make(at(2026, 3, 2, 19, 0), c.formats);
+        activate();
         // A year typed in the formats' digits, or in ASCII ones.
         const QString year = i18n::localDigits(QStringLiteral("2030"), form->locale());
         form->Yearedit->selectAll();
@@ -408,7 +416,7 @@ TEST_F(Language, TheLogicsEnglishWordedInTheLanguage)
     make(at(2018, 2, 14, 14, 3, 27), "de_DE");
     activate();
     EXPECT_EQ(form->Fulledit->model().Text(), "None");
-    EXPECT_EQ(form->Fulledit->text().toStdString(), "Kein");
+    EXPECT_EQ(form->Fulledit->text().toStdString(), "Keiner");
     EXPECT_EQ(form->Label3->text().toStdString(), "Neum.");
     QTest::mouseClick(form->Calendar1, Qt::LeftButton, {}, form->Calendar1->dayRect(15).center());
     EXPECT_EQ(form->logic().lastReadout().line, "Moon Phase = 0%  New.  Julian date = 2458165");
@@ -563,7 +571,7 @@ TEST_F(Language, QtsStandardButtonsInEveryLanguage)
         {"tr", {"Tamam", "İptal", "Kapat"}},
         {"ja", {"OK", "キャンセル", "閉じる"}},
         {"zh_CN", {"确定", "取消", "关闭"}},
-        {"ar", {"موافق", "ألغِ", "أغلق"}},
+        {"ar", {"موافق", "إلغاء", "أغلق"}},
         {"fa", {"تأیید", "انصراف", "بستن"}},
         {"hi", {"ठीक है"}},
     };
@@ -613,7 +621,7 @@ TEST_F(Language, TheUsersLanguage)
     for (const auto& t : texts)
         EXPECT_EQ(t.shown.toStdString(), t.worded);
     activate();
-    EXPECT_EQ(form->Fulledit->text().toStdString(), "Kein");
+    EXPECT_EQ(form->Fulledit->text().toStdString(), "Keiner");
     QTest::mouseClick(form->Calendar1, Qt::LeftButton, {}, form->Calendar1->dayRect(15).center());
     EXPECT_EQ(form->Label7->text().toStdString(), "Phase 0 %  Neumond.  JD 2458165");
     form->Timer1Timer();

@@ -699,7 +699,7 @@ moon icon indication is for the Northern hemisphere.</source>
     <message>
         <source>Moon phase calculations use formulae from the book Practical 
 Astronomy With Your Calculator by Zembrath.  </source>
-        <translation>تستخدم الحسابات صيغ كتاب Practical Astronomy With Your Calculator لمؤلفه Zembrath.</translation>
+        <translation>تستخدم الحسابات صيغ كتاب «Practical Astronomy With Your Calculator» لمؤلفه Zembrath.</translation>
     </message>
     <message>
         <source>About</source>

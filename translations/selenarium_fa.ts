@@ -699,7 +699,7 @@ moon icon indication is for the Northern hemisphere.</source>
     <message>
         <source>Moon phase calculations use formulae from the book Practical 
 Astronomy With Your Calculator by Zembrath.  </source>
-        <translation>محاسبه با فرمول‌های کتاب Practical Astronomy With Your Calculator نوشته Zembrath است.</translation>
+        <translation>محاسبه با فرمول‌های کتاب «Practical Astronomy With Your Calculator» نوشته Zembrath است.</translation>
     </message>
     <message>
         <source>About</source>

@@ -699,7 +699,7 @@ moon icon indication is for the Northern hemisphere.</source>
     <message>
         <source>Moon phase calculations use formulae from the book Practical 
 Astronomy With Your Calculator by Zembrath.  </source>
-        <translation>गणना Zembrath की पुस्तक Practical Astronomy With Your Calculator के सूत्रों से होती है।</translation>
+        <translation>गणना Zembrath की पुस्तक “Practical Astronomy With Your Calculator” के सूत्रों से होती है।</translation>
     </message>
     <message>
         <source>About</source>

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -129,11 +130,12 @@ void clearOfSpinner(QLabel* caption, const layout::Place& spinner, const layout:
         caption->move(std::max(room, first), caption->y());
 }
 
-// A translated caption between a frame above and a box below, lowered until
-// its letters clear the frame by a pixel, as far as they stay above the box;
+// A translated caption between what stands above it (to `above`) and a box
+// below it (from `below`), moved until its letters clear the one above by a
+// pixel, or else the box by one, as far as they still clear the other;
 // judged on the screen's own pixels, where a face's letters may stand a
-// little higher than at the design size.
-void clearBelow(QLabel* caption, const layout::Place& frame, const layout::Place& box)
+// little higher or lower than at the design size.
+void clearBetween(QLabel* caption, int above, int below)
 {
     const qreal scale = caption->devicePixelRatioF();
     QFont font = caption->font();
@@ -143,10 +145,12 @@ void clearBelow(QLabel* caption, const layout::Place& frame, const layout::Place
     const QRectF ink = metrics.tightBoundingRect(caption->text());
     const qreal baseline = caption->y() * scale + std::round(metrics.ascent());
     const qreal top = (baseline + ink.top()) / scale, bottom = (baseline + ink.bottom()) / scale;
-    const auto down = static_cast<int>(std::ceil(frame.top + frame.height + 1 - top));
-    const auto spare = static_cast<int>(std::floor(box.top - bottom));
-    if (down > 0)
-        caption->move(caption->x(), caption->y() + std::min(down, std::max(spare, 0)));
+    if (const auto down = static_cast<int>(std::ceil(above + 1 - top)); down > 0)
+        caption->move(caption->x(),
+                      caption->y() + std::min(down, std::max(0, int(std::floor(below - bottom)))));
+    else if (const auto up = static_cast<int>(std::ceil(bottom - (below - 1))); up > 0)
+        caption->move(caption->x(),
+                      caption->y() - std::min(up, std::max(0, int(std::floor(top - above - 1)))));
 }
 
 // The main window is a plain widget to Qt, a window to assistive technology.
@@ -313,8 +317,19 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
         clearOfSpinner(Label1, layout::Monthupdown, layout::Bevel1);
     if (Label2->text() != QLatin1String("Year"))
         clearOfSpinner(Label2, layout::Yearupdown, layout::Bevel2);
-    if (Label3->text() != QLatin1String("New"))
-        clearBelow(Label3, layout::Bevel4, layout::Newedit);
+    // Those of the right-hand column between the picture's frame or the box
+    // above and their own box.
+    const std::tuple<QLabel*, const char*, int, int> column[] = {
+        {Label3, "New", layout::Bevel4.top + layout::Bevel4.height, layout::Newedit.top},
+        {Label4, "First Qtr", layout::Newedit.top + layout::Newedit.height,
+         layout::Firstquarteredit.top},
+        {Label5, "Full", layout::Firstquarteredit.top + layout::Firstquarteredit.height,
+         layout::Fulledit.top},
+        {Label6, "Last Qtr", layout::Fulledit.top + layout::Fulledit.height,
+         layout::Lastquarteredit.top}};
+    for (const auto& [caption, english, above, below] : column)
+        if (caption->text() != QLatin1String(english))
+            clearBetween(caption, above, below);
     for (int n = 1; n <= 28; ++n) {
         Image[n - 1] = new controls::Picture(storedMoon, n, this);
         Image[n - 1]->setObjectName(QStringLiteral("Image%1").arg(n));

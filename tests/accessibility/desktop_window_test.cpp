@@ -867,20 +867,34 @@ TEST_F(Scaled, TranslatedTextsFit)
                 EXPECT_TRUE(everyGlyphDrawn(line, form->Label7->font())) << line.toStdString();
             }
             EXPECT_LE(right(form->Label7), form->width()) << form->Label7->text().toStdString();
-            // The New Moon's caption a pixel clear of the picture's frame
-            // above: the row under the frame as bare as the window, but for
-            // the faintest smoothing.
+            // The right-hand column's captions a pixel clear of the picture's
+            // frame or the box above and, where there is room, of their own
+            // box: those rows as bare as the window, but for the faintest
+            // smoothing. Under the frame, 13 pixels hold the New Moon's
+            // caption, where a face's tall letters may touch the box.
             {
                 const QPixmap shot = form->grab();
                 const QImage image = shot.toImage().convertToFormat(QImage::Format_RGB32);
                 const qreal dpr = shot.devicePixelRatio();
                 const int bare = qGray(form->palette().color(QPalette::Button).rgb());
-                const QWidget* caption = form->Label3;
-                const int row = form->Bevel4->y() + form->Bevel4->height();
-                for (int y = int(row * dpr); y < int((row + 1) * dpr); ++y)
-                    for (int x = int(caption->x() * dpr); x < int(right(caption) * dpr); ++x)
-                        EXPECT_LT(std::abs(qGray(image.pixel(x, y)) - bare), 48)
-                            << form->Label3->text().toStdString() << " at " << x << ',' << y;
+                const struct {
+                    const QLabel* caption;
+                    const QWidget *above, *below;
+                } column[] = {{form->Label3, form->Bevel4, nullptr},
+                              {form->Label4, form->Newedit, form->Firstquarteredit},
+                              {form->Label5, form->Firstquarteredit, form->Fulledit},
+                              {form->Label6, form->Fulledit, form->Lastquarteredit}};
+                for (const auto& c : column) {
+                    std::vector<int> rows{c.above->y() + c.above->height()};
+                    if (c.below)
+                        rows.push_back(c.below->y() - 1);
+                    for (const int row : rows)
+                        for (int y = int(row * dpr); y < int((row + 1) * dpr); ++y)
+                            for (int x = int(c.caption->x() * dpr); x < int(right(c.caption) * dpr);
+                                 ++x)
+                                EXPECT_LT(std::abs(qGray(image.pixel(x, y)) - bare), 48)
+                                    << c.caption->text().toStdString() << " at " << x << ',' << y;
+                }
             }
             // The About box: its labels within the panel, the memo wholly in sight.
             about->show();

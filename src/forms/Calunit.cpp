@@ -828,10 +828,13 @@ controls::Edit* TForm1::phaseBox(ephemeris::PhaseKind kind, models::EditModel& m
     // day numbers do, as the window's layout reads.
     box->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
     //: What a phase box shows when the month has no such phase; 41 x 21 px box, bold 11 px
-    box->setWording([this](const std::string& text) {
-        return i18n::localDigits(text == "None" ? tr("None") : QString::fromStdString(text),
-                                 locale_.locale());
-    });
+    box->setWording(
+        [this](const std::string& text) {
+            return i18n::localDigits(text == "None" ? tr("None") : QString::fromStdString(text),
+                                     locale_.locale());
+        },
+        // A day selected in the user's digits is the day's selection still.
+        [](const QString& shown) { return i18n::asciiDigits(shown).toStdString(); });
     box->setDetail([this, kind, box] {
         const std::optional<TipPlace> place = tipPlace();
         return i18n::localDigits(

@@ -196,9 +196,9 @@ double seenFromPlaceTurn(long double jdUT, const SkyPlace& place, int picture)
     } else if (picture >= 16 && picture <= 28) {
         pictureLimb = 90.0;
     } else {
-        // The New and Full Moon have no lit side to match: the disc's north
-        // stays up as far as the sky allows, waxing while the Moon is less
-        // than half a turn east of the Sun.
+        // The New and Full Moon pictures have no lit side to match: turned
+        // as the sky's phase is, waxing while the Moon is less than half a
+        // turn east of the Sun, so that their disc's north stays near up.
         long double elongation = s.moon.apparent.longitude - s.sun.apparent.longitude;
         if (elongation < 0)
             elongation += 2 * constants::pi;

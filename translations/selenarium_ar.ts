@@ -535,7 +535,7 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
 %6 % of the Sun covered, the Sun %7° high in the %8</source>
         <extracomment>The eclipse where the user is: %1 its kind (Partial), %2 the place, %3 and %4 its start and end, %5 its greatest phase; %6 the share of the Sun covered, %7 the Sun&apos;s altitude in degrees, %8 a point of the compass (southeast)</extracomment>
         <translation>%1 في %2، من %3 إلى %4، ذروته %5
-يُحجب %6٪ من الشمس، والشمس على ارتفاع %7° باتجاه %8</translation>
+يُحجب %6 % من الشمس، والشمس على ارتفاع %7° باتجاه %8</translation>
     </message>
     <message>
         <source>The Sun rises at %1, after the eclipse begins</source>
@@ -569,7 +569,7 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>The box reads %1 because its days are counted by the Moon at 12:00 UT; in UT this %2 falls on %3.</source>
         <extracomment>Under a phase box&apos;s tip where its day is not its instant&apos;s UT date: %1 the box&apos;s day, %2 the phase (Full Moon), %3 the long date of the instant in UT</extracomment>
-        <translation>يعرض الحقل %1 لأن أيامه تُحسب بالقمر عند 12:00 UT؛ وبالتوقيت العالمي يقع هذا الطور (%2) في %3.</translation>
+        <translation>يعرض الحقل %1 لأن أيامه تُحسب بالقمر عند 12:00 ت ع؛ وبالتوقيت العالمي يقع هذا الطور (%2) في %3.</translation>
     </message>
 </context>
 <context>

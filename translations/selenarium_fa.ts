@@ -535,7 +535,7 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
 %6 % of the Sun covered, the Sun %7° high in the %8</source>
         <extracomment>The eclipse where the user is: %1 its kind (Partial), %2 the place, %3 and %4 its start and end, %5 its greatest phase; %6 the share of the Sun covered, %7 the Sun&apos;s altitude in degrees, %8 a point of the compass (southeast)</extracomment>
         <translation>%1 در %2، از %3 تا %4، بیشینه %5
-%6٪ از خورشید پوشیده، خورشید در ارتفاع %7° در سمت %8</translation>
+%6 % از خورشید پوشیده، خورشید در ارتفاع %7° در سمت %8</translation>
     </message>
     <message>
         <source>The Sun rises at %1, after the eclipse begins</source>

@@ -361,7 +361,7 @@ Qt 自身的选项（如 -platform 和 -style）同样适用。</translation>
     <message>
         <source>%1, %2 % lit</source>
         <extracomment>The tray icon&apos;s tooltip: %1 the phase as the window&apos;s readout names it (Waxing Gibbous), %2 the percentage of the disc lit now</extracomment>
-        <translation>%1，亮面 %2 %</translation>
+        <translation>%1，照亮 %2 %</translation>
     </message>
     <message>
         <source> · %1 %2 %3</source>

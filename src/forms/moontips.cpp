@@ -141,11 +141,13 @@ QString moonNowText(long double jdUT, const SkyPlace& place, const QLocale& loca
     // down, so the whole degrees shown never contradict the word.
     const double altitude = static_cast<double>(ephemeris::degreesFromRadians(
         now.horizontal.altitude + ephemeris::atmosphericRefraction(now.horizontal.altitude)));
-    const long azimuth =
+    // One whole degree for the number and the point of the compass.
+    const long wholeAzimuth =
         std::lround(static_cast<double>(ephemeris::degreesFromRadians(now.horizontal.azimuth))) %
         360;
+    const auto azimuth = static_cast<double>(wholeAzimuth);
     const QString degrees = locale.toString(std::lround(up ? altitude : -altitude));
-    const QString bearing = locale.toString(azimuth);
+    const QString bearing = locale.toString(wholeAzimuth);
     //: The picture's tooltip: %1 the place, %2 the Moon's altitude in degrees, %3 a point
     //: of the compass (east-southeast), %4 the azimuth in degrees
     QString text =
@@ -154,7 +156,7 @@ QString moonNowText(long double jdUT, const SkyPlace& place, const QLocale& loca
             //: The same, the Moon below the horizon: %2 degrees below it
             : tip(QT_TRANSLATE_NOOP("MoonTips", "The Moon from %1 now: below the horizon, "
                                                 "%2\u00b0 down in the %3 (azimuth %4\u00b0)")))
-            .arg(place.name, degrees, compassPoint(static_cast<double>(azimuth)), bearing);
+            .arg(place.name, degrees, compassPoint(azimuth), bearing);
     for (const ephemeris::MoonEvent& e : ephemeris::moonEvents(place.place, jdUT, jdUT + 2.0L)) {
         if (e.kind == ephemeris::MoonEventKind::Transit)
             continue;

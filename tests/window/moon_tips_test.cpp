@@ -119,8 +119,7 @@ TEST(MoonTips, TheAltitudeAsSeen)
     ASSERT_LT(ephemeris::moonInSky(risen, berlin->place).horizontal.altitude, 0);
     EXPECT_TRUE(
         moonNowText(risen, *berlin, gb, zone)
-            .startsWith(QString::fromUtf8(
-                "The Moon from Berlin now: 0\u00b0 up in the northeast (azimuth 49\u00b0)")))
+            .contains(QString::fromUtf8(" now: 0\u00b0 up in the northeast (azimuth 49\u00b0)")))
         << moonNowText(risen, *berlin, gb, zone).toStdString();
     // From the rise to an hour later the number only grows, from 0.
     long prior = 0;

@@ -232,11 +232,11 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>&quot;%1&quot; is not a latitude: write degrees such as 52.5, -33.87, 33.87 S or 52°30′N.</source>
         <extracomment>%1 is what was typed; the examples are as the field reads them (a point, N, S)</extracomment>
-        <translation>ليس «⁨%1⁩» خط عرض: اكتب الدرجات مثل 52.5 أو ⁦-33.87⁩ أو ⁦33.87 S⁩ أو ⁦52°30′N⁩.</translation>
+        <translation>ليس «⁨%1⁩» خط عرض: اكتب الدرجات مثل 52.5 أو ⁦-33.87⁩ أو ⁦33.87 S⁩ أو ⁦52°30′N⁩.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a longitude: write degrees such as 52.5, -33.87, 33.87 W or 52°30′E.</source>
-        <translation>ليس «⁨%1⁩» خط طول: اكتب الدرجات مثل 52.5 أو ⁦-33.87⁩ أو ⁦33.87 W⁩ أو ⁦52°30′E⁩.</translation>
+        <translation>ليس «⁨%1⁩» خط طول: اكتب الدرجات مثل 52.5 أو ⁦-33.87⁩ أو ⁦33.87 W⁩ أو ⁦52°30′E⁩.</translation>
     </message>
     <message>
         <source>The longitude must lie between 180°W and 180°E.</source>
@@ -464,7 +464,7 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>%1, %2 %3 (%4 UT)</source>
         <extracomment>An instant: %1 the long date, %2 the local time, %3 the time zone&apos;s abbreviation, %4 the time in UT</extracomment>
-        <translation>%1، %2 %3 (%4 ت ع)</translation>
+        <translation>%1، %2 %3 (%4 UT)</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -597,7 +597,7 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>ألغِ</translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -732,7 +732,7 @@ moon icon indication is for the Northern hemisphere.</source>
     <message>
         <source>Moon phase calculations use formulae from the book Practical 
 Astronomy With Your Calculator by Zembrath.  </source>
-        <translation>تستخدم الحسابات صيغ كتاب Practical Astronomy With Your Calculator لمؤلفه Zembrath.</translation>
+        <translation>تستخدم الحسابات صيغ كتاب «Practical Astronomy With Your Calculator» لمؤلفه Zembrath.</translation>
     </message>
     <message>
         <source>About</source>
@@ -888,7 +888,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the New Moon in this month, or None</source>
-        <translation>يوم المحاق في هذا الشهر، أو لا يوجد</translation>
+        <translation>يوم المحاق في هذا الشهر، أو «بلا»</translation>
     </message>
     <message>
         <source>First Quarter</source>
@@ -896,7 +896,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the First Quarter in this month, or None</source>
-        <translation>يوم التربيع الأول في هذا الشهر، أو لا يوجد</translation>
+        <translation>يوم التربيع الأول في هذا الشهر، أو «بلا»</translation>
     </message>
     <message>
         <source>Full Moon</source>
@@ -904,7 +904,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the Full Moon in this month, or None</source>
-        <translation>يوم البدر في هذا الشهر، أو لا يوجد</translation>
+        <translation>يوم البدر في هذا الشهر، أو «بلا»</translation>
     </message>
     <message>
         <source>Last Quarter</source>
@@ -912,7 +912,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the Last Quarter in this month, or None</source>
-        <translation>يوم التربيع الأخير في هذا الشهر، أو لا يوجد</translation>
+        <translation>يوم التربيع الأخير في هذا الشهر، أو «بلا»</translation>
     </message>
     <message>
         <source>About Selenarium</source>
@@ -933,7 +933,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     <message>
         <source>Moon Phase = %1%  %2.  Julian date = %3</source>
         <extracomment>The readout under the grid, 13 px, from x = 8 to the window&apos;s right edge (367 px): %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...), %3 the Julian date, seven digits</extracomment>
-        <translation>الطور: %1%  %2.  ي ج %3</translation>
+        <translation>الطور: %1٪  %2.  JD %3</translation>
     </message>
     <message>
         <source>Selenarium</source>
@@ -950,7 +950,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     <message>
         <source>None</source>
         <extracomment>What a phase box shows when the month has no such phase; 41 x 21 px box, bold 11 px</extracomment>
-        <translation>لا</translation>
+        <translation>بلا</translation>
     </message>
     <message>
         <source>The Date now is %1 and Time is %2</source>

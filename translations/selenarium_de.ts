@@ -164,11 +164,11 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
     <message>
         <source>E and W are for the longitude; the latitude takes N or S.</source>
         <extracomment>N, S, E and W are the letters the fields take, whatever the language</extracomment>
-        <translation>E und W gelten für die Länge; die Breite nimmt N oder S.</translation>
+        <translation>E und W gelten für die Länge; für die Breite N oder S.</translation>
     </message>
     <message>
         <source>N and S are for the latitude; the longitude takes E or W.</source>
-        <translation>N und S gelten für die Breite; die Länge nimmt E oder W.</translation>
+        <translation>N und S gelten für die Breite; für die Länge E oder W.</translation>
     </message>
     <message>
         <source>Give the latitude a sign or N or S, not both.</source>
@@ -232,11 +232,11 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
     <message>
         <source>&quot;%1&quot; is not a latitude: write degrees such as 52.5, -33.87, 33.87 S or 52°30′N.</source>
         <extracomment>%1 is what was typed; the examples are as the field reads them (a point, N, S)</extracomment>
-        <translation>„%1“ ist keine Breite: Grad etwa als 52.5, -33.87, 33.87 S oder 52°30′N schreiben.</translation>
+        <translation>„%1“ ist keine Breite: Grad etwa als 52.5, -33.87, 33.87 S oder 52°30′N schreiben.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a longitude: write degrees such as 52.5, -33.87, 33.87 W or 52°30′E.</source>
-        <translation>„%1“ ist keine Länge: Grad etwa als 52.5, -33.87, 33.87 W oder 52°30′E schreiben.</translation>
+        <translation>„%1“ ist keine Länge: Grad etwa als 52.5, -33.87, 33.87 W oder 52°30′E schreiben.</translation>
     </message>
     <message>
         <source>The longitude must lie between 180°W and 180°E.</source>
@@ -435,7 +435,7 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
     <message>
         <source>Reminders come while Selenarium runs: keep it in the panel to have them.</source>
         <extracomment>The reminders dialog&apos;s last line</extracomment>
-        <translation>Erinnerungen kommen, solange Selenarium läuft: Behalten Sie es in der Leiste, um sie zu erhalten.</translation>
+        <translation>Erinnerungen erscheinen, solange Selenarium läuft: Behalten Sie es in der Leiste, um sie zu erhalten.</translation>
     </message>
     <message>
         <source>%1, %2 lit</source>
@@ -483,7 +483,7 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
     </message>
     <message>
         <source>Penumbral lunar eclipse</source>
-        <translation>Halbschattenfinsternis des Mondes</translation>
+        <translation>Halbschatten-Mondfinsternis</translation>
     </message>
     <message>
         <source>Partial lunar eclipse</source>
@@ -718,7 +718,7 @@ Calendar in 1582.</source>
         <source>Use the spin buttons to change the month and year, years can also 
 be entered directly.  Note that the year will change automatically 
 when spinning the months between December and January.</source>
-        <translation>Monat und Jahr stellen Sie mit den Pfeiltasten ein, das Jahr auch durch Eingabe. Beim Blättern über Dezember und Januar wechselt das Jahr mit.</translation>
+        <translation>Monat und Jahr stellen Sie mit den Pfeilschaltflächen ein, das Jahr auch durch Eingabe. Beim Blättern über Dezember und Januar wechselt das Jahr mit.</translation>
     </message>
     <message>
         <source>Phase percentages are calculated for 1200 hours UST, but if the
@@ -856,11 +856,11 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Up and Down change the month</source>
-        <translation>Pfeil hoch und runter ändern den Monat</translation>
+        <translation>Die Pfeiltasten nach oben und unten ändern den Monat</translation>
     </message>
     <message>
         <source>Type a year from 1 to 9999; Up and Down change the year</source>
-        <translation>Geben Sie ein Jahr von 1 bis 9999 ein; Pfeil hoch und runter ändern das Jahr</translation>
+        <translation>Geben Sie ein Jahr von 1 bis 9999 ein; die Pfeiltasten nach oben und unten ändern das Jahr</translation>
     </message>
     <message>
         <source>Change month</source>
@@ -888,7 +888,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the New Moon in this month, or None</source>
-        <translation>Tag des Neumonds in diesem Monat, oder Keiner</translation>
+        <translation>Tag des Neumonds in diesem Monat, oder „Keiner“</translation>
     </message>
     <message>
         <source>First Quarter</source>
@@ -896,7 +896,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the First Quarter in this month, or None</source>
-        <translation>Tag des Ersten Viertels in diesem Monat, oder Keiner</translation>
+        <translation>Tag des Ersten Viertels in diesem Monat, oder „Keiner“</translation>
     </message>
     <message>
         <source>Full Moon</source>
@@ -904,7 +904,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the Full Moon in this month, or None</source>
-        <translation>Tag des Vollmonds in diesem Monat, oder Keiner</translation>
+        <translation>Tag des Vollmonds in diesem Monat, oder „Keiner“</translation>
     </message>
     <message>
         <source>Last Quarter</source>
@@ -912,7 +912,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the Last Quarter in this month, or None</source>
-        <translation>Tag des Letzten Viertels in diesem Monat, oder Keiner</translation>
+        <translation>Tag des Letzten Viertels in diesem Monat, oder „Keiner“</translation>
     </message>
     <message>
         <source>About Selenarium</source>
@@ -950,7 +950,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     <message>
         <source>None</source>
         <extracomment>What a phase box shows when the month has no such phase; 41 x 21 px box, bold 11 px</extracomment>
-        <translation>Kein</translation>
+        <translation>Keiner</translation>
     </message>
     <message>
         <source>The Date now is %1 and Time is %2</source>

@@ -60,7 +60,7 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
     </message>
     <message>
         <source>north-northeast</source>
-        <translation>nornoreste</translation>
+        <translation>nornordeste</translation>
     </message>
     <message>
         <source>northeast</source>
@@ -68,7 +68,7 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
     </message>
     <message>
         <source>east-northeast</source>
-        <translation>estenoreste</translation>
+        <translation>estenordeste</translation>
     </message>
     <message>
         <source>east</source>
@@ -76,7 +76,7 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
     </message>
     <message>
         <source>east-southeast</source>
-        <translation>estesureste</translation>
+        <translation>estesudeste</translation>
     </message>
     <message>
         <source>southeast</source>
@@ -84,7 +84,7 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
     </message>
     <message>
         <source>south-southeast</source>
-        <translation>sursureste</translation>
+        <translation>sudsudeste</translation>
     </message>
     <message>
         <source>south</source>
@@ -92,7 +92,7 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
     </message>
     <message>
         <source>south-southwest</source>
-        <translation>sursuroeste</translation>
+        <translation>sudsudoeste</translation>
     </message>
     <message>
         <source>southwest</source>
@@ -100,7 +100,7 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
     </message>
     <message>
         <source>west-southwest</source>
-        <translation>oestesuroeste</translation>
+        <translation>oestesudoeste</translation>
     </message>
     <message>
         <source>west</source>
@@ -108,7 +108,7 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
     </message>
     <message>
         <source>west-northwest</source>
-        <translation>oestenoroeste</translation>
+        <translation>oesnoroeste</translation>
     </message>
     <message>
         <source>northwest</source>
@@ -232,11 +232,11 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
     <message>
         <source>&quot;%1&quot; is not a latitude: write degrees such as 52.5, -33.87, 33.87 S or 52°30′N.</source>
         <extracomment>%1 is what was typed; the examples are as the field reads them (a point, N, S)</extracomment>
-        <translation>«%1» no es una latitud: escriba grados como 52.5, -33.87, 33.87 S o 52°30′N.</translation>
+        <translation>«%1» no es una latitud: escriba grados como 52.5, -33.87, 33.87 S o 52°30′N.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a longitude: write degrees such as 52.5, -33.87, 33.87 W or 52°30′E.</source>
-        <translation>«%1» no es una longitud: escriba grados como 52.5, -33.87, 33.87 W o 52°30′E.</translation>
+        <translation>«%1» no es una longitud: escriba grados como 52.5, -33.87, 33.87 W o 52°30′E.</translation>
     </message>
     <message>
         <source>The longitude must lie between 180°W and 180°E.</source>
@@ -299,7 +299,7 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
     </message>
     <message>
         <source>The Moon from %1 now: below the horizon, %2° down in the %3 (azimuth %4°)</source>
-        <translation>La Luna desde %1 ahora: bajo el horizonte, %2° por debajo, hacia el %3 (acimut %4°)</translation>
+        <translation>La Luna desde %1 ahora: %2° bajo el horizonte, hacia el %3 (acimut %4°)</translation>
     </message>
     <message>
         <source>%1, rising at %2</source>
@@ -525,7 +525,7 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
     </message>
     <message>
         <source>Partly visible from %1</source>
-        <translation>Visible en parte desde %1</translation>
+        <translation>Parcialmente visible desde %1</translation>
     </message>
     <message>
         <source>the Moon rises at %1</source>
@@ -856,11 +856,11 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Up and Down change the month</source>
-        <translation>Arriba y Abajo cambian el mes</translation>
+        <translation>Las flechas arriba y abajo cambian el mes</translation>
     </message>
     <message>
         <source>Type a year from 1 to 9999; Up and Down change the year</source>
-        <translation>Escriba un año de 1 a 9999; Arriba y Abajo cambian el año</translation>
+        <translation>Escriba un año de 1 a 9999; las flechas arriba y abajo cambian el año</translation>
     </message>
     <message>
         <source>Change month</source>
@@ -888,7 +888,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the New Moon in this month, or None</source>
-        <translation>Día de la luna nueva en este mes, o Ninguna</translation>
+        <translation>Día de la luna nueva en este mes, o «Nada»</translation>
     </message>
     <message>
         <source>First Quarter</source>
@@ -896,7 +896,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the First Quarter in this month, or None</source>
-        <translation>Día del cuarto creciente en este mes, o Ninguna</translation>
+        <translation>Día del cuarto creciente en este mes, o «Nada»</translation>
     </message>
     <message>
         <source>Full Moon</source>
@@ -904,7 +904,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the Full Moon in this month, or None</source>
-        <translation>Día de la luna llena en este mes, o Ninguna</translation>
+        <translation>Día de la luna llena en este mes, o «Nada»</translation>
     </message>
     <message>
         <source>Last Quarter</source>
@@ -912,7 +912,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the Last Quarter in this month, or None</source>
-        <translation>Día del cuarto menguante en este mes, o Ninguna</translation>
+        <translation>Día del cuarto menguante en este mes, o «Nada»</translation>
     </message>
     <message>
         <source>About Selenarium</source>

@@ -232,11 +232,11 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>&quot;%1&quot; is not a latitude: write degrees such as 52.5, -33.87, 33.87 S or 52°30′N.</source>
         <extracomment>%1 is what was typed; the examples are as the field reads them (a point, N, S)</extracomment>
-        <translation>مقدار «⁨%1⁩» عرض جغرافیایی نیست: درجه را مانند 52.5، ⁦-33.87⁩، ⁦33.87 S⁩ یا ⁦52°30′N⁩ بنویسید.</translation>
+        <translation>مقدار «⁨%1⁩» عرض جغرافیایی نیست: درجه را مانند 52.5، ⁦-33.87⁩، ⁦33.87 S⁩ یا ⁦52°30′N⁩ بنویسید.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a longitude: write degrees such as 52.5, -33.87, 33.87 W or 52°30′E.</source>
-        <translation>مقدار «⁨%1⁩» طول جغرافیایی نیست: درجه را مانند 52.5، ⁦-33.87⁩، ⁦33.87 W⁩ یا ⁦52°30′E⁩ بنویسید.</translation>
+        <translation>مقدار «⁨%1⁩» طول جغرافیایی نیست: درجه را مانند 52.5، ⁦-33.87⁩، ⁦33.87 W⁩ یا ⁦52°30′E⁩ بنویسید.</translation>
     </message>
     <message>
         <source>The longitude must lie between 180°W and 180°E.</source>
@@ -276,11 +276,11 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>no moonrise</source>
         <extracomment>In a day&apos;s tooltip, a day on which the Moon does not rise (or set)</extracomment>
-        <translation>بی طلوع ماه</translation>
+        <translation>بدون طلوع ماه</translation>
     </message>
     <message>
         <source>no moonset</source>
-        <translation>بی غروب ماه</translation>
+        <translation>بدون غروب ماه</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -299,7 +299,7 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     </message>
     <message>
         <source>The Moon from %1 now: below the horizon, %2° down in the %3 (azimuth %4°)</source>
-        <translation>ماه از %1 اکنون: زیر افق، %2° پایین‌تر، در %3 (سمت %4°)</translation>
+        <translation>ماه از %1 اکنون: %2° زیر افق، در %3 (سمت %4°)</translation>
     </message>
     <message>
         <source>%1, rising at %2</source>
@@ -455,7 +455,7 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     </message>
     <message>
         <source>Full Moon</source>
-        <translation>ماه کامل</translation>
+        <translation>بدر</translation>
     </message>
     <message>
         <source>Last Quarter</source>
@@ -558,15 +558,15 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     </message>
     <message>
         <source>A blue moon, the month&apos;s second Full Moon</source>
-        <translation>ماه آبی، دومین ماه کامل این ماه</translation>
+        <translation>ماه آبی، دومین بدر این ماه</translation>
     </message>
     <message>
         <source>A blue moon in UT, the month&apos;s second Full Moon there (not in your time zone)</source>
-        <translation>ماه آبی به وقت جهانی، دومین ماه کامل ماه به این وقت (نه در منطقه زمانی شما)</translation>
+        <translation>ماه آبی به وقت جهانی، دومین بدر ماه به این وقت (نه در منطقه زمانی شما)</translation>
     </message>
     <message>
         <source>A blue moon in your time zone, the month&apos;s second Full Moon there (not in UT)</source>
-        <translation>ماه آبی در منطقه زمانی شما، دومین ماه کامل ماه به وقت محلی (نه به وقت جهانی)</translation>
+        <translation>ماه آبی در منطقه زمانی شما، دومین بدر ماه به وقت محلی (نه به وقت جهانی)</translation>
     </message>
     <message>
         <source>%1 from %2, %3 to %4, greatest %5
@@ -604,15 +604,15 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <name>Readout</name>
     <message>
         <source>Waxing</source>
-        <translation>رو به افزایش</translation>
+        <translation>فزاینده</translation>
     </message>
     <message>
         <source>Waning</source>
-        <translation>رو به کاهش</translation>
+        <translation>کاهنده</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation>ماه کامل</translation>
+        <translation>بدر</translation>
     </message>
     <message>
         <source>New</source>
@@ -732,7 +732,7 @@ moon icon indication is for the Northern hemisphere.</source>
     <message>
         <source>Moon phase calculations use formulae from the book Practical 
 Astronomy With Your Calculator by Zembrath.  </source>
-        <translation>محاسبه با فرمول‌های کتاب Practical Astronomy With Your Calculator نوشته Zembrath است.</translation>
+        <translation>محاسبه با فرمول‌های کتاب «Practical Astronomy With Your Calculator» نوشته Zembrath است.</translation>
     </message>
     <message>
         <source>About</source>
@@ -806,7 +806,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     <message>
         <source>First Qtr</source>
         <extracomment>Heads the box of the First Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
-        <translation>تربیع ۱</translation>
+        <translation>تربیع 1</translation>
     </message>
     <message>
         <source>Full</source>
@@ -816,7 +816,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     <message>
         <source>Last Qtr</source>
         <extracomment>Heads the box of the Last Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
-        <translation>تربیع ۲</translation>
+        <translation>تربیع 2</translation>
     </message>
     <message>
         <source>About</source>
@@ -856,11 +856,11 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Up and Down change the month</source>
-        <translation>بالا و پایین ماه را تغییر می‌دهند</translation>
+        <translation>کلیدهای بالا و پایین ماه را تغییر می‌دهند</translation>
     </message>
     <message>
         <source>Type a year from 1 to 9999; Up and Down change the year</source>
-        <translation>سالی از 1 تا 9999 بنویسید؛ بالا و پایین سال را تغییر می‌دهند</translation>
+        <translation>سالی از 1 تا 9999 بنویسید؛ کلیدهای بالا و پایین سال را تغییر می‌دهند</translation>
     </message>
     <message>
         <source>Change month</source>
@@ -888,7 +888,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the New Moon in this month, or None</source>
-        <translation>روز ماه نو در این ماه، یا هیچ</translation>
+        <translation>روز ماه نو در این ماه، یا «هیچ»</translation>
     </message>
     <message>
         <source>First Quarter</source>
@@ -896,15 +896,15 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the First Quarter in this month, or None</source>
-        <translation>روز تربیع اول در این ماه، یا هیچ</translation>
+        <translation>روز تربیع اول در این ماه، یا «هیچ»</translation>
     </message>
     <message>
         <source>Full Moon</source>
-        <translation>ماه کامل</translation>
+        <translation>بدر</translation>
     </message>
     <message>
         <source>Day of the Full Moon in this month, or None</source>
-        <translation>روز ماه کامل در این ماه، یا هیچ</translation>
+        <translation>روز بدر در این ماه، یا «هیچ»</translation>
     </message>
     <message>
         <source>Last Quarter</source>
@@ -912,7 +912,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the Last Quarter in this month, or None</source>
-        <translation>روز تربیع دوم در این ماه، یا هیچ</translation>
+        <translation>روز تربیع دوم در این ماه، یا «هیچ»</translation>
     </message>
     <message>
         <source>About Selenarium</source>
@@ -933,7 +933,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     <message>
         <source>Moon Phase = %1%  %2.  Julian date = %3</source>
         <extracomment>The readout under the grid, 13 px, from x = 8 to the window&apos;s right edge (367 px): %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...), %3 the Julian date, seven digits</extracomment>
-        <translation>حالت ماه: %1%  %2.  JD %3</translation>
+        <translation>حالت ماه: %1٪  %2.  JD %3</translation>
     </message>
     <message>
         <source>Selenarium</source>

@@ -6,7 +6,7 @@
     <message>
         <source>Tonight&apos;s Moon in the panel</source>
         <extracomment>The login entry&apos;s comment, which desktops list in their start-up settings</extracomment>
-        <translation>La Lune de ce soir dans le tableau de bord</translation>
+        <translation>La Lune de ce soir dans la zone de notification</translation>
     </message>
     <message>
         <source>the registry key %1 could not be written</source>
@@ -164,11 +164,11 @@ Les options propres à Qt, comme -platform et -style, s’appliquent aussi.</tra
     <message>
         <source>E and W are for the longitude; the latitude takes N or S.</source>
         <extracomment>N, S, E and W are the letters the fields take, whatever the language</extracomment>
-        <translation>E et W sont pour la longitude ; la latitude prend N ou S.</translation>
+        <translation>E et W concernent la longitude ; la latitude prend N ou S.</translation>
     </message>
     <message>
         <source>N and S are for the latitude; the longitude takes E or W.</source>
-        <translation>N et S sont pour la latitude ; la longitude prend E ou W.</translation>
+        <translation>N et S concernent la latitude ; la longitude prend E ou W.</translation>
     </message>
     <message>
         <source>Give the latitude a sign or N or S, not both.</source>
@@ -232,11 +232,11 @@ Les options propres à Qt, comme -platform et -style, s’appliquent aussi.</tra
     <message>
         <source>&quot;%1&quot; is not a latitude: write degrees such as 52.5, -33.87, 33.87 S or 52°30′N.</source>
         <extracomment>%1 is what was typed; the examples are as the field reads them (a point, N, S)</extracomment>
-        <translation>« %1 » n’est pas une latitude : écrivez des degrés comme 52.5, -33.87, 33.87 S ou 52°30′N.</translation>
+        <translation>« %1 » n’est pas une latitude : écrivez des degrés comme 52.5, -33.87, 33.87 S ou 52°30′N.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a longitude: write degrees such as 52.5, -33.87, 33.87 W or 52°30′E.</source>
-        <translation>« %1 » n’est pas une longitude : écrivez des degrés comme 52.5, -33.87, 33.87 W ou 52°30′E.</translation>
+        <translation>« %1 » n’est pas une longitude : écrivez des degrés comme 52.5, -33.87, 33.87 W ou 52°30′E.</translation>
     </message>
     <message>
         <source>The longitude must lie between 180°W and 180°E.</source>
@@ -299,7 +299,7 @@ Les options propres à Qt, comme -platform et -style, s’appliquent aussi.</tra
     </message>
     <message>
         <source>The Moon from %1 now: below the horizon, %2° down in the %3 (azimuth %4°)</source>
-        <translation>La Lune depuis %1 maintenant : sous l’horizon, %2° plus bas, direction %3 (azimut %4°)</translation>
+        <translation>La Lune depuis %1 maintenant : %2° sous l’horizon, direction %3 (azimut %4°)</translation>
     </message>
     <message>
         <source>%1, rising at %2</source>
@@ -350,7 +350,7 @@ Les options propres à Qt, comme -platform et -style, s’appliquent aussi.</tra
     <message>
         <source>Keep in the panel</source>
         <extracomment>A choice in the moon picture&apos;s menu: today&apos;s Moon as an icon in the desktop&apos;s panel</extracomment>
-        <translation>Garder dans le tableau de bord</translation>
+        <translation>Garder dans la zone de notification</translation>
     </message>
     <message>
         <source>(this desktop shows no tray icons)</source>
@@ -395,7 +395,7 @@ Les options propres à Qt, comme -platform et -style, s’appliquent aussi.</tra
     <message>
         <source>Supermoons</source>
         <extracomment>The reminders dialog, under &quot;Remind me of&quot;: Full Moons near the perigee</extracomment>
-        <translation>Super lunes</translation>
+        <translation>Superlunes</translation>
     </message>
     <message>
         <source>Blue moons</source>
@@ -435,7 +435,7 @@ Les options propres à Qt, comme -platform et -style, s’appliquent aussi.</tra
     <message>
         <source>Reminders come while Selenarium runs: keep it in the panel to have them.</source>
         <extracomment>The reminders dialog&apos;s last line</extracomment>
-        <translation>Les rappels arrivent tant que Selenarium fonctionne : gardez-le dans le tableau de bord pour les recevoir.</translation>
+        <translation>Les rappels ne viennent que si Selenarium tourne : gardez-le dans la zone de notification pour les recevoir.</translation>
     </message>
     <message>
         <source>%1, %2 lit</source>
@@ -550,11 +550,11 @@ Les options propres à Qt, comme -platform et -style, s’appliquent aussi.</tra
     <message>
         <source>A supermoon, %1 km from the Earth</source>
         <extracomment>%1 the Moon&apos;s distance in km</extracomment>
-        <translation>Une super lune, à %1 km de la Terre</translation>
+        <translation>Une superlune, à %1 km de la Terre</translation>
     </message>
     <message>
         <source>A micromoon, %1 km from the Earth</source>
-        <translation>Une micro lune, à %1 km de la Terre</translation>
+        <translation>Une microlune, à %1 km de la Terre</translation>
     </message>
     <message>
         <source>A blue moon, the month&apos;s second Full Moon</source>
@@ -791,7 +791,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     <message>
         <source>Year</source>
         <extracomment>Caption left of the year box, bold 11 px; 27 px wide up to the spinner</extracomment>
-        <translation>An</translation>
+        <translation>Année</translation>
     </message>
     <message>
         <source>Now</source>
@@ -856,11 +856,11 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Up and Down change the month</source>
-        <translation>Haut et Bas changent le mois</translation>
+        <translation>Les flèches haut et bas changent le mois</translation>
     </message>
     <message>
         <source>Type a year from 1 to 9999; Up and Down change the year</source>
-        <translation>Saisissez une année de 1 à 9999 ; Haut et Bas changent l’année</translation>
+        <translation>Saisissez une année de 1 à 9999 ; les flèches haut et bas changent l’année</translation>
     </message>
     <message>
         <source>Change month</source>
@@ -888,7 +888,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the New Moon in this month, or None</source>
-        <translation>Jour de la nouvelle lune ce mois-ci, ou Aucune</translation>
+        <translation>Jour de la nouvelle lune ce mois-ci, ou « Aucun »</translation>
     </message>
     <message>
         <source>First Quarter</source>
@@ -896,7 +896,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the First Quarter in this month, or None</source>
-        <translation>Jour du premier quartier ce mois-ci, ou Aucune</translation>
+        <translation>Jour du premier quartier ce mois-ci, ou « Aucun »</translation>
     </message>
     <message>
         <source>Full Moon</source>
@@ -904,7 +904,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the Full Moon in this month, or None</source>
-        <translation>Jour de la pleine lune ce mois-ci, ou Aucune</translation>
+        <translation>Jour de la pleine lune ce mois-ci, ou « Aucun »</translation>
     </message>
     <message>
         <source>Last Quarter</source>
@@ -912,7 +912,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the Last Quarter in this month, or None</source>
-        <translation>Jour du dernier quartier ce mois-ci, ou Aucune</translation>
+        <translation>Jour du dernier quartier ce mois-ci, ou « Aucun »</translation>
     </message>
     <message>
         <source>About Selenarium</source>
@@ -950,7 +950,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     <message>
         <source>None</source>
         <extracomment>What a phase box shows when the month has no such phase; 41 x 21 px box, bold 11 px</extracomment>
-        <translation>Néant</translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>The Date now is %1 and Time is %2</source>

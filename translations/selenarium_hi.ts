@@ -144,7 +144,7 @@ Qt के अपने विकल्प, जैसे -platform और -style,
     <message>
         <source>Invalid argument to date encode.</source>
         <extracomment>The error box at the end of the calendar, year 9999</extracomment>
-        <translation>तिथि बनाने के लिए अमान्य तर्क।</translation>
+        <translation>तारीख बनाने के लिए अमान्य तर्क।</translation>
     </message>
     <message>
         <source>Unknown error.</source>
@@ -232,11 +232,11 @@ Qt के अपने विकल्प, जैसे -platform और -style,
     <message>
         <source>&quot;%1&quot; is not a latitude: write degrees such as 52.5, -33.87, 33.87 S or 52°30′N.</source>
         <extracomment>%1 is what was typed; the examples are as the field reads them (a point, N, S)</extracomment>
-        <translation>&quot;%1&quot; अक्षांश नहीं है: अंश इस तरह लिखें, जैसे 52.5, -33.87, 33.87 S या 52°30′N।</translation>
+        <translation>&quot;%1&quot; अक्षांश नहीं है: अंश इस तरह लिखें, जैसे 52.5, -33.87, 33.87 S या 52°30′N।</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a longitude: write degrees such as 52.5, -33.87, 33.87 W or 52°30′E.</source>
-        <translation>&quot;%1&quot; देशांतर नहीं है: अंश इस तरह लिखें, जैसे 52.5, -33.87, 33.87 W या 52°30′E।</translation>
+        <translation>&quot;%1&quot; देशांतर नहीं है: अंश इस तरह लिखें, जैसे 52.5, -33.87, 33.87 W या 52°30′E।</translation>
     </message>
     <message>
         <source>The longitude must lie between 180°W and 180°E.</source>
@@ -299,7 +299,7 @@ Qt के अपने विकल्प, जैसे -platform और -style,
     </message>
     <message>
         <source>The Moon from %1 now: below the horizon, %2° down in the %3 (azimuth %4°)</source>
-        <translation>%1 से अभी चंद्रमा: क्षितिज के नीचे, %2° नीचे, %3 दिशा में (दिगंश %4°)</translation>
+        <translation>%1 से अभी चंद्रमा: क्षितिज से %2° नीचे, %3 दिशा में (दिगंश %4°)</translation>
     </message>
     <message>
         <source>%1, rising at %2</source>
@@ -451,7 +451,7 @@ Qt के अपने विकल्प, जैसे -platform और -style,
     </message>
     <message>
         <source>First Quarter</source>
-        <translation>शुक्ल अष्टमी</translation>
+        <translation>प्रथम चतुर्थांश</translation>
     </message>
     <message>
         <source>Full Moon</source>
@@ -459,7 +459,7 @@ Qt के अपने विकल्प, जैसे -platform और -style,
     </message>
     <message>
         <source>Last Quarter</source>
-        <translation>कृष्ण अष्टमी</translation>
+        <translation>अंतिम चतुर्थांश</translation>
     </message>
     <message>
         <source>%1, %2 %3 (%4 UT)</source>
@@ -712,7 +712,7 @@ Qt के अपने विकल्प, जैसे -platform और -style,
         <source>This calendar will show years from 0001 to 9999, although the 
 dates will be notional prior to the introduction of the Gregorian 
 Calendar in 1582.</source>
-        <translation>यह कैलेंडर 0001 से 9999 तक के वर्ष दिखाता है; 1582 में ग्रेगोरियन कैलेंडर अपनाने से पहले की तिथियाँ काल्पनिक हैं।</translation>
+        <translation>यह कैलेंडर 0001 से 9999 तक के वर्ष दिखाता है; 1582 में ग्रेगोरियन कैलेंडर अपनाने से पहले की तारीखें काल्पनिक हैं।</translation>
     </message>
     <message>
         <source>Use the spin buttons to change the month and year, years can also 
@@ -727,12 +727,12 @@ date shown may on rare occasions be the next or previous day.  If
 there are two identical phases in a month, the later one will be 
 displayed.  Be aware that dates are calculated for UST, and the 
 moon icon indication is for the Northern hemisphere.</source>
-        <translation>प्रतिशत 12 बजे UT के लिए हैं। कोई मुख्य कला आधी रात के पास हो तो कभी-कभी पिछला या अगला दिन दिख सकता है। महीने में एक कला दो बार हो तो बाद वाली दिखती है। तिथियाँ UT में हैं, चंद्र चित्र उत्तरी गोलार्ध का है।</translation>
+        <translation>प्रतिशत 12 बजे UT के लिए हैं। कोई मुख्य कला आधी रात के पास हो तो कभी-कभी पिछला या अगला दिन दिख सकता है। महीने में एक कला दो बार हो तो बाद वाली दिखती है। तारीखें UT में हैं, चंद्र चित्र उत्तरी गोलार्ध का है।</translation>
     </message>
     <message>
         <source>Moon phase calculations use formulae from the book Practical 
 Astronomy With Your Calculator by Zembrath.  </source>
-        <translation>गणना Zembrath की पुस्तक Practical Astronomy With Your Calculator के सूत्रों से होती है।</translation>
+        <translation>गणना Zembrath की पुस्तक “Practical Astronomy With Your Calculator” के सूत्रों से होती है।</translation>
     </message>
     <message>
         <source>About</source>
@@ -806,7 +806,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     <message>
         <source>First Qtr</source>
         <extracomment>Heads the box of the First Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
-        <translation>शु. अष्ट.</translation>
+        <translation>प्र. चतु.</translation>
     </message>
     <message>
         <source>Full</source>
@@ -816,7 +816,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     <message>
         <source>Last Qtr</source>
         <extracomment>Heads the box of the Last Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
-        <translation>कृ. अष्ट.</translation>
+        <translation>अं. चतु.</translation>
     </message>
     <message>
         <source>About</source>
@@ -856,11 +856,11 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Up and Down change the month</source>
-        <translation>ऊपर और नीचे से महीना बदलता है</translation>
+        <translation>ऊपर और नीचे तीर कुंजियों से महीना बदलता है</translation>
     </message>
     <message>
         <source>Type a year from 1 to 9999; Up and Down change the year</source>
-        <translation>1 से 9999 तक का वर्ष लिखें; ऊपर और नीचे से वर्ष बदलता है</translation>
+        <translation>1 से 9999 तक का वर्ष लिखें; ऊपर और नीचे तीर कुंजियों से वर्ष बदलता है</translation>
     </message>
     <message>
         <source>Change month</source>
@@ -888,15 +888,15 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the New Moon in this month, or None</source>
-        <translation>इस महीने अमावस्या का दिन, या कोई नहीं</translation>
+        <translation>इस महीने अमावस्या का दिन, या “नहीं”</translation>
     </message>
     <message>
         <source>First Quarter</source>
-        <translation>शुक्ल अष्टमी</translation>
+        <translation>प्रथम चतुर्थांश</translation>
     </message>
     <message>
         <source>Day of the First Quarter in this month, or None</source>
-        <translation>इस महीने शुक्ल अष्टमी का दिन, या कोई नहीं</translation>
+        <translation>इस महीने प्रथम चतुर्थांश का दिन, या “नहीं”</translation>
     </message>
     <message>
         <source>Full Moon</source>
@@ -904,15 +904,15 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the Full Moon in this month, or None</source>
-        <translation>इस महीने पूर्णिमा का दिन, या कोई नहीं</translation>
+        <translation>इस महीने पूर्णिमा का दिन, या “नहीं”</translation>
     </message>
     <message>
         <source>Last Quarter</source>
-        <translation>कृष्ण अष्टमी</translation>
+        <translation>अंतिम चतुर्थांश</translation>
     </message>
     <message>
         <source>Day of the Last Quarter in this month, or None</source>
-        <translation>इस महीने कृष्ण अष्टमी का दिन, या कोई नहीं</translation>
+        <translation>इस महीने अंतिम चतुर्थांश का दिन, या “नहीं”</translation>
     </message>
     <message>
         <source>About Selenarium</source>

@@ -164,11 +164,11 @@ Valgono anche le opzioni di Qt, come -platform e -style.</translation>
     <message>
         <source>E and W are for the longitude; the latitude takes N or S.</source>
         <extracomment>N, S, E and W are the letters the fields take, whatever the language</extracomment>
-        <translation>E e W sono per la longitudine; la latitudine vuole N o S.</translation>
+        <translation>E e W valgono per la longitudine; la latitudine richiede N o S.</translation>
     </message>
     <message>
         <source>N and S are for the latitude; the longitude takes E or W.</source>
-        <translation>N e S sono per la latitudine; la longitudine vuole E o W.</translation>
+        <translation>N e S valgono per la latitudine; la longitudine richiede E o W.</translation>
     </message>
     <message>
         <source>Give the latitude a sign or N or S, not both.</source>
@@ -232,11 +232,11 @@ Valgono anche le opzioni di Qt, come -platform e -style.</translation>
     <message>
         <source>&quot;%1&quot; is not a latitude: write degrees such as 52.5, -33.87, 33.87 S or 52°30′N.</source>
         <extracomment>%1 is what was typed; the examples are as the field reads them (a point, N, S)</extracomment>
-        <translation>«%1» non è una latitudine: scrivi i gradi come 52.5, -33.87, 33.87 S o 52°30′N.</translation>
+        <translation>«%1» non è una latitudine: scrivi i gradi come 52.5, -33.87, 33.87 S o 52°30′N.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a longitude: write degrees such as 52.5, -33.87, 33.87 W or 52°30′E.</source>
-        <translation>«%1» non è una longitudine: scrivi i gradi come 52.5, -33.87, 33.87 W o 52°30′E.</translation>
+        <translation>«%1» non è una longitudine: scrivi i gradi come 52.5, -33.87, 33.87 W o 52°30′E.</translation>
     </message>
     <message>
         <source>The longitude must lie between 180°W and 180°E.</source>
@@ -299,7 +299,7 @@ Valgono anche le opzioni di Qt, come -platform e -style.</translation>
     </message>
     <message>
         <source>The Moon from %1 now: below the horizon, %2° down in the %3 (azimuth %4°)</source>
-        <translation>La Luna da %1 ora: sotto l’orizzonte, %2° più in basso, verso %3 (azimut %4°)</translation>
+        <translation>La Luna da %1 ora: %2° sotto l’orizzonte, verso %3 (azimut %4°)</translation>
     </message>
     <message>
         <source>%1, rising at %2</source>
@@ -525,7 +525,7 @@ Valgono anche le opzioni di Qt, come -platform e -style.</translation>
     </message>
     <message>
         <source>Partly visible from %1</source>
-        <translation>Visibile in parte da %1</translation>
+        <translation>Parzialmente visibile da %1</translation>
     </message>
     <message>
         <source>the Moon rises at %1</source>
@@ -856,11 +856,11 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Up and Down change the month</source>
-        <translation>Su e Giù cambiano il mese</translation>
+        <translation>I tasti freccia su e giù cambiano il mese</translation>
     </message>
     <message>
         <source>Type a year from 1 to 9999; Up and Down change the year</source>
-        <translation>Digita un anno da 1 a 9999; Su e Giù cambiano l’anno</translation>
+        <translation>Digita un anno da 1 a 9999; i tasti freccia su e giù cambiano l’anno</translation>
     </message>
     <message>
         <source>Change month</source>
@@ -888,7 +888,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the New Moon in this month, or None</source>
-        <translation>Giorno della luna nuova in questo mese, o Nessuna</translation>
+        <translation>Giorno della luna nuova in questo mese, o «Nulla»</translation>
     </message>
     <message>
         <source>First Quarter</source>
@@ -896,7 +896,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the First Quarter in this month, or None</source>
-        <translation>Giorno del primo quarto in questo mese, o Nessuna</translation>
+        <translation>Giorno del primo quarto in questo mese, o «Nulla»</translation>
     </message>
     <message>
         <source>Full Moon</source>
@@ -904,7 +904,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the Full Moon in this month, or None</source>
-        <translation>Giorno della luna piena in questo mese, o Nessuna</translation>
+        <translation>Giorno della luna piena in questo mese, o «Nulla»</translation>
     </message>
     <message>
         <source>Last Quarter</source>
@@ -912,7 +912,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the Last Quarter in this month, or None</source>
-        <translation>Giorno dell’ultimo quarto in questo mese, o Nessuna</translation>
+        <translation>Giorno dell’ultimo quarto in questo mese, o «Nulla»</translation>
     </message>
     <message>
         <source>About Selenarium</source>

@@ -232,11 +232,11 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>&quot;%1&quot; is not a latitude: write degrees such as 52.5, -33.87, 33.87 S or 52°30′N.</source>
         <extracomment>%1 is what was typed; the examples are as the field reads them (a point, N, S)</extracomment>
-        <translation>「%1」は緯度ではありません。52.5、-33.87、33.87 S、52°30′N のように度で書いてください。</translation>
+        <translation>「%1」は緯度ではありません。52.5、-33.87、33.87 S、52°30′N のように度で書いてください。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a longitude: write degrees such as 52.5, -33.87, 33.87 W or 52°30′E.</source>
-        <translation>「%1」は経度ではありません。52.5、-33.87、33.87 W、52°30′E のように度で書いてください。</translation>
+        <translation>「%1」は経度ではありません。52.5、-33.87、33.87 W、52°30′E のように度で書いてください。</translation>
     </message>
     <message>
         <source>The longitude must lie between 180°W and 180°E.</source>
@@ -299,7 +299,7 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     </message>
     <message>
         <source>The Moon from %1 now: below the horizon, %2° down in the %3 (azimuth %4°)</source>
-        <translation>%1から見た今の月：地平線の下、%3の方向に %2° 下（方位角 %4°）</translation>
+        <translation>%1から見た今の月：地平線の下 %2°、%3の方向（方位角 %4°）</translation>
     </message>
     <message>
         <source>%1, rising at %2</source>
@@ -718,7 +718,7 @@ Calendar in 1582.</source>
         <source>Use the spin buttons to change the month and year, years can also 
 be entered directly.  Note that the year will change automatically 
 when spinning the months between December and January.</source>
-        <translation>矢印で月と年を変えられます。年は直接入力もできます。12月と1月の間を送ると年も自動で変わります。</translation>
+        <translation>矢印で月と年を変えられます。年は直接入力もできます。12月と1月を切り替えると年も自動で変わります。</translation>
     </message>
     <message>
         <source>Phase percentages are calculated for 1200 hours UST, but if the
@@ -786,7 +786,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     <message>
         <source>Month</source>
         <extracomment>Caption left of the month box, bold 11 px; 36 px wide up to the spinner</extracomment>
-        <translation>月</translation>
+        <translation>表示月</translation>
     </message>
     <message>
         <source>Year</source>
@@ -888,7 +888,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the New Moon in this month, or None</source>
-        <translation>この月の新月の日、またはなし</translation>
+        <translation>この月の新月の日、または「なし」</translation>
     </message>
     <message>
         <source>First Quarter</source>
@@ -896,7 +896,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the First Quarter in this month, or None</source>
-        <translation>この月の上弦の日、またはなし</translation>
+        <translation>この月の上弦の日、または「なし」</translation>
     </message>
     <message>
         <source>Full Moon</source>
@@ -904,7 +904,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the Full Moon in this month, or None</source>
-        <translation>この月の満月の日、またはなし</translation>
+        <translation>この月の満月の日、または「なし」</translation>
     </message>
     <message>
         <source>Last Quarter</source>
@@ -912,7 +912,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the Last Quarter in this month, or None</source>
-        <translation>この月の下弦の日、またはなし</translation>
+        <translation>この月の下弦の日、または「なし」</translation>
     </message>
     <message>
         <source>About Selenarium</source>

@@ -164,11 +164,11 @@ Ook Qt&apos;s eigen opties, zoals -platform en -style, gelden.</translation>
     <message>
         <source>E and W are for the longitude; the latitude takes N or S.</source>
         <extracomment>N, S, E and W are the letters the fields take, whatever the language</extracomment>
-        <translation>E en W horen bij de lengte; de breedte neemt N of S.</translation>
+        <translation>E en W horen bij de lengte; de breedte krijgt N of S.</translation>
     </message>
     <message>
         <source>N and S are for the latitude; the longitude takes E or W.</source>
-        <translation>N en S horen bij de breedte; de lengte neemt E of W.</translation>
+        <translation>N en S horen bij de breedte; de lengte krijgt E of W.</translation>
     </message>
     <message>
         <source>Give the latitude a sign or N or S, not both.</source>
@@ -232,11 +232,11 @@ Ook Qt&apos;s eigen opties, zoals -platform en -style, gelden.</translation>
     <message>
         <source>&quot;%1&quot; is not a latitude: write degrees such as 52.5, -33.87, 33.87 S or 52°30′N.</source>
         <extracomment>%1 is what was typed; the examples are as the field reads them (a point, N, S)</extracomment>
-        <translation>‘%1’ is geen breedte: schrijf graden zoals 52.5, -33.87, 33.87 S of 52°30′N.</translation>
+        <translation>‘%1’ is geen breedte: schrijf graden zoals 52.5, -33.87, 33.87 S of 52°30′N.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a longitude: write degrees such as 52.5, -33.87, 33.87 W or 52°30′E.</source>
-        <translation>‘%1’ is geen lengte: schrijf graden zoals 52.5, -33.87, 33.87 W of 52°30′E.</translation>
+        <translation>‘%1’ is geen lengte: schrijf graden zoals 52.5, -33.87, 33.87 W of 52°30′E.</translation>
     </message>
     <message>
         <source>The longitude must lie between 180°W and 180°E.</source>
@@ -299,7 +299,7 @@ Ook Qt&apos;s eigen opties, zoals -platform en -style, gelden.</translation>
     </message>
     <message>
         <source>The Moon from %1 now: below the horizon, %2° down in the %3 (azimuth %4°)</source>
-        <translation>De maan vanuit %1 nu: onder de horizon, %2° eronder in het %3 (azimut %4°)</translation>
+        <translation>De maan vanuit %1 nu: %2° onder de horizon in het %3 (azimut %4°)</translation>
     </message>
     <message>
         <source>%1, rising at %2</source>
@@ -435,7 +435,7 @@ Ook Qt&apos;s eigen opties, zoals -platform en -style, gelden.</translation>
     <message>
         <source>Reminders come while Selenarium runs: keep it in the panel to have them.</source>
         <extracomment>The reminders dialog&apos;s last line</extracomment>
-        <translation>Herinneringen komen zolang Selenarium draait: houd het in het paneel om ze te krijgen.</translation>
+        <translation>Herinneringen verschijnen alleen zolang Selenarium draait: houd het in het paneel om ze te krijgen.</translation>
     </message>
     <message>
         <source>%1, %2 lit</source>
@@ -620,11 +620,11 @@ Ook Qt&apos;s eigen opties, zoals -platform en -style, gelden.</translation>
     </message>
     <message>
         <source>Waxing Gibbous</source>
-        <translation>wassende maan, bol</translation>
+        <translation>wassende bolle maan</translation>
     </message>
     <message>
         <source>Waning Gibbous</source>
-        <translation>afnemende maan, bol</translation>
+        <translation>afnemende bolle maan</translation>
     </message>
 </context>
 <context>
@@ -856,11 +856,11 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Up and Down change the month</source>
-        <translation>Omhoog en omlaag wijzigen de maand</translation>
+        <translation>De pijltoetsen omhoog en omlaag wijzigen de maand</translation>
     </message>
     <message>
         <source>Type a year from 1 to 9999; Up and Down change the year</source>
-        <translation>Typ een jaar van 1 tot 9999; omhoog en omlaag wijzigen het jaar</translation>
+        <translation>Typ een jaar van 1 tot 9999; de pijltoetsen omhoog en omlaag wijzigen het jaar</translation>
     </message>
     <message>
         <source>Change month</source>
@@ -888,7 +888,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the New Moon in this month, or None</source>
-        <translation>Dag van nieuwe maan in deze maand, of Geen</translation>
+        <translation>Dag van nieuwe maan in deze maand, of ‘Geen’</translation>
     </message>
     <message>
         <source>First Quarter</source>
@@ -896,7 +896,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the First Quarter in this month, or None</source>
-        <translation>Dag van het eerste kwartier in deze maand, of Geen</translation>
+        <translation>Dag van het eerste kwartier in deze maand, of ‘Geen’</translation>
     </message>
     <message>
         <source>Full Moon</source>
@@ -904,7 +904,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the Full Moon in this month, or None</source>
-        <translation>Dag van volle maan in deze maand, of Geen</translation>
+        <translation>Dag van volle maan in deze maand, of ‘Geen’</translation>
     </message>
     <message>
         <source>Last Quarter</source>
@@ -912,7 +912,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the Last Quarter in this month, or None</source>
-        <translation>Dag van het laatste kwartier in deze maand, of Geen</translation>
+        <translation>Dag van het laatste kwartier in deze maand, of ‘Geen’</translation>
     </message>
     <message>
         <source>About Selenarium</source>

@@ -232,11 +232,11 @@ Działają też opcje samego Qt, takie jak -platform i -style.</translation>
     <message>
         <source>&quot;%1&quot; is not a latitude: write degrees such as 52.5, -33.87, 33.87 S or 52°30′N.</source>
         <extracomment>%1 is what was typed; the examples are as the field reads them (a point, N, S)</extracomment>
-        <translation>„%1” nie jest szerokością: wpisz stopnie, np. 52.5, -33.87, 33.87 S lub 52°30′N.</translation>
+        <translation>„%1” nie jest szerokością: wpisz stopnie, np. 52.5, -33.87, 33.87 S lub 52°30′N.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a longitude: write degrees such as 52.5, -33.87, 33.87 W or 52°30′E.</source>
-        <translation>„%1” nie jest długością: wpisz stopnie, np. 52.5, -33.87, 33.87 W lub 52°30′E.</translation>
+        <translation>„%1” nie jest długością: wpisz stopnie, np. 52.5, -33.87, 33.87 W lub 52°30′E.</translation>
     </message>
     <message>
         <source>The longitude must lie between 180°W and 180°E.</source>
@@ -299,7 +299,7 @@ Działają też opcje samego Qt, takie jak -platform i -style.</translation>
     </message>
     <message>
         <source>The Moon from %1 now: below the horizon, %2° down in the %3 (azimuth %4°)</source>
-        <translation>Księżyc z miejsca %1 teraz: pod horyzontem, %2° poniżej, kierunek: %3 (azymut %4°)</translation>
+        <translation>Księżyc z miejsca %1 teraz: %2° pod horyzontem, kierunek: %3 (azymut %4°)</translation>
     </message>
     <message>
         <source>%1, rising at %2</source>
@@ -400,7 +400,7 @@ Działają też opcje samego Qt, takie jak -platform i -style.</translation>
     <message>
         <source>Blue moons</source>
         <extracomment>The reminders dialog, under &quot;Remind me of&quot;: the second Full Moon of a calendar month</extracomment>
-        <translation>Niebieskie Księżyce</translation>
+        <translation>Niebieskie księżyce</translation>
     </message>
     <message>
         <source>When</source>
@@ -435,7 +435,7 @@ Działają też opcje samego Qt, takie jak -platform i -style.</translation>
     <message>
         <source>Reminders come while Selenarium runs: keep it in the panel to have them.</source>
         <extracomment>The reminders dialog&apos;s last line</extracomment>
-        <translation>Przypomnienia przychodzą, gdy Selenarium działa: trzymaj je na panelu, aby je otrzymywać.</translation>
+        <translation>Przypomnienia pojawiają się tylko wtedy, gdy Selenarium działa: trzymaj program na panelu, aby je otrzymywać.</translation>
     </message>
     <message>
         <source>%1, %2 lit</source>
@@ -558,15 +558,15 @@ Działają też opcje samego Qt, takie jak -platform i -style.</translation>
     </message>
     <message>
         <source>A blue moon, the month&apos;s second Full Moon</source>
-        <translation>Niebieski Księżyc, druga pełnia w miesiącu</translation>
+        <translation>Niebieski księżyc, druga pełnia w miesiącu</translation>
     </message>
     <message>
         <source>A blue moon in UT, the month&apos;s second Full Moon there (not in your time zone)</source>
-        <translation>Niebieski Księżyc w UT, druga pełnia w miesiącu według UT (nie w Twojej strefie czasowej)</translation>
+        <translation>Niebieski księżyc w UT, druga pełnia w miesiącu według UT (nie w Twojej strefie czasowej)</translation>
     </message>
     <message>
         <source>A blue moon in your time zone, the month&apos;s second Full Moon there (not in UT)</source>
-        <translation>Niebieski Księżyc w Twojej strefie czasowej, druga pełnia w miesiącu według czasu lokalnego (nie w UT)</translation>
+        <translation>Niebieski księżyc w Twojej strefie czasowej, druga pełnia w miesiącu według czasu lokalnego (nie w UT)</translation>
     </message>
     <message>
         <source>%1 from %2, %3 to %4, greatest %5
@@ -604,11 +604,11 @@ Działają też opcje samego Qt, takie jak -platform i -style.</translation>
     <name>Readout</name>
     <message>
         <source>Waxing</source>
-        <translation>przybywa</translation>
+        <translation>przybywający</translation>
     </message>
     <message>
         <source>Waning</source>
-        <translation>ubywa</translation>
+        <translation>ubywający</translation>
     </message>
     <message>
         <source>Full</source>
@@ -620,11 +620,11 @@ Działają też opcje samego Qt, takie jak -platform i -style.</translation>
     </message>
     <message>
         <source>Waxing Gibbous</source>
-        <translation>garbaty, przybywa</translation>
+        <translation>przybywający garbaty</translation>
     </message>
     <message>
         <source>Waning Gibbous</source>
-        <translation>garbaty, ubywa</translation>
+        <translation>ubywający garbaty</translation>
     </message>
 </context>
 <context>
@@ -888,7 +888,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the New Moon in this month, or None</source>
-        <translation>Dzień nowiu w tym miesiącu lub Brak</translation>
+        <translation>Dzień nowiu w tym miesiącu lub „Brak”</translation>
     </message>
     <message>
         <source>First Quarter</source>
@@ -896,7 +896,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the First Quarter in this month, or None</source>
-        <translation>Dzień pierwszej kwadry w tym miesiącu lub Brak</translation>
+        <translation>Dzień pierwszej kwadry w tym miesiącu lub „Brak”</translation>
     </message>
     <message>
         <source>Full Moon</source>
@@ -904,7 +904,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the Full Moon in this month, or None</source>
-        <translation>Dzień pełni w tym miesiącu lub Brak</translation>
+        <translation>Dzień pełni w tym miesiącu lub „Brak”</translation>
     </message>
     <message>
         <source>Last Quarter</source>
@@ -912,7 +912,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the Last Quarter in this month, or None</source>
-        <translation>Dzień ostatniej kwadry w tym miesiącu lub Brak</translation>
+        <translation>Dzień ostatniej kwadry w tym miesiącu lub „Brak”</translation>
     </message>
     <message>
         <source>About Selenarium</source>

@@ -232,11 +232,11 @@ As opções do próprio Qt, como -platform e -style, também valem.</translation
     <message>
         <source>&quot;%1&quot; is not a latitude: write degrees such as 52.5, -33.87, 33.87 S or 52°30′N.</source>
         <extracomment>%1 is what was typed; the examples are as the field reads them (a point, N, S)</extracomment>
-        <translation>“%1” não é uma latitude: escreva graus como 52.5, -33.87, 33.87 S ou 52°30′N.</translation>
+        <translation>“%1” não é uma latitude: escreva graus como 52.5, -33.87, 33.87 S ou 52°30′N.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a longitude: write degrees such as 52.5, -33.87, 33.87 W or 52°30′E.</source>
-        <translation>“%1” não é uma longitude: escreva graus como 52.5, -33.87, 33.87 W ou 52°30′E.</translation>
+        <translation>“%1” não é uma longitude: escreva graus como 52.5, -33.87, 33.87 W ou 52°30′E.</translation>
     </message>
     <message>
         <source>The longitude must lie between 180°W and 180°E.</source>
@@ -295,11 +295,11 @@ As opções do próprio Qt, como -platform e -style, também valem.</translation
     <message>
         <source>The Moon from %1 now: %2° up in the %3 (azimuth %4°)</source>
         <extracomment>The picture&apos;s tooltip: %1 the place, %2 the Moon&apos;s altitude in degrees, %3 a point of the compass (east-southeast), %4 the azimuth in degrees</extracomment>
-        <translation>A Lua vista de %1 agora: %2° acima do horizonte, a %3 (azimute %4°)</translation>
+        <translation>A Lua vista de %1 agora: %2° acima do horizonte, na direção %3 (azimute %4°)</translation>
     </message>
     <message>
         <source>The Moon from %1 now: below the horizon, %2° down in the %3 (azimuth %4°)</source>
-        <translation>A Lua vista de %1 agora: abaixo do horizonte, %2° para baixo, a %3 (azimute %4°)</translation>
+        <translation>A Lua vista de %1 agora: %2° abaixo do horizonte, na direção %3 (azimute %4°)</translation>
     </message>
     <message>
         <source>%1, rising at %2</source>
@@ -525,7 +525,7 @@ As opções do próprio Qt, como -platform e -style, também valem.</translation
     </message>
     <message>
         <source>Partly visible from %1</source>
-        <translation>Visível em parte de %1</translation>
+        <translation>Parcialmente visível de %1</translation>
     </message>
     <message>
         <source>the Moon rises at %1</source>
@@ -856,11 +856,11 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Up and Down change the month</source>
-        <translation>Para cima e para baixo mudam o mês</translation>
+        <translation>As setas para cima e para baixo mudam o mês</translation>
     </message>
     <message>
         <source>Type a year from 1 to 9999; Up and Down change the year</source>
-        <translation>Digite um ano de 1 a 9999; para cima e para baixo mudam o ano</translation>
+        <translation>Digite um ano de 1 a 9999; as setas para cima e para baixo mudam o ano</translation>
     </message>
     <message>
         <source>Change month</source>
@@ -888,7 +888,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the New Moon in this month, or None</source>
-        <translation>Dia da lua nova neste mês, ou Nenhuma</translation>
+        <translation>Dia da lua nova neste mês, ou “Nada”</translation>
     </message>
     <message>
         <source>First Quarter</source>
@@ -896,7 +896,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the First Quarter in this month, or None</source>
-        <translation>Dia do quarto crescente neste mês, ou Nenhuma</translation>
+        <translation>Dia do quarto crescente neste mês, ou “Nada”</translation>
     </message>
     <message>
         <source>Full Moon</source>
@@ -904,7 +904,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the Full Moon in this month, or None</source>
-        <translation>Dia da lua cheia neste mês, ou Nenhuma</translation>
+        <translation>Dia da lua cheia neste mês, ou “Nada”</translation>
     </message>
     <message>
         <source>Last Quarter</source>
@@ -912,7 +912,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the Last Quarter in this month, or None</source>
-        <translation>Dia do quarto minguante neste mês, ou Nenhuma</translation>
+        <translation>Dia do quarto minguante neste mês, ou “Nada”</translation>
     </message>
     <message>
         <source>About Selenarium</source>

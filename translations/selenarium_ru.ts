@@ -60,7 +60,7 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     </message>
     <message>
         <source>north-northeast</source>
-        <translation>север-северо-восток</translation>
+        <translation>северо-северо-восток</translation>
     </message>
     <message>
         <source>northeast</source>
@@ -68,7 +68,7 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     </message>
     <message>
         <source>east-northeast</source>
-        <translation>восток-северо-восток</translation>
+        <translation>востоко-северо-восток</translation>
     </message>
     <message>
         <source>east</source>
@@ -76,7 +76,7 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     </message>
     <message>
         <source>east-southeast</source>
-        <translation>восток-юго-восток</translation>
+        <translation>востоко-юго-восток</translation>
     </message>
     <message>
         <source>southeast</source>
@@ -84,7 +84,7 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     </message>
     <message>
         <source>south-southeast</source>
-        <translation>юг-юго-восток</translation>
+        <translation>юго-юго-восток</translation>
     </message>
     <message>
         <source>south</source>
@@ -92,7 +92,7 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     </message>
     <message>
         <source>south-southwest</source>
-        <translation>юг-юго-запад</translation>
+        <translation>юго-юго-запад</translation>
     </message>
     <message>
         <source>southwest</source>
@@ -100,7 +100,7 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     </message>
     <message>
         <source>west-southwest</source>
-        <translation>запад-юго-запад</translation>
+        <translation>западо-юго-запад</translation>
     </message>
     <message>
         <source>west</source>
@@ -108,7 +108,7 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     </message>
     <message>
         <source>west-northwest</source>
-        <translation>запад-северо-запад</translation>
+        <translation>западо-северо-запад</translation>
     </message>
     <message>
         <source>northwest</source>
@@ -116,7 +116,7 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     </message>
     <message>
         <source>north-northwest</source>
-        <translation>север-северо-запад</translation>
+        <translation>северо-северо-запад</translation>
     </message>
 </context>
 <context>
@@ -232,11 +232,11 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>&quot;%1&quot; is not a latitude: write degrees such as 52.5, -33.87, 33.87 S or 52°30′N.</source>
         <extracomment>%1 is what was typed; the examples are as the field reads them (a point, N, S)</extracomment>
-        <translation>«%1» — не широта: пишите градусы, например 52.5, -33.87, 33.87 S или 52°30′N.</translation>
+        <translation>«%1» — не широта: пишите градусы, например 52.5, -33.87, 33.87 S или 52°30′N.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a longitude: write degrees such as 52.5, -33.87, 33.87 W or 52°30′E.</source>
-        <translation>«%1» — не долгота: пишите градусы, например 52.5, -33.87, 33.87 W или 52°30′E.</translation>
+        <translation>«%1» — не долгота: пишите градусы, например 52.5, -33.87, 33.87 W или 52°30′E.</translation>
     </message>
     <message>
         <source>The longitude must lie between 180°W and 180°E.</source>
@@ -796,7 +796,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     <message>
         <source>Now</source>
         <extracomment>Button that shows today&apos;s month; 42 x 17 px, bold 11 px</extracomment>
-        <translation>Ныне</translation>
+        <translation>Сейчас</translation>
     </message>
     <message>
         <source>New</source>
@@ -856,11 +856,11 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Up and Down change the month</source>
-        <translation>Вверх и вниз меняют месяц</translation>
+        <translation>Стрелки вверх и вниз меняют месяц</translation>
     </message>
     <message>
         <source>Type a year from 1 to 9999; Up and Down change the year</source>
-        <translation>Введите год от 1 до 9999; вверх и вниз меняют год</translation>
+        <translation>Введите год от 1 до 9999; стрелки вверх и вниз меняют год</translation>
     </message>
     <message>
         <source>Change month</source>
@@ -888,7 +888,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the New Moon in this month, or None</source>
-        <translation>День новолуния в этом месяце или Нет</translation>
+        <translation>День новолуния в этом месяце или «Нет»</translation>
     </message>
     <message>
         <source>First Quarter</source>
@@ -896,7 +896,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the First Quarter in this month, or None</source>
-        <translation>День первой четверти в этом месяце или Нет</translation>
+        <translation>День первой четверти в этом месяце или «Нет»</translation>
     </message>
     <message>
         <source>Full Moon</source>
@@ -904,7 +904,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the Full Moon in this month, or None</source>
-        <translation>День полнолуния в этом месяце или Нет</translation>
+        <translation>День полнолуния в этом месяце или «Нет»</translation>
     </message>
     <message>
         <source>Last Quarter</source>
@@ -912,7 +912,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the Last Quarter in this month, or None</source>
-        <translation>День последней четверти в этом месяце или Нет</translation>
+        <translation>День последней четверти в этом месяце или «Нет»</translation>
     </message>
     <message>
         <source>About Selenarium</source>

@@ -232,11 +232,11 @@ Qt&apos;nin -platform ve -style gibi kendi seçenekleri de geçerlidir.</transla
     <message>
         <source>&quot;%1&quot; is not a latitude: write degrees such as 52.5, -33.87, 33.87 S or 52°30′N.</source>
         <extracomment>%1 is what was typed; the examples are as the field reads them (a point, N, S)</extracomment>
-        <translation>&quot;%1&quot; bir enlem değil: dereceyi 52.5, -33.87, 33.87 S ya da 52°30′N gibi yazın.</translation>
+        <translation>&quot;%1&quot; bir enlem değil: dereceyi 52.5, -33.87, 33.87 S ya da 52°30′N gibi yazın.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a longitude: write degrees such as 52.5, -33.87, 33.87 W or 52°30′E.</source>
-        <translation>&quot;%1&quot; bir boylam değil: dereceyi 52.5, -33.87, 33.87 W ya da 52°30′E gibi yazın.</translation>
+        <translation>&quot;%1&quot; bir boylam değil: dereceyi 52.5, -33.87, 33.87 W ya da 52°30′E gibi yazın.</translation>
     </message>
     <message>
         <source>The longitude must lie between 180°W and 180°E.</source>
@@ -299,7 +299,7 @@ Qt&apos;nin -platform ve -style gibi kendi seçenekleri de geçerlidir.</transla
     </message>
     <message>
         <source>The Moon from %1 now: below the horizon, %2° down in the %3 (azimuth %4°)</source>
-        <translation>%1 konumundan Ay şu an: ufkun altında, %2° aşağıda, %3 yönünde (azimut %4°)</translation>
+        <translation>%1 konumundan Ay şu an: ufkun %2° altında, %3 yönünde (azimut %4°)</translation>
     </message>
     <message>
         <source>%1, rising at %2</source>
@@ -529,11 +529,11 @@ Qt&apos;nin -platform ve -style gibi kendi seçenekleri de geçerlidir.</transla
     </message>
     <message>
         <source>the Moon rises at %1</source>
-        <translation>Ay %1&apos;de doğar</translation>
+        <translation>Ay doğuşu %1</translation>
     </message>
     <message>
         <source>the Moon sets at %1</source>
-        <translation>Ay %1&apos;de batar</translation>
+        <translation>Ay batışı %1</translation>
     </message>
     <message>
         <source>Not visible from %1</source>
@@ -541,11 +541,11 @@ Qt&apos;nin -platform ve -style gibi kendi seçenekleri de geçerlidir.</transla
     </message>
     <message>
         <source>The Sun rises at %1, after the eclipse begins</source>
-        <translation>Güneş %1&apos;de, tutulma başladıktan sonra doğar</translation>
+        <translation>Güneş doğuşu %1, tutulma başladıktan sonra</translation>
     </message>
     <message>
         <source>The Sun sets at %1, before the eclipse ends</source>
-        <translation>Güneş %1&apos;de, tutulma bitmeden önce batar</translation>
+        <translation>Güneş batışı %1, tutulma bitmeden önce</translation>
     </message>
     <message>
         <source>A supermoon, %1 km from the Earth</source>
@@ -821,7 +821,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     <message>
         <source>About</source>
         <extracomment>Button that opens the About box; 41 x 17 px, bold 11 px</extracomment>
-        <translation>Hakk.</translation>
+        <translation>Bilgi</translation>
     </message>
     <message>
         <source>Southern hemisphere view</source>
@@ -856,11 +856,11 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Up and Down change the month</source>
-        <translation>Yukarı ve Aşağı ayı değiştirir</translation>
+        <translation>Yukarı ve aşağı ok tuşları ayı değiştirir</translation>
     </message>
     <message>
         <source>Type a year from 1 to 9999; Up and Down change the year</source>
-        <translation>1 ile 9999 arasında bir yıl yazın; Yukarı ve Aşağı yılı değiştirir</translation>
+        <translation>1 ile 9999 arasında bir yıl yazın; yukarı ve aşağı ok tuşları yılı değiştirir</translation>
     </message>
     <message>
         <source>Change month</source>
@@ -888,7 +888,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the New Moon in this month, or None</source>
-        <translation>Bu aydaki yeni ay günü ya da Yok</translation>
+        <translation>Bu aydaki yeni ay günü ya da “Yok”</translation>
     </message>
     <message>
         <source>First Quarter</source>
@@ -896,7 +896,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the First Quarter in this month, or None</source>
-        <translation>Bu aydaki ilk dördün günü ya da Yok</translation>
+        <translation>Bu aydaki ilk dördün günü ya da “Yok”</translation>
     </message>
     <message>
         <source>Full Moon</source>
@@ -904,7 +904,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the Full Moon in this month, or None</source>
-        <translation>Bu aydaki dolunay günü ya da Yok</translation>
+        <translation>Bu aydaki dolunay günü ya da “Yok”</translation>
     </message>
     <message>
         <source>Last Quarter</source>
@@ -912,7 +912,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the Last Quarter in this month, or None</source>
-        <translation>Bu aydaki son dördün günü ya da Yok</translation>
+        <translation>Bu aydaki son dördün günü ya da “Yok”</translation>
     </message>
     <message>
         <source>About Selenarium</source>

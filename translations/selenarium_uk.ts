@@ -232,11 +232,11 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>&quot;%1&quot; is not a latitude: write degrees such as 52.5, -33.87, 33.87 S or 52°30′N.</source>
         <extracomment>%1 is what was typed; the examples are as the field reads them (a point, N, S)</extracomment>
-        <translation>«%1» — не широта: пишіть градуси, наприклад 52.5, -33.87, 33.87 S або 52°30′N.</translation>
+        <translation>«%1» — не широта: пишіть градуси, наприклад 52.5, -33.87, 33.87 S або 52°30′N.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a longitude: write degrees such as 52.5, -33.87, 33.87 W or 52°30′E.</source>
-        <translation>«%1» — не довгота: пишіть градуси, наприклад 52.5, -33.87, 33.87 W або 52°30′E.</translation>
+        <translation>«%1» — не довгота: пишіть градуси, наприклад 52.5, -33.87, 33.87 W або 52°30′E.</translation>
     </message>
     <message>
         <source>The longitude must lie between 180°W and 180°E.</source>
@@ -447,7 +447,7 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <name>PhaseTips</name>
     <message>
         <source>New Moon</source>
-        <translation>Новий місяць</translation>
+        <translation>Молодик</translation>
     </message>
     <message>
         <source>First Quarter</source>
@@ -604,11 +604,11 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <name>Readout</name>
     <message>
         <source>Waxing</source>
-        <translation>молодий</translation>
+        <translation>зростаючий</translation>
     </message>
     <message>
         <source>Waning</source>
-        <translation>старий</translation>
+        <translation>спадний</translation>
     </message>
     <message>
         <source>Full</source>
@@ -616,15 +616,15 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     </message>
     <message>
         <source>New</source>
-        <translation>новий місяць</translation>
+        <translation>молодик</translation>
     </message>
     <message>
         <source>Waxing Gibbous</source>
-        <translation>молодий, опуклий</translation>
+        <translation>зростаючий, опуклий</translation>
     </message>
     <message>
         <source>Waning Gibbous</source>
-        <translation>старий, опуклий</translation>
+        <translation>спадний, опуклий</translation>
     </message>
 </context>
 <context>
@@ -796,12 +796,12 @@ Astronomy With Your Calculator by Zembrath.  </source>
     <message>
         <source>Now</source>
         <extracomment>Button that shows today&apos;s month; 42 x 17 px, bold 11 px</extracomment>
-        <translation>Нині</translation>
+        <translation>Сьогодні</translation>
     </message>
     <message>
         <source>New</source>
         <extracomment>Heads the box of the New Moon&apos;s day; at most 50 px, bold 11 px</extracomment>
-        <translation>Новий</translation>
+        <translation>Молодик</translation>
     </message>
     <message>
         <source>First Qtr</source>
@@ -816,7 +816,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     <message>
         <source>Last Qtr</source>
         <extracomment>Heads the box of the Last Quarter&apos;s day, abbreviated; at most 50 px, bold 11 px</extracomment>
-        <translation>ІІІ чв.</translation>
+        <translation>III чв.</translation>
     </message>
     <message>
         <source>About</source>
@@ -856,11 +856,11 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Up and Down change the month</source>
-        <translation>Вгору і вниз змінюють місяць</translation>
+        <translation>Стрілки вгору і вниз змінюють місяць</translation>
     </message>
     <message>
         <source>Type a year from 1 to 9999; Up and Down change the year</source>
-        <translation>Введіть рік від 1 до 9999; вгору і вниз змінюють рік</translation>
+        <translation>Введіть рік від 1 до 9999; стрілки вгору і вниз змінюють рік</translation>
     </message>
     <message>
         <source>Change month</source>
@@ -884,11 +884,11 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>New Moon</source>
-        <translation>Новий місяць</translation>
+        <translation>Молодик</translation>
     </message>
     <message>
         <source>Day of the New Moon in this month, or None</source>
-        <translation>День нового місяця в цьому місяці або Немає</translation>
+        <translation>День молодика в цьому місяці або «Немає»</translation>
     </message>
     <message>
         <source>First Quarter</source>
@@ -896,7 +896,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the First Quarter in this month, or None</source>
-        <translation>День першої чверті в цьому місяці або Немає</translation>
+        <translation>День першої чверті в цьому місяці або «Немає»</translation>
     </message>
     <message>
         <source>Full Moon</source>
@@ -904,7 +904,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the Full Moon in this month, or None</source>
-        <translation>День повні в цьому місяці або Немає</translation>
+        <translation>День повні в цьому місяці або «Немає»</translation>
     </message>
     <message>
         <source>Last Quarter</source>
@@ -912,7 +912,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the Last Quarter in this month, or None</source>
-        <translation>День останньої чверті в цьому місяці або Немає</translation>
+        <translation>День останньої чверті в цьому місяці або «Немає»</translation>
     </message>
     <message>
         <source>About Selenarium</source>
@@ -950,7 +950,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     <message>
         <source>None</source>
         <extracomment>What a phase box shows when the month has no such phase; 41 x 21 px box, bold 11 px</extracomment>
-        <translation>Нема</translation>
+        <translation>Немає</translation>
     </message>
     <message>
         <source>The Date now is %1 and Time is %2</source>

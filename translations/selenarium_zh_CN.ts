@@ -232,11 +232,11 @@ Qt 自身的选项（如 -platform 和 -style）同样适用。</translation>
     <message>
         <source>&quot;%1&quot; is not a latitude: write degrees such as 52.5, -33.87, 33.87 S or 52°30′N.</source>
         <extracomment>%1 is what was typed; the examples are as the field reads them (a point, N, S)</extracomment>
-        <translation>“%1”不是纬度：请按度书写，如 52.5、-33.87、33.87 S 或 52°30′N。</translation>
+        <translation>“%1”不是纬度：请按度书写，如 52.5、-33.87、33.87 S 或 52°30′N。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a longitude: write degrees such as 52.5, -33.87, 33.87 W or 52°30′E.</source>
-        <translation>“%1”不是经度：请按度书写，如 52.5、-33.87、33.87 W 或 52°30′E。</translation>
+        <translation>“%1”不是经度：请按度书写，如 52.5、-33.87、33.87 W 或 52°30′E。</translation>
     </message>
     <message>
         <source>The longitude must lie between 180°W and 180°E.</source>
@@ -604,7 +604,7 @@ Qt 自身的选项（如 -platform 和 -style）同样适用。</translation>
     <name>Readout</name>
     <message>
         <source>Waxing</source>
-        <translation>娥眉月</translation>
+        <translation>蛾眉月</translation>
     </message>
     <message>
         <source>Waning</source>
@@ -727,7 +727,7 @@ date shown may on rare occasions be the next or previous day.  If
 there are two identical phases in a month, the later one will be 
 displayed.  Be aware that dates are calculated for UST, and the 
 moon icon indication is for the Northern hemisphere.</source>
-        <translation>照亮比例按世界时12时计算。主要月相若接近午夜，显示的日期偶尔会是前一天或后一天。一个月内同一月相出现两次时，显示后一次。日期均按世界时，月亮图像为北半球所见。</translation>
+        <translation>亮面比例按世界时12时计算。主要月相若接近午夜，显示的日期偶尔会是前一天或后一天。一个月内同一月相出现两次时，显示后一次。日期均按世界时，月亮图像为北半球所见。</translation>
     </message>
     <message>
         <source>Moon phase calculations use formulae from the book Practical 
@@ -888,7 +888,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the New Moon in this month, or None</source>
-        <translation>本月新月的日期，或无</translation>
+        <translation>本月新月的日期，或“无”</translation>
     </message>
     <message>
         <source>First Quarter</source>
@@ -896,7 +896,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the First Quarter in this month, or None</source>
-        <translation>本月上弦的日期，或无</translation>
+        <translation>本月上弦的日期，或“无”</translation>
     </message>
     <message>
         <source>Full Moon</source>
@@ -904,7 +904,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the Full Moon in this month, or None</source>
-        <translation>本月满月的日期，或无</translation>
+        <translation>本月满月的日期，或“无”</translation>
     </message>
     <message>
         <source>Last Quarter</source>
@@ -912,7 +912,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
     <message>
         <source>Day of the Last Quarter in this month, or None</source>
-        <translation>本月下弦的日期，或无</translation>
+        <translation>本月下弦的日期，或“无”</translation>
     </message>
     <message>
         <source>About Selenarium</source>
@@ -933,7 +933,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     <message>
         <source>Moon Phase = %1%  %2.  Julian date = %3</source>
         <extracomment>The readout under the grid, 13 px, from x = 8 to the window&apos;s right edge (367 px): %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...), %3 the Julian date, seven digits</extracomment>
-        <translation>月相 %1%  %2。  儒略日 %3</translation>
+        <translation>亮面 %1%  %2。  儒略日 %3</translation>
     </message>
     <message>
         <source>Selenarium</source>

@@ -72,16 +72,23 @@ void Edit::userEdited(const QString& text)
 {
     const int caret = characterIndex(text, cursorPosition());
     const bool outer = std::exchange(inUserEdit_, true);
-    platform::guarded([&] { model_->userEdit(text.toStdString(), caret); });
+    platform::guarded([&] { model_->userEdit(read(text), caret); });
     inUserEdit_ = outer;
     if (!inUserEdit_)
         showModel();
 }
 
-void Edit::setWording(std::function<QString(const std::string&)> wording)
+void Edit::setWording(std::function<QString(const std::string&)> wording,
+                      std::function<std::string(const QString&)> reading)
 {
     wording_ = std::move(wording);
+    reading_ = std::move(reading);
     showModel();
+}
+
+std::string Edit::read(const QString& shown) const
+{
+    return reading_ ? reading_(shown) : shown.toStdString();
 }
 
 QString Edit::worded() const
@@ -119,7 +126,7 @@ void Edit::takeSelection()
     if (inUserEdit_)
         return;
     const QString shown = QLineEdit::text();
-    if (shown != QString::fromStdString(model_->Text()))
+    if (read(shown) != model_->Text())
         return;
     const int anchor = hasSelectedText() ? selectionStart() : cursorPosition();
     const int start = characterIndex(shown, anchor);

@@ -27,7 +27,11 @@ public:
 
     // How a read-only box words its model's text for the user (a word the
     // logic writes in English, in the user's language); by default as it is.
-    void setWording(std::function<QString(const std::string&)> wording);
+    // A box the user types into takes `reading` too, which gives the model's
+    // text back for what is shown or typed, character for character (the
+    // user's digits as ASCII ones).
+    void setWording(std::function<QString(const std::string&)> wording,
+                    std::function<std::string(const QString&)> reading = {});
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -40,9 +44,11 @@ private:
     Edit(ModelSlot<models::EditModel> model, QWidget* parent);
 
     QString worded() const;
+    std::string read(const QString& shown) const;
 
     ModelSlot<models::EditModel> model_;
     std::function<QString(const std::string&)> wording_;
+    std::function<std::string(const QString&)> reading_;
     bool inUserEdit_ = false;
 };
 

@@ -254,7 +254,7 @@ void MonthGrid::paintEvent(QPaintEvent*)
         } else {
             p.setPen(pal.color(QPalette::Text));
         }
-        p.drawText(cell, Qt::AlignCenter, QString::number(day));
+        p.drawText(cell, Qt::AlignCenter, dayNumber(day));
         if (isMarked(day)) {
             // A thin ring inside the cell, around the number: drawn crisp,
             // since a smoothed one-pixel line fades below the contrast the

@@ -53,6 +53,15 @@ public:
     // owner supplies it, the grid only asks when it is wanted.
     void setSelectionDetail(std::function<QString()> detail) { detail_ = std::move(detail); }
     QString selectionDetail() const { return detail_ ? detail_() : QString(); }
+    // How a day's number is written (in the user's digits); by default in
+    // ASCII digits.
+    void setDayNumbers(std::function<QString(int day)> text)
+    {
+        dayNumber_ = std::move(text);
+        update();
+    }
+    QString dayNumber(int day) const { return dayNumber_ ? dayNumber_(day) : QString::number(day); }
+
     // A day's tooltip, which assistive technology reads as the description of
     // the days not selected; the owner supplies it, asked only when wanted.
     // Without one (or for an empty text) the days have no tooltip.
@@ -103,6 +112,7 @@ private:
     ModelSlot<models::CalendarModel> model_;
     std::function<QString()> detail_;
     std::function<QString(int)> dayTip_;
+    std::function<QString(int)> dayNumber_;
     std::function<bool(int)> marked_;
     std::function<QString(int)> markText_;
     runtime::Date announced_{};

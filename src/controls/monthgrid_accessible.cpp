@@ -181,7 +181,7 @@ public:
         case QAccessible::Name:
             return grid_->fullDate(d);
         case QAccessible::Value:
-            return QString::number(d);
+            return grid_->dayNumber(d);
         case QAccessible::Description: {
             // The selected day's readout (another day's own tip), then what
             // the day's mark says.

@@ -943,6 +943,18 @@ long double sunSemidiameter(long double distanceKm)
     return 959.63L * arcsecond * kmPerAU / distanceKm;
 }
 
+long double atmosphericRefraction(long double altitude)
+{
+    const ext h = degreesFromRadians(altitude);
+    if (h <= -5.0L)
+        return 0;
+    const ext low = h < -1.0L ? -1.0L : h;
+    const ext argument = radiansFromDegrees(low + 10.3L / (low + 5.11L));
+    const ext minutes = 1.02L * cosR(argument) / sinR(argument) + 0.0019279L;
+    const ext fading = h < -1.0L ? (h + 5.0L) / 4.0L : 1.0L;
+    return minutes * fading * 60.0L * arcsecond;
+}
+
 MoonFromPlace moonFromPlace(long double jdUT, const Place& place, const PlaceRadius& radius,
                             const Nutation& n)
 {

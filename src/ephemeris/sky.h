@@ -161,6 +161,14 @@ long double moonIlluminatedFraction(const GeocentricPlace& moon, const Geocentri
 long double moonSemidiameter(long double distanceKm);
 long double sunSemidiameter(long double distanceKm);
 
+// How far the air lifts a body seen at the geometric altitude `altitude`: at
+// sea level, 1010 hPa and 10 degrees C, by Saemundsson's formula (eq. 16.4,
+// zero at the zenith); 34.4' where the Moon's top stands on the rise and set
+// line (riseset.h's -34'). Below an altitude of -1 degree, where nothing is
+// seen, it falls off to none at -5 degrees, so that the altitude with it
+// keeps rising with the geometric one.
+long double atmosphericRefraction(long double altitude);
+
 // The Moon as seen from a place at an instant: all of the above at once.
 struct MoonInSky {
     long double jdUT = 0;

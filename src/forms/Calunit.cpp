@@ -16,14 +16,17 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QMessageBox>
 #include <QStringList>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
@@ -31,6 +34,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -89,6 +93,67 @@ controls::Bevel* bevel(QWidget* parent, controls::Bevel::Style style, const layo
     return place(new controls::Bevel(style, parent), at);
 }
 
+// `font` narrowed as far as `text` needs to fit in `room` pixels, to no less
+// than 85 % of its width; as it is where the text fits.
+QFont narrowed(QFont font, const QString& text, qreal room)
+{
+    const qreal wide = QFontMetricsF(font).horizontalAdvance(text);
+    if (wide <= room)
+        return font;
+    for (int stretch = static_cast<int>(100 * room / wide);
+         stretch >= 85 &&
+         (font.setStretch(stretch), QFontMetricsF(font).horizontalAdvance(text)) > room;
+         --stretch) {
+    }
+    return font;
+}
+
+// A caption narrowed until the label, sized to its text, is at most `room`
+// pixels wide.
+void narrowTo(QLabel* caption, int room)
+{
+    if (caption->width() <= room)
+        return;
+    const qreal text = QFontMetricsF(caption->font()).horizontalAdvance(caption->text());
+    caption->setFont(narrowed(caption->font(), caption->text(), room - (caption->width() - text)));
+    caption->adjustSize();
+}
+
+// A translated caption before a spinner, moved left as far as it needs to
+// keep two pixels from the spinner, but no nearer its frame than three, and
+// narrowed where that is not room enough.
+void clearOfSpinner(QLabel* caption, const layout::Place& spinner, const layout::Place& frame)
+{
+    const int first = frame.left + 3, last = spinner.left - 2;
+    narrowTo(caption, last - first);
+    const int room = last - caption->width();
+    if (caption->x() > room)
+        caption->move(std::max(room, first), caption->y());
+}
+
+// A translated caption between what stands above it (to `above`) and a box
+// below it (from `below`), moved until its letters clear the one above by a
+// pixel, or else the box by one, as far as they still clear the other;
+// judged on the screen's own pixels, where a face's letters may stand a
+// little higher or lower than at the design size.
+void clearBetween(QLabel* caption, int above, int below)
+{
+    const qreal scale = caption->devicePixelRatioF();
+    QFont font = caption->font();
+    if (font.pixelSize() > 0)
+        font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * scale)));
+    const QFontMetricsF metrics(font);
+    const QRectF ink = metrics.tightBoundingRect(caption->text());
+    const qreal baseline = caption->y() * scale + std::round(metrics.ascent());
+    const qreal top = (baseline + ink.top()) / scale, bottom = (baseline + ink.bottom()) / scale;
+    if (const auto down = static_cast<int>(std::ceil(above + 1 - top)); down > 0)
+        caption->move(caption->x(),
+                      caption->y() + std::min(down, std::max(0, int(std::floor(below - bottom)))));
+    else if (const auto up = static_cast<int>(std::ceil(bottom - (below - 1))); up > 0)
+        caption->move(caption->x(),
+                      caption->y() - std::min(up, std::max(0, int(std::floor(top - above - 1)))));
+}
+
 // The main window is a plain widget to Qt, a window to assistive technology.
 class FormAccessible : public QAccessibleWidget {
 public:
@@ -144,6 +209,13 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
 {
     setObjectName(QStringLiteral("Form1"));
     setFixedSize(clientWidth, clientHeight);
+    // The regional formats are the window's, the About box's among them.
+    setLocale(locale_.locale());
+    connect(&locale_, &platform::Locale::changed, this, [this] { setLocale(locale_.locale()); });
+    // Every number the window writes in the digits its formats write.
+    const auto digits = [this](const QString& text) {
+        return i18n::localDigits(text, locale_.locale());
+    };
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     controls::bindWindowTitle(*this, caption_);
@@ -153,16 +225,21 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
     // raises one while the window is built.
     Calendar1 = place(new controls::MonthGrid(locale_, model_.Calendar1, this), layout::Calendar1);
     Calendar1->setFont(designFont(13, true));
+    Calendar1->setDayNumbers([digits](int day) { return digits(QString::number(day)); });
     Bevel1 = bevel(this, controls::Bevel::Style::Lowered, layout::Bevel1);
     Bevel2 = bevel(this, controls::Bevel::Style::Lowered, layout::Bevel2);
     //: Caption left of the month box, bold 11 px; 36 px wide up to the spinner
-    Label1 = label(this, tr("Month"), layout::Label1);
+    Label1 = label(this, digits(tr("Month")), layout::Label1);
     //: Caption left of the year box, bold 11 px; 27 px wide up to the spinner
-    Label2 = label(this, tr("Year"), layout::Label2);
+    Label2 = label(this, digits(tr("Year")), layout::Label2);
     Monthupdown = place(new controls::UpDown(model_.Monthupdown, this), layout::Monthupdown);
     Yearupdown = place(new controls::UpDown(model_.Yearupdown, this), layout::Yearupdown);
     Monthedit = edit(this, model_.Monthedit, true, layout::Monthedit);
     Yearedit = edit(this, model_.Yearedit, false, layout::Yearedit);
+    // The year as the user's digits write it, typed in them or in ASCII.
+    Yearedit->setWording(
+        [digits](const std::string& text) { return digits(QString::fromStdString(text)); },
+        [](const QString& shown) { return i18n::asciiDigits(shown).toStdString(); });
     // The month box speaks the locale's language; a face for its script if ours lacks it.
     const auto fitMonthFont = [this] {
         QStringList names;
@@ -179,13 +256,13 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
     Nowbutton->setFont(i18n::fontForLanguage(designFont(11, true), {Nowbutton->text()}));
     Nowbutton->setCaptionColour(Qt::black);
     //: Heads the box of the New Moon's day; at most 50 px, bold 11 px
-    Label3 = label(this, tr("New"), layout::Label3);
+    Label3 = label(this, digits(tr("New")), layout::Label3);
     //: Heads the box of the First Quarter's day, abbreviated; at most 50 px, bold 11 px
-    Label4 = label(this, tr("First Qtr"), layout::Label4);
+    Label4 = label(this, digits(tr("First Qtr")), layout::Label4);
     //: Heads the box of the Full Moon's day; at most 50 px, bold 11 px
-    Label5 = label(this, tr("Full"), layout::Label5);
+    Label5 = label(this, digits(tr("Full")), layout::Label5);
     //: Heads the box of the Last Quarter's day, abbreviated; at most 50 px, bold 11 px
-    Label6 = label(this, tr("Last Qtr"), layout::Label6);
+    Label6 = label(this, digits(tr("Last Qtr")), layout::Label6);
     Newedit = phaseBox(ephemeris::NewMoon, model_.Newedit, layout::Newedit);
     Firstquarteredit =
         phaseBox(ephemeris::FirstQuarter, model_.Firstquarteredit, layout::Firstquarteredit);
@@ -217,6 +294,7 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
         box->addAction(daysInUTAction);
         box->addAction(daysInLocalTimeAction);
         box->setContextMenuPolicy(Qt::ActionsContextMenu);
+        box->installEventFilter(this);
     }
     setLocalDays(platform::settings().value(platform::keys::phaseDaysLocal));
     connect(days, &QActionGroup::triggered, this, [this](QAction* chosen) {
@@ -229,9 +307,30 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
     // designed ones stand; an English one keeps its designed place.
     for (auto [caption, english] : {std::pair{Label3, "New"}, std::pair{Label4, "First Qtr"},
                                     std::pair{Label5, "Full"}, std::pair{Label6, "Last Qtr"}})
-        if (caption->text() != QLatin1String(english))
+        if (caption->text() != QLatin1String(english)) {
+            // Two pixels clear of the frame's lines, narrowed where needed.
+            narrowTo(caption, layout::Bevel3.width - 8);
             caption->move(layout::Bevel3.left + (layout::Bevel3.width - caption->width()) / 2,
                           caption->y());
+        }
+    // Room around the other captions that a language makes wider or taller.
+    if (Label1->text() != QLatin1String("Month"))
+        clearOfSpinner(Label1, layout::Monthupdown, layout::Bevel1);
+    if (Label2->text() != QLatin1String("Year"))
+        clearOfSpinner(Label2, layout::Yearupdown, layout::Bevel2);
+    // Those of the right-hand column between the picture's frame or the box
+    // above and their own box.
+    const std::tuple<QLabel*, const char*, int, int> column[] = {
+        {Label3, "New", layout::Bevel4.top + layout::Bevel4.height, layout::Newedit.top},
+        {Label4, "First Qtr", layout::Newedit.top + layout::Newedit.height,
+         layout::Firstquarteredit.top},
+        {Label5, "Full", layout::Firstquarteredit.top + layout::Firstquarteredit.height,
+         layout::Fulledit.top},
+        {Label6, "Last Qtr", layout::Fulledit.top + layout::Fulledit.height,
+         layout::Lastquarteredit.top}};
+    for (const auto& [caption, english, above, below] : column)
+        if (caption->text() != QLatin1String(english))
+            clearBetween(caption, above, below);
     for (int n = 1; n <= 28; ++n) {
         Image[n - 1] = new controls::Picture(storedMoon, n, this);
         Image[n - 1]->setObjectName(QStringLiteral("Image%1").arg(n));
@@ -245,6 +344,20 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
     //: Button that opens the About box; 41 x 17 px, bold 11 px
     About = place(new controls::Button(tr("About"), this), layout::About);
     About->setFont(i18n::fontForLanguage(designFont(11, true), {About->text()}));
+    // Buttons whose words do not fit: both as wide as the room between the
+    // frames on either side, their captions narrowed where that is not enough.
+    const auto fits = [](const QPushButton* b) {
+        return QFontMetricsF(b->font()).horizontalAdvance(b->text()) <= b->width() - 4;
+    };
+    if (!fits(Nowbutton) || !fits(About)) {
+        const int left = layout::Bevel2.left + layout::Bevel2.width + 2;
+        const int width = layout::Bevel3.left - 2 - left;
+        for (QPushButton* b :
+             {static_cast<QPushButton*>(Nowbutton), static_cast<QPushButton*>(About)}) {
+            b->setGeometry(left, b->y(), width, b->height());
+            b->setFont(narrowed(b->font(), b->text(), width - 4));
+        }
+    }
     Image29 =
         place(new controls::Picture([this](int n) { return picture(n); }, model_.Image29, this),
               layout::Image29);
@@ -420,8 +533,10 @@ void TForm1::describeForAssistiveTechnology()
         },
         [this](int day) {
             const std::optional<TipPlace> place = tipPlace();
-            return eclipseDays_.text(Calendar1->model().Year(), Calendar1->model().Month(), day,
-                                     locale_.locale(), place ? &*place : nullptr);
+            return i18n::localDigits(eclipseDays_.text(Calendar1->model().Year(),
+                                                       Calendar1->model().Month(), day,
+                                                       locale_.locale(), place ? &*place : nullptr),
+                                     locale_.locale());
         });
 }
 
@@ -525,11 +640,26 @@ QString TForm1::pictureTip() const
                           QTime(now.hour, now.minute, now.second), QTimeZone::systemTimeZone());
     const long double jdUT =
         static_cast<long double>(local.toMSecsSinceEpoch()) / 86400000.0L + 2440587.5L;
-    return moonNowText(jdUT, *place, locale_.locale(), QTimeZone::systemTimeZone());
+    return i18n::localDigits(
+        moonNowText(jdUT, *place, locale_.locale(), QTimeZone::systemTimeZone()), locale_.locale());
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    // A menu of actions as Qt opens it, but read the language's way: the
+    // window is laid out left to right in every language, and a menu would
+    // take that from the control it opens on.
+    if (event->type() == QEvent::ContextMenu) {
+        auto* owner = qobject_cast<QWidget*>(watched);
+        if (owner && owner->contextMenuPolicy() == Qt::ActionsContextMenu &&
+            !owner->actions().isEmpty()) {
+            QMenu menu(owner);
+            menu.setLayoutDirection(QGuiApplication::layoutDirection());
+            menu.addActions(owner->actions());
+            menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+    }
     if (watched == Image29 && event->type() == QEvent::ToolTip) {
         const QString text = pictureTip();
         if (text.isEmpty())
@@ -547,8 +677,9 @@ QString TForm1::dayTip(int day) const
     const auto& place = skyPlace();
     if (!place)
         return {};
-    return dayMoonText(day, Calendar1->model().Month(), Calendar1->model().Year(), *place,
-                       locale_.locale(), QTimeZone::systemTimeZone());
+    return i18n::localDigits(dayMoonText(day, Calendar1->model().Month(), Calendar1->model().Year(),
+                                         *place, locale_.locale(), QTimeZone::systemTimeZone()),
+                             locale_.locale());
 }
 
 QString TForm1::readoutText(const std::string& english) const
@@ -573,8 +704,10 @@ QString TForm1::readoutText(const std::string& english) const
     //: The readout under the grid, 13 px, from x = 8 to the window's right edge (367 px):
     //: %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...),
     //: %3 the Julian date, seven digits
-    return tr("Moon Phase = %1%  %2.  Julian date = %3")
-        .arg(QString::number(r.illuminated), name, QString::fromStdString(r.julianDate));
+    return i18n::localDigits(
+        tr("Moon Phase = %1%  %2.  Julian date = %3")
+            .arg(QString::number(r.illuminated), name, QString::fromStdString(r.julianDate)),
+        locale_.locale());
 }
 
 QPixmap TForm1::picture(int n) const
@@ -618,7 +751,8 @@ double TForm1::viewTurn() const
     const runtime::DateTime now = clock_();
     const runtime::Date selected = Calendar1->model().date();
     const bool today = now.date == selected;
-    const TurnKey key{selected, today ? now.hour * 60 + now.minute : -1};
+    const int shown = model_.Image29.picture();
+    const TurnKey key{selected, today ? now.hour * 60 + now.minute : -1, shown};
     if (turnKey_ == key)
         return turn_;
     long double jdUT;
@@ -632,7 +766,7 @@ double TForm1::viewTurn() const
     }
     turnKey_ = key;
     // To the whole degree: a turn that changes by less leaves the picture as it is.
-    turn_ = std::round(seenFromPlaceTurn(jdUT, *place));
+    turn_ = std::round(seenFromPlaceTurn(jdUT, *place, shown));
     return turn_;
 }
 
@@ -693,16 +827,26 @@ controls::Edit* TForm1::phaseBox(ephemeris::PhaseKind kind, models::EditModel& m
                                  const monthview::layout::Place& at)
 {
     auto* box = edit<controls::DetailedEdit>(this, model, true, at);
-    box->setFont(i18n::fontForLanguage(box->font(), {tr("None")}));
+    box->setFont(
+        narrowed(i18n::fontForLanguage(box->font(), {tr("None")}), tr("None"), at.width - 6));
+    // The word of a language written from right to left starts where the
+    // day numbers do, as the window's layout reads.
+    box->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
     //: What a phase box shows when the month has no such phase; 41 x 21 px box, bold 11 px
-    box->setWording([](const std::string& text) {
-        return text == "None" ? tr("None") : QString::fromStdString(text);
-    });
+    box->setWording(
+        [this](const std::string& text) {
+            return i18n::localDigits(text == "None" ? tr("None") : QString::fromStdString(text),
+                                     locale_.locale());
+        },
+        // A day selected in the user's digits is the day's selection still.
+        [](const QString& shown) { return i18n::asciiDigits(shown).toStdString(); });
     box->setDetail([this, kind, box] {
         const std::optional<TipPlace> place = tipPlace();
-        return tips_.text(kind, Calendar1->model().Year(), Calendar1->model().Month(),
-                          QString::fromStdString(box->model().Text()), locale_.locale(),
-                          place ? &*place : nullptr, localDays_);
+        return i18n::localDigits(
+            tips_.text(kind, Calendar1->model().Year(), Calendar1->model().Month(),
+                       QString::fromStdString(box->model().Text()), locale_.locale(),
+                       place ? &*place : nullptr, localDays_),
+            locale_.locale());
     });
     return box;
 }

@@ -62,7 +62,7 @@ public:
     bool seenFromPlace() const { return seenFromPlace_; }
     void setSeenFromPlace(bool seen);
     QAction* seenFromPlaceAction = nullptr;
-    // The turn of that view for the selected day, degrees clockwise.
+    // The turn of that view for the selected day's picture, degrees clockwise.
     double viewTurn() const;
 
     // The phase boxes' tooltips, computed when first asked for.
@@ -157,6 +157,7 @@ private:
     struct TurnKey {
         runtime::Date day;
         int minute = -1;  // of the clock, for today's
+        int picture = 0;
         friend bool operator==(const TurnKey&, const TurnKey&) = default;
     };
     mutable std::optional<TurnKey> turnKey_;

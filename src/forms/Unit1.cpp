@@ -80,9 +80,13 @@ TAboutBox::TAboutBox(std::function<QPixmap(int)> pictures, QWidget* parent)
     //: The program's name, in bold over the About box's text
     ProductName = new controls::Label(tr("Selenarium").toStdString(), Panel1);
     centreOn(ProductName, 94, 159, 4);
+    // Numbers in the digits of the main window's regional formats.
+    const QLocale formats = parent ? parent->locale() : QLocale();
     //: %1 is the version number, 1.2.1
     Version = new controls::Label(
-        tr("Version %1").arg(QStringLiteral(SELENARIUM_VERSION)).toStdString(), Panel1);
+        i18n::localDigits(tr("Version %1").arg(QStringLiteral(SELENARIUM_VERSION)), formats)
+            .toStdString(),
+        Panel1);
     centreOn(Version, 141, 76, 22);
     //: The maker's notice, one line of at most 330 px in bold 11 px
     Notice = new controls::Label(tr("Free software, with no warranty").toStdString(), Panel1);
@@ -105,7 +109,7 @@ TAboutBox::TAboutBox(std::function<QPixmap(int)> pictures, QWidget* parent)
     Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     QStringList paragraphs;
     for (const char* paragraph : memoParagraphs)
-        paragraphs << tr(paragraph);
+        paragraphs << i18n::localDigits(tr(paragraph), formats);
     Memo1->setFont(i18n::fontForLanguage(Memo1->font(), paragraphs));
     Memo1->setPlainText(paragraphs.join(QStringLiteral("\n\n")));
 

@@ -120,7 +120,9 @@ QString compassPoint(double azimuthDegrees)
         QT_TRANSLATE_NOOP("Compass", "southwest"), QT_TRANSLATE_NOOP("Compass", "west-southwest"),
         QT_TRANSLATE_NOOP("Compass", "west"),      QT_TRANSLATE_NOOP("Compass", "west-northwest"),
         QT_TRANSLATE_NOOP("Compass", "northwest"), QT_TRANSLATE_NOOP("Compass", "north-northwest")};
-    const int index = static_cast<int>(std::floor(azimuthDegrees / 22.5 + 0.5));
+    // The point of the whole degree, as a number beside it reads.
+    const long whole = std::lround(azimuthDegrees);
+    const int index = static_cast<int>(std::floor(static_cast<double>(whole) / 22.5 + 0.5));
     return QCoreApplication::translate("Compass", points[((index % 16) + 16) % 16]);
 }
 
@@ -131,12 +133,18 @@ QString moonNowText(long double jdUT, const SkyPlace& place, const QLocale& loca
     // As the almanacs count the Moon up: its top above the -34' line.
     const long double top = now.horizontal.altitude + now.semidiameter;
     const bool up = top > ephemeris::moonHorizonAltitude;
-    const double altitude =
-        static_cast<double>(ephemeris::degreesFromRadians(now.horizontal.altitude));
-    const double azimuth =
-        static_cast<double>(ephemeris::degreesFromRadians(now.horizontal.azimuth));
+    // The altitude as seen, with the air's lift that rule allows for: the
+    // centre is above -0.3 degrees while the top is up and below it when
+    // down, so the whole degrees shown never contradict the word.
+    const double altitude = static_cast<double>(ephemeris::degreesFromRadians(
+        now.horizontal.altitude + ephemeris::atmosphericRefraction(now.horizontal.altitude)));
+    // One whole degree for the number and the point of the compass.
+    const long wholeAzimuth =
+        std::lround(static_cast<double>(ephemeris::degreesFromRadians(now.horizontal.azimuth))) %
+        360;
+    const auto azimuth = static_cast<double>(wholeAzimuth);
     const QString degrees = locale.toString(std::lround(up ? altitude : -altitude));
-    const QString bearing = locale.toString(std::lround(azimuth) % 360);
+    const QString bearing = locale.toString(wholeAzimuth);
     //: The picture's tooltip: %1 the place, %2 the Moon's altitude in degrees, %3 a point
     //: of the compass (east-southeast), %4 the azimuth in degrees
     QString text =
@@ -178,14 +186,23 @@ QString moonNowText(long double jdUT, const SkyPlace& place, const QLocale& loca
     return text;
 }
 
-double seenFromPlaceTurn(long double jdUT, const SkyPlace& place)
+double seenFromPlaceTurn(long double jdUT, const SkyPlace& place, int picture)
 {
     const ephemeris::MoonInSky s = ephemeris::moonInSky(jdUT, place.place);
-    // Waxing while the Moon is less than half a turn east of the Sun.
-    long double elongation = s.moon.apparent.longitude - s.sun.apparent.longitude;
-    if (elongation < 0)
-        elongation += 2 * constants::pi;
-    const double pictureLimb = elongation < constants::pi ? 270.0 : 90.0;
+    double pictureLimb;
+    if (picture >= 2 && picture <= 14) {
+        pictureLimb = 270.0;
+    } else if (picture >= 16 && picture <= 28) {
+        pictureLimb = 90.0;
+    } else {
+        // The New and Full Moon pictures have no lit side to match: turned
+        // as the sky's phase is, waxing while the Moon is less than half a
+        // turn east of the Sun, so that their disc's north stays near up.
+        long double elongation = s.moon.apparent.longitude - s.sun.apparent.longitude;
+        if (elongation < 0)
+            elongation += 2 * constants::pi;
+        pictureLimb = elongation < constants::pi ? 270.0 : 90.0;
+    }
     const double sky = static_cast<double>(ephemeris::degreesFromRadians(s.litSideFromZenith));
     // Position angles count counterclockwise on the sky (north through
     // east, east on the left); the screen turns clockwise.

@@ -42,12 +42,15 @@ QString moonNowText(long double jdUT, const SkyPlace& place, const QLocale& loca
 // "east-southeast" for an azimuth in degrees from the north through the east.
 QString compassPoint(double azimuthDegrees);
 
-// How far to turn the moon pictures (drawn as seen from the north, north up,
-// the lit side to the right while waxing) so that their lit side stands as
-// it does in the sky from the place: the bright limb's angle from the zenith
-// (bright limb minus parallactic angle) less the picture's own. Degrees,
-// clockwise on the screen. At `jdUT`.
-double seenFromPlaceTurn(long double jdUT, const SkyPlace& place);
+// How far to turn moon picture `picture` (1 to 28; drawn as seen from the
+// north, north up, lit on the right while waxing) so that its lit side
+// stands as the Moon's does in the sky from the place at `jdUT`: the bright
+// limb's angle from the zenith (bright limb minus parallactic angle) less
+// the picture's own. The picture is the day's, from its age at 12:00 UT,
+// and is lit on its own side even when the Moon has passed New or Full
+// Moon by the instant; the New and Full pictures take the sky's. Degrees,
+// clockwise on the screen.
+double seenFromPlaceTurn(long double jdUT, const SkyPlace& place, int picture);
 
 // The instant the selected day is shown for in that view: its local day's
 // upper transit of the Moon, or local noon on a day without one.

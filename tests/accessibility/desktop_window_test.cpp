@@ -18,6 +18,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -35,7 +36,9 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QRegularExpression>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTimeEdit>
@@ -49,6 +52,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 QT_BEGIN_NAMESPACE
@@ -781,23 +785,31 @@ QWidget* shownToolTip()
 // the menu within the screen, every glyph drawn.
 void checkMenu(QWidget* owner, const QString& shot)
 {
-    QMenu menu;
-    for (QAction* a : owner->actions())
-        if (a->isVisible())
-            menu.addAction(a);
-    menu.popup(owner->mapToGlobal(QPoint(0, 0)));
-    QApplication::processEvents();
-    EXPECT_EQ(menu.layoutDirection(), QApplication::layoutDirection());
-    EXPECT_LE(menu.width(), menu.screen()->availableGeometry().width());
-    for (QAction* a : menu.actions()) {
-        const QString text = QString(a->text()).remove(u'&');
-        EXPECT_GE(menu.actionGeometry(a).width(),
-                  QFontMetricsF(menu.font()).horizontalAdvance(text))
-            << text.toStdString();
-        EXPECT_TRUE(everyGlyphDrawn(text, menu.font())) << text.toStdString();
-    }
-    saveShot(menu.grab(), shot);
-    menu.close();
+    // The menu the control opens on a right click, read while it is open.
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        opened = true;
+        EXPECT_EQ(menu->layoutDirection(), QApplication::layoutDirection());
+        EXPECT_LE(menu->width(), menu->screen()->availableGeometry().width());
+        for (QAction* a : menu->actions()) {
+            if (!a->isVisible())
+                continue;
+            const QString text = QString(a->text()).remove(u'&');
+            EXPECT_GE(menu->actionGeometry(a).width(),
+                      QFontMetricsF(menu->font()).horizontalAdvance(text))
+                << text.toStdString();
+            EXPECT_TRUE(everyGlyphDrawn(text, menu->font())) << text.toStdString();
+        }
+        saveShot(menu->grab(), shot);
+        menu->close();
+    });
+    const QPoint inside(5, 5);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, owner->mapToGlobal(inside));
+    QApplication::sendEvent(owner, &event);
+    EXPECT_TRUE(opened) << shot.toStdString();
 }
 
 // Every text of every language within its control at the design sizes, each
@@ -827,17 +839,21 @@ TEST_F(Scaled, TranslatedTextsFit)
                 fits(e, TForm1::tr("None"), 6);
             fits(form->Nowbutton, TForm1::tr("Now"), 4);
             fits(form->About, TForm1::tr("About"), 4);
-            EXPECT_LE(right(form->Label1), form->Monthupdown->x())
-                << form->Label1->text().toStdString();
-            EXPECT_LE(right(form->Label2), form->Yearupdown->x())
-                << form->Label2->text().toStdString();
+            // The month's and year's captions clear of their spinners and frames.
+            for (const auto& [caption, spinner, frame] :
+                 {std::tuple{form->Label1, form->Monthupdown, form->Bevel1},
+                  std::tuple{form->Label2, form->Yearupdown, form->Bevel2}}) {
+                EXPECT_LE(right(caption) + 2, spinner->x()) << caption->text().toStdString();
+                EXPECT_GE(caption->x(), frame->x() + 3) << caption->text().toStdString();
+            }
             for (const controls::Label* l : {form->Label1, form->Label2, form->Label3, form->Label4,
                                              form->Label5, form->Label6})
                 EXPECT_TRUE(everyGlyphDrawn(l->text(), l->font())) << l->text().toStdString();
+            // Two pixels clear of the right-hand column's frame lines.
             for (const controls::Label* l :
                  {form->Label3, form->Label4, form->Label5, form->Label6}) {
-                EXPECT_GT(l->x(), form->Bevel3->x()) << l->text().toStdString();
-                EXPECT_LT(right(l), right(form->Bevel3)) << l->text().toStdString();
+                EXPECT_GE(l->x(), form->Bevel3->x() + 4) << l->text().toStdString();
+                EXPECT_LE(right(l), right(form->Bevel3) - 4) << l->text().toStdString();
             }
             // The widest readout of each phase name.
             for (const char* phase :
@@ -852,7 +868,35 @@ TEST_F(Scaled, TranslatedTextsFit)
                 EXPECT_TRUE(everyGlyphDrawn(line, form->Label7->font())) << line.toStdString();
             }
             EXPECT_LE(right(form->Label7), form->width()) << form->Label7->text().toStdString();
-            form->grab();
+            // The right-hand column's captions a pixel clear of the picture's
+            // frame or the box above and, where there is room, of their own
+            // box: those rows as bare as the window, but for the faintest
+            // smoothing. Under the frame, 13 pixels hold the New Moon's
+            // caption, where a face's tall letters may touch the box.
+            {
+                const QPixmap shot = form->grab();
+                const QImage image = shot.toImage().convertToFormat(QImage::Format_RGB32);
+                const qreal dpr = shot.devicePixelRatio();
+                const int bare = qGray(form->palette().color(QPalette::Button).rgb());
+                const struct {
+                    const QLabel* caption;
+                    const QWidget *above, *below;
+                } column[] = {{form->Label3, form->Bevel4, nullptr},
+                              {form->Label4, form->Newedit, form->Firstquarteredit},
+                              {form->Label5, form->Firstquarteredit, form->Fulledit},
+                              {form->Label6, form->Fulledit, form->Lastquarteredit}};
+                for (const auto& c : column) {
+                    std::vector<int> rows{c.above->y() + c.above->height()};
+                    if (c.below)
+                        rows.push_back(c.below->y() - 1);
+                    for (const int row : rows)
+                        for (int y = int(row * dpr); y < int((row + 1) * dpr); ++y)
+                            for (int x = int(c.caption->x() * dpr); x < int(right(c.caption) * dpr);
+                                 ++x)
+                                EXPECT_LT(std::abs(qGray(image.pixel(x, y)) - bare), 48)
+                                    << c.caption->text().toStdString() << " at " << x << ',' << y;
+                }
+            }
             // The About box: its labels within the panel, the memo wholly in sight.
             about->show();
             QApplication::processEvents();
@@ -965,6 +1009,16 @@ TEST_F(Scaled, TranslatedTextsFit)
                             EXPECT_GE(l->height(), l->heightForWidth(l->width()))
                                 << text.toStdString();
                             EXPECT_FALSE(inkBeyondTheSides(l)) << text.toStdString();
+                            // A coordinate ("33.87 W") never broken over two lines.
+                            static const QRegularExpression coordinate(
+                                QStringLiteral("\\d+(?:\\.\\d+)?[ \u00a0][NSEW]\\b"));
+                            for (auto m = coordinate.globalMatch(text); m.hasNext();) {
+                                const QRegularExpressionMatch found = m.next();
+                                QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+                                breaks.setPosition(int(found.capturedStart()));
+                                EXPECT_GE(breaks.toNextBoundary(), found.capturedEnd())
+                                    << text.toStdString();
+                            }
                         } else {
                             EXPECT_GE(l->width(), l->sizeHint().width()) << text.toStdString();
                         }

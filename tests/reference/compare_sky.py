@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The Moon's and the Sun's places against PyEphem (python3-ephem), an
 independent ephemeris, at random instants and places: the largest
-differences of the apparent geocentric places, the Moon's distance and its
-altitude and azimuth as seen from the place.
+differences of the apparent geocentric places, the Moon's distance, its
+altitude and azimuth as seen from the place, and the refraction that lifts
+it above the horizon (PyEphem's at 1010 hPa and 10 degrees C).
 
 Usage: compare_sky.py DUMP FROM TO COUNT [--check]
 DUMP is selenarium-sky-dump; with --check the differences must stay within
@@ -20,8 +21,9 @@ check = "--check" in sys.argv[5:]
 DUBLIN = 2415020.0
 # Meeus's lunar series and PyEphem's part by up to 20" and 12 km; a Moon
 # 20" off moves its rising by a few seconds.
+# Saemundsson's refraction and PyEphem's part by up to 0.25' near the horizon.
 LIMITS = {"moon ra": 25, "moon dec": 15, "moon km": 15, "sun ra": 2, "sun dec": 1,
-          "moon alt": 25, "moon az": 30}
+          "moon alt": 25, "moon az": 30, "refraction": 20}
 
 rng = random.Random(20261221)
 start = ephem.Date(f"{first}/1/1") + DUBLIN
@@ -59,6 +61,10 @@ for (jd, lat, lon), row in zip(cases, rows.splitlines()):
         "moon alt": (v[6] - math.degrees(moon.alt)) * 3600,
         "moon az": wrap(v[7] - math.degrees(moon.az)) * 3600 * math.cos(math.radians(v[6])),
     }
+    if v[6] > 0.5:
+        o.pressure, o.temp = 1010, 10
+        lifted = ephem.Moon(o).alt
+        diffs["refraction"] = (v[11] - math.degrees(lifted - moon.alt)) * 3600
     where = f"{ephem.Date(jd - DUBLIN)} UT at {lat:.2f} {lon:.2f}"
     for k, d in diffs.items():
         if abs(d) > abs(worst[k][0]):

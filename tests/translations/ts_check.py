@@ -17,7 +17,7 @@ PLACEHOLDER = re.compile(r"%(?:\d+|n|L\d+)")
 RIGHT_TO_LEFT = ("ar", "fa", "he", "ur")
 # Not already inside an isolate (U+2066 ... U+2069).
 BARE_LEFT_TO_RIGHT = re.compile(
-    r"(?<![\d.\u2066])(?:\d+(?:\.\d+)?(?:°[\d.]*′?[\d.]*″?)? ?[NSEW]\b|-\d)")
+    r"(?<![\d.\u2066])(?:\d+(?:\.\d+)?(?:°[\d.]*′?[\d.]*″?)?[ \u00a0]?[NSEW]\b|-\d)")
 
 
 def messages(path):

@@ -196,6 +196,29 @@ TEST(SkySigns, TopocentricDistanceAndTheMoonLowOnTheHorizon)
                 degreesFromRadians(std::asin(r.rhoSinPhi * kmPerEarthRadius / 384400.0L)), 1e-3);
 }
 
+// The refraction is the rise and set rule's 34' where the Moon's top stands
+// on that line, the tables' 5.3' to 5.4' at 10 degrees and 1' at 45, none at the
+// zenith; below the horizon it fades, the lifted altitude still rising.
+TEST(SkySigns, RefractionAtTheHorizonAndAbove)
+{
+    const auto minutes = [](long double degrees) {
+        return static_cast<double>(atmosphericRefraction(radiansFromDegrees(degrees)) / arcsec /
+                                   60);
+    };
+    EXPECT_NEAR(minutes(-34.0L / 60), 34, 0.5);
+    EXPECT_NEAR(minutes(10), 5.35, 0.1);
+    EXPECT_NEAR(minutes(45), 1.0, 0.05);
+    EXPECT_NEAR(minutes(90), 0, 1e-4);
+    EXPECT_EQ(minutes(-5), 0);
+    EXPECT_EQ(minutes(-30), 0);
+    double lifted = -6;
+    for (long double h = -5.5L; h <= 5; h += 0.01L) {
+        const double now = static_cast<double>(h) + minutes(h) / 60;
+        EXPECT_GT(now, lifted) << static_cast<double>(h);
+        lifted = now;
+    }
+}
+
 TEST(SkyTime, UniversalAndEphemerisTimeRoundTrip)
 {
     for (long double jd : {1721425.5L, 2299160.5L, 2451545.0L, 2461395.5L, 5373484.5L}) {

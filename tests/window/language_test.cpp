@@ -13,13 +13,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -287,8 +291,122 @@ TEST_F(Language, RightToLeftLanguagesKeepTheLayout)
         EXPECT_EQ(form->Label7->layoutDirection(), Qt::RightToLeft);
         EXPECT_EQ(about->layoutDirection(), Qt::RightToLeft);
         EXPECT_EQ(form->Label7->x(), 8);
+        // The picture's menu and the boxes' menu, their check marks on the
+        // right of their labels.
+        for (QWidget* owner :
+             {static_cast<QWidget*>(form->Image29), static_cast<QWidget*>(form->Fulledit)}) {
+            std::optional<Qt::LayoutDirection> menuDirection;
+            QTimer::singleShot(0, [&] {
+                if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                    menuDirection = menu->layoutDirection();
+                    menu->close();
+                }
+            });
+            const QPoint inside(5, 5);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, inside, owner->mapToGlobal(inside));
+            QApplication::sendEvent(owner, &event);
+            ASSERT_TRUE(menuDirection) << owner->objectName().toStdString();
+            EXPECT_EQ(*menuDirection, Qt::RightToLeft) << owner->objectName().toStdString();
+        }
+        // February 2018 has no Full Moon: the box's word starts where the
+        // other boxes' day numbers do.
+        activate();
+        ASSERT_EQ(form->Fulledit->model().Text(), "None");
+        const auto firstInk = [](QWidget* box) {
+            const QImage image = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            for (int x = 3; x < image.width() - 3; ++x)
+                for (int y = 3; y < image.height() - 3; ++y)
+                    if (qGray(image.pixel(x, y)) < 128)
+                        return x;
+            return -1;
+        };
+        const int digits = firstInk(form->Newedit);
+        ASSERT_GE(digits, 0);
+        EXPECT_LE(std::abs(firstInk(form->Fulledit) - digits), 1)
+            << form->Fulledit->text().toStdString();
     }
     EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+// The zero of each set of digits a text uses (U+0030 for ASCII, U+0660 for
+// Arabic-Indic, U+06F0 for Persian).
+QSet<char16_t> digitSets(const QString& text)
+{
+    QSet<char16_t> zeros;
+    for (const QChar c : text)
+        if (c.category() == QChar::Number_DecimalDigit)
+            zeros.insert(static_cast<char16_t>(c.unicode() - c.digitValue()));
+    return zeros;
+}
+
+// One set of digits in the whole window, the one its regional formats write
+// the clock in: the title, the grid, the boxes, the year, the readout, the
+// captions, the tips and the About box; typed in them, a year is read too.
+TEST_F(Language, OneSetOfDigitsInTheWindow)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows takes its zone from the system, not TZ";
+#endif
+    const ZoneFor berlin("Europe/Berlin");
+    const struct {
+        const char* language;
+        const char* formats;
+        char16_t zero;
+    } cases[] = {
+        {"ar", "ar_EG", u'\u0660'}, {"fa", "fa_IR", u'\u06f0'}, {"ar", "ar_MA", u'0'},
+        {"hi", "hi_IN", u'0'},      {"de", "de_DE", u'0'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " in " + c.formats);
+        const i18n::Translations translations{QLocale(QString::fromLatin1(c.language))};
+        make(at(2026, 3, 2, 19, 0), c.formats);
+        activate();
+        form->Timer1Timer();
+        const QStringList texts{form->windowTitle(),
+                                form->Calendar1->dayNumber(14),
+                                form->Label7->text(),
+                                form->Newedit->text(),
+                                form->Yearedit->text(),
+                                form->Label4->text() + form->Label6->text(),
+                                form->pictureTip(),
+                                form->dayTip(10),
+                                static_cast<controls::DetailedEdit*>(form->Fulledit)->detail(),
+                                about->Version->text(),
+                                about->Memo1->toPlainText()};
+        QSet<char16_t> all;
+        for (const QString& text : texts) {
+            EXPECT_TRUE(QSet<char16_t>{c.zero}.contains(digitSets(text))) << text.toStdString();
+            all |= digitSets(text);
+        }
+        EXPECT_EQ(all, QSet<char16_t>{c.zero});
+        // June 2026's Full box, whose day is not its instant's UT date: the
+        // sentence that says so writes 12:00 UT.
+        make(at(2026, 6, 10), c.formats);
+        activate();
+        const QString box = static_cast<controls::DetailedEdit*>(form->Fulledit)->detail();
+        EXPECT_EQ(digitSets(box), QSet<char16_t>{c.zero}) << box.toStdString();
+        make(at(2026, 3, 2, 19, 0), c.formats);
+        activate();
+        // A year typed in the formats' digits, or in ASCII ones.
+        const QString year = i18n::localDigits(QStringLiteral("2030"), form->locale());
+        form->Yearedit->selectAll();
+        for (const QChar key : year) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(key));
+            QApplication::sendEvent(form->Yearedit, &press);
+        }
+        EXPECT_EQ(form->Calendar1->model().Year(), 2030);
+        EXPECT_EQ(form->Yearedit->text(), year);
+        form->Yearedit->selectAll();
+        QTest::keyClicks(form->Yearedit, QStringLiteral("2031"));
+        EXPECT_EQ(form->Calendar1->model().Year(), 2031);
+        EXPECT_EQ(digitSets(form->Yearedit->text()), QSet<char16_t>{c.zero});
+    }
+    // English keeps its designed digits whatever the formats write.
+    make(at(2026, 3, 2, 19, 0), "fa_IR");
+    activate();
+    EXPECT_EQ(form->Label7->text().toStdString(), form->logic().lastReadout().line);
+    EXPECT_EQ(form->Calendar1->dayNumber(14), QStringLiteral("14"));
+    EXPECT_EQ(form->Yearedit->text(), QStringLiteral("2026"));
 }
 
 // The logic writes English; the window words its readout, the phase boxes'
@@ -301,7 +419,7 @@ TEST_F(Language, TheLogicsEnglishWordedInTheLanguage)
     make(at(2018, 2, 14, 14, 3, 27), "de_DE");
     activate();
     EXPECT_EQ(form->Fulledit->model().Text(), "None");
-    EXPECT_EQ(form->Fulledit->text().toStdString(), "Kein");
+    EXPECT_EQ(form->Fulledit->text().toStdString(), "Keiner");
     EXPECT_EQ(form->Label3->text().toStdString(), "Neum.");
     QTest::mouseClick(form->Calendar1, Qt::LeftButton, {}, form->Calendar1->dayRect(15).center());
     EXPECT_EQ(form->logic().lastReadout().line, "Moon Phase = 0%  New.  Julian date = 2458165");
@@ -458,7 +576,7 @@ TEST_F(Language, QtsStandardButtonsInEveryLanguage)
         {"tr", {"Tamam", "İptal", "Kapat"}},
         {"ja", {"OK", "キャンセル", "閉じる"}},
         {"zh_CN", {"确定", "取消", "关闭"}},
-        {"ar", {"موافق", "ألغِ", "أغلق"}},
+        {"ar", {"موافق", "إلغاء", "أغلق"}},
         {"fa", {"تأیید", "انصراف", "بستن"}},
         {"hi", {"ठीक है"}},
     };
@@ -508,7 +626,7 @@ TEST_F(Language, TheUsersLanguage)
     for (const auto& t : texts)
         EXPECT_EQ(t.shown.toStdString(), t.worded);
     activate();
-    EXPECT_EQ(form->Fulledit->text().toStdString(), "Kein");
+    EXPECT_EQ(form->Fulledit->text().toStdString(), "Keiner");
     QTest::mouseClick(form->Calendar1, Qt::LeftButton, {}, form->Calendar1->dayRect(15).center());
     EXPECT_EQ(form->Label7->text().toStdString(), "Phase 0 %  Neumond.  JD 2458165");
     form->Timer1Timer();

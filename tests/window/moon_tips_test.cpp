@@ -7,9 +7,11 @@
 #include "calendar/boxes.h"
 #include "controls/edit.h"
 #include "location.h"
+#include "monthview/monthview.h"
 #include "moontips.h"
 #include "places/coordinates.h"
 #include "platform/settings.h"
+#include "selenarium_images.h"
 #include "support/window_fixture.h"
 #include "support/zone_for.h"
 
@@ -17,6 +19,7 @@
 #include <QAccessibleInterface>
 #include <QDeadlineTimer>
 #include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -102,23 +105,140 @@ TEST(MoonTips, TheMoonNow)
                   "the north-northwest (azimuth 330\u00b0), rising at 13:08"));
 }
 
+// Just after the Moon rises its centre is still below the geometric
+// horizon; the altitude shown is the apparent one, lifted by the air as
+// the rising is judged, so it never reads "-1 degrees up". Berlin, 21
+// December 2026: the rise at 12:08 UT.
+TEST(MoonTips, TheAltitudeAsSeen)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows's zones are named otherwise";
+#endif
+    const auto berlin = zoneSkyPlace("Europe/Berlin");
+    ASSERT_TRUE(berlin);
+    const QTimeZone zone("Europe/Berlin");
+    const QLocale gb(QStringLiteral("en_GB"));
+    const long double risen = 2461395.5L + (12 * 3600 + 9 * 60 + 50) / 86400.0L;
+    ASSERT_LT(ephemeris::moonInSky(risen, berlin->place).horizontal.altitude, 0);
+    EXPECT_TRUE(
+        moonNowText(risen, *berlin, gb, zone)
+            .contains(QString::fromUtf8(" now: 0\u00b0 up in the northeast (azimuth 49\u00b0)")))
+        << moonNowText(risen, *berlin, gb, zone).toStdString();
+    // From the rise to an hour later the number only grows, from 0.
+    long prior = 0;
+    for (int minute = 0; minute <= 60; ++minute) {
+        const QString text = moonNowText(risen + minute / 1440.0L, *berlin, gb, zone);
+        const qsizetype colon = text.indexOf(QStringLiteral(": "));
+        const long degrees = text.mid(colon + 2, text.indexOf(u'\u00b0') - colon - 2).toLong();
+        EXPECT_TRUE(text.contains(QStringLiteral(" up in the "))) << text.toStdString();
+        EXPECT_GE(degrees, prior) << text.toStdString();
+        prior = degrees;
+    }
+    EXPECT_GE(prior, 5);
+}
+
+// The point of the compass and the azimuth beside it are one number: the
+// Moon's azimuth passing 11.2, 11.3 and 11.5 degrees from Berlin.
+TEST(MoonTips, TheAzimuthInWordsAndDegrees)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows's zones are named otherwise";
+#endif
+    const auto berlin = zoneSkyPlace("Europe/Berlin");
+    ASSERT_TRUE(berlin);
+    const QTimeZone zone("Europe/Berlin");
+    const auto azimuth = [&](long double jd) {
+        return static_cast<double>(ephemeris::degreesFromRadians(
+            ephemeris::moonInSky(jd, berlin->place).horizontal.azimuth));
+    };
+    // The Moon passes north, under the pole, on the morning of 22 December
+    // 2026; its azimuth grows through the small angles after.
+    const long double from = 2461396.75L, to = from + 0.25L;
+    ASSERT_GT(azimuth(from), 300);
+    ASSERT_LT(azimuth(to), 90);
+    const struct {
+        double degrees;
+        const char* said;
+    } cases[] = {
+        {11.2, "in the north (azimuth 11\u00b0)"},
+        {11.3, "in the north (azimuth 11\u00b0)"},
+        {11.5, "in the north-northeast (azimuth 12\u00b0)"},
+    };
+    for (const auto& c : cases) {
+        long double a = from, b = to;
+        // Past north the azimuth reads small; before it, near 360.
+        const auto before = [&](long double jd) {
+            const double z = azimuth(jd);
+            return z > 180 || z < c.degrees;
+        };
+        for (int k = 0; k < 60; ++k) {
+            const long double mid = (a + b) / 2;
+            (before(mid) ? a : b) = mid;
+        }
+        ASSERT_NEAR(azimuth(b), c.degrees, 1e-6);
+        const QString text = moonNowText(b, *berlin, QLocale(QStringLiteral("en_GB")), zone);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.said)))
+            << c.degrees << ": " << text.toStdString();
+    }
+}
+
 TEST(MoonTips, CompassPoints)
 {
     const struct {
         double azimuth;
         const char* point;
     } cases[] = {{0, "north"},
+                 // The point of the whole degree a number beside it shows.
                  {11.2, "north"},
-                 {11.3, "north-northeast"},
+                 {11.3, "north"},
+                 {11.5, "north-northeast"},
                  {90, "east"},
                  {112.5, "east-southeast"},
                  {180, "south"},
                  {247.5, "west-southwest"},
-                 {348.7, "north-northwest"},
-                 {348.8, "north"},
+                 {348.4, "north-northwest"},
+                 {348.7, "north"},
                  {359.99, "north"}};
     for (const auto& c : cases)
         EXPECT_EQ(compassPoint(c.azimuth), QString::fromLatin1(c.point)) << c.azimuth;
+}
+
+// Angles in degrees apart, 0 to 180.
+double apart(double a, double b)
+{
+    const double d = std::fmod(std::fabs(a - b), 360.0);
+    return d > 180 ? 360 - d : d;
+}
+
+// Where a moon picture is lit, as its pixels show it: the direction from
+// the middle of its dark part to the middle of its light, in degrees
+// counterclockwise from up (90 lit on the left), as the sky's position
+// angles count.
+double litSide(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const double cx = image.width() / 2.0, cy = image.height() / 2.0;
+    const double r = std::min(cx, cy) - 1.5;
+    double lx = 0, ly = 0, light = 0, dx = 0, dy = 0, dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const double px = x + 0.5 - cx, py = y + 0.5 - cy;
+            if (px * px + py * py > r * r)
+                continue;
+            const int grey = qGray(image.pixel(x, y));
+            lx += grey * px;
+            ly += grey * py;
+            light += grey;
+            if (grey < 4) {
+                dx += px;
+                dy += py;
+                ++dark;
+            }
+        }
+    const double vx = lx / light - (dark ? dx / dark : 0);
+    const double vy = ly / light - (dark ? dy / dark : 0);
+    const double degrees = std::atan2(-vx, -vy) * 180 / constants::pi;
+    return degrees < 0 ? degrees + 360 : degrees;
 }
 
 // From the north the Moon at its transit stands in the south, much as the
@@ -128,15 +248,56 @@ TEST(MoonTips, TheViewFromThePlaceTurnsThePicture)
     const auto berlin = zoneSkyPlace("Europe/Berlin");
     const auto sydney = zoneSkyPlace("Australia/Sydney");
     ASSERT_TRUE(berlin && sydney);
-    const auto apart = [](double a, double b) {
-        const double d = std::fmod(std::fabs(a - b), 360.0);
-        return d > 180 ? 360 - d : d;
-    };
+    ephemeris::Lunar lunar;
     for (int day = 1; day <= 28; day += 3) {
+        const int picture = monthview::computeReadout(lunar, day, 2, 2027, {}, {}).picture;
         const long double atBerlin = dayViewInstant(day, 2, 2027, *berlin, QTimeZone::utc());
         const long double atSydney = dayViewInstant(day, 2, 2027, *sydney, QTimeZone::utc());
-        EXPECT_LT(apart(seenFromPlaceTurn(atBerlin, *berlin), 0), 40) << day;
-        EXPECT_LT(apart(seenFromPlaceTurn(atSydney, *sydney), 180), 40) << day;
+        EXPECT_LT(apart(seenFromPlaceTurn(atBerlin, *berlin, picture), 0), 40) << day;
+        EXPECT_LT(apart(seenFromPlaceTurn(atSydney, *sydney, picture), 180), 40) << day;
+    }
+}
+
+// The picture shown is the day's, from its age at 12:00 UT; turned for the
+// place, its lit side stands where the sky's does at the view's instant,
+// also where the Moon passes New or Full Moon between the two. In Honolulu,
+// ten hours behind UT, the waning crescents of 18 January 2026, 16 May 2026,
+// 7 January 2027, 4 June 2027 and 27 December 2027 come before a transit
+// after New Moon, and a few gibbous days each year before one after Full.
+TEST(MoonTips, TheTurnedPictureIsLitAsTheSkyIs)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows's zones are named otherwise";
+#endif
+    const auto honolulu = zoneSkyPlace("Pacific/Honolulu");
+    ASSERT_TRUE(honolulu);
+    const QTimeZone zone("Pacific/Honolulu");
+    // Each picture's lit side from its pixels: 2 to 14 on the right, 16 to
+    // 28 on the left; New and Full have none.
+    double drawn[29] = {};
+    for (int n = 2; n <= 28; ++n)
+        if (n != 15)
+            drawn[n] = litSide(
+                selenarium::images::picture(selenarium::images::moonPicturePath(n)).toImage());
+    EXPECT_LT(apart(drawn[2], 270), 10);
+    EXPECT_LT(apart(drawn[28], 90), 10);
+    ephemeris::Lunar lunar;
+    for (QDate date(2026, 1, 1); date.year() <= 2027; date = date.addDays(1)) {
+        const int picture =
+            monthview::computeReadout(lunar, static_cast<std::uint16_t>(date.day()),
+                                      static_cast<std::uint16_t>(date.month()),
+                                      static_cast<std::uint16_t>(date.year()), {}, {})
+                .picture;
+        if (picture == 1 || picture == 15)
+            continue;
+        const long double instant =
+            dayViewInstant(date.day(), date.month(), date.year(), *honolulu, zone);
+        const double sky = static_cast<double>(ephemeris::degreesFromRadians(
+            ephemeris::moonInSky(instant, honolulu->place).litSideFromZenith));
+        // The screen turns clockwise, position angles count the other way.
+        const double lit = drawn[picture] - seenFromPlaceTurn(instant, *honolulu, picture);
+        EXPECT_LT(apart(lit, sky), 12) << date.toString(Qt::ISODate).toStdString() << ", picture "
+                                       << picture << ", sky " << sky;
     }
 }
 
@@ -242,6 +403,56 @@ TEST_F(DayTips, TheViewFromThePlaceIsOfferedAndKept)
     form->southernViewAction->setChecked(true);
     EXPECT_FALSE(form->seenFromPlace());
     EXPECT_FALSE(platform::settings().value(platform::keys::seenFromPlace));
+}
+
+// The window turns the picture it shows: in Honolulu on 18 January 2026
+// the day's picture is a waning crescent (28), while New Moon comes at
+// 09:52 there; the Moon at the day's transit and at 13:00 is a waxing one.
+// Its lit side is where the sky's is, for today's view and for another
+// day's alike.
+class HonoluluView : public testsupport::WindowFixture {
+protected:
+    void SetUp() override { zone_.emplace("Pacific/Honolulu"); }
+    void TearDown() override
+    {
+        platform::settings().setValue(platform::keys::seenFromPlace, false);
+        WindowFixture::TearDown();
+        zone_.reset();
+    }
+
+private:
+    std::optional<testsupport::ZoneFor> zone_;
+};
+
+TEST_F(HonoluluView, ThePictureShownIsLitAsTheSkyIs)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows takes its zone from the system, not TZ";
+#endif
+    for (const bool today : {true, false}) {
+        SCOPED_TRACE(today ? "today" : "the day before today");
+        make(today ? at(2026, 1, 18, 13, 0) : at(2026, 1, 19, 13, 0));
+        activate();
+        const auto& place = form->skyPlace();
+        ASSERT_TRUE(place);
+        ASSERT_EQ(place->name, QStringLiteral("Honolulu"));
+        if (!today)
+            QTest::mouseClick(form->Calendar1, Qt::LeftButton, {},
+                              form->Calendar1->dayRect(18).center());
+        ASSERT_EQ(form->Calendar1->model().Day(), 18);
+        form->seenFromPlaceAction->setChecked(true);
+        const int n = form->model().Image29.picture();
+        ASSERT_EQ(n, 28);
+        const QDateTime thirteen(QDate(2026, 1, 18), QTime(23, 0), QTimeZone::utc());
+        const long double instant =
+            today ? thirteen.toMSecsSinceEpoch() / 86400000.0L + 2440587.5L
+                  : dayViewInstant(18, 1, 2026, *place, QTimeZone::systemTimeZone());
+        const double sky = static_cast<double>(ephemeris::degreesFromRadians(
+            ephemeris::moonInSky(instant, place->place).litSideFromZenith));
+        // The turned hair-line's few smoothed pixels tell its side to some
+        // 20 degrees; the other side is half a turn away.
+        EXPECT_LT(apart(litSide(form->picture(n).toImage()), sky), 30) << "sky " << sky;
+    }
 }
 
 // The Location… dialog checks what is typed and tells what is wrong; the

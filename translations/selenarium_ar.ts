@@ -578,7 +578,7 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>The box reads %1 because its days are counted by the Moon at %4 UT; in UT this %2 falls on %3.</source>
         <extracomment>Under a phase box&apos;s tip where its day is not its instant&apos;s UT date: %1 the box&apos;s day, %2 the phase (Full Moon), %3 the long date of the instant in UT, %4 noon as the user&apos;s locale writes a time (12:00, 12:00 PM)</extracomment>
-        <translation>يعرض الحقل %1 لأن أيامه تُحسب بالقمر عند %4 ت ع؛ وبالتوقيت العالمي يقع هذا الطور (%2) في %3.</translation>
+        <translation>يعرض الحقل %1 لأن أيامه تُحسب بالقمر عند %4 UT؛ وبالتوقيت العالمي يقع هذا الطور (%2) في %3.</translation>
     </message>
 </context>
 <context>

@@ -573,7 +573,7 @@ Valgono anche le opzioni di Qt, come -platform e -style.</translation>
 %6 of the Sun covered, the Sun %7° high in the %8</source>
         <extracomment>The eclipse where the user is: %1 its kind (Partial), %2 the place, %3 and %4 its start and end, %5 its greatest phase; %6 the share of the Sun covered, a percentage with its sign as the user&apos;s locale writes it (85%, 85 %, %85), %7 the Sun&apos;s altitude in degrees, %8 a point of the compass (southeast)</extracomment>
         <translation>%1 a %2, dalle %3 alle %4, massimo alle %5
-%6 del Sole coperto, il Sole alto %7° a %8</translation>
+%6 del Sole coperto, il Sole alto %7° verso %8</translation>
     </message>
     <message>
         <source>The box reads %1 because its days are counted by the Moon at %4 UT; in UT this %2 falls on %3.</source>

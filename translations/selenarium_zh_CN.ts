@@ -440,7 +440,7 @@ Qt 自身的选项（如 -platform 和 -style）同样适用。</translation>
     <message>
         <source>%1, %2 lit</source>
         <extracomment>The tray icon&apos;s tooltip: %1 the phase as the window&apos;s readout names it (Waxing Gibbous), %2 the share of the disc lit now, a percentage with its sign as the user&apos;s locale writes it (90%, 90 %, %90)</extracomment>
-        <translation>%1，照亮 %2</translation>
+        <translation>%1，亮面 %2</translation>
     </message>
 </context>
 <context>

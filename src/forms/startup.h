@@ -16,8 +16,9 @@
 // QApplication.
 struct CommandLine {
     // Set when the run ends here: 0 after --help or --version, printed on
-    // standard output; 2 after an option or argument the program does not
-    // know, said in one line on standard error.
+    // standard output (1 when that could not be written, said on standard
+    // error); 2 after an option or argument the program does not know, said
+    // in one line on standard error.
     std::optional<int> exitCode;
     // --tray: the icon in the panel alone, no window (for a start at login).
     bool tray = false;

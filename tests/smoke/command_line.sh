@@ -63,6 +63,22 @@ for c in "${cases[@]}"; do
     fi
 done
 
+# Help and version that cannot be written: the error named, status 1.
+# option | where standard output goes | what standard error is
+for c in "--help|/dev/full|No space left on device" "--version|/dev/full|No space left on device" \
+         "--help|closed|Bad file descriptor" "-v|closed|Bad file descriptor"; do
+    IFS='|' read -r arg to reason <<<"$c"
+    if [ "$to" = closed ]; then
+        "$program" "$arg" >&- 2>"$work/err" </dev/null
+    else
+        "$program" "$arg" >"$to" 2>"$work/err" </dev/null
+    fi
+    status=$?
+    [ "$status" = 1 ] || fail "$arg to $to: status $status, not 1"
+    [ "$(cat "$work/err")" = "selenarium: write error: $reason" ] ||
+        fail "$arg to $to: standard error reads: $(cat "$work/err")"
+done
+
 # A long argument is cut short, and the line stays printable.
 run "--$long"
 [ "$status" = 2 ] || fail "a long option: status $status"

@@ -198,7 +198,8 @@ CommandLine readCommandLine(int argc, char** argv)
         line.exitCode = printed(parser.helpText().replace(QStringLiteral("<executable_name>"),
                                                           QStringLiteral("selenarium")));
     } else if (parser.isSet(version)) {
-        line.exitCode = printed(QStringLiteral("Selenarium %1").arg(QStringLiteral(SELENARIUM_VERSION)));
+        line.exitCode =
+            printed(QStringLiteral("Selenarium %1").arg(QStringLiteral(SELENARIUM_VERSION)));
     } else if (!parser.positionalArguments().isEmpty()) {
         tell(oneLine(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
                          .arg(parser.positionalArguments().first())),
@@ -221,8 +222,14 @@ Application::Application(int& argc, char** argv) : QApplication(named(argc, argv
 }
 
 Forms::Forms(platform::Locale& locale, TForm1::Clock clock, std::function<void()> beep)
-    : Form1(locale, std::move(clock), std::move(beep)),
-      AboutBox([this](int n) { return Form1.picture(n); }, &Form1), locale(locale)
+    : Form1(locale, std::move(clock), std::move(beep)), locale(locale)
 {
-    Form1.onAbout = [this] { AboutBox.exec(); };
+    Form1.onAbout = [this] { AboutBox().exec(); };
+}
+
+TAboutBox& Forms::AboutBox()
+{
+    if (!aboutBox_)
+        aboutBox_ = std::make_unique<TAboutBox>([this](int n) { return Form1.picture(n); }, &Form1);
+    return *aboutBox_;
 }

@@ -9,6 +9,7 @@
 #include <QApplication>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The command line, read before the application exists (so that --help needs
@@ -37,7 +38,12 @@ struct Forms {
     Forms(platform::Locale& locale, TForm1::Clock clock, std::function<void()> beep);
 
     TForm1 Form1;
-    TAboutBox AboutBox;
+    // The About box, built when it is first wanted: most runs never show it,
+    // and building it costs start-up its fonts and layout.
+    TAboutBox& AboutBox();
     // The user's regional formats, which the window and the panel write dates in.
     platform::Locale& locale;
+
+private:
+    std::unique_ptr<TAboutBox> aboutBox_;
 };

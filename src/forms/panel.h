@@ -57,12 +57,30 @@ public:
     bool showWindowAtStart() const { return !trayOnly_; }
 
     // The icon's tooltip: "Waxing Gibbous, 90 % lit · Full Moon Thursday 02:28".
-    QString toolTip() const { return toolTip_; }
+    // Without an icon nothing shows it, nor the picture and the menu's
+    // phases: they are made when first asked for.
+    QString toolTip()
+    {
+        current();
+        return toolTip_;
+    }
     // The picture (1 to 28) the icon shows.
-    int picture() const { return picture_; }
-    QIcon icon() const { return icon_; }
+    int picture()
+    {
+        current();
+        return picture_;
+    }
+    QIcon icon()
+    {
+        current();
+        return icon_;
+    }
     bool iconShown() const { return tray_ && tray_->isVisible(); }
-    QMenu* menu() const { return menu_.get(); }
+    QMenu* menu()
+    {
+        current();
+        return menu_.get();
+    }
 
     // The main window, as Now leaves it, to the front.
     void showMainWindow();
@@ -99,6 +117,7 @@ private:
     void setKeepInPanel(bool keep);
     void showIcon(bool shown);
     void refresh(const QDateTime& now);
+    void current();  // refreshed, if no icon kept it so
     void schedule(const QDateTime& now);
     void sendNotification(const QString& title, const QString& text);
 
@@ -117,6 +136,7 @@ private:
     int shownOffset_ = 0;
     qint64 shownMinute_ = 0;
     bool southern_ = false;
+    bool stale_ = true;  // the icon, tooltip and phases, with no icon to show them
     std::int64_t shownUpTo_ = 0;
     reminders::Rule rule_;
     QPointer<QDialog> dialog_;

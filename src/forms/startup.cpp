@@ -42,6 +42,19 @@ int& named(int& argc, char** argv)
     return argc;
 }
 
+// The texts of Qt's parser, which Qt's catalogues of several languages lack
+// (all of them for Hindi): ours word them, as Qt's files do where they have them.
+[[maybe_unused]] const char* const parserTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays version information."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "[options]"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+};
+
 // Qt's own options, which QApplication takes from the command line; the
 // parser only lets them by. With a value, then without.
 constexpr const char* qtOptionsWithValue[] = {"platform",
@@ -168,7 +181,19 @@ CommandLine readCommandLine(int argc, char** argv)
                        "Qt's own options, such as -platform and -style, apply too."));
     // Qt's options are single-dash words (-platform, -style): so are ours.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help = parser.addHelpOption();
+    // Qt's --help-all would promise Qt's own options, which the help of a
+    // parser without a GUI application cannot list: a hidden --help.
+    const QCommandLineOption help(
+        {
+#ifdef Q_OS_WIN
+            QStringLiteral("?"),
+#endif
+            QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("QCommandLineParser", "Displays help on commandline options."));
+    parser.addOption(help);
+    QCommandLineOption helpAll(QStringLiteral("help-all"));
+    helpAll.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(helpAll);
     const QCommandLineOption version = parser.addVersionOption();
     // The program's own options go here, each with its field in CommandLine.
     const QCommandLineOption tray(
@@ -193,7 +218,7 @@ CommandLine readCommandLine(int argc, char** argv)
     if (!parsed) {
         tell(oneLine(parser.errorText()), true);
         line.exitCode = 2;
-    } else if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+    } else if (parser.isSet(help) || parser.isSet(helpAll)) {
         // Without an application the parser cannot name the program.
         line.exitCode = printed(parser.helpText().replace(QStringLiteral("<executable_name>"),
                                                           QStringLiteral("selenarium")));

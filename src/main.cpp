@@ -22,8 +22,10 @@ int main(int argc, char** argv)
     Forms forms(locale, systemClock, [] { QApplication::beep(); });
     Panel panel(forms, line.tray);
     instance.answer = [&panel, &forms](const SingleInstance::Wish& later) {
-        if (later.show)
+        if (later.show) {
             panel.showMainWindow();
+            SingleInstance::bringForward(forms.Form1, later);
+        }
         return !later.show || (forms.Form1.isVisible() && !forms.Form1.isMinimized());
     };
     if (panel.showWindowAtStart())

@@ -7,7 +7,9 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #ifdef Q_OS_WIN
@@ -23,6 +25,12 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
+
+#ifdef SELENARIUM_XCB_PROBE
+#include <QGuiApplication>
+#include <QWidget>
+#include <xcb/xcb.h>
 #endif
 
 #ifdef SELENARIUM_SESSION_BUS
@@ -188,7 +196,76 @@ SingleInstance::Wish wishOfPlatformData(const QVariantMap& data, bool show)
 }
 #endif
 
+#ifdef SELENARIUM_XCB_PROBE
+xcb_atom_t atom(xcb_connection_t* c, const char* name)
+{
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return a;
+}
+
+// A message of the startup notification protocol, in pieces of 20 bytes.
+void sendStartupMessage(xcb_connection_t* c, xcb_window_t root, xcb_window_t from, QByteArray text)
+{
+    text.append('\0');
+    xcb_atom_t type = atom(c, "_NET_STARTUP_INFO_BEGIN");
+    const xcb_atom_t more = atom(c, "_NET_STARTUP_INFO");
+    for (qsizetype at = 0; at < text.size(); at += 20) {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 8;
+        event.window = from;
+        event.type = type;
+        std::memcpy(event.data.data8, text.constData() + at,
+                    std::size_t(qMin<qsizetype>(20, text.size() - at)));
+        xcb_send_event(c, 0, root, XCB_EVENT_MASK_PROPERTY_CHANGE,
+                       reinterpret_cast<const char*>(&event));
+        type = more;
+    }
+}
+#endif
+
 }  // namespace
+
+void SingleInstance::bringForward(QWidget& window, const Wish& wish)
+{
+#ifdef SELENARIUM_XCB_PROBE
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || wish.startupId.isEmpty() || !window.isVisible())
+        return;
+    xcb_connection_t* c = x11->connection();
+    const auto w = xcb_window_t(window.winId());
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (!screen)
+        return;
+    const QByteArray id = wish.startupId.toUtf8();
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom(c, "_NET_STARTUP_ID"),
+                        atom(c, "UTF8_STRING"), 8, std::uint32_t(id.size()), id.constData());
+    QByteArray quoted = id;
+    quoted.replace('\\', "\\\\").replace('"', "\\\"");
+    sendStartupMessage(c, screen->root, w, "remove: ID=\"" + quoted + '"');
+    // The id ends in _TIME<the launch's X server time>, where the launcher gives it.
+    const qsizetype time = id.lastIndexOf("_TIME");
+    bool ok = false;
+    const std::uint32_t at = time >= 0 ? id.mid(time + 5).toUInt(&ok) : 0;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = w;
+    event.type = atom(c, "_NET_ACTIVE_WINDOW");
+    event.data.data32[0] = 1;  // from an application
+    event.data.data32[1] = ok ? at : XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
+#else
+    Q_UNUSED(window);
+    Q_UNUSED(wish);
+#endif
+}
 
 #ifdef SELENARIUM_SESSION_BUS
 // The desktop's activation interface on the application's object path. Its

@@ -22,6 +22,7 @@
 
 class QLockFile;
 class QSocketNotifier;
+class QWidget;
 
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -61,6 +62,13 @@ public:
     // The wish as this start's environment gives it (read before the
     // application exists, which takes the startup id out of the environment).
     static Wish wishOfStart(bool tray);
+
+    // After `window` was shown and raised for a later start: on X11, the
+    // start's startup id goes on the window, the launcher's feedback for it
+    // ends, and the window asks to be activated at the time of the user's
+    // launch, which window managers that prevent focus stealing honour.
+    // (Qt 6.4 takes no activation token from another process on Wayland.)
+    static void bringForward(QWidget& window, const Wish& wish);
 
 private:
     enum class Told { Confirmed, Refused, Unreached };

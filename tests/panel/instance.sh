@@ -62,17 +62,23 @@ ended_with() {
 }
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
 # confirmed FIRST-PID [ARGS...]: the first's window minimised, a second start
-# ends with 0 and the window is back; the second showed none of its own.
+# ends with 0 and the window is back, carrying the second's startup id; the
+# second showed none of its own.
+starts=0
 confirmed() {
-    local first=$1 window
+    local first=$1 window id
     shift
     window=$(wait_for_window "$first") || fail "the first showed no window"
     xdotool windowminimize --sync "$window"
-    launch second "$@"
+    starts=$((starts + 1))
+    id="instance-test-$starts-$$_TIME$starts"
+    DESKTOP_STARTUP_ID=$id launch second "$@"
     local second=$pid
     ended_with 0 "$second"
     wait_until - viewable "$window" || fail "the second start did not bring the window back"
     ! grep -q "^selenarium:" "$work/second.log" || fail "the second start said: $(cat "$work/second.log")"
+    carries() { xprop -id "$window" _NET_STARTUP_ID 2>/dev/null | grep -qF "\"$id\""; }
+    wait_until - carries || fail "the window's startup id is $(xprop -id "$window" _NET_STARTUP_ID), not $id"
 }
 # alone NAME WHY [ARGS...]: a start that shows its own window and says WHY
 # in one line of its own on stderr (Qt's own lines aside).

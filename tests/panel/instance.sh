@@ -15,7 +15,7 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb openbox xdotool xwininfo dbus-run-session dbus-send python3; do
+for tool in Xvfb openbox xdotool xwininfo dbus-daemon dbus-send /usr/bin/python3; do
     command -v "$tool" >/dev/null || { echo "instance: $tool is missing, skipped"; exit 77; }
 done
 source "$here/../../scripts/xserver.sh"
@@ -164,25 +164,28 @@ unset XDG_RUNTIME_DIR
 # The name once came from USER: set to the number, the folders coincide.
 export USER=$uid
 folder=$TMPDIR/selenarium-$uid
-squat() {  # a socket that answers "ok" to any wish, in FOLDER
-    python3 -c 'import os, socket, sys
+if [ "$uid" -eq 0 ] && command -v setpriv >/dev/null; then
+    # Another account (nobody, as tests/settings/as_user.sh runs it) squats the
+    # folder first in a temporary folder open to all, as /tmp is: a lock of a
+    # live process of its own called selenarium, and a socket that answers.
+    chmod 711 "$work"
+    chmod 1777 "$TMPDIR"
+    as_other=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    "${as_other[@]}" mkdir -m 755 "$folder"
+    "${as_other[@]}" cp "$work/silent/selenarium" "$folder/selenarium"
+    "${as_other[@]}" "$folder/selenarium" 300 &
+    jobs_started+=($!)
+    printf '%s\nselenarium\n%s\n' "$!" "$(hostname)" | "${as_other[@]}" tee "$folder/selenarium.lock" >/dev/null
+    "${as_other[@]}" /usr/bin/python3 -c 'import socket, sys
 s = socket.socket(socket.AF_UNIX); s.bind(sys.argv[1] + "/selenarium.socket"); s.listen()
 while True:
-    c, _ = s.accept(); c.recv(512); c.sendall(b"ok\n"); c.close()' "$1" 2>/dev/null &
+    c, _ = s.accept(); c.recv(512); c.sendall(b"ok\n"); c.close()' "$folder" 2>/dev/null &
     jobs_started+=($!)
-    wait_until - test -S "$1/selenarium.socket" || fail "the squatter did not listen"
-}
-if [ "$uid" -eq 0 ]; then
-    # Another account's folder, with a live "selenarium" and a socket that answers.
-    mkdir -m 755 "$folder"
-    "$work/silent/selenarium" 300 &
-    jobs_started+=($!)
-    printf '%s\nselenarium\n%s\n' "$!" "$(hostname)" >"$folder/selenarium.lock"
-    squat "$folder"
-    chown -R nobody "$folder"
+    wait_until - test -S "$folder/selenarium.socket" || fail "the squatter did not listen"
     alone victim "is not a private folder"
     end_all
     rm -rf "$folder"
+    chmod 700 "$TMPDIR" "$work"
 else
     echo "instance: not root, another account's folder is not tried"
 fi

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QThread>
@@ -339,7 +340,7 @@ QString SingleInstance::folder(QString* why)
     return dir;
 #else
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty())
+    if (!runtime.isEmpty() && QFileInfo::exists(runtime))
         return privateFolder(runtime, why) ? runtime : QString();
     // Named by the number, which every account has, not by $USER, which the
     // caller sets (or leaves unset).

@@ -54,8 +54,8 @@ public:
     Answer answer;
 
     // The lock and socket's folder when no session bus answers: the runtime
-    // folder, else one of the user's own, named by the numeric user id, in the
-    // temporary folder. Empty when the folder found is not the user's private
+    // folder, else (unset, or missing) one of the user's own, named by the
+    // numeric user id, in the temporary folder. Empty when the folder found is not the user's private
     // one (a folder, not a link, owned by the user, mode 0700), with `why` set.
     static QString folder(QString* why = nullptr);
 

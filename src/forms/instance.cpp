@@ -454,10 +454,16 @@ bool SingleInstance::claimOnBus(const Wish& wish)
             bus.unregisterObject(objectPath);
             activation_ = nullptr;
             delete activation;
-            say(QStringLiteral("the running Selenarium did not answer (%1); this one runs alone")
-                    .arg(error.message()));
+            if (error.type() == QDBusError::Failed)
+                say(QStringLiteral("the running Selenarium could not show its window; this one "
+                                   "runs alone"));
+            else
+                say(QStringLiteral("the running Selenarium did not answer (%1); this one runs "
+                                   "alone")
+                        .arg(error.message()));
             return true;
         }
+        QThread::msleep(50);
     }
 #else
     return claimByLock(wish);

@@ -154,11 +154,23 @@ TEST(AlmanacRiseSet, BadPlacesAreUsageErrors)
     }
 }
 
-// The example each message gives is input the almanac takes, Berlin in the east.
+// The examples the messages give are input the almanac takes, Berlin in the east.
 TEST(AlmanacRiseSet, TheMessagesExamplesAreValidInput)
 {
-    EXPECT_EQ(run({"--eclipses-at", "52.52", "13.405", "2026"}).status, 0);
-    EXPECT_EQ(run({"--rise-set", "52.52", "13.405", "2026-12"}).status, 0);
+    const auto example = [](const std::string& err) {
+        const std::size_t at = err.find("such as ");
+        return at == std::string::npos ? std::string()
+                                       : err.substr(at + 8, err.find(" (see") - at - 8);
+    };
+    for (const char* option : {"--rise-set", "--eclipses-at"}) {
+        SCOPED_TRACE(option);
+        const std::string place = example(run({option, "52"}).err);  // LAT LON
+        const std::string latitude = example(run({option, "x", "13", "2026"}).err);
+        const std::string longitude = example(run({option, "52", "x", "2026"}).err);
+        ASSERT_EQ(place, latitude + " " + longitude);
+        EXPECT_EQ(run({option, latitude, longitude, "2026-12"}).status, 0) << place;
+        EXPECT_GT(std::stold(longitude), 0) << "Berlin is east of Greenwich";
+    }
 }
 
 TEST(AlmanacRiseSet, DegreesReadTheSameEverywhere)

@@ -79,8 +79,10 @@ constexpr const char* qtOptionsWithValue[] = {"platform",
 constexpr const char* qtOptionsAlone[] = {
     "reverse", "widgetcount", "nograb", "dograb", "sync", "testability", "qwindowalwaysontop"};
 
+#ifndef Q_OS_WIN
 // Set when the caller closed standard output (`selenarium --help >&-`).
 bool outputClosed = false;
+#endif
 
 // A standard descriptor the caller closed is opened on /dev/null: otherwise
 // the next file the program opens takes its number, and what is written to

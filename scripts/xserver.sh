@@ -61,8 +61,9 @@ _x_answers() {
 }
 
 # start_xserver WORK-DIR [SCREEN]: starts Xvfb on a free display and points
-# DISPLAY at it; XDG_RUNTIME_DIR becomes a fresh 0700 directory in WORK-DIR and
-# Qt's platform is left to the default (xcb). Sets xserver_pid.
+# DISPLAY at it; XDG_RUNTIME_DIR becomes a fresh 0700 directory in WORK-DIR,
+# no session bus is given and Qt's platform is left to the default (xcb).
+# Sets xserver_pid.
 start_xserver() {
     local work=$1 screen=${2:-1024x768x24}
     rm -f "$work/display"
@@ -82,6 +83,9 @@ start_xserver() {
     export XDG_RUNTIME_DIR=$work/runtime
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM
+    # No session bus but one the test starts itself: on the caller's, the
+    # program would hand its start to a Selenarium already running there.
+    unset DBUS_SESSION_BUS_ADDRESS
 }
 
 # first_line COMMAND...: prints COMMAND's first line of output and succeeds

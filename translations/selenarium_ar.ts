@@ -50,6 +50,11 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
         <source>Start with the icon in the panel only, without the window.</source>
         <translation>يبدأ بالأيقونة في اللوحة فقط، بلا نافذة.</translation>
     </message>
+    <message>
+        <source>selenarium: write error: %1</source>
+        <extracomment>A line on standard error when the help or version could not be written: %1 the system&apos;s reason (No space left on device)</extracomment>
+        <translation>selenarium: خطأ في الكتابة: %1</translation>
+    </message>
 </context>
 <context>
     <name>Compass</name>
@@ -579,6 +584,45 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
         <source>The box reads %1 because its days are counted by the Moon at %4 UT; in UT this %2 falls on %3.</source>
         <extracomment>Under a phase box&apos;s tip where its day is not its instant&apos;s UT date: %1 the box&apos;s day, %2 the phase (Full Moon), %3 the long date of the instant in UT, %4 noon as the user&apos;s locale writes a time (12:00, 12:00 PM)</extracomment>
         <translation>يعرض الحقل %1 لأن أيامه تُحسب بالقمر عند %4 UT؛ وبالتوقيت العالمي يقع هذا الطور (%2) في %3.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays version information.</source>
+        <translation>يعرض معلومات الإصدار.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>‎الاستخدام:‎ %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>خيارات:</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[خيارات]</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>الخيار ’%1‘ مجهول.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>الخيارات مجهولة: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>قيمة ناقصة بعد ’%1‘.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>قيمة غير متوقّعة بعد ’%1‘.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>يعرض المساعدة حول خيارات سطر الأوامر.</translation>
     </message>
 </context>
 <context>

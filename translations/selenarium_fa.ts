@@ -50,6 +50,11 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
         <source>Start with the icon in the panel only, without the window.</source>
         <translation>تنها با نماد در پنل و بی پنجره آغاز می‌کند.</translation>
     </message>
+    <message>
+        <source>selenarium: write error: %1</source>
+        <extracomment>A line on standard error when the help or version could not be written: %1 the system&apos;s reason (No space left on device)</extracomment>
+        <translation>selenarium: خطای نوشتن: %1</translation>
+    </message>
 </context>
 <context>
     <name>Compass</name>
@@ -579,6 +584,45 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
         <source>The box reads %1 because its days are counted by the Moon at %4 UT; in UT this %2 falls on %3.</source>
         <extracomment>Under a phase box&apos;s tip where its day is not its instant&apos;s UT date: %1 the box&apos;s day, %2 the phase (Full Moon), %3 the long date of the instant in UT, %4 noon as the user&apos;s locale writes a time (12:00, 12:00 PM)</extracomment>
         <translation>این خانه %1 را نشان می‌دهد، چون روزهایش با ماه در ساعت %4 UT شمرده می‌شود؛ به وقت UT این %2 در %3 است.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays version information.</source>
+        <translation>اطلاعات نسخه را نمایش می‌دهد.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>طرز کار: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>گزینه‌ها:</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>‫[گزینه‌ها]‬</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>گزینهٔ ناشناخته: «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>گزینه‌های ناشناخته: «%1».</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>مقداری برای «%1» موجود نیست.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>مقدار نامنتظره برای «%1».</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>راهنمای گزینه‌های خط فرمان را نمایش می‌دهد.</translation>
     </message>
 </context>
 <context>

@@ -50,6 +50,11 @@ Qt के अपने विकल्प, जैसे -platform और -style,
         <source>Start with the icon in the panel only, without the window.</source>
         <translation>विंडो के बिना, केवल पैनल में आइकन के साथ शुरू करें।</translation>
     </message>
+    <message>
+        <source>selenarium: write error: %1</source>
+        <extracomment>A line on standard error when the help or version could not be written: %1 the system&apos;s reason (No space left on device)</extracomment>
+        <translation>selenarium: लिखने में त्रुटि: %1</translation>
+    </message>
 </context>
 <context>
     <name>Compass</name>
@@ -579,6 +584,45 @@ Qt के अपने विकल्प, जैसे -platform और -style,
         <source>The box reads %1 because its days are counted by the Moon at %4 UT; in UT this %2 falls on %3.</source>
         <extracomment>Under a phase box&apos;s tip where its day is not its instant&apos;s UT date: %1 the box&apos;s day, %2 the phase (Full Moon), %3 the long date of the instant in UT, %4 noon as the user&apos;s locale writes a time (12:00, 12:00 PM)</extracomment>
         <translation>खाने में %1 है, क्योंकि इसके दिन %4 UT पर चंद्रमा से गिने जाते हैं; UT में यह %2 %3 को पड़ती है।</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays version information.</source>
+        <translation>संस्करण की जानकारी दिखाता है।</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>उपयोग: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>विकल्प:</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[विकल्प]</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>अज्ञात विकल्प &apos;%1&apos;।</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>अज्ञात विकल्प: %1।</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; के बाद मान नहीं दिया गया।</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; के बाद अनपेक्षित मान।</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>कमांड-लाइन विकल्पों की सहायता दिखाता है।</translation>
     </message>
 </context>
 <context>

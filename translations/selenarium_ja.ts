@@ -50,6 +50,11 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
         <source>Start with the icon in the panel only, without the window.</source>
         <translation>ウィンドウを開かず、パネルのアイコンだけで起動する。</translation>
     </message>
+    <message>
+        <source>selenarium: write error: %1</source>
+        <extracomment>A line on standard error when the help or version could not be written: %1 the system&apos;s reason (No space left on device)</extracomment>
+        <translation>selenarium: 書き込みエラー: %1</translation>
+    </message>
 </context>
 <context>
     <name>Compass</name>
@@ -579,6 +584,45 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
         <source>The box reads %1 because its days are counted by the Moon at %4 UT; in UT this %2 falls on %3.</source>
         <extracomment>Under a phase box&apos;s tip where its day is not its instant&apos;s UT date: %1 the box&apos;s day, %2 the phase (Full Moon), %3 the long date of the instant in UT, %4 noon as the user&apos;s locale writes a time (12:00, 12:00 PM)</extracomment>
         <translation>この欄が %1 なのは、日を %4 UT の月で数えるためです。UT ではこの%2は%3です。</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays version information.</source>
+        <translation>バージョン情報を表示する。</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>使い方: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>オプション:</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[オプション]</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; は未知のオプションです。</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>未知のオプション: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; の後の値が欠けています。</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; の後が予期せぬ値です。</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>コマンドラインオプションのヘルプを表示する。</translation>
     </message>
 </context>
 <context>

@@ -50,6 +50,11 @@ Ook Qt&apos;s eigen opties, zoals -platform en -style, gelden.</translation>
         <source>Start with the icon in the panel only, without the window.</source>
         <translation>Start alleen met het pictogram in het paneel, zonder het venster.</translation>
     </message>
+    <message>
+        <source>selenarium: write error: %1</source>
+        <extracomment>A line on standard error when the help or version could not be written: %1 the system&apos;s reason (No space left on device)</extracomment>
+        <translation>selenarium: schrijffout: %1</translation>
+    </message>
 </context>
 <context>
     <name>Compass</name>
@@ -579,6 +584,45 @@ Ook Qt&apos;s eigen opties, zoals -platform en -style, gelden.</translation>
         <source>The box reads %1 because its days are counted by the Moon at %4 UT; in UT this %2 falls on %3.</source>
         <extracomment>Under a phase box&apos;s tip where its day is not its instant&apos;s UT date: %1 the box&apos;s day, %2 the phase (Full Moon), %3 the long date of the instant in UT, %4 noon as the user&apos;s locale writes a time (12:00, 12:00 PM)</extracomment>
         <translation>Het vak toont %1 omdat zijn dagen naar de maan om %4 UT worden geteld; in UT valt %2 op %3.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Toont versie-informatie.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Gebruik: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opties:</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opties]</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Onbekende optie: &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Onbekende opties: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Ontbrekende waarde na &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Onverwachte waarde na &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Help tonen over de opties voor de opdrachtregel.</translation>
     </message>
 </context>
 <context>

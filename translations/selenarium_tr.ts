@@ -50,6 +50,11 @@ Qt&apos;nin -platform ve -style gibi kendi seçenekleri de geçerlidir.</transla
         <source>Start with the icon in the panel only, without the window.</source>
         <translation>Pencere olmadan, yalnızca paneldeki simgeyle başlar.</translation>
     </message>
+    <message>
+        <source>selenarium: write error: %1</source>
+        <extracomment>A line on standard error when the help or version could not be written: %1 the system&apos;s reason (No space left on device)</extracomment>
+        <translation>selenarium: yazma hatası: %1</translation>
+    </message>
 </context>
 <context>
     <name>Compass</name>
@@ -579,6 +584,45 @@ Güneş&apos;in %6 kadarı örtülü, Güneş %7° yükseklikte, %8 yönünde</t
         <source>The box reads %1 because its days are counted by the Moon at %4 UT; in UT this %2 falls on %3.</source>
         <extracomment>Under a phase box&apos;s tip where its day is not its instant&apos;s UT date: %1 the box&apos;s day, %2 the phase (Full Moon), %3 the long date of the instant in UT, %4 noon as the user&apos;s locale writes a time (12:00, 12:00 PM)</extracomment>
         <translation>Kutu %1 gösteriyor, çünkü günleri %4 UT’deki Ay’a göre sayılır; UT’ye göre bu evre (%2) %3 tarihine düşer.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Sürüm bilgilerini görüntüler.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Kullanım: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Seçenekler:</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[seçenekler]</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Bilinmeyen seçenek &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Bilinmeyen seçenekler: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; sonrası değer eksik.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; sonrası beklenmeyen değer.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Komut satırı seçenekleriyle ilgili yardımı görüntüler.</translation>
     </message>
 </context>
 <context>

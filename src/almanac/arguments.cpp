@@ -1,5 +1,7 @@
 #include "almanac/arguments.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 namespace almanac {
@@ -60,6 +62,41 @@ void appendHex(std::string& out, std::uint32_t v, int digits)
     static constexpr char hex[] = "0123456789abcdef";
     for (int k = digits - 1; k >= 0; --k)
         out += hex[(v >> (4 * k)) & 0xf];
+}
+
+// A negative number (-33.87, -.5, -1e308) is an argument, never an option,
+// so that a bad one is told as what it stands for.
+bool numberLike(const std::string& arg)
+{
+    return arg.size() > 1 && arg[0] == '-' && (arg[1] == '.' || (arg[1] >= '0' && arg[1] <= '9'));
+}
+
+// LAT and LON, `place`, for every option that takes a place.
+bool readPlace(const std::vector<std::string>& place, const char* option, Request& request,
+               std::string& error)
+{
+    if (place.size() < 2) {
+        error = std::string("missing LAT and LON for ") + option +
+                ": signed decimal degrees, north and east positive, such as 52.52 13.405";
+        return false;
+    }
+    const auto latitude = parseDegrees(place[0], 90);
+    if (!latitude) {
+        error = quoted(place[0]) +
+                " is not a latitude: signed decimal degrees from -90 to 90, north positive, "
+                "such as 52.52";
+        return false;
+    }
+    const auto longitude = parseDegrees(place[1], 180);
+    if (!longitude) {
+        error = quoted(place[1]) +
+                " is not a longitude: signed decimal degrees from -180 to 180, east positive, "
+                "such as 13.405";
+        return false;
+    }
+    request.latitude = *latitude;
+    request.longitude = *longitude;
+    return true;
 }
 
 }  // namespace
@@ -160,8 +197,7 @@ std::string usage()
            "  --         end of options: what follows is FROM and TO\n";
 }
 
-std::optional<long double> parseDegrees(const std::string& text, long double limit,
-                                        TrailingPoint trailing)
+std::optional<long double> parseDegrees(const std::string& text, long double limit)
 {
     std::size_t i = 0;
     bool negative = false;
@@ -171,7 +207,7 @@ std::optional<long double> parseDegrees(const std::string& text, long double lim
     // and one correctly rounded division by a power of ten gives the value.
     std::uint64_t digits = 0;
     int count = 0, decimals = 0;
-    bool point = false, any = false, afterPoint = false;
+    bool point = false, any = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '.' && !point) {
@@ -181,7 +217,6 @@ std::optional<long double> parseDegrees(const std::string& text, long double lim
         if (c < '0' || c > '9')
             return std::nullopt;
         any = true;
-        afterPoint = point;
         if (digits == 0 && c == '0') {
             decimals += point;  // a leading zero counts only as a place
             continue;
@@ -191,7 +226,7 @@ std::optional<long double> parseDegrees(const std::string& text, long double lim
         digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
         decimals += point;
     }
-    if (!any || (point && !afterPoint && trailing == TrailingPoint::Refused) || decimals > 27)
+    if (!any || decimals > 27)
         return std::nullopt;
     long double scale = 1;
     for (int k = 0; k < decimals; ++k)
@@ -237,6 +272,7 @@ std::optional<Request> parseArguments(const std::vector<std::string>& args, std:
     };
     Request request;
     std::vector<std::string> positional;
+    std::size_t placeAt = 0;  // the arguments before the mode's option
     bool options = true;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -256,66 +292,40 @@ std::optional<Request> parseArguments(const std::vector<std::string>& args, std:
             request.kind = Request::Kind::Version;
             return request;
         }
-        if (options && arg == "--eclipses-at") {
-            if (request.kind != Request::Kind::Months)
-                return fail("choose one of --days, --instants, --ics, --rise-set, --eclipses, "
-                            "--eclipses-at and --apsides");
-            if (i + 2 >= args.size())
-                return fail("--eclipses-at needs LAT and LON (degrees north and east)");
-            const auto degrees = [&](const std::string& text, int limit, const char* what) {
-                const std::optional<long double> value =
-                    parseDegrees(text, limit, TrailingPoint::Refused);
-                if (!value)
-                    error = quoted(text) + " is not a " + what + " in degrees from -" +
-                            std::to_string(limit) + " to " + std::to_string(limit) +
-                            " (52.52, -13.4)";
-                return value;
-            };
-            const auto latitude = degrees(args[i + 1], 90, "latitude");
-            if (!latitude)
-                return std::nullopt;
-            const auto longitude = degrees(args[i + 2], 180, "longitude");
-            if (!longitude)
-                return std::nullopt;
-            request.kind = Request::Kind::EclipsesAt;
-            request.latitude = *latitude;
-            request.longitude = *longitude;
-            i += 2;
-            continue;
-        }
-        const auto mode = arg == "--days"       ? Request::Kind::Days
-                          : arg == "--instants" ? Request::Kind::Instants
-                          : arg == "--ics"      ? Request::Kind::Calendar
-                          : arg == "--rise-set" ? Request::Kind::RiseSet
-                          : arg == "--eclipses" ? Request::Kind::Eclipses
-                          : arg == "--apsides"  ? Request::Kind::Apsides
-                                                : Request::Kind::Months;
+        const auto mode = arg == "--days"          ? Request::Kind::Days
+                          : arg == "--instants"    ? Request::Kind::Instants
+                          : arg == "--ics"         ? Request::Kind::Calendar
+                          : arg == "--rise-set"    ? Request::Kind::RiseSet
+                          : arg == "--eclipses"    ? Request::Kind::Eclipses
+                          : arg == "--eclipses-at" ? Request::Kind::EclipsesAt
+                          : arg == "--apsides"     ? Request::Kind::Apsides
+                                                   : Request::Kind::Months;
         if (mode != Request::Kind::Months) {
             if (request.kind != Request::Kind::Months && request.kind != mode)
                 return fail("choose one of --days, --instants, --ics, --rise-set, --eclipses, "
                             "--eclipses-at and --apsides");
+            if (request.kind != mode)
+                placeAt = positional.size();
             request.kind = mode;
-        } else if (arg.size() > 1 && arg[0] == '-' && !allDigits(arg.substr(1)) &&
-                   !parseDegrees(arg, 1e9L))
+        } else if (arg.size() > 1 && arg[0] == '-' && !numberLike(arg))
             return fail("unknown option " + quoted(arg));
         else
             positional.push_back(arg);
     }
-    if (request.kind == Request::Kind::RiseSet) {
-        if (positional.size() < 2)
-            return fail("missing LAT and LON (signed decimal degrees, north and east positive)");
-        const auto latitude = parseDegrees(positional[0], 90);
-        if (!latitude)
-            return fail(
-                quoted(positional[0]) +
-                " is not a latitude: signed decimal degrees from -90 to 90, north positive");
-        const auto longitude = parseDegrees(positional[1], 180);
-        if (!longitude)
-            return fail(quoted(positional[1]) + " is not a longitude: signed decimal degrees from "
-                                                "-180 to 180, east positive");
-        request.latitude = *latitude;
-        request.longitude = *longitude;
-        positional.erase(positional.begin(), positional.begin() + 2);
+    if (request.kind == Request::Kind::RiseSet || request.kind == Request::Kind::EclipsesAt) {
+        const char* option =
+            request.kind == Request::Kind::RiseSet ? "--rise-set" : "--eclipses-at";
+        // The two arguments after the option, or, with fewer after it, the first two.
+        if (positional.size() < placeAt + 2)
+            placeAt = 0;
+        const std::vector<std::string> place(
+            positional.begin() + static_cast<std::ptrdiff_t>(placeAt),
+            positional.begin() +
+                static_cast<std::ptrdiff_t>(std::min(placeAt + 2, positional.size())));
+        if (!readPlace(place, option, request, error))
+            return std::nullopt;
+        positional.erase(positional.begin() + static_cast<std::ptrdiff_t>(placeAt),
+                         positional.begin() + static_cast<std::ptrdiff_t>(placeAt + 2));
     }
     if (positional.empty())
         return fail("missing FROM (a year or a year and month such as 2024-03)");

@@ -43,14 +43,11 @@ std::optional<Request> parseArguments(const std::vector<std::string>& args, std:
 // "2024-03" style argument; `last` picks December for a bare year at the end of a range.
 std::optional<YearMonth> parseYearMonth(const std::string& text, bool last, std::string& error);
 
-// A signed decimal number of degrees (-33.87, +151.2, 13, .5) within
+// A signed decimal number of degrees (-33.87, +151.2, 13, .5, 52.) within
 // [-limit, limit], as --rise-set and --eclipses-at read their places; the
 // value is the nearest extended number to the decimal, the same on every
-// platform. Nothing for any other text. --eclipses-at refuses a point with
-// no digit after it ("52."), which --rise-set has always taken.
-enum class TrailingPoint { Allowed, Refused };
-std::optional<long double> parseDegrees(const std::string& text, long double limit,
-                                        TrailingPoint trailing = TrailingPoint::Allowed);
+// platform. Nothing for any other text.
+std::optional<long double> parseDegrees(const std::string& text, long double limit);
 
 std::string usage();
 

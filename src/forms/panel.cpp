@@ -247,8 +247,12 @@ Panel::Panel(Forms& windows, bool trayOnly, Now now, std::unique_ptr<TrayWatch> 
             startWithDesktopAction->setChecked(autostart::enabled());
         }
     });
-    connect(windows_.Form1.southernViewAction, &QAction::toggled, this,
-            [this] { refresh(now_()); });
+    connect(windows_.Form1.southernViewAction, &QAction::toggled, this, [this] {
+        if (tray_)
+            refresh(now_());
+        else
+            stale_ = true;
+    });
 
     notify = [this](const QString& title, const QString& text) { sendNotification(title, text); };
 
@@ -265,7 +269,6 @@ Panel::Panel(Forms& windows, bool trayOnly, Now now, std::unique_ptr<TrayWatch> 
                 QStringLiteral("is not a time such as %1").arg(minuteText(utMinuteOf(start))),
                 QStringLiteral("now"));
     }
-    refresh(start);
     showIcon(keep);
     QApplication::setQuitOnLastWindowClosed(!keep);
 
@@ -362,6 +365,7 @@ void Panel::showIcon(bool shown)
     }
     if (tray_)
         return;
+    current();
     tray_ = std::make_unique<QSystemTrayIcon>();
     tray_->setIcon(icon_);
     tray_->setToolTip(toolTip_);
@@ -469,13 +473,23 @@ void Panel::refresh(const QDateTime& now)
     shownDay_ = day;
     shownOffset_ = now.offsetFromUtc();
     shownMinute_ = minute;
+    stale_ = false;
+}
+
+void Panel::current()
+{
+    if (stale_)
+        refresh(now_());
 }
 
 void Panel::check()
 {
     const QDateTime now = now_();
     const std::int64_t minute = utMinuteOf(now);
-    if (minute != shownMinute_ || now.date() != shownDay_ || now.offsetFromUtc() != shownOffset_)
+    if (!tray_)
+        stale_ = true;
+    else if (minute != shownMinute_ || now.date() != shownDay_ ||
+             now.offsetFromUtc() != shownOffset_)
         refresh(now);
     // Eclipses are told for the window's place, which Location… may have changed.
     const std::optional<TipPlace> place = windows_.Form1.tipPlace();

@@ -60,12 +60,30 @@ public:
     bool waitingForTray() const { return trayWait_.isActive(); }
 
     // The icon's tooltip: "Waxing Gibbous, 90% lit · Full Moon Thursday 2:28 AM".
-    QString toolTip() const { return toolTip_; }
+    // Without an icon nothing shows it, nor the picture and the menu's
+    // phases: they are made when first asked for.
+    QString toolTip()
+    {
+        current();
+        return toolTip_;
+    }
     // The picture (1 to 28) the icon shows.
-    int picture() const { return picture_; }
-    QIcon icon() const { return icon_; }
+    int picture()
+    {
+        current();
+        return picture_;
+    }
+    QIcon icon()
+    {
+        current();
+        return icon_;
+    }
     bool iconShown() const { return tray_ && tray_->isVisible(); }
-    QMenu* menu() const { return menu_.get(); }
+    QMenu* menu()
+    {
+        current();
+        return menu_.get();
+    }
     // Whether `action` is one of the menu's next phases.
     bool isPhaseEntry(const QAction* action) const
     {
@@ -110,6 +128,7 @@ private:
     void setKeepInPanel(bool keep);
     void showIcon(bool shown);
     void refresh(const QDateTime& now);
+    void current();  // refreshed, if no icon kept it so
     void schedule(const QDateTime& now);
     void sendNotification(const QString& title, const QString& text);
     // A tray came: the first one makes "Keep in the panel" available and
@@ -138,6 +157,7 @@ private:
     int shownOffset_ = 0;
     qint64 shownMinute_ = 0;
     bool southern_ = false;
+    bool stale_ = true;  // the icon, tooltip and phases, with no icon to show them
     std::int64_t shownUpTo_ = 0;
     reminders::Rule rule_;
     QPointer<QDialog> dialog_;

@@ -14,6 +14,11 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+#else
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -37,6 +42,19 @@ int& named(int& argc, char** argv)
     nameApplication();
     return argc;
 }
+
+// The texts of Qt's parser, which Qt's catalogues of several languages lack
+// (all of them for Hindi): ours word them, as Qt's files do where they have them.
+[[maybe_unused]] const char* const parserTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays version information."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "[options]"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+};
 
 // Qt's own options, which QApplication takes from the command line; the
 // parser only lets them by. With a value, then without.
@@ -62,22 +80,64 @@ constexpr const char* qtOptionsWithValue[] = {"platform",
 constexpr const char* qtOptionsAlone[] = {
     "reverse", "widgetcount", "nograb", "dograb", "sync", "testability", "qwindowalwaysontop"};
 
+#ifndef Q_OS_WIN
+// Set when the caller closed standard output (`selenarium --help >&-`).
+bool outputClosed = false;
+#endif
+
+// A standard descriptor the caller closed is opened on /dev/null: otherwise
+// the next file the program opens takes its number, and what is written to
+// standard output or error lands in that file.
+void keepStandardDescriptors()
+{
+#ifndef Q_OS_WIN
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        if (fd == 1)
+            outputClosed = true;
+        ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);  // takes the lowest free number
+    }
+#endif
+}
+
 // A GUI program on Windows has no console to print to unless started from
 // one with its output redirected: there, a message box, as Windows programs do.
-void tell(const QString& text, bool error)
+// Returns 0, or the error that stopped the text from being written.
+int tell(const QString& text, bool error)
 {
 #ifdef Q_OS_WIN
     if (!GetStdHandle(error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE)) {
         MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.utf16()), L"Selenarium",
                     MB_OK | (error ? MB_ICONERROR : MB_ICONINFORMATION));
-        return;
+        return 0;
     }
+#else
+    if (!error && outputClosed)
+        return EBADF;
 #endif
     std::FILE* out = error ? stderr : stdout;
+    errno = 0;
     std::fputs(text.toLocal8Bit().constData(), out);
     if (!text.endsWith(u'\n'))
         std::fputc('\n', out);
-    std::fflush(out);
+    if (std::fflush(out) != 0 || std::ferror(out))
+        return errno ? errno : EIO;
+    return 0;
+}
+
+// Help and version printed, or the write error said as the almanac says it.
+int printed(const QString& text)
+{
+    const int failed = tell(text, false);
+    if (!failed)
+        return 0;
+    //: A line on standard error when the help or version could not be written:
+    //: %1 the system's reason (No space left on device)
+    tell(QCoreApplication::translate("CommandLine", "selenarium: write error: %1")
+             .arg(QString::fromLocal8Bit(std::strerror(failed))),
+         true);
+    return 1;
 }
 
 // A complaint about the command line in one line of printable text, however
@@ -104,6 +164,7 @@ QString oneLine(const QString& complaint)
 
 CommandLine readCommandLine(int argc, char** argv)
 {
+    keepStandardDescriptors();
     nameApplication();
     // The parser's texts and ours in the user's language: an application of
     // a moment carries the translations, before the real one exists.
@@ -123,7 +184,19 @@ CommandLine readCommandLine(int argc, char** argv)
                        "Qt's own options, such as -platform and -style, apply too."));
     // Qt's options are single-dash words (-platform, -style): so are ours.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help = parser.addHelpOption();
+    // Qt's --help-all would promise Qt's own options, which the help of a
+    // parser without a GUI application cannot list: a hidden --help.
+    const QCommandLineOption help(
+        {
+#ifdef Q_OS_WIN
+            QStringLiteral("?"),
+#endif
+            QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("QCommandLineParser", "Displays help on commandline options."));
+    parser.addOption(help);
+    QCommandLineOption helpAll(QStringLiteral("help-all"));
+    helpAll.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(helpAll);
     const QCommandLineOption version = parser.addVersionOption();
     // The program's own options go here, each with its field in CommandLine.
     const QCommandLineOption tray(
@@ -148,15 +221,13 @@ CommandLine readCommandLine(int argc, char** argv)
     if (!parsed) {
         tell(oneLine(parser.errorText()), true);
         line.exitCode = 2;
-    } else if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+    } else if (parser.isSet(help) || parser.isSet(helpAll)) {
         // Without an application the parser cannot name the program.
-        tell(parser.helpText().replace(QStringLiteral("<executable_name>"),
-                                       QStringLiteral("selenarium")),
-             false);
-        line.exitCode = 0;
+        line.exitCode = printed(parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                          QStringLiteral("selenarium")));
     } else if (parser.isSet(version)) {
-        tell(QStringLiteral("Selenarium %1").arg(QStringLiteral(SELENARIUM_VERSION)), false);
-        line.exitCode = 0;
+        line.exitCode =
+            printed(QStringLiteral("Selenarium %1").arg(QStringLiteral(SELENARIUM_VERSION)));
     } else if (!parser.positionalArguments().isEmpty()) {
         tell(oneLine(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
                          .arg(parser.positionalArguments().first())),
@@ -180,8 +251,14 @@ Application::Application(int& argc, char** argv) : QApplication(named(argc, argv
 }
 
 Forms::Forms(platform::Locale& locale, TForm1::Clock clock, std::function<void()> beep)
-    : Form1(locale, std::move(clock), std::move(beep)),
-      AboutBox([this](int n) { return Form1.picture(n); }, &Form1), locale(locale)
+    : Form1(locale, std::move(clock), std::move(beep)), locale(locale)
 {
-    Form1.onAbout = [this] { AboutBox.exec(); };
+    Form1.onAbout = [this] { AboutBox().exec(); };
+}
+
+TAboutBox& Forms::AboutBox()
+{
+    if (!aboutBox_)
+        aboutBox_ = std::make_unique<TAboutBox>([this](int n) { return Form1.picture(n); }, &Form1);
+    return *aboutBox_;
 }

@@ -9,6 +9,7 @@
 #include <QApplication>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The command line, read before the application exists (so that --help needs
@@ -16,8 +17,9 @@
 // QApplication.
 struct CommandLine {
     // Set when the run ends here: 0 after --help or --version, printed on
-    // standard output; 2 after an option or argument the program does not
-    // know, said in one line on standard error.
+    // standard output (1 when that could not be written, said on standard
+    // error); 2 after an option or argument the program does not know, said
+    // in one line on standard error.
     std::optional<int> exitCode;
     // --tray: the icon in the panel alone, no window (for a start at login).
     bool tray = false;
@@ -37,7 +39,12 @@ struct Forms {
     Forms(platform::Locale& locale, TForm1::Clock clock, std::function<void()> beep);
 
     TForm1 Form1;
-    TAboutBox AboutBox;
+    // The About box, built when it is first wanted: most runs never show it,
+    // and building it costs start-up its fonts and layout.
+    TAboutBox& AboutBox();
     // The user's regional formats, which the window and the panel write dates in.
     platform::Locale& locale;
+
+private:
+    std::unique_ptr<TAboutBox> aboutBox_;
 };

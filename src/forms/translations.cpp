@@ -57,6 +57,18 @@ QLocale& installedLanguage()
     return language;
 }
 
+// The files last read, for the language they were read for, kept for the
+// next Translations: the command line's ends before the program's begins.
+struct Loaded {
+    QLocale language = QLocale::c();
+    std::shared_ptr<QTranslator> own, qt;
+};
+Loaded& lastLoaded()
+{
+    static Loaded loaded;
+    return loaded;
+}
+
 }  // namespace
 
 QLocale currentLanguage() { return installedLanguage(); }
@@ -125,15 +137,23 @@ Translations::Translations(const QLocale& language)
 {
     if (english(language))
         return;
-    auto own = std::make_unique<QTranslator>();
-    if (!own->load(language, QStringLiteral("selenarium"), QStringLiteral("_"),
-                   QLatin1String(ownPrefix)))
-        return;
+    Loaded& last = lastLoaded();
+    std::shared_ptr<QTranslator> own = last.own;
+    std::shared_ptr<QTranslator> qt = last.qt;
+    if (!own || last.language != language) {
+        own = std::make_shared<QTranslator>();
+        if (!own->load(language, QStringLiteral("selenarium"), QStringLiteral("_"),
+                       QLatin1String(ownPrefix)))
+            return;
+        qt = std::make_shared<QTranslator>();
+        if (!loadQt(*qt, language))
+            qt.reset();
+        last = {language, own, qt};
+    }
     language_ = own->language();
     // Qt's first: ours, installed last, is asked first, and also words the
     // few of Qt's texts a language's Qt files lack.
-    auto qt = std::make_unique<QTranslator>();
-    if (loadQt(*qt, language)) {
+    if (qt) {
         QCoreApplication::installTranslator(qt.get());
         qt_ = std::move(qt);
     }

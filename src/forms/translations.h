@@ -52,8 +52,10 @@ public:
     QString language() const { return language_; }
 
 private:
-    std::unique_ptr<QTranslator> own_;
-    std::unique_ptr<QTranslator> qt_;
+    // Shared with the next Translations of the same language: the command
+    // line's and the program's read each file once.
+    std::shared_ptr<QTranslator> own_;
+    std::shared_ptr<QTranslator> qt_;
     QString language_;
     std::optional<QFont> applicationFont_;  // as it was before the language's
 };

@@ -87,20 +87,33 @@ std::string phaseName(std::int32_t agepercent, double F, std::uint16_t day,
     return phaseText(phaseNaming(agepercent, F, day, newText, fullText));
 }
 
-Readout computeReadout(ephemeris::Lunar& lunar, std::uint16_t day, std::uint16_t month,
-                       std::uint16_t year, std::string_view newText, std::string_view fullText)
+Readout dayReadout(ephemeris::Lunar& lunar, std::uint16_t day, std::uint16_t month,
+                   std::uint16_t year)
 {
     Readout r;
     lunar.JD = ephemeris::getjulian(day, month, year);
     lunar.CalculateV();
     r.agepercent = agePercent(lunar.V);
     r.picture = pictureForAge(r.agepercent);
-    r.naming = phaseNaming(r.agepercent, lunar.F, day, newText, fullText);
-    r.phase = phaseText(r.naming);
     r.illuminated = illuminatedPercent(lunar.F);
     r.julianDate = runtime::floatToStr(lunar.JD);
+    return r;
+}
+
+void nameReadout(Readout& r, double F, std::uint16_t day, std::string_view newText,
+                 std::string_view fullText)
+{
+    r.naming = phaseNaming(r.agepercent, F, day, newText, fullText);
+    r.phase = phaseText(r.naming);
     r.line = "Moon Phase = " + std::to_string(r.illuminated) + "%  " + r.phase +
              ".  Julian date = " + r.julianDate;
+}
+
+Readout computeReadout(ephemeris::Lunar& lunar, std::uint16_t day, std::uint16_t month,
+                       std::uint16_t year, std::string_view newText, std::string_view fullText)
+{
+    Readout r = dayReadout(lunar, day, month, year);
+    nameReadout(r, lunar.F, day, newText, fullText);
     return r;
 }
 

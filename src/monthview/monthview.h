@@ -59,6 +59,14 @@ struct Readout {
 Readout computeReadout(ephemeris::Lunar& lunar, std::uint16_t day, std::uint16_t month,
                        std::uint16_t year, std::string_view newText, std::string_view fullText);
 
+// computeReadout in its two parts: what the day alone decides (the age, the
+// share lit, the picture and the Julian date, with JD, V and F left in
+// `lunar`), then the phase's name and the line, judged against the boxes.
+Readout dayReadout(ephemeris::Lunar& lunar, std::uint16_t day, std::uint16_t month,
+                   std::uint16_t year);
+void nameReadout(Readout& r, double F, std::uint16_t day, std::string_view newText,
+                 std::string_view fullText);
+
 // What a phase box shows for a search answer.
 std::string boxText(std::int32_t day);
 

@@ -60,8 +60,20 @@ void MonthView::Calendar1Change()
     ++counts_.readouts;
     state_.curmonth = c_.Calendar1.Month();
     state_.curyear = c_.Calendar1.Year();
-    const Readout r = computeReadout(state_.lunar, c_.Calendar1.Day(), state_.curmonth,
-                                     state_.curyear, c_.Newedit.Text(), c_.Fulledit.Text());
+    const std::uint16_t day = c_.Calendar1.Day();
+    if (lastDay_ && lastDay_->day == day && lastDay_->month == state_.curmonth &&
+        lastDay_->year == state_.curyear) {
+        state_.lunar = lastDay_->lunar;  // as computing the day again leaves it
+    } else {
+        lastDay_ = DayPart{day,
+                           state_.curmonth,
+                           state_.curyear,
+                           dayReadout(state_.lunar, day, state_.curmonth, state_.curyear),
+                           {}};
+        lastDay_->lunar = state_.lunar;
+    }
+    Readout r = lastDay_->readout;
+    nameReadout(r, state_.lunar.F, day, c_.Newedit.Text(), c_.Fulledit.Text());
     state_.agepercent = r.agepercent;
     SetGlyph();
     readout_ = r;

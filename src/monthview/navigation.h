@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace monthview {
@@ -97,6 +98,15 @@ private:
     SharedState state_;
     Counts counts_;
     Readout readout_;
+    // The day's part of the last readout: a month step reads its day twice,
+    // nested in the grid's change and again after the search, and only the
+    // boxes the name is judged by differ between the two.
+    struct DayPart {
+        std::uint16_t day = 0, month = 0, year = 0;
+        Readout readout;
+        ephemeris::Lunar lunar;
+    };
+    std::optional<DayPart> lastDay_;
     bool inYeareditChange_ = false;
 };
 

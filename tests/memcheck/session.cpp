@@ -194,7 +194,7 @@ int main(int argc, char** argv)
     Forms forms(
         locale, [&clock] { return clock; }, [&beeps] { ++beeps; });
 
-    Session session(forms.Form1, forms.AboutBox, locale, clock, beeps);
+    Session session(forms.Form1, forms.AboutBox(), locale, clock, beeps);
     QTimer::singleShot(0, &forms.Form1, [&session] { session.run(); });
     const int status = app.exec();
     std::fprintf(stderr, "session: %s, %ld beeps\n", failures ? "FAILED" : "complete", beeps);

@@ -93,13 +93,10 @@ def stop(p):
 
 
 def stop_first(p, work):
-    """Ends the first start and takes away the socket it leaves, so that the
-    next wait for a listening first is not fooled by it."""
+    """Ends the first start and waits until its bus name is free, so that the
+    next wait for a first is not fooled by it."""
     stop(p)
-    try:
-        os.unlink(f"{work}/runtime/selenarium.socket")
-    except FileNotFoundError:
-        pass
+    check(pump(lambda: not bus.name_has_owner("org.selenarium.Selenarium")), "the name outlived the first")
 
 
 def ended(p):
@@ -245,6 +242,13 @@ def sni(program, almanac, icons, work):
     check(len(phases) == 4 and phases[0].startswith("Full Moon: Thursday")
           and phases[1].startswith("Last Quarter: ") and phases[2].startswith("New Moon: ")
           and phases[3].startswith("First Quarter: "), f"the next phases {phases}")
+    # A second start shows the hidden window, and ends with 0 once it is shown.
+    check(second_start(program, work, "2026-12-21 12:00:05") == 0, "a second start failed")
+
+    def shown_window():
+        return subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(app.pid)],
+                              capture_output=True, text=True).stdout.split()
+    check(pump(shown_window), "the second start did not show the window")
     quit_id = next(i for i, label, _, _ in labels if label == "Quit")
     menu.Event(quit_id, "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(0),
                dbus_interface="com.canonical.dbusmenu")
@@ -301,8 +305,9 @@ def stored(work):
 def second_start(program, work, clock):
     """A second start: ended with 0 once the first has read its wish, so the
     first has run every check it had queued before it."""
-    # The first listens once it is up: only then is this start the second.
-    check(pump(lambda: os.path.exists(f"{work}/runtime/selenarium.socket")), "the first never listened")
+    # The first owns its name on the bus once it is up: only then is this
+    # start the second.
+    check(pump(lambda: bus.name_has_owner("org.selenarium.Selenarium")), "the first took no bus name")
     p = start(program, work, clock)
     pump(lambda: ended(p))
     stop(p)

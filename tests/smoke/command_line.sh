@@ -63,6 +63,22 @@ for c in "${cases[@]}"; do
     fi
 done
 
+# Help and version that cannot be written: the error named, status 1.
+# option | where standard output goes | what standard error is
+for c in "--help|/dev/full|No space left on device" "--version|/dev/full|No space left on device" \
+         "--help|closed|Bad file descriptor" "-v|closed|Bad file descriptor"; do
+    IFS='|' read -r arg to reason <<<"$c"
+    if [ "$to" = closed ]; then
+        "$program" "$arg" >&- 2>"$work/err" </dev/null
+    else
+        "$program" "$arg" >"$to" 2>"$work/err" </dev/null
+    fi
+    status=$?
+    [ "$status" = 1 ] || fail "$arg to $to: status $status, not 1"
+    [ "$(cat "$work/err")" = "selenarium: write error: $reason" ] ||
+        fail "$arg to $to: standard error reads: $(cat "$work/err")"
+done
+
 # A long argument is cut short, and the line stays printable.
 run "--$long"
 [ "$status" = 2 ] || fail "a long option: status $status"
@@ -82,6 +98,11 @@ cp "$work/out" "$work/english"
 languages=(
     "LANG=de_DE.UTF-8|--help|0|Aufruf: selenarium [Optionen]"
     "LANG=de_DE.UTF-8|--help|0|Ein Desktop-Kalender mit den Mondphasen."
+    "LANG=de_DE.UTF-8|--help|0|  -h, --help     Zeigt Hilfe zu den Kommandozeilenoptionen an."
+    "LANG=hi_IN.UTF-8|--help|0|उपयोग: selenarium [विकल्प]"
+    "LANG=hi_IN.UTF-8|--help|0|  -h, --help     कमांड-लाइन विकल्पों की सहायता दिखाता है।"
+    "LANG=fr_FR.UTF-8|--help|0|  -h, --help     Afficher l’aide sur les options de la ligne de commande."
+    "LANG=hi_IN.UTF-8|--bogus|2|selenarium: अज्ञात विकल्प 'bogus'। selenarium --help देखें।"
     "LANGUAGE=ja|LANG=de_DE.UTF-8|--help|0|月相を表示するデスクトップカレンダー。"
     "LC_ALL=fr_FR.UTF-8|LANG=de_DE.UTF-8|extra|2|selenarium : Argument inattendu « extra ». Essayez selenarium --help."
     "LC_MESSAGES=ru_RU.UTF-8|extra|2|selenarium: Неожиданный аргумент «extra». См. selenarium --help."
@@ -96,6 +117,23 @@ for c in "${languages[@]}"; do
     grep -qxF -- "$expect" "$work/out" "$work/err" ||
         fail "$c: no line '$expect' in: $(cat "$work/out" "$work/err")"
 done
+# Qt's parser texts, which Qt's catalogues of these languages lack, in the
+# language too: none of the help's words nor the error is English.
+for language in fr_FR es_ES it_IT pl_PL uk_UA ja_JP ar_EG fa_IR hi_IN; do
+    env -u LC_ALL LANG=$language.UTF-8 "$program" --help >"$work/out" 2>&1 </dev/null
+    if grep -E '^Usage: |^Options:$|Displays' "$work/out"; then
+        fail "$language: English in the help: $(cat "$work/out")"
+    fi
+    env -u LC_ALL LANG=$language.UTF-8 "$program" --bogus >"$work/out" 2>&1 </dev/null
+    grep -q 'Unknown' "$work/out" && fail "$language: English in the error: $(cat "$work/out")"
+done
+# --help-all is not offered, since the help cannot list Qt's options; it
+# still prints the help.
+run --help
+grep -q -- '--help-all' "$work/out" && fail "--help offers --help-all: $(cat "$work/out")"
+run --help-all
+cmp -s "$work/out" "$work/english" || fail "--help-all is not the help: $(cat "$work/out")"
+
 for c in "LC_ALL=C|LANGUAGE=de" "LC_ALL=POSIX|LANGUAGE=fr" "LC_MESSAGES=C|LANG=de_DE.UTF-8|LANGUAGE=de" \
          "LANG=en_GB.UTF-8" "LANG=C.UTF-8|LANGUAGE=ar"; do
     IFS='|' read -ra f <<<"$c"

@@ -30,7 +30,7 @@ protected:
         forms_ = std::make_unique<Forms>(
             locale, [this] { return clock; }, [this] { ++beeps; });
         form = &forms_->Form1;
-        about = &forms_->AboutBox;
+        about = &forms_->AboutBox();
         form->Timer1->stop();
         // Opened without a nested event loop, so that the test goes on while it is up.
         form->onAbout = [this] { about->open(); };

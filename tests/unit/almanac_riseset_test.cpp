@@ -89,49 +89,87 @@ TEST(AlmanacRiseSet, RangesLaidEndToEnd)
     EXPECT_EQ(whole, parts);
 }
 
+// Every option that takes a place reads it alike: negative numbers are LAT
+// and LON, not options; "--" works as elsewhere; the same forms are taken.
 TEST(AlmanacRiseSet, SignedDecimalPlaces)
 {
-    // Negative numbers are LAT and LON, not options; "--" works as elsewhere.
-    const auto a = run({"--rise-set", "-33.8688", "-70.5", "2026-01"});
-    EXPECT_EQ(a.status, 0) << a.err;
-    EXPECT_EQ(run({"--rise-set", "--", "-33.8688", "-70.5", "2026-01"}).out, a.out);
-    EXPECT_EQ(run({"-33.8688", "-70.5", "2026-01", "--rise-set"}).out, a.out);
-    EXPECT_EQ(run({"--rise-set", "-33.86880", "-070.50", "2026-01"}).out, a.out);
-    for (const char* lat : {"90", "-90", "+0", "0.", ".5", "89.999999999999999"})
-        EXPECT_EQ(run({"--rise-set", lat, "0", "2026-01"}).status, 0) << lat;
-    EXPECT_EQ(run({"--rise-set", "0", "-180", "2026-01"}).status, 0);
-    EXPECT_EQ(run({"--rise-set", "0", "180", "2026-01"}).status, 0);
+    for (const char* option : {"--rise-set", "--eclipses-at"}) {
+        SCOPED_TRACE(option);
+        const auto a = run({option, "-33.8688", "-70.5", "2026"});
+        EXPECT_EQ(a.status, 0) << a.err;
+        EXPECT_GT(a.out.size(), 1u);
+        EXPECT_EQ(run({option, "--", "-33.8688", "-70.5", "2026"}).out, a.out);
+        // LAT and LON follow the option, or, with fewer after it, come first.
+        EXPECT_EQ(run({"-33.8688", "-70.5", "2026", option}).out, a.out);
+        EXPECT_EQ(run({"-33.8688", "-70.5", option, "2026"}).out, a.out);
+        EXPECT_EQ(run({"2026", option, "-33.8688", "-70.5"}).out, a.out);
+        EXPECT_EQ(run({option, "-33.86880", "-070.50", "2026"}).out, a.out);
+        for (const char* lat : {"90", "-90", "+0", "0.", "52.", ".5", "89.999999999999999"})
+            EXPECT_EQ(run({option, lat, "0", "2026-01"}).status, 0) << lat;
+        EXPECT_EQ(run({option, "0", "-180", "2026-01"}).status, 0);
+        EXPECT_EQ(run({option, "0", "180", "2026-01"}).status, 0);
+    }
 }
 
 TEST(AlmanacRiseSet, BadPlacesAreUsageErrors)
 {
     struct Case {
-        std::vector<std::string> args;
-        const char* says;
+        std::vector<std::string> args;  // after the option
+        std::string says;
     };
+    const std::string latitude = " is not a latitude: signed decimal degrees from -90 to 90, "
+                                 "north positive, such as 52.52";
+    const std::string longitude = " is not a longitude: signed decimal degrees from -180 to 180, "
+                                  "east positive, such as 13.405";
     const Case cases[] = {
-        {{"--rise-set", "90.5", "0", "2026"}, "'90.5' is not a latitude"},
-        {{"--rise-set", "-91", "0", "2026"}, "'-91' is not a latitude"},
-        {{"--rise-set", "0", "180.01", "2026"}, "'180.01' is not a longitude"},
-        {{"--rise-set", "N52", "13", "2026"}, "'N52' is not a latitude"},
-        {{"--rise-set", "52", "1e1", "2026"}, "'1e1' is not a longitude"},
-        {{"--rise-set", "52", "13,4", "2026"}, "'13,4' is not a longitude"},
-        {{"--rise-set", "52", "", "2026"}, "'' is not a longitude"},
-        {{"--rise-set", ".", "13", "2026"}, "'.' is not a latitude"},
-        {{"--rise-set", "1.2.3", "13", "2026"}, "'1.2.3' is not a latitude"},
-        {{"--rise-set", "0.1234567890123456789", "13", "2026"}, "is not a latitude"},
-        {{"--rise-set", "52"}, "missing LAT and LON"},
-        {{"--rise-set", "52", "13"}, "missing FROM"},
-        {{"--rise-set", "52", "13", "2026", "2027", "2028"}, "too many arguments"},
-        {{"--rise-set", "52", "13", "10000"}, "1 to 9999"},
-        {{"--rise-set", "--ics", "52", "13", "2026"}, "choose one of"},
+        {{"90.5", "0", "2026"}, "'90.5'" + latitude},
+        {{"-91", "0", "2026"}, "'-91'" + latitude},
+        {{"0", "180.01", "2026"}, "'180.01'" + longitude},
+        {{"N52", "13", "2026"}, "'N52'" + latitude},
+        {{"52", "1e1", "2026"}, "'1e1'" + longitude},
+        {{"52", "-1e308", "2026-12"}, "'-1e308'" + longitude},
+        {{"52", "13,4", "2026"}, "'13,4'" + longitude},
+        {{"52,5", "13", "2026"}, "'52,5'" + latitude},
+        {{"52", "", "2026"}, "''" + longitude},
+        {{".", "13", "2026"}, "'.'" + latitude},
+        {{"1.2.3", "13", "2026"}, "'1.2.3'" + latitude},
+        {{"0.1234567890123456789", "13", "2026"}, latitude},
+        {{"52"}, "missing LAT and LON for "},
+        {{"52", "13"}, "missing FROM"},
+        {{"52", "13", "2026", "2027", "2028"}, "too many arguments"},
+        {{"52", "13", "10000"}, "1 to 9999"},
+        {{"-x", "13", "2026"}, "unknown option '-x'"},
+        {{"--ics", "52", "13", "2026"}, "choose one of"},
     };
-    for (const Case& c : cases) {
-        const Result r = run(c.args);
-        EXPECT_EQ(r.status, 2) << c.says;
-        EXPECT_TRUE(r.out.empty()) << c.says;
-        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
-        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    for (const char* option : {"--rise-set", "--eclipses-at"}) {
+        for (const Case& c : cases) {
+            std::vector<std::string> args{option};
+            args.insert(args.end(), c.args.begin(), c.args.end());
+            const Result r = run(args);
+            EXPECT_EQ(r.status, 2) << option << " " << c.says;
+            EXPECT_TRUE(r.out.empty()) << c.says;
+            EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+            EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+        }
+    }
+}
+
+// The examples the messages give are input the almanac takes, Berlin in the east.
+TEST(AlmanacRiseSet, TheMessagesExamplesAreValidInput)
+{
+    const auto example = [](const std::string& err) {
+        const std::size_t at = err.find("such as ");
+        return at == std::string::npos ? std::string()
+                                       : err.substr(at + 8, err.find(" (see") - at - 8);
+    };
+    for (const char* option : {"--rise-set", "--eclipses-at"}) {
+        SCOPED_TRACE(option);
+        const std::string place = example(run({option, "52"}).err);  // LAT LON
+        const std::string latitude = example(run({option, "x", "13", "2026"}).err);
+        const std::string longitude = example(run({option, "52", "x", "2026"}).err);
+        ASSERT_EQ(place, latitude + " " + longitude);
+        EXPECT_EQ(run({option, latitude, longitude, "2026-12"}).status, 0) << place;
+        EXPECT_GT(std::stold(longitude), 0) << "Berlin is east of Greenwich";
     }
 }
 
@@ -147,7 +185,6 @@ TEST(AlmanacRiseSet, DegreesReadTheSameEverywhere)
     EXPECT_FALSE(almanac::parseDegrees("inf", 90));
     EXPECT_EQ(almanac::parseDegrees(".5", 90), 0.5L);
     EXPECT_EQ(almanac::parseDegrees("52.", 90), 52.0L);
-    EXPECT_FALSE(almanac::parseDegrees("52.", 90, almanac::TrailingPoint::Refused));
     EXPECT_FALSE(almanac::parseDegrees(".", 90));
     EXPECT_FALSE(almanac::parseDegrees("90.0000000001", 90));
 }

@@ -298,7 +298,6 @@ TEST(Almanac, EclipseAndApsisRows)
     for (const auto& bad : {std::vector<std::string>{"--eclipses-at", "91", "0", "2026"},
                             std::vector<std::string>{"--eclipses-at", "0", "-180.5", "2026"},
                             std::vector<std::string>{"--eclipses-at", "52,5", "13", "2026"},
-                            std::vector<std::string>{"--eclipses-at", "52.", "13", "2026"},
                             std::vector<std::string>{"--eclipses-at", "52"}}) {
         const Result r = run(bad);
         EXPECT_EQ(r.status, 2) << bad[1];

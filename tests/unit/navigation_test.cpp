@@ -436,3 +436,27 @@ TEST(RandomNavigation, StaysInStep)
 }
 
 }  // namespace
+
+namespace {
+
+// A step reads its day twice, nested in the grid's change and after the
+// search, and computes the day once: the second reading leaves the lunar
+// values (which the search in between moved) as a fresh readout leaves them.
+TEST(Readout, TheDayReadAgainLeavesWhatAFreshReadoutLeaves)
+{
+    for (const int step : {+1, -1}) {
+        Activated w({2024, 12, 31});
+        w.Monthupdown.step(step);
+        const runtime::Date d = w.date();
+        ephemeris::Lunar fresh;
+        monthview::computeReadout(fresh, d.day, d.month, d.year, w.Newedit.Text(),
+                                  w.Fulledit.Text());
+        const ephemeris::Lunar& left = w.view.state().lunar;
+        EXPECT_EQ(left.JD, fresh.JD) << step;
+        EXPECT_EQ(left.V, fresh.V) << step;
+        EXPECT_EQ(left.F, fresh.F) << step;
+        expectInStep(w, "a step");
+    }
+}
+
+}  // namespace

@@ -48,7 +48,7 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
     </message>
     <message>
         <source>Start with the icon in the panel only, without the window.</source>
-        <translation>Startet nur mit dem Symbol in der Kontrollleiste, ohne das Fenster.</translation>
+        <translation>Startet nur mit dem Symbol in der Leiste, ohne das Fenster.</translation>
     </message>
     <message>
         <source>selenarium: write error: %1</source>

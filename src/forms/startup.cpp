@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "platform/modal.h"
 #include "platformchoice.h"
 #include "selenarium_images.h"
 #include "translations.h"
@@ -181,5 +182,5 @@ Forms::Forms(platform::Locale& locale, TForm1::Clock clock, std::function<void()
     : Form1(locale, std::move(clock), std::move(beep)),
       AboutBox([this](int n) { return Form1.picture(n); }, &Form1), locale(locale)
 {
-    Form1.onAbout = [this] { AboutBox.exec(); };
+    Form1.onAbout = [this] { platform::execModal(AboutBox); };
 }

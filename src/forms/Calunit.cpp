@@ -707,6 +707,7 @@ void TForm1::showCentred()
     // Where a task bar may name the entry apart from the title, it names the
     // program; the title is the clock.
     platform::setTaskBarName(*this, QStringLiteral("Selenarium"));
+    platform::setFixedFrame(*this);
     // The clock from the first frame: a task bar that saw the two spaces of
     // the caption at creation would show an empty entry for a second.
     platform::guarded([this] { Timer1Timer(); });

@@ -8,6 +8,7 @@
 #include "controls/accessibility.h"
 #include "platform/desktop.h"
 #include "platform/errorreport.h"
+#include "platform/modal.h"
 #include "platform/scriptfont.h"
 #include "platform/settings.h"
 #include "selenarium_images.h"
@@ -285,7 +286,7 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
     Image29->addAction(locationAction);
     connect(locationAction, &QAction::triggered, this, [this] {
         LocationDialog dialog(skyPlace(), defaultSkyPlace(), this);
-        if (dialog.exec() != QDialog::Accepted)
+        if (platform::execModal(dialog) != QDialog::Accepted)
             return;
         platform::Settings& store = platform::settings();
         if (dialog.isZonePlace()) {

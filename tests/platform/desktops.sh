@@ -65,6 +65,9 @@ fail() {
 start_xserver "$work" 1024x768x24 || fail "no X server"
 "start_${desktop//-/_}" "$work" || fail "the desktop did not start"
 shot() { import -window root "$work/$1.png"; }
+# A shot only looked at, taken where the shots are kept: a shot costs more
+# than a second on some desktops.
+keep_shot() { [ -z "$keep" ] || shot "$1"; }
 shot desktop
 
 export LC_ALL=C.UTF-8 FAKETIME_DONT_FAKE_MONOTONIC=1
@@ -202,7 +205,13 @@ else:
     fi
 }
 
-click() { xdotool mousemove "$1" "$2"; sleep 0.1; xdotool click 1; }
+# click X Y [BUTTON]: a click at X Y, the pointer brought in from the
+# screen's corner. mutter nested in an X server passes XWayland no pointer
+# motion until the session's first button press, only the place where the
+# pointer enters a window (any X client alike): at scale 2, where the main
+# window appears under the pointer, the first click would land where the
+# pointer was when the window appeared.
+click() { xdotool mousemove 0 0; sleep 0.05; xdotool mousemove "$1" "$2"; sleep 0.1; xdotool click "${3:-1}"; }
 window_up() {
     if [ "$x11" = 1 ]; then
         main=$(main_window) && [ -n "$main" ] && frame=$(frame_of "$main")
@@ -265,11 +274,22 @@ open_location() {
     }
     wait_until 10 main_active || fail "the main window did not get the keyboard back"
     read -r x y < <(at Image29 0.5 0.5 "$1")
-    xdotool mousemove "$x" "$y"
-    sleep 0.1
-    xdotool click 3
-    sleep 0.3
-    shot menu
+    # The menu up (it takes the keyboard as it comes): on X11 one more window
+    # shown, on Wayland one more popup configured.
+    windows() {
+        if [ "$x11" = 1 ]; then
+            inapp xdotool search --onlyvisible --name '' 2>/dev/null | wc -l
+        else
+            grep -c 'xdg_popup@[0-9]*\.configure(' "$log" || true
+        fi
+    }
+    local before
+    before=$(windows)
+    menu_up() { [ "$(windows)" -gt "$before" ]; }
+    click "$x" "$y" 3
+    wait_until 10 menu_up || fail "the picture's menu did not open"
+    # Its first frame drawn, then the keys.
+    sleep 0.2
     xdotool key Down Down Down Return
     # Off the dialog, so that no tooltip of its covers what is read.
     xdotool mousemove "$((fx + 2))" "$((fy + 2))"
@@ -337,7 +357,7 @@ in_front_wayland() {
     dialog=$(wayland_frame "$title") && main_frame=$(wayland_frame "The Date now is") ||
         fail "the compositor did not say where the windows are"
     [ "$title" = About ] || centred_in "$dialog" "$main_frame" || fail "$what at $dialog is not centred over the main window at $main_frame"
-    shot "$(echo "$title" | tr 'A-Z' 'a-z')"
+    keep_shot "$(echo "$title" | tr 'A-Z' 'a-z')"
     if [ "$desktop" = sway ]; then
         # A click beside the grid, on the window's own background.
         click $((cx + 2)) $((cy + 120))
@@ -418,14 +438,14 @@ if [ "$x11" = 1 ]; then
         inapp xdotool windowactivate "$main" 2>/dev/null || inapp xdotool windowmap "$main"
         wait_until 10 both_back || fail "the About box did not come back with its main window"
     done
-    shot about
+    keep_shot about
     close_x11 "$about" "the About box" Return
 
     open_location 1
     wait_until 10 shown '^Location$' || fail "no Location dialog appeared"
     location=$shown
     dialog_x11 "$location" "the Location dialog"
-    shot location
+    keep_shot location
     close_x11 "$location" "the Location dialog" Escape
 else
     in_front_wayland About "the About box" Return "$day27"
@@ -466,24 +486,19 @@ close_program() {
 close_program
 
 if [ "$x11" = 1 ]; then
-    # At scale 2 the windows fill most of the screen. mutter's XWayland
-    # sends no pointer motion to a window that appears under a still
-    # pointer until a button is pressed (any X client alike), and the first
-    # click would land where the pointer was: it waits off the windows.
-    xdotool mousemove 0 0
     start_program QT_SCALE_FACTOR=2
     main_up 2
     click $(at About 0.5 0.5 2)
     wait_until 10 shown '^About$' || fail "the first click on About at scale 2 opened no About box"
     about=$shown
     dialog_x11 "$about" "the About box" 2
-    shot about-2
+    keep_shot about-2
     close_x11 "$about" "the About box" Return
     open_location 2
     wait_until 10 shown '^Location$' || fail "no Location dialog appeared at scale 2"
     location=$shown
     dialog_x11 "$location" "the Location dialog" 2
-    shot location-2
+    keep_shot location-2
     close_x11 "$location" "the Location dialog" Escape
     close_program
 fi

@@ -260,7 +260,8 @@ at() {
     echo "$((cx + x)) $((cy + y))"
 }
 # open_location SCALE: Location… from the picture's menu (the view from the
-# south, the view from Berlin, then Location…).
+# south, the view from Berlin, then Location…), until the dialog is there: a
+# loaded machine may send the keys before the menu has taken the keyboard.
 open_location() {
     local x y
     # Once the main window has the keyboard again, which the menu takes.
@@ -272,10 +273,9 @@ open_location() {
             read -r _ surface < <(toplevel_of "The Date now is") && keyboard_on "$surface"
         fi
     }
-    wait_until 10 main_active || fail "the main window did not get the keyboard back"
     read -r x y < <(at Image29 0.5 0.5 "$1")
-    # The menu up (it takes the keyboard as it comes): on X11 one more window
-    # shown, on Wayland one more popup configured.
+    # The menu up: on X11 one more window shown, on Wayland one more popup
+    # configured; the dialog up: a window so named, or one more so titled.
     windows() {
         if [ "$x11" = 1 ]; then
             inapp xdotool search --onlyvisible --name '' 2>/dev/null | wc -l
@@ -283,14 +283,26 @@ open_location() {
             grep -c 'xdg_popup@[0-9]*\.configure(' "$log" || true
         fi
     }
-    local before
-    before=$(windows)
-    menu_up() { [ "$(windows)" -gt "$before" ]; }
-    click "$x" "$y" 3
-    wait_until 10 menu_up || fail "the picture's menu did not open"
-    # Its first frame drawn, then the keys.
-    sleep 0.2
-    xdotool key Down Down Down Return
+    dialogs() { grep -c 'set_title("Location")' "$log" || true; }
+    local menus before
+    before=$(dialogs)
+    location_up() {
+        if [ "$x11" = 1 ]; then shown '^Location$'; else [ "$(dialogs)" -gt "$before" ]; fi
+    }
+    menu_up() { [ "$(windows)" -gt "$menus" ]; }
+    location_asked() {
+        wait_until 10 main_active || fail "the main window did not get the keyboard back"
+        menus=$(windows)
+        click "$x" "$y" 3
+        wait_until 10 menu_up || fail "the picture's menu did not open"
+        sleep 0.2
+        xdotool key Down Down Down Return
+        local _
+        for _ in $(seq 40); do location_up && return 0; sleep 0.05; done
+        xdotool key Escape
+        return 1
+    }
+    wait_until 10 location_asked || fail "no Location dialog appeared at scale $1"
     # Off the dialog, so that no tooltip of its covers what is read.
     xdotool mousemove "$((fx + 2))" "$((fy + 2))"
 }
@@ -442,7 +454,6 @@ if [ "$x11" = 1 ]; then
     close_x11 "$about" "the About box" Return
 
     open_location 1
-    wait_until 10 shown '^Location$' || fail "no Location dialog appeared"
     location=$shown
     dialog_x11 "$location" "the Location dialog"
     keep_shot location
@@ -495,7 +506,6 @@ if [ "$x11" = 1 ]; then
     keep_shot about-2
     close_x11 "$about" "the About box" Return
     open_location 2
-    wait_until 10 shown '^Location$' || fail "no Location dialog appeared at scale 2"
     location=$shown
     dialog_x11 "$location" "the Location dialog" 2
     keep_shot location-2

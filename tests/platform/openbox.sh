@@ -130,10 +130,18 @@ dialogs() {
         wait_until - eval '[ -z "$(named "^About$")" ]' || fail "Enter left the About box open"
     done
     read -r x y < <(layout_point Image29 0.5 0.5 "$scale") || fail "no picture in the layout"
-    xdotool mousemove $((cx + x)) $((cy + y)) click 3
-    sleep 0.3
-    xdotool key Down Down Down Return
-    location=$(wait_until - named '^Location$') || fail "the Location dialog did not open at scale $scale"
+    # The menu's keys again where a loaded machine sent them before the menu
+    # had taken the keyboard.
+    location_asked() {
+        xdotool mousemove $((cx + x)) $((cy + y)) click 3
+        sleep 0.3
+        xdotool key Down Down Down Return
+        local _
+        for _ in $(seq 40); do location=$(named '^Location$') && return 0; sleep 0.05; done
+        xdotool key Escape
+        return 1
+    }
+    wait_until - location_asked || fail "the Location dialog did not open at scale $scale"
     dialog "the Location dialog (at scale $scale)" "$location" "$window"
     xdotool key Escape
     wait_until - eval '[ -z "$(named "^Location$")" ]' || fail "Escape left the Location dialog open"

@@ -48,14 +48,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != dialog_ || (event->type() != QEvent::Show && event->type() != QEvent::Hide))
+        if (watched != dialog_)
             return false;
         // Shown anew, the dialog is still the one open: its own handlers
         // (the About box's animation, a placement) see no second showing.
-        if (showingAgain_)
+        if (event->type() == QEvent::Show && showingAgain_)
             return true;
         // Hidden by the program (not minimised), the run ends, as exec()'s.
-        if (event->type() == QEvent::Hide && !event->spontaneous())
+        if (event->type() == QEvent::Hide && !event->spontaneous() && !showingAgain_)
             loop_.quit();
         return false;
     }

@@ -208,18 +208,37 @@ start_kwin_x11() {
 # start_kwin_wayland WORK-DIR: KDE's compositor nested in the X server (an
 # 800 x 600 output at its top-left corner), without XWayland. Its binary
 # carries a file capability that some containers refuse to execute; a copy
-# of it, which cp makes without the capability, runs anywhere.
+# of it, which cp makes without the capability, runs anywhere. DESKTOP_BUS
+# is its session bus, for kwin_script.
 start_kwin_wayland() {
     local work=$1
     _desktop_home "$work"
     APP_DISPLAY= APP_WAYLAND=selenarium-$$-$RANDOM
     cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
-    setsid dbus-run-session -- "$work/kwin_wayland" --x11-display "$DISPLAY" --socket "$APP_WAYLAND" \
+    rm -f "$work/desktop-bus"
+    setsid dbus-run-session -- sh -c 'echo "$DBUS_SESSION_BUS_ADDRESS" >"$1"; shift; exec "$@"' sh \
+        "$work/desktop-bus" "$work/kwin_wayland" --x11-display "$DISPLAY" --socket "$APP_WAYLAND" \
         --width 800 --height 600 >"$work/desktop.log" 2>&1 &
     desktop_pid=$!
     wait_until 30 [ -S "$XDG_RUNTIME_DIR/$APP_WAYLAND" ] ||
         { echo "kwin_wayland did not start: $(tail -5 "$work/desktop.log")" >&2; return 1; }
+    DESKTOP_BUS=$(cat "$work/desktop-bus")
     wait_until 30 _output_shown
+}
+
+# kwin_script WORK-DIR SCRIPT: runs SCRIPT (JavaScript of KWin's scripting
+# API) in the KWin started above; what it print()s comes out in
+# WORK-DIR/desktop.log as lines "js: ...".
+kwin_script() {
+    # Named apart, in a subshell too: KWin loads no second script of a name.
+    local script
+    script=selenarium-$(date +%s%N)
+    printf '%s\n' "$2" >"$1/$script.js"
+    DBUS_SESSION_BUS_ADDRESS=$DESKTOP_BUS dbus-send --session --print-reply --dest=org.kde.KWin \
+        /Scripting org.kde.kwin.Scripting.loadScript string:"$1/$script.js" string:"$script" \
+        >/dev/null &&
+        DBUS_SESSION_BUS_ADDRESS=$DESKTOP_BUS dbus-send --session --print-reply --dest=org.kde.KWin \
+            /Scripting org.kde.kwin.Scripting.start >/dev/null
 }
 # _output_shown: a nested compositor's window is on the outer server.
 _output_shown() { [ "$(xwininfo -root -children 2>/dev/null | grep -c '800x600')" -ge 1 ]; }

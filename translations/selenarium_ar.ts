@@ -248,14 +248,28 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
         <translation>يجب أن يقع خط الطول بين ⁦180°W⁩ و⁦180°E⁩.</translation>
     </message>
     <message>
-        <source>52.5 or 52°30′N</source>
-        <extracomment>Examples in the empty latitude field: keep the point and the letter N, which the field takes</extracomment>
-        <translation>52.5 أو ⁦52°30′N⁩</translation>
+        <source>52.5, -33.87, 33.87 S or 52°30′N</source>
+        <extracomment>Examples in the empty latitude field: keep the minus, the letters S and N and the point (a comma is taken too)</extracomment>
+        <translation>52.5، ⁦-33.87⁩، ⁦33.87 S⁩ أو ⁦52°30′N⁩</translation>
     </message>
     <message>
-        <source>13.37 or 13°22′E</source>
-        <extracomment>Examples in the empty longitude field: keep the point and the letter E, which the field takes</extracomment>
-        <translation>13.37 أو ⁦13°22′E⁩</translation>
+        <source>Degrees north, or south with a minus sign or S,
+as a decimal or with minutes and seconds: 52.5, -33.87, 33.87 S or 52°30′N</source>
+        <extracomment>The latitude field&apos;s tooltip, two lines: keep the minus, the letters S and N and the point (a comma is taken too)</extracomment>
+        <translation>درجات شمالًا، أو جنوبًا بإشارة سالب أو S،
+بكسر عشري أو بالدقائق والثواني: 52.5، ⁦-33.87⁩، ⁦33.87 S⁩ أو ⁦52°30′N⁩</translation>
+    </message>
+    <message>
+        <source>13.37, -70.65, 70.65 W or 13°22′E</source>
+        <extracomment>Examples in the empty longitude field: keep the minus, the letters W and E and the point (a comma is taken too)</extracomment>
+        <translation>13.37، ⁦-70.65⁩، ⁦70.65 W⁩ أو ⁦13°22′E⁩</translation>
+    </message>
+    <message>
+        <source>Degrees east, or west with a minus sign or W,
+as a decimal or with minutes and seconds: 13.37, -70.65, 70.65 W or 13°22′E</source>
+        <extracomment>The longitude field&apos;s tooltip, two lines: keep the minus, the letters W and E and the point (a comma is taken too)</extracomment>
+        <translation>درجات شرقًا، أو غربًا بإشارة سالب أو W،
+بكسر عشري أو بالدقائق والثواني: 13.37، ⁦-70.65⁩، ⁦70.65 W⁩ أو ⁦13°22′E⁩</translation>
     </message>
     <message>
         <source>The name may not hold control characters, such as a line break or a change of the text&apos;s direction.</source>

@@ -248,14 +248,28 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
         <translation>La longitud debe estar entre 180°W y 180°E.</translation>
     </message>
     <message>
-        <source>52.5 or 52°30′N</source>
-        <extracomment>Examples in the empty latitude field: keep the point and the letter N, which the field takes</extracomment>
-        <translation>52.5 o 52°30′N</translation>
+        <source>52.5, -33.87, 33.87 S or 52°30′N</source>
+        <extracomment>Examples in the empty latitude field: keep the minus, the letters S and N and the point (a comma is taken too)</extracomment>
+        <translation>52.5, -33.87, 33.87 S o 52°30′N</translation>
     </message>
     <message>
-        <source>13.37 or 13°22′E</source>
-        <extracomment>Examples in the empty longitude field: keep the point and the letter E, which the field takes</extracomment>
-        <translation>13.37 o 13°22′E</translation>
+        <source>Degrees north, or south with a minus sign or S,
+as a decimal or with minutes and seconds: 52.5, -33.87, 33.87 S or 52°30′N</source>
+        <extracomment>The latitude field&apos;s tooltip, two lines: keep the minus, the letters S and N and the point (a comma is taken too)</extracomment>
+        <translation>Grados al norte, o al sur con un signo menos o S,
+como decimal o con minutos y segundos: 52.5, -33.87, 33.87 S o 52°30′N</translation>
+    </message>
+    <message>
+        <source>13.37, -70.65, 70.65 W or 13°22′E</source>
+        <extracomment>Examples in the empty longitude field: keep the minus, the letters W and E and the point (a comma is taken too)</extracomment>
+        <translation>13.37, -70.65, 70.65 W o 13°22′E</translation>
+    </message>
+    <message>
+        <source>Degrees east, or west with a minus sign or W,
+as a decimal or with minutes and seconds: 13.37, -70.65, 70.65 W or 13°22′E</source>
+        <extracomment>The longitude field&apos;s tooltip, two lines: keep the minus, the letters W and E and the point (a comma is taken too)</extracomment>
+        <translation>Grados al este, o al oeste con un signo menos o W,
+como decimal o con minutos y segundos: 13.37, -70.65, 70.65 W o 13°22′E</translation>
     </message>
     <message>
         <source>The name may not hold control characters, such as a line break or a change of the text&apos;s direction.</source>

@@ -248,14 +248,28 @@ Les options propres à Qt, comme -platform et -style, s’appliquent aussi.</tra
         <translation>La longitude doit être comprise entre 180°W et 180°E.</translation>
     </message>
     <message>
-        <source>52.5 or 52°30′N</source>
-        <extracomment>Examples in the empty latitude field: keep the point and the letter N, which the field takes</extracomment>
-        <translation>52.5 ou 52°30′N</translation>
+        <source>52.5, -33.87, 33.87 S or 52°30′N</source>
+        <extracomment>Examples in the empty latitude field: keep the minus, the letters S and N and the point (a comma is taken too)</extracomment>
+        <translation>52.5, -33.87, 33.87 S ou 52°30′N</translation>
     </message>
     <message>
-        <source>13.37 or 13°22′E</source>
-        <extracomment>Examples in the empty longitude field: keep the point and the letter E, which the field takes</extracomment>
-        <translation>13.37 ou 13°22′E</translation>
+        <source>Degrees north, or south with a minus sign or S,
+as a decimal or with minutes and seconds: 52.5, -33.87, 33.87 S or 52°30′N</source>
+        <extracomment>The latitude field&apos;s tooltip, two lines: keep the minus, the letters S and N and the point (a comma is taken too)</extracomment>
+        <translation>Degrés au nord, ou au sud avec un signe moins ou S,
+en décimales ou avec minutes et secondes : 52.5, -33.87, 33.87 S ou 52°30′N</translation>
+    </message>
+    <message>
+        <source>13.37, -70.65, 70.65 W or 13°22′E</source>
+        <extracomment>Examples in the empty longitude field: keep the minus, the letters W and E and the point (a comma is taken too)</extracomment>
+        <translation>13.37, -70.65, 70.65 W ou 13°22′E</translation>
+    </message>
+    <message>
+        <source>Degrees east, or west with a minus sign or W,
+as a decimal or with minutes and seconds: 13.37, -70.65, 70.65 W or 13°22′E</source>
+        <extracomment>The longitude field&apos;s tooltip, two lines: keep the minus, the letters W and E and the point (a comma is taken too)</extracomment>
+        <translation>Degrés à l’est, ou à l’ouest avec un signe moins ou W,
+en décimales ou avec minutes et secondes : 13.37, -70.65, 70.65 W ou 13°22′E</translation>
     </message>
     <message>
         <source>The name may not hold control characters, such as a line break or a change of the text&apos;s direction.</source>

@@ -248,14 +248,28 @@ Qt के अपने विकल्प, जैसे -platform और -style,
         <translation>देशांतर 180°W और 180°E के बीच होना चाहिए।</translation>
     </message>
     <message>
-        <source>52.5 or 52°30′N</source>
-        <extracomment>Examples in the empty latitude field: keep the point and the letter N, which the field takes</extracomment>
-        <translation>52.5 या 52°30′N</translation>
+        <source>52.5, -33.87, 33.87 S or 52°30′N</source>
+        <extracomment>Examples in the empty latitude field: keep the minus, the letters S and N and the point (a comma is taken too)</extracomment>
+        <translation>52.5, -33.87, 33.87 S या 52°30′N</translation>
     </message>
     <message>
-        <source>13.37 or 13°22′E</source>
-        <extracomment>Examples in the empty longitude field: keep the point and the letter E, which the field takes</extracomment>
-        <translation>13.37 या 13°22′E</translation>
+        <source>Degrees north, or south with a minus sign or S,
+as a decimal or with minutes and seconds: 52.5, -33.87, 33.87 S or 52°30′N</source>
+        <extracomment>The latitude field&apos;s tooltip, two lines: keep the minus, the letters S and N and the point (a comma is taken too)</extracomment>
+        <translation>उत्तर के अंश सीधे, दक्षिण के ऋण चिह्न या S के साथ,
+दशमलव में या मिनट और सेकंड के साथ: 52.5, -33.87, 33.87 S या 52°30′N</translation>
+    </message>
+    <message>
+        <source>13.37, -70.65, 70.65 W or 13°22′E</source>
+        <extracomment>Examples in the empty longitude field: keep the minus, the letters W and E and the point (a comma is taken too)</extracomment>
+        <translation>13.37, -70.65, 70.65 W या 13°22′E</translation>
+    </message>
+    <message>
+        <source>Degrees east, or west with a minus sign or W,
+as a decimal or with minutes and seconds: 13.37, -70.65, 70.65 W or 13°22′E</source>
+        <extracomment>The longitude field&apos;s tooltip, two lines: keep the minus, the letters W and E and the point (a comma is taken too)</extracomment>
+        <translation>पूर्व के अंश सीधे, पश्चिम के ऋण चिह्न या W के साथ,
+दशमलव में या मिनट और सेकंड के साथ: 13.37, -70.65, 70.65 W या 13°22′E</translation>
     </message>
     <message>
         <source>The name may not hold control characters, such as a line break or a change of the text&apos;s direction.</source>

@@ -248,14 +248,28 @@ Działają też opcje samego Qt, takie jak -platform i -style.</translation>
         <translation>Długość musi leżeć między 180°W a 180°E.</translation>
     </message>
     <message>
-        <source>52.5 or 52°30′N</source>
-        <extracomment>Examples in the empty latitude field: keep the point and the letter N, which the field takes</extracomment>
-        <translation>52.5 lub 52°30′N</translation>
+        <source>52.5, -33.87, 33.87 S or 52°30′N</source>
+        <extracomment>Examples in the empty latitude field: keep the minus, the letters S and N and the point (a comma is taken too)</extracomment>
+        <translation>52.5, -33.87, 33.87 S lub 52°30′N</translation>
     </message>
     <message>
-        <source>13.37 or 13°22′E</source>
-        <extracomment>Examples in the empty longitude field: keep the point and the letter E, which the field takes</extracomment>
-        <translation>13.37 lub 13°22′E</translation>
+        <source>Degrees north, or south with a minus sign or S,
+as a decimal or with minutes and seconds: 52.5, -33.87, 33.87 S or 52°30′N</source>
+        <extracomment>The latitude field&apos;s tooltip, two lines: keep the minus, the letters S and N and the point (a comma is taken too)</extracomment>
+        <translation>Stopnie na północ, na południe ze znakiem minus lub S,
+dziesiętnie albo z minutami i sekundami: 52.5, -33.87, 33.87 S lub 52°30′N</translation>
+    </message>
+    <message>
+        <source>13.37, -70.65, 70.65 W or 13°22′E</source>
+        <extracomment>Examples in the empty longitude field: keep the minus, the letters W and E and the point (a comma is taken too)</extracomment>
+        <translation>13.37, -70.65, 70.65 W lub 13°22′E</translation>
+    </message>
+    <message>
+        <source>Degrees east, or west with a minus sign or W,
+as a decimal or with minutes and seconds: 13.37, -70.65, 70.65 W or 13°22′E</source>
+        <extracomment>The longitude field&apos;s tooltip, two lines: keep the minus, the letters W and E and the point (a comma is taken too)</extracomment>
+        <translation>Stopnie na wschód, na zachód ze znakiem minus lub W,
+dziesiętnie albo z minutami i sekundami: 13.37, -70.65, 70.65 W lub 13°22′E</translation>
     </message>
     <message>
         <source>The name may not hold control characters, such as a line break or a change of the text&apos;s direction.</source>

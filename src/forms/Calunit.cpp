@@ -8,6 +8,7 @@
 #include "controls/accessibility.h"
 #include "platform/desktop.h"
 #include "platform/errorreport.h"
+#include "platform/modal.h"
 #include "platform/scriptfont.h"
 #include "platform/settings.h"
 #include "platform/usertext.h"
@@ -399,7 +400,7 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
     Image29->addAction(locationAction);
     connect(locationAction, &QAction::triggered, this, [this] {
         LocationDialog dialog(skyPlace(), defaultSkyPlace(), this);
-        if (dialog.exec() != QDialog::Accepted)
+        if (platform::execModal(dialog) != QDialog::Accepted)
             return;
         platform::Settings& store = platform::settings();
         if (dialog.isZonePlace()) {
@@ -856,6 +857,7 @@ void TForm1::showCentred()
     // Where a task bar may name the entry apart from the title, it names the
     // program; the title is the clock.
     platform::setTaskBarName(*this, QStringLiteral("Selenarium"));
+    platform::setFixedFrame(*this);
     // The clock from the first frame: a task bar that saw the two spaces of
     // the caption at creation would show an empty entry for a second.
     platform::guarded([this] { Timer1Timer(); });

@@ -135,8 +135,10 @@ void TAboutBox::showEvent(QShowEvent* event)
 {
     // Centred on the screen at every opening, frame and all; Qt's own
     // placement guesses a frame where no window manager draws one.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        platform::setFixedFrame(*this);
         platform::centreOnScreen(*this);
+    }
     QDialog::showEvent(event);
     if (!event->spontaneous())
         platform::guarded([this] { FormActivate(); });

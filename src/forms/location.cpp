@@ -1,6 +1,7 @@
 #include "location.h"
 
 #include "places/coordinates.h"
+#include "platform/desktop.h"
 #include "platform/settings.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStringList>
 #include <QVBoxLayout>
 
@@ -93,7 +95,9 @@ QString angleProblemText(const places::ParsedAngle& parsed, bool latitude, const
 
 LocationDialog::LocationDialog(const std::optional<SkyPlace>& current,
                                std::optional<SkyPlace> zonePlace, QWidget* parent)
-    : QDialog(parent), zonePlace_(std::move(zonePlace))
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      zonePlace_(std::move(zonePlace))
 {
     //: The title of the dialog that sets the place the Moon is seen from
     setWindowTitle(tr("Location"));
@@ -101,13 +105,29 @@ LocationDialog::LocationDialog(const std::optional<SkyPlace>& current,
     nameEdit = new QLineEdit(this);
     latitudeEdit = new QLineEdit(this);
     longitudeEdit = new QLineEdit(this);
-    //: Examples in the empty latitude field: keep the point and the letter N, which the field takes
-    latitudeEdit->setPlaceholderText(tr("52.5 or 52\u00b0"
+    // What the fields take, shown in them while empty and in their tips.
+    //: Examples in the empty latitude field: keep the minus, the letters S and N and the point (a
+    //: comma is taken too)
+    latitudeEdit->setPlaceholderText(tr("52.5, -33.87, 33.87 S or 52\u00b0"
                                         "30\u2032N"));
-    //: Examples in the empty longitude field: keep the point and the letter E, which the field takes
-    longitudeEdit->setPlaceholderText(tr("13.37 or 13\u00b0"
+    //: The latitude field's tooltip, two lines: keep the minus, the letters S and N and the point
+    //: (a comma is taken too)
+    latitudeEdit->setToolTip(tr("Degrees north, or south with a minus sign or S,\n"
+                                "as a decimal or with minutes and seconds: 52.5, -33.87, 33.87 S "
+                                "or 52\u00b0"
+                                "30\u2032N"));
+    //: Examples in the empty longitude field: keep the minus, the letters W and E and the point (a
+    //: comma is taken too)
+    longitudeEdit->setPlaceholderText(tr("13.37, -70.65, 70.65 W or 13\u00b0"
                                          "22\u2032"
                                          "E"));
+    //: The longitude field's tooltip, two lines: keep the minus, the letters W and E and the point
+    //: (a comma is taken too)
+    longitudeEdit->setToolTip(tr("Degrees east, or west with a minus sign or W,\n"
+                                 "as a decimal or with minutes and seconds: 13.37, -70.65, 70.65 W "
+                                 "or 13\u00b0"
+                                 "22\u2032"
+                                 "E"));
     //: The place's name, which the tooltips give (Berlin)
     form->addRow(tr("&Place:"), nameEdit);
     form->addRow(tr("L&atitude:"), latitudeEdit);
@@ -131,10 +151,28 @@ LocationDialog::LocationDialog(const std::optional<SkyPlace>& current,
     connect(buttons, &QDialogButtonBox::accepted, this, &LocationDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &LocationDialog::reject);
     auto* layout = new QVBoxLayout(this);
+    // Its size is its layout's, nothing to resize or maximise; a message
+    // makes it taller, never wider: the fields and buttons give the width.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addLayout(form);
     layout->addWidget(message);
     layout->addWidget(buttons);
     fill(current);
+}
+
+void LocationDialog::showEvent(QShowEvent* event)
+{
+    // Over the window it belongs to, frame and all, at every opening: Qt's
+    // own placement guesses a frame and the size before the layout's.
+    if (!event->spontaneous()) {
+        platform::setFixedFrame(*this);
+        if (QWidget* owner = parentWidget())
+            platform::centreOver(*this, *owner->window());
+        else
+            platform::centreOnScreen(*this);
+    }
+    QDialog::showEvent(event);
 }
 
 void LocationDialog::fill(const std::optional<SkyPlace>& place)

@@ -42,6 +42,9 @@ public:
 
     void accept() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void fill(const std::optional<SkyPlace>& place);
     std::optional<SkyPlace> zonePlace_;

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "controls/tooltips.h"
+#include "platform/modal.h"
 #include "platformchoice.h"
 #include "selenarium_images.h"
 #include "translations.h"
@@ -253,7 +254,7 @@ Application::Application(int& argc, char** argv) : QApplication(named(argc, argv
 Forms::Forms(platform::Locale& locale, TForm1::Clock clock, std::function<void()> beep)
     : Form1(locale, std::move(clock), std::move(beep)), locale(locale)
 {
-    Form1.onAbout = [this] { AboutBox().exec(); };
+    Form1.onAbout = [this] { platform::execModal(AboutBox()); };
 }
 
 TAboutBox& Forms::AboutBox()

@@ -1,9 +1,12 @@
 #include "platform/desktop.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 #ifdef SELENARIUM_XCB
 #include <QtGui/qguiapplication_platform.h>
@@ -63,9 +66,21 @@ std::vector<std::uint32_t> values32(xcb_connection_t* c, xcb_window_t window, xc
     return {v, v + xcb_get_property_value_length(r.get()) / 4};
 }
 
-QMargins askedFrameMargins(xcb_connection_t* c, xcb_window_t window)
+// The frame extents the manager sets, in the X server's pixels, as margins in
+// the window's own (device-independent) pixels: at a scale factor of 2 a
+// title bar of 37 pixels is 18.5 of Qt's.
+QMarginsF marginsFrom(const std::vector<std::uint32_t>& e, const QWidget& window)
 {
-    const xcb_window_t root = rootOf(c, window);
+    if (e.size() != 4)  // left, right, top, bottom
+        return {};
+    const qreal ratio = window.devicePixelRatioF();
+    return QMarginsF(e[0] / ratio, e[2] / ratio, e[1] / ratio, e[3] / ratio);
+}
+
+QMarginsF askedFrameMargins(xcb_connection_t* c, const QWidget& window)
+{
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_window_t root = rootOf(c, id);
     const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
     const std::vector<std::uint32_t> supported =
         values32(c, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
@@ -74,7 +89,7 @@ QMargins askedFrameMargins(xcb_connection_t* c, xcb_window_t window)
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
-    event.window = window;
+    event.window = id;
     event.type = request;
     xcb_send_event(c, 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
@@ -84,24 +99,20 @@ QMargins askedFrameMargins(xcb_connection_t* c, xcb_window_t window)
     // the request; a manager that never answers costs a fifth of a second.
     const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
     for (int attempt = 0; attempt < 50; ++attempt) {
-        const std::vector<std::uint32_t> e = values32(c, window, extents, XCB_ATOM_CARDINAL);
-        if (e.size() == 4)  // left, right, top, bottom
-            return QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]),
-                            static_cast<int>(e[3]));
+        const std::vector<std::uint32_t> e = values32(c, id, extents, XCB_ATOM_CARDINAL);
+        if (e.size() == 4)
+            return marginsFrom(e, window);
         std::this_thread::sleep_for(std::chrono::milliseconds(4));
     }
     return {};
 }
 
 // The frame the manager has put round the window, once it has.
-QMargins knownFrameMargins(xcb_connection_t* c, xcb_window_t window)
+QMarginsF knownFrameMargins(xcb_connection_t* c, const QWidget& window)
 {
-    const std::vector<std::uint32_t> e =
-        values32(c, window, atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
-    if (e.size() != 4)
-        return {};
-    return QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]),
-                    static_cast<int>(e[3]));
+    return marginsFrom(values32(c, static_cast<xcb_window_t>(window.winId()),
+                                atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL),
+                       window);
 }
 
 // Whether a window manager runs, which would frame the window.
@@ -112,27 +123,44 @@ bool managed(xcb_connection_t* c, QWidget& window)
                 .empty();
 }
 
+// The work area the manager sets, in the window's own pixels, where it
+// sets one: Qt's rounds it to its whole pixels.
+QRectF x11WorkArea(xcb_connection_t* c, const QWidget& window, const QRectF& screen)
+{
+    const xcb_window_t root = rootOf(c, static_cast<xcb_window_t>(window.winId()));
+    const std::vector<std::uint32_t> areas =
+        values32(c, root, atom(c, "_NET_WORKAREA"), XCB_ATOM_CARDINAL);
+    const std::vector<std::uint32_t> current =
+        values32(c, root, atom(c, "_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL);
+    const std::size_t at = 4 * (current.empty() ? 0 : current[0]);
+    if (areas.size() < at + 4)
+        return {};
+    const qreal ratio = window.devicePixelRatioF();
+    return QRectF(areas[at] / ratio, areas[at + 1] / ratio, areas[at + 2] / ratio,
+                  areas[at + 3] / ratio)
+        .intersected(screen);
+}
+
 // The last frame a manager put round one of our windows: the best guess for
 // the next window where the manager will not say beforehand.
-QMargins lastFrame;
+QMarginsF lastFrame;
 
 // A manager that does not answer the question beforehand (KWin) still tells
 // the frame once the window is managed; the window is centred again then.
 // Gives up after two seconds.
-void recentreWhenFramed(QWidget& window, QMargins assumed)
+void recentreWhenFramed(QWidget& window, QMarginsF assumed, std::function<QRectF()> area)
 {
     auto* timer = new QTimer(&window);
     timer->setInterval(10);
     auto ticks = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, &window, [&window, timer, ticks, assumed] {
+    QObject::connect(timer, &QTimer::timeout, &window, [&window, timer, ticks, assumed, area] {
         xcb_connection_t* c = x11Connection();
-        const QMargins frame = c && window.isVisible()
-                                   ? knownFrameMargins(c, static_cast<xcb_window_t>(window.winId()))
-                                   : QMargins();
+        const QMarginsF frame =
+            c && window.isVisible() ? knownFrameMargins(c, window) : QMarginsF();
         if (!frame.isNull()) {
             lastFrame = frame;
             if (frame != assumed)
-                centreOnScreenWith(window, frame);
+                centreWith(window, frame, area());
         }
         if (!frame.isNull() || ++*ticks >= 200 || !window.isVisible())
             timer->deleteLater();
@@ -165,44 +193,126 @@ void setTaskBarName(QWidget& window, const QString& name)
 #endif
 }
 
-QMargins expectedFrameMargins(QWidget& window)
+void setFixedFrame(QWidget& window)
 {
+#ifdef SELENARIUM_XCB
+    // Qt's own hints always allow resizing, and openbox draws a maximise
+    // button from them (an inert one) even for a window of a fixed size.
+    xcb_connection_t* c = x11Connection();
+    if (!c)
+        return;
+    enum : std::uint32_t { functionsGiven = 1, decorationsGiven = 2 };
+    enum : std::uint32_t { move = 4, minimise = 8, close = 32 };
+    enum : std::uint32_t { border = 2, title = 8, menu = 16, minimiseButton = 32 };
+    const Qt::WindowFlags flags = window.windowFlags();
+    std::uint32_t functions = move;
+    std::uint32_t decorations = border | title;
+    if (flags & Qt::WindowMinimizeButtonHint) {
+        functions |= minimise;
+        decorations |= minimiseButton;
+    }
+    if (flags & Qt::WindowCloseButtonHint)
+        functions |= close;
+    if (flags & Qt::WindowSystemMenuHint)
+        decorations |= menu;
+    const std::uint32_t hints[5] = {functionsGiven | decorationsGiven, functions, decorations, 0,
+                                    0};
+    const xcb_atom_t motif = atom(c, "_MOTIF_WM_HINTS");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), motif,
+                        motif, 32, 5, hints);
+    xcb_flush(c);
+#else
+    (void)window;
+#endif
+}
+
+QMarginsF expectedFrameMargins(QWidget& window)
+{
+#ifdef SELENARIUM_XCB
+    // The manager's own figure where it has framed the window before: Qt's
+    // is rounded to its whole pixels, half of the server's at a scale of 2.
+    if (xcb_connection_t* c = x11Connection()) {
+        if (const QMarginsF known = knownFrameMargins(c, window); !known.isNull())
+            return known;
+    }
+#endif
     const QRect frame = window.frameGeometry();
     const QRect client = window.geometry();
-    const QMargins known(client.left() - frame.left(), client.top() - frame.top(),
-                         frame.right() - client.right(), frame.bottom() - client.bottom());
+    const QMarginsF known(client.left() - frame.left(), client.top() - frame.top(),
+                          frame.right() - client.right(), frame.bottom() - client.bottom());
     if (!known.isNull())
         return known;
 #ifdef SELENARIUM_XCB
     if (xcb_connection_t* c = x11Connection())
-        return askedFrameMargins(c, static_cast<xcb_window_t>(window.winId()));
+        return askedFrameMargins(c, window);
 #endif
     return known;
 }
 
-void centreOnScreenWith(QWidget& window, QMargins margins)
+void centreWith(QWidget& window, QMarginsF margins, const QRectF& area)
+{
+    QRectF frame(QPointF(), QSizeF(window.size()).grownBy(margins));
+    frame.moveCenter(area.center());
+    // Larger than the area (the About box at a scale of 2 on a small
+    // screen), its title bar stays on the screen.
+    if (frame.width() > area.width())
+        frame.moveLeft(area.left());
+    if (frame.height() > area.height())
+        frame.moveTop(area.top());
+    // The client area's place, which Qt passes on as it is, whether or not the
+    // native window exists yet.
+    const QPointF client = frame.topLeft() + QPointF(margins.left(), margins.top());
+    window.setGeometry(QRect(client.toPoint(), window.size()));
+}
+
+namespace {
+
+QRectF workArea(QWidget& window)
 {
     const QScreen* screen = window.screen();
     if (!screen)
-        return;
-    QRect frame(QPoint(), window.size().grownBy(margins));
-    frame.moveCenter(screen->availableGeometry().center());
-    // The client area's place, which Qt passes on as it is, whether or not the
-    // native window exists yet.
-    window.setGeometry(
-        QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), window.size()));
+        return {};
+#ifdef SELENARIUM_XCB
+    if (xcb_connection_t* c = x11Connection()) {
+        if (const QRectF area = x11WorkArea(c, window, screen->geometry()); !area.isEmpty())
+            return area;
+    }
+#endif
+    return screen->availableGeometry();
 }
 
-void centreOnScreen(QWidget& window)
+// The window's frame as the manager drew it, in the window's own pixels.
+QRectF frameOf(QWidget& window)
 {
-    QMargins margins = expectedFrameMargins(window);
+    return QRectF(window.geometry()).marginsAdded(expectedFrameMargins(window));
+}
+
+void centreIn(QWidget& window, const std::function<QRectF()>& area)
+{
+    QMarginsF margins = expectedFrameMargins(window);
 #ifdef SELENARIUM_XCB
     if (xcb_connection_t* c = x11Connection(); margins.isNull() && c && managed(c, window)) {
         margins = lastFrame;
-        recentreWhenFramed(window, margins);
+        recentreWhenFramed(window, margins, area);
     }
 #endif
-    centreOnScreenWith(window, margins);
+    if (const QRectF target = area(); !target.isEmpty())
+        centreWith(window, margins, target);
+}
+
+}  // namespace
+
+void centreOnScreen(QWidget& window)
+{
+    centreIn(window, [&window] { return workArea(window); });
+}
+
+void centreOver(QWidget& window, QWidget& other)
+{
+    QPointer<QWidget> over(&other);
+    centreIn(window, [&window, over] {
+        return over && over->isVisible() ? frameOf(*over) : workArea(window);
+    });
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/errorreport.h"
 
 #include "platform/desktop.h"
+#include "platform/modal.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -35,7 +36,7 @@ void showMessageBox(const QString& text)
     ErrorBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text,
                  QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
-    box.exec();
+    execModal(box);
 }
 
 ErrorReporter& currentReporter()

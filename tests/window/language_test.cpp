@@ -39,9 +39,10 @@ using testsupport::ZoneFor;
 using testsupport::at;
 
 // The Location dialog's texts: its title, the captions of its fields, their
-// examples and its buttons.
+// examples and tips and its buttons.
 struct DialogTexts {
-    QString title, place, latitude, longitude, latitudeExample, longitudeExample, zone, cancel;
+    QString title, place, latitude, longitude, latitudeExample, longitudeExample, latitudeTip,
+        longitudeTip, zone, cancel;
 };
 
 DialogTexts dialogTexts(const LocationDialog& dialog)
@@ -58,6 +59,8 @@ DialogTexts dialogTexts(const LocationDialog& dialog)
                   caption(dialog.longitudeEdit),
                   dialog.latitudeEdit->placeholderText(),
                   dialog.longitudeEdit->placeholderText(),
+                  dialog.latitudeEdit->toolTip(),
+                  dialog.longitudeEdit->toolTip(),
                   {},
                   {}};
     const auto* buttons = dialog.findChild<QDialogButtonBox*>();
@@ -68,6 +71,16 @@ DialogTexts dialogTexts(const LocationDialog& dialog)
     t.cancel = buttons->button(QDialogButtonBox::Cancel)->text();
     return t;
 }
+
+// The forms the coordinates take, in the empty fields and in their tips.
+const char* const latitudeExample = "52.5, -33.87, 33.87 S or 52\u00b030\u2032N";
+const char* const longitudeExample = "13.37, -70.65, 70.65 W or 13\u00b022\u2032E";
+const char* const latitudeTip = "Degrees north, or south with a minus sign or S,\n"
+                                "as a decimal or with minutes and seconds: 52.5, -33.87, 33.87 S "
+                                "or 52\u00b030\u2032N";
+const char* const longitudeTip = "Degrees east, or west with a minus sign or W,\n"
+                                 "as a decimal or with minutes and seconds: 13.37, -70.65, "
+                                 "70.65 W or 13\u00b022\u2032E";
 
 // Typed texts that are no latitude or longitude, one of each problem.
 const struct BadAngle {
@@ -202,8 +215,10 @@ protected:
                                        QStringLiteral("&Place:"),
                                        QStringLiteral("L&atitude:"),
                                        QStringLiteral("L&ongitude:"),
-                                       QString::fromUtf8("52.5 or 52\u00b030\u2032N"),
-                                       QString::fromUtf8("13.37 or 13\u00b022\u2032E"),
+                                       QString::fromUtf8(latitudeExample),
+                                       QString::fromUtf8(longitudeExample),
+                                       QString::fromUtf8(latitudeTip),
+                                       QString::fromUtf8(longitudeTip),
                                        QStringLiteral("&Use my time zone's place"),
                                        QStringLiteral("&Cancel")};
             for (const auto& [text, english] :
@@ -212,6 +227,8 @@ protected:
                   std::pair{shown.longitude, designed.longitude},
                   std::pair{shown.latitudeExample, designed.latitudeExample},
                   std::pair{shown.longitudeExample, designed.longitudeExample},
+                  std::pair{shown.latitudeTip, designed.latitudeTip},
+                  std::pair{shown.longitudeTip, designed.longitudeTip},
                   std::pair{shown.zone, designed.zone}})
                 EXPECT_EQ(text.toStdString(), english.toStdString());
             EXPECT_EQ(QString(shown.cancel).remove(u'&').toStdString(), "Cancel");
@@ -522,8 +539,9 @@ TEST_F(Language, NoEnglishLeftInTheMenusTheDialogAndTheTips)
         for (const auto& [shown, english] :
              {std::pair{t.title, "Location"}, std::pair{t.place, "&Place:"},
               // (the latitude's and longitude's captions may be the English words)
-              std::pair{t.latitudeExample, "52.5 or 52\u00b030\u2032N"},
-              std::pair{t.longitudeExample, "13.37 or 13\u00b022\u2032E"},
+              std::pair{t.latitudeExample, latitudeExample},
+              std::pair{t.longitudeExample, longitudeExample},
+              std::pair{t.latitudeTip, latitudeTip}, std::pair{t.longitudeTip, longitudeTip},
               std::pair{t.zone, "&Use my time zone's place"}, std::pair{t.cancel, "&Cancel"}})
             EXPECT_NE(QString(shown).remove(u'&').toStdString(),
                       QString::fromUtf8(english).remove(u'&').toStdString());

@@ -609,6 +609,33 @@ TEST_F(DayTips, TheDialogRefusesNamesThatAreNoPlacesNames)
     EXPECT_TRUE(tried(longest + u'a').contains(QStringLiteral("at most 256 characters")));
 }
 
+// The Location… dialog is as large as its contents, centred over the window
+// it belongs to, and offers no maximising; a message makes it taller, never
+// wider, whatever its length.
+TEST_F(DayTips, TheLocationDialogHasTheSizeOfItsContents)
+{
+    make(at(2026, 12, 2));
+    activate();
+    LocationDialog dialog(std::nullopt, std::nullopt, form);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_EQ(dialog.size(), dialog.minimumSize());
+    const QPoint offCentre = dialog.frameGeometry().center() - form->frameGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << ", " << offCentre.y();
+    const QSize alone = dialog.size();
+    dialog.nameEdit->setText(QStringLiteral("Hobart"));
+    // A long paste: a label's own width for it is more than the fields'.
+    dialog.latitudeEdit->setText(QStringLiteral("forty-two degrees south ").repeated(16));
+    EXPECT_FALSE(dialog.check());
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.width(), alone.width());
+    EXPECT_GT(dialog.height(), alone.height());
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_GE(dialog.message->height(), dialog.message->heightForWidth(dialog.message->width()));
+}
+
 // A place of one's own is kept in the store and is the next window's; the
 // time zone's place, chosen again, is kept as no place of one's own.
 TEST_F(DayTips, ALocationIsKeptAcrossRuns)

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QHelpEvent>
 #include <QSignalBlocker>
@@ -12,6 +13,7 @@
 #include <QStyleOptionFrame>
 #include <QToolTip>
 
+#include <memory>
 #include <utility>
 
 namespace controls {
@@ -37,6 +39,18 @@ qsizetype utf16Index(const QString& text, int characterIndex)
             ++i;
     }
     return i;
+}
+
+void Edit::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!moreMenu_) {
+        QLineEdit::contextMenuEvent(event);
+        return;
+    }
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    menu->addSeparator();
+    menu->addActions(moreMenu_->actions());
+    menu->exec(event->globalPos());
 }
 
 Edit::Edit(std::string text, QWidget* parent)

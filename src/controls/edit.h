@@ -8,6 +8,8 @@
 #include "controls/modelslot.h"
 
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 
 #include <functional>
 
@@ -29,8 +31,12 @@ public:
     // logic writes in English, in the user's language); by default as it is.
     void setWording(std::function<QString(const std::string&)> wording);
 
+    // The entries of `menu` after the box's own in its context menu.
+    void addToContextMenu(QMenu* menu) { moreMenu_ = menu; }
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void userEdited(const QString& text);
@@ -44,6 +50,7 @@ private:
     ModelSlot<models::EditModel> model_;
     std::function<QString(const std::string&)> wording_;
     bool inUserEdit_ = false;
+    QPointer<QMenu> moreMenu_;
 };
 
 // A read-only box with a detail: a text computed only when first asked for,

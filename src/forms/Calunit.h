@@ -17,6 +17,7 @@
 #include "phasetips.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QTimer>
 #include <QWidget>
 
@@ -62,6 +63,11 @@ public:
     // The turn of that view for the selected day, degrees clockwise.
     double viewTurn() const;
 
+    // The window's menu, one for the moon picture, a right-click anywhere
+    // on the window outside the phase boxes, the month and year boxes'
+    // menus and the panel's: the place, the views, the panel, reminders.
+    QMenu* windowMenu = nullptr;
+
     // The phase boxes' tooltips, computed when first asked for.
     const PhaseTips& phaseTips() const { return tips_; }
 
@@ -85,6 +91,9 @@ public:
     QString dayTip(int day) const;
     // The picture's tooltip: the Moon now as seen from skyPlace().
     QString pictureTip() const;
+    // What the picture's tooltip shows and a screen reader is told of it:
+    // pictureTip(), then where its menu is.
+    QString pictureToolTip() const;
 
     // The window's state and logic, which the widgets below draw and feed.
     monthview::MainForm& model() { return model_; }
@@ -122,6 +131,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void describeForAssistiveTechnology();

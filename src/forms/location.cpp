@@ -1,8 +1,10 @@
 #include "location.h"
 
+#include "controls/button.h"
 #include "places/coordinates.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -113,11 +115,17 @@ LocationDialog::LocationDialog(const std::optional<SkyPlace>& current,
     form->addRow(tr("L&ongitude:"), longitudeEdit);
     message = new QLabel(this);
     message->setWordWrap(true);
+    // It quotes what was typed: as text, never as markup.
+    message->setTextFormat(Qt::PlainText);
     // Room at the sides for letters whose ink reaches past their advance
     // (Arabic's tails, some of Devanagari's signs), at a wrapped line's end.
     message->setContentsMargins(4, 0, 4, 0);
-    message->setStyleSheet(QStringLiteral("color: #b00000"));
+    message->setObjectName(QStringLiteral("message"));
+    colourMessage();
     message->hide();
+    // Shown, the message makes the dialog taller; the fields keep their height.
+    for (QLineEdit* field : {nameEdit, latitudeEdit, longitudeEdit})
+        field->setMinimumHeight(field->sizeHint().height());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     //: Button that fills in the principal place of the system's time zone again
     QPushButton* zone =
@@ -125,7 +133,7 @@ LocationDialog::LocationDialog(const std::optional<SkyPlace>& current,
     zone->setEnabled(zonePlace_.has_value());
     connect(zone, &QPushButton::clicked, this, [this] {
         fill(zonePlace_);
-        message->hide();
+        clearMessage();
     });
     connect(buttons, &QDialogButtonBox::accepted, this, &LocationDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &LocationDialog::reject);
@@ -153,10 +161,14 @@ void LocationDialog::fill(const std::optional<SkyPlace>& place)
 bool LocationDialog::check()
 {
     const auto show = [this](const QString& text, QLineEdit* field) {
+        clearMessage();
         message->setText(text);
         message->show();
         field->setFocus();
         field->selectAll();
+        // The field in error, which keeps the focus, is described by the
+        // message: a screen reader tells the change of its description.
+        field->setAccessibleDescription(text);
         return false;
     };
     const QString name = nameEdit->text().trimmed();
@@ -176,8 +188,48 @@ bool LocationDialog::check()
     place_ = SkyPlace{name,
                       {ephemeris::radiansFromDegrees(*latitude.degrees),
                        ephemeris::radiansFromDegrees(*longitude.degrees), 0}};
-    message->hide();
+    clearMessage();
     return true;
+}
+
+void LocationDialog::clearMessage()
+{
+    message->hide();
+    for (QLineEdit* field : {nameEdit, latitudeEdit, longitudeEdit})
+        if (!field->accessibleDescription().isEmpty())
+            field->setAccessibleDescription(QString());
+}
+
+QColor LocationDialog::messageColour(const QColor& ground)
+{
+    // The designed dark red where it reads (4.5:1, as for text), else
+    // lightened or darkened by steps until it does.
+    QColor colour(0xb0, 0x00, 0x00);
+    const QColor toward =
+        controls::contrastRatio(ground, Qt::black) > controls::contrastRatio(ground, Qt::white)
+            ? QColor(Qt::black)
+            : QColor(Qt::white);
+    for (int step = 0; step < 20 && controls::contrastRatio(colour, ground) < 4.5; ++step)
+        colour = QColor::fromRgbF(colour.redF() + (toward.redF() - colour.redF()) * 0.1f,
+                                  colour.greenF() + (toward.greenF() - colour.greenF()) * 0.1f,
+                                  colour.blueF() + (toward.blueF() - colour.blueF()) * 0.1f);
+    return colour;
+}
+
+void LocationDialog::colourMessage()
+{
+    QPalette pal = message->palette();
+    const QColor colour = messageColour(palette().color(QPalette::Window));
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        pal.setColor(group, QPalette::WindowText, colour);
+    message->setPalette(pal);
+}
+
+void LocationDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && message)
+        colourMessage();
 }
 
 void LocationDialog::accept()

@@ -42,7 +42,15 @@ public:
 
     void accept() override;
 
+    // The message's colour on `ground`: readable as text in light and dark palettes.
+    static QColor messageColour(const QColor& ground);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void clearMessage();
+    void colourMessage();
     void fill(const std::optional<SkyPlace>& place);
     std::optional<SkyPlace> zonePlace_;
     std::optional<SkyPlace> place_;

@@ -409,16 +409,6 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
         <translation>En el instante exacto</translation>
     </message>
     <message>
-        <source> hours before</source>
-        <extracomment>After a number of hours, 1 to 72, in a spin box: one form for every number (an abbreviation will do); begins with a space where the language puts one</extracomment>
-        <translation> h antes</translation>
-    </message>
-    <message>
-        <source>Hours before</source>
-        <extracomment>The name a screen reader gives the spin box of hours before the phase</extracomment>
-        <translation>Horas antes</translation>
-    </message>
-    <message>
         <source>The evening before, at</source>
         <extracomment>The reminders dialog, under &quot;When&quot;: a time of day follows in a box of its own</extracomment>
         <translation>La noche anterior, a las</translation>
@@ -432,6 +422,16 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
         <source>Reminders come while Selenarium runs: keep it in the panel to have them.</source>
         <extracomment>The reminders dialog&apos;s last line</extracomment>
         <translation>Los recordatorios llegan mientras Selenarium está en marcha: manténgalo en el panel para recibirlos.</translation>
+    </message>
+    <message>
+        <source>Earlier, by</source>
+        <extracomment>The reminders dialog, under &quot;When&quot;: a number of hours follows in a box of its own</extracomment>
+        <translation>Con antelación de</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <extracomment>After a number of hours, 1 to 72, in a spin box beside &quot;Earlier, by&quot;: one form for every number (an abbreviation will do); begins with a space where the language puts one</extracomment>
+        <translation> h</translation>
     </message>
 </context>
 <context>
@@ -948,6 +948,11 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <source>As seen from %1</source>
         <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as the Moon stands in the sky of the place %1 (Berlin)</extracomment>
         <translation>Vista desde %1</translation>
+    </message>
+    <message>
+        <source>Right-click or Shift+F10: the place, the views, the panel and reminders</source>
+        <extracomment>The moon picture&apos;s tooltip ends with this line, under the Moon now where there is a place</extracomment>
+        <translation>Clic derecho o Mayús+F10: la ubicación, las vistas, el panel y los recordatorios</translation>
     </message>
 </context>
 </TS>

@@ -409,16 +409,6 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
         <translation>У момент події</translation>
     </message>
     <message>
-        <source> hours before</source>
-        <extracomment>After a number of hours, 1 to 72, in a spin box: one form for every number (an abbreviation will do); begins with a space where the language puts one</extracomment>
-        <translation> год заздалегідь</translation>
-    </message>
-    <message>
-        <source>Hours before</source>
-        <extracomment>The name a screen reader gives the spin box of hours before the phase</extracomment>
-        <translation>За скільки годин</translation>
-    </message>
-    <message>
         <source>The evening before, at</source>
         <extracomment>The reminders dialog, under &quot;When&quot;: a time of day follows in a box of its own</extracomment>
         <translation>Напередодні ввечері, о</translation>
@@ -432,6 +422,16 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
         <source>Reminders come while Selenarium runs: keep it in the panel to have them.</source>
         <extracomment>The reminders dialog&apos;s last line</extracomment>
         <translation>Нагадування надходять, поки Selenarium працює: тримайте його на панелі, щоб їх отримувати.</translation>
+    </message>
+    <message>
+        <source>Earlier, by</source>
+        <extracomment>The reminders dialog, under &quot;When&quot;: a number of hours follows in a box of its own</extracomment>
+        <translation>Заздалегідь, за</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <extracomment>After a number of hours, 1 to 72, in a spin box beside &quot;Earlier, by&quot;: one form for every number (an abbreviation will do); begins with a space where the language puts one</extracomment>
+        <translation> год</translation>
     </message>
 </context>
 <context>
@@ -948,6 +948,11 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <source>As seen from %1</source>
         <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as the Moon stands in the sky of the place %1 (Berlin)</extracomment>
         <translation>Вигляд із пункту %1</translation>
+    </message>
+    <message>
+        <source>Right-click or Shift+F10: the place, the views, the panel and reminders</source>
+        <extracomment>The moon picture&apos;s tooltip ends with this line, under the Moon now where there is a place</extracomment>
+        <translation>Правий клік або Shift+F10: місцезнаходження, вигляди, панель і нагадування</translation>
     </message>
 </context>
 </TS>

@@ -409,16 +409,6 @@ Qt 自身的选项（如 -platform 和 -style）同样适用。</translation>
         <translation>在发生时刻</translation>
     </message>
     <message>
-        <source> hours before</source>
-        <extracomment>After a number of hours, 1 to 72, in a spin box: one form for every number (an abbreviation will do); begins with a space where the language puts one</extracomment>
-        <translation> 小时前</translation>
-    </message>
-    <message>
-        <source>Hours before</source>
-        <extracomment>The name a screen reader gives the spin box of hours before the phase</extracomment>
-        <translation>提前小时数</translation>
-    </message>
-    <message>
         <source>The evening before, at</source>
         <extracomment>The reminders dialog, under &quot;When&quot;: a time of day follows in a box of its own</extracomment>
         <translation>前一天晚上，时间</translation>
@@ -432,6 +422,16 @@ Qt 自身的选项（如 -platform 和 -style）同样适用。</translation>
         <source>Reminders come while Selenarium runs: keep it in the panel to have them.</source>
         <extracomment>The reminders dialog&apos;s last line</extracomment>
         <translation>提醒只在 Selenarium 运行时到达：请将其保留在面板中以接收提醒。</translation>
+    </message>
+    <message>
+        <source>Earlier, by</source>
+        <extracomment>The reminders dialog, under &quot;When&quot;: a number of hours follows in a box of its own</extracomment>
+        <translation>提前</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <extracomment>After a number of hours, 1 to 72, in a spin box beside &quot;Earlier, by&quot;: one form for every number (an abbreviation will do); begins with a space where the language puts one</extracomment>
+        <translation> 小时</translation>
     </message>
 </context>
 <context>
@@ -948,6 +948,11 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <source>As seen from %1</source>
         <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as the Moon stands in the sky of the place %1 (Berlin)</extracomment>
         <translation>从%1看到的样子</translation>
+    </message>
+    <message>
+        <source>Right-click or Shift+F10: the place, the views, the panel and reminders</source>
+        <extracomment>The moon picture&apos;s tooltip ends with this line, under the Moon now where there is a place</extracomment>
+        <translation>右键或 Shift+F10：位置、视图、面板、提醒</translation>
     </message>
 </context>
 </TS>

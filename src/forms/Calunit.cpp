@@ -25,6 +25,8 @@
 #include <QStringList>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QLabel>
+#include <QScreen>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
@@ -372,15 +374,15 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
     Yearupdown->attachKeys(Yearedit);
     for (controls::Edit* box : {Monthedit, Yearedit})
         box->addToContextMenu(windowMenu);
-    // Alt and a letter for each caption and button, in any language; shown
-    // only while Alt is held, so that the window at rest is as designed.
+    describeForAssistiveTechnology();
+    // Alt and a letter for each caption (with its buddy, set above) and
+    // button, in any language; shown only while Alt is held, so that the window at rest is as designed.
     const QStringList marked =
         controls::withMnemonics({Label1->text(), Label2->text(), Nowbutton->text(), About->text()});
     Label1->setMnemonicText(marked[0]);
     Label2->setMnemonicText(marked[1]);
     Nowbutton->setMnemonicCaption(marked[2]);
     About->setMnemonicCaption(marked[3]);
-    describeForAssistiveTechnology();
     // The window keeps its one layout in every language, read from left to
     // right as its numbers and its calendar grid are; the readout is a
     // sentence, set in its language's direction. Dialogs, menus and
@@ -593,8 +595,23 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         const QString text = pictureToolTip();
         if (text.isEmpty())
             QToolTip::hideText();
-        else
+        else {
             QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, Image29);
+            // Qt wraps a tip of two lines wider than the screen at half of a
+            // width it guesses, which on a narrow screen can still be too wide.
+            for (QWidget* tip : QApplication::topLevelWidgets()) {
+                auto* label = qobject_cast<QLabel*>(tip);
+                if (!label || label->objectName() != QLatin1String("qtooltip_label") ||
+                    !label->isVisible())
+                    continue;
+                const QRect screen = label->screen()->geometry();
+                if (label->width() > screen.width()) {
+                    label->resize(screen.width(), label->heightForWidth(screen.width()));
+                    label->move(screen.left(),
+                                std::min(label->y(), screen.bottom() - label->height() + 1));
+                }
+            }
+        }
         return true;
     }
     return QWidget::eventFilter(watched, event);

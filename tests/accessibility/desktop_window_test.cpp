@@ -914,7 +914,7 @@ TEST_F(Scaled, TranslatedTextsFit)
                 const char* shot;
             } tips[] = {
                 {form->Calendar1, cell.center(), form->Calendar1->tipText(3), "day-tip"},
-                {form->Image29, QPoint(10, 10), form->pictureTip(), "picture-tip"},
+                {form->Image29, QPoint(10, 10), form->pictureToolTip(), "picture-tip"},
             };
             for (const auto& tip : tips) {
                 ASSERT_FALSE(tip.text.isEmpty()) << tip.shot;

@@ -205,6 +205,13 @@ TEST_F(DayTips, ThePictureTellsTheMoonNow)
     EXPECT_TRUE(QToolTip::text().startsWith(
         QString::fromUtf8("The Moon from Berlin now: 48\u00b0 up in the east-southeast")))
         << QToolTip::text().toStdString();
+    // It ends by saying where the window's menu is, and a screen reader is told the same.
+    EXPECT_TRUE(QToolTip::text().endsWith(QStringLiteral(
+        "\nRight-click or Shift+F10: the place, the views, the panel and reminders")))
+        << QToolTip::text().toStdString();
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(form->Image29);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->text(QAccessible::Description), QToolTip::text());
 }
 
 // The menu offers the view from the zone's place, exclusive with the
@@ -218,7 +225,7 @@ TEST_F(DayTips, TheViewFromThePlaceIsOfferedAndKept)
     activate();
     ASSERT_TRUE(form->seenFromPlaceAction);
     EXPECT_EQ(form->seenFromPlaceAction->text(), QStringLiteral("As seen from Berlin"));
-    EXPECT_EQ(form->Image29->actions().first(), form->southernViewAction);
+    EXPECT_EQ(form->windowMenu->actions().first(), form->southernViewAction);
     form->southernViewAction->setChecked(true);
     form->seenFromPlaceAction->setChecked(true);
     EXPECT_TRUE(form->seenFromPlace());

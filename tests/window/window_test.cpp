@@ -1,3 +1,4 @@
+#include "controls/keyboard.h"
 #include "Calunit.h"
 #include "Unit1.h"
 #include "support/reported_errors.h"
@@ -76,7 +77,7 @@ TEST_F(Window, LayoutAtDesignSize)
                   {form->Label4, "First Qtr"}, {form->Label5, "Full"}, {form->Label6, "Last Qtr"},
                   {form->Label7, "Label7"}};
     for (const auto& l : labels)
-        EXPECT_EQ(l.label->text(), QString::fromLatin1(l.text));
+        EXPECT_EQ(controls::withoutMnemonic(l.label->text()), QString::fromLatin1(l.text));
     // The store lies wholly below the client area, each picture in its place.
     for (int n = 1; n <= 28; ++n) {
         const controls::Picture* p = form->Image[n - 1];
@@ -154,14 +155,14 @@ TEST_F(Window, TabOrderSkipsTheSpinners)
     activate();
     form->Calendar1->setFocus();
     std::vector<QWidget*> visited;
-    for (int k = 0; k < 9; ++k) {
+    for (int k = 0; k < 10; ++k) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited.push_back(QApplication::focusWidget());
     }
     const std::vector<QWidget*> expected = {
         form->Monthedit,        form->Yearedit, form->Nowbutton,       form->Newedit,
         form->Firstquarteredit, form->Fulledit, form->Lastquarteredit, form->About,
-        form->Calendar1};
+        form->Image29,          form->Calendar1};
     EXPECT_EQ(visited, expected);
     // Entered with Tab, a box has its whole text selected.
     form->Calendar1->setFocus();

@@ -113,6 +113,13 @@ protected:
         events.clear();
     }
 
+    // What a selected day's cell tells: its tooltip (rise, set, eclipse), then the readout.
+    QString told(int day) const
+    {
+        const QString tip = form->Calendar1->tipText(day);
+        return tip.isEmpty() ? form->Label7->text() : tip + u'\n' + form->Label7->text();
+    }
+
     QString text(const controls::Edit* e) const
     {
         return QString::fromStdString(e->model().Text());
@@ -239,8 +246,8 @@ TEST_P(GridCells, AreDatedInTheLocale)
     const QList<QAccessibleInterface*> selected = table->selectedCells();
     ASSERT_EQ(selected.size(), 1);
     EXPECT_EQ(selected[0]->text(QAccessible::Name), QString::fromUtf8(GetParam().selected));
-    EXPECT_EQ(selected[0]->text(QAccessible::Description), form->Label7->text())
-        << "the selected day carries its readout";
+    EXPECT_EQ(selected[0]->text(QAccessible::Description), told(15))
+        << "the selected day carries its tip and its readout";
     EXPECT_TRUE(selected[0]->state().selected);
     EXPECT_TRUE(selected[0]->state().focused);
     EXPECT_EQ(grid->focusChild(), selected[0]);
@@ -274,7 +281,7 @@ TEST_F(Desktop, AScreenReaderHearsTheDayTheReadoutAndTheMonth)
     QAccessibleInterface* cell = accessible(form->Calendar1)->focusChild();
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("Monday, 16 December 2024"));
-    EXPECT_EQ(cell->text(QAccessible::Description), form->Label7->text());
+    EXPECT_EQ(cell->text(QAccessible::Description), told(16));
     const auto heardFrom = [&](QObject* object, QAccessible::Event type) {
         for (const Heard& h : events)
             if (h.object == object && h.type == type)

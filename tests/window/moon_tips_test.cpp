@@ -3,6 +3,7 @@
 // 13.3667 E, pressure 0, horizon -0:34): 2026-12-01 11:45:02 set,
 // 2026-12-02 11:56:19 set, 2026-12-01 23:26:03 rise, 2026-07-09 22:40:21 rise,
 // 2026-07-10 15:42:14 set, all UT.
+#include "controls/button.h"
 #include "Calunit.h"
 #include "calendar/boxes.h"
 #include "controls/edit.h"
@@ -266,11 +267,24 @@ TEST_F(DayTips, ALocationOfOnesOwn)
     EXPECT_FALSE(dialog.message->isHidden());
     EXPECT_TRUE(dialog.message->text().contains(QStringLiteral("between 90")));
     EXPECT_FALSE(dialog.place());
+    // The field in error is described by the message, which reads as text
+    // (4.5:1) on the dialog in a light palette and in a dark one.
+    EXPECT_EQ(dialog.latitudeEdit->accessibleDescription(), dialog.message->text());
+    for (const QColor ground : {QColor(0xef, 0xef, 0xef), QColor(0x22, 0x20, 0x20)}) {
+        QPalette pal = dialog.palette();
+        pal.setColor(QPalette::Window, ground);
+        dialog.setPalette(pal);
+        const QColor ink = dialog.message->palette().color(QPalette::WindowText);
+        EXPECT_GE(controls::contrastRatio(ink, ground), 4.5) << ground.name().toStdString();
+    }
+    EXPECT_EQ(LocationDialog::messageColour(QColor(0xef, 0xef, 0xef)), QColor(0xb0, 0, 0))
+        << "the designed red where it reads";
     dialog.nameEdit->setText(QStringLiteral("Hobart"));
     dialog.latitudeEdit->setText(QStringLiteral("42 53 S"));
     dialog.longitudeEdit->setText(QStringLiteral("147.33"));
     ASSERT_TRUE(dialog.check());
     EXPECT_TRUE(dialog.message->isHidden());
+    EXPECT_TRUE(dialog.latitudeEdit->accessibleDescription().isEmpty());
     form->setSkyPlace(dialog.place());
     EXPECT_TRUE(form->dayTip(3).endsWith(QStringLiteral(" \u2014 Hobart")));
     EXPECT_EQ(form->seenFromPlaceAction->text(), QStringLiteral("As seen from Hobart"));

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFontInfo>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -412,6 +413,33 @@ TEST_F(Window, AboutTextFitsTheMemoWithoutWrapping)
     EXPECT_LE(about->Memo1->fontMetrics().lineSpacing() * 17 + 2 * doc->documentMargin(),
               about->Memo1->viewport()->height());
     about->hide();
+}
+
+// At the design's font the box is the designed one to the pixel, as it was
+// drawn before it learnt to grow for a larger desktop font.
+TEST_F(Window, AboutBoxAtTheDesignFontIsAsDrawn)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "drawn with Windows's fonts, not the reference's";
+#endif
+    if (QFontInfo(about->Memo1->font()).family() != QLatin1String("Liberation Sans"))
+        GTEST_SKIP() << "no Liberation Sans, the reference's face";
+    activate();
+    about->show();
+    QApplication::processEvents();
+    about->Timer1->stop();
+    const QImage shot = about->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage reference =
+        QImage(QStringLiteral(":/reference/about-design.png")).convertToFormat(QImage::Format_RGB32);
+    about->hide();
+    ASSERT_FALSE(reference.isNull());
+    if (shot != reference) {
+        const QString file = QDir::current().absoluteFilePath(QStringLiteral("about-design.png"));
+        shot.save(file);
+        ADD_FAILURE() << "the About box is no longer the reference tests/window/about-design.png; "
+                         "it is drawn now in "
+                      << file.toStdString();
+    }
 }
 
 TEST_F(Window, ModalAboutBlocksTheWindowButNotItsClock)

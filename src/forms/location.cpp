@@ -123,9 +123,8 @@ LocationDialog::LocationDialog(const std::optional<SkyPlace>& current,
     message->setObjectName(QStringLiteral("message"));
     colourMessage();
     message->hide();
-    // Shown, the message makes the dialog taller; the fields keep their height.
-    for (QLineEdit* field : {nameEdit, latitudeEdit, longitudeEdit})
-        field->setMinimumHeight(field->sizeHint().height());
+    // As wide as the fields make the dialog, whatever the message's length.
+    message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     //: Button that fills in the principal place of the system's time zone again
     QPushButton* zone =
@@ -138,6 +137,9 @@ LocationDialog::LocationDialog(const std::optional<SkyPlace>& current,
     connect(buttons, &QDialogButtonBox::accepted, this, &LocationDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &LocationDialog::reject);
     auto* layout = new QVBoxLayout(this);
+    // The dialog is its layout's size at every moment: the message, shown,
+    // makes it taller, and the fields keep their height.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(form);
     layout->addWidget(message);
     layout->addWidget(buttons);

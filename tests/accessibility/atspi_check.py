@@ -313,15 +313,22 @@ try:
     check(location is not None, "L in the menu opens the Location dialog")
     if location is not None:
         latitude = need(box(location, "Latitude:"), "a field named Latitude:")
-        height = latitude.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).height
+
+        def height(acc):
+            return acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).height
+
+        field_height, dialog_height = height(latitude), height(location)
         key("alt+a", "ctrl+a")
         subprocess.run(["xdotool", "type", "abc"], check=True)
         key("Return")
         check(wait_for(lambda: "is not a latitude" in latitude.description, 5) is not None,
               f"the error is the field's description: {latitude.description!r}")
         check(latitude.getState().contains(pyatspi.STATE_FOCUSED), "the field keeps the focus")
-        check(latitude.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).height == height,
-              "the field keeps its height under the error")
+        # The dialog grows to hold the error line; the fields keep their height.
+        check(wait_for(lambda: height(location) > dialog_height, 5) is not None,
+              f"the dialog grows under the error from {dialog_height} px")
+        check(height(latitude) == field_height,
+              f"the field keeps its height under the error: {height(latitude)}, not {field_height}")
         key("Escape")
         check(wait_for(lambda: window_named("Location") is None, 5) is not None,
               "Escape closes the Location dialog")

@@ -35,8 +35,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
 // The nearest common faces: Liberation Sans matches Arial's metrics and, at
 // 11 pixels, comes closest to the classic 8-point dialog face in width;
 // Windows has Arial where Liberation Sans is not installed. Vertical hinting
@@ -53,6 +51,8 @@ QFont designFont(int pixels, bool bold)
     font.setBold(bold);
     return font;
 }
+
+namespace {
 
 namespace layout = monthview::layout;
 

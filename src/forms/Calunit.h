@@ -174,6 +174,8 @@ private:
     mutable std::optional<std::optional<SkyPlace>> skyPlace_;
 };
 
+// The layout's face at `pixels` pixels.
+QFont designFont(int pixels, bool bold);
 // The fonts of the layout, for the whole application; set before any widget exists.
 void applyDesignFonts();
 

@@ -1,15 +1,25 @@
 #include "Unit1.h"
 
+#include "Calunit.h"
 #include "platform/desktop.h"
 #include "platform/errorreport.h"
 #include "monthview/aboutbox.h"
 #include "selenarium_images.h"
 #include "translations.h"
 
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QShowEvent>
-#include <QWindow>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
 
 // Translated a paragraph at a time: another language breaks its own lines,
 // or leaves them to the memo's wrapping.
@@ -32,12 +42,33 @@ const char* const TAboutBox::memoParagraphs[4] = {
 
 namespace {
 
+// The designed font's size: a desktop's larger font grows the box.
+constexpr int designPixels = 11;
+
 // Keeps a label centred where its designed width centred it, whatever our
 // font makes of the text.
 void centreOn(controls::Label* label, int designLeft, int designWidth, int top)
 {
     label->adjustSize();
     label->move(designLeft + (designWidth - label->width()) / 2, top);
+}
+
+// The lines `text` takes in `font` at `width`, wrapped as the memo wraps.
+int wrappedLines(const QString& text, const QFont& font, qreal width)
+{
+    QTextDocument document;
+    document.setDefaultFont(font);
+    document.setDocumentMargin(0);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document.setDefaultTextOption(option);
+    document.setPlainText(text);
+    document.setTextWidth(width);
+    document.size();  // lays it out
+    int lines = 0;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+        lines += std::max(1, b.layout()->lineCount());
+    return lines;
 }
 
 }  // namespace
@@ -49,19 +80,16 @@ TAboutBox::TAboutBox(std::function<QPixmap(int)> pictures, QWidget* parent)
     setObjectName(QStringLiteral("AboutBox"));
     //: Title of the About box
     setWindowTitle(tr("About"));
-    setFixedSize(clientWidth, clientHeight);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
     //: The About box's button that closes it; 75 x 25 px
     OKButton = new QPushButton(tr("OK"), this);
-    OKButton->setGeometry(140, 315, 75, 25);
     OKButton->setDefault(true);
     OKButton->setFont(i18n::fontForLanguage(OKButton->font(), {OKButton->text()}));
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
     Panel1 = new QFrame(this);
-    Panel1->setGeometry(6, 9, 347, 304);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setLineWidth(2);
     QFont bold = font();
@@ -75,21 +103,15 @@ TAboutBox::TAboutBox(std::function<QPixmap(int)> pictures, QWidget* parent)
                                   : pictures(n);
     };
     ProgramIcon = new controls::Picture(source, designPicture, Panel1);
-    // In a language read from right to left the icon leads from the right.
-    ProgramIcon->setGeometry(isRightToLeft() ? Panel1->width() - 9 - 40 : 9, 8, 40, 40);
     //: The program's name, in bold over the About box's text
     ProductName = new controls::Label(tr("Selenarium").toStdString(), Panel1);
-    centreOn(ProductName, 94, 159, 4);
     //: %1 is the version number, 1.2.1
     Version = new controls::Label(
         tr("Version %1").arg(QStringLiteral(SELENARIUM_VERSION)).toStdString(), Panel1);
-    centreOn(Version, 141, 76, 22);
     //: The maker's notice, one line of at most 330 px in bold 11 px
     Notice = new controls::Label(tr("Free software, with no warranty").toStdString(), Panel1);
-    centreOn(Notice, 87, 172, 40);
 
     Memo1 = new QPlainTextEdit(Panel1);
-    Memo1->setGeometry(8, 63, 329, 234);
     Memo1->setReadOnly(true);
     // Its own regular face: set explicitly, or it would inherit the panel's bold.
     // Our face runs a few pixels wider than the designed one; narrowed by 4 %
@@ -100,7 +122,6 @@ TAboutBox::TAboutBox(std::function<QPixmap(int)> pictures, QWidget* parent)
     Memo1->setFont(regular);
     Memo1->document()->setDocumentMargin(2);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     QStringList paragraphs;
@@ -108,6 +129,10 @@ TAboutBox::TAboutBox(std::function<QPixmap(int)> pictures, QWidget* parent)
         paragraphs << tr(paragraph);
     Memo1->setFont(i18n::fontForLanguage(Memo1->font(), paragraphs));
     Memo1->setPlainText(paragraphs.join(QStringLiteral("\n\n")));
+    QFont designMemo = designFont(designPixels, false);
+    designMemo.setStretch(regular.stretch());
+    designMemoFont_ = i18n::fontForLanguage(designMemo, paragraphs);
+    layOut();
 
     setTabOrder(OKButton, Memo1);
 
@@ -127,12 +152,100 @@ TAboutBox::TAboutBox(std::function<QPixmap(int)> pictures, QWidget* parent)
             [this] { platform::guarded([this] { Timer1Timer(); }); });
 }
 
+void TAboutBox::layOut()
+{
+    // How much larger the desktop's font is than the design's, in height and
+    // in the memo's widest line; at the design's font, the designed box.
+    const qreal tall =
+        std::max<qreal>(1, QFontInfo(Panel1->font()).pixelSize() / qreal(designPixels));
+    qreal wide = tall, longest = 0;
+    const QFontMetricsF now(Memo1->font()), design(designMemoFont_);
+    for (const QString& line : Memo1->toPlainText().split(u'\n'))
+        if (const qreal d = design.horizontalAdvance(line); d > 0) {
+            longest = std::max(longest, now.horizontalAdvance(line));
+            wide = std::max(wide, now.horizontalAdvance(line) / d);
+        }
+    if (wide == 1) {
+        setFixedSize(clientWidth, clientHeight);
+        OKButton->setGeometry(140, 315, 75, 25);
+        Panel1->setGeometry(6, 9, 347, 304);
+        // In a language read from right to left the icon leads from the right.
+        ProgramIcon->setGeometry(isRightToLeft() ? Panel1->width() - 9 - 40 : 9, 8, 40, 40);
+        centreOn(ProductName, 94, 159, 4);
+        centreOn(Version, 141, 76, 22);
+        centreOn(Notice, 87, 172, 40);
+        Memo1->setGeometry(8, 63, 329, 234);
+        Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        return;
+    }
+
+    // The design's spacing grown with the font; the memo as wide as its
+    // lines grew, no wider than its longest needs; the lines one under
+    // another, never touching; the memo as tall as its wrapped text, within
+    // the screen, where it scrolls if it must.
+    const auto y = [tall](int design) { return qRound(design * tall); };
+    const QRect screen = this->screen()->availableGeometry();
+    const int frame = 2 * Memo1->frameWidth();
+    const qreal margin = 2 * Memo1->document()->documentMargin();
+    const int memoWanted = std::max(
+        y(329), std::min(qRound(329 * wide), int(std::ceil(longest + margin)) + frame + 1));
+    controls::Label* const lines[] = {ProductName, Version, Notice};
+    int widest = 0;
+    for (controls::Label* l : lines) {
+        l->adjustSize();
+        widest = std::max(widest, l->width());
+    }
+    const int iconRoom = y(9) + ProgramIcon->width() + y(6);
+    int panelWidth = std::max(y(8) + memoWanted + y(10), widest + 2 * iconRoom);
+    panelWidth = std::min(panelWidth, screen.width() - y(6) - y(5));
+    const int memoWidth = panelWidth - y(8) - y(10);
+    ProgramIcon->move(isRightToLeft() ? panelWidth - y(9) - ProgramIcon->width() : y(9), y(8));
+    // Where the designed labels stood along the panel, centred there.
+    const qreal centres[] = {94 + 159 / 2.0, 141 + 76 / 2.0, 87 + 172 / 2.0};
+    int top = y(4);
+    for (int k = 0; k < 3; ++k) {
+        controls::Label* l = lines[k];
+        const int left = qRound(centres[k] / 347 * panelWidth - l->width() / 2.0);
+        l->move(std::clamp(left, 0, std::max(0, panelWidth - l->width())), top);
+        top += l->height() + y(5);
+    }
+    const int memoTop = top + y(5);
+    const int text = int(std::ceil(wrappedLines(Memo1->toPlainText(), Memo1->font(),
+                                                memoWidth - frame - margin) *
+                                       QFontMetricsF(Memo1->font()).lineSpacing() +
+                                   margin)) +
+                     frame;
+    const QSize ok = QSize(y(75), y(25)).expandedTo(OKButton->sizeHint());
+    const int below = y(7) + y(2) + ok.height() + y(2);
+    const int memoHeight =
+        std::min(std::max(y(234), text), screen.height() - y(9) - memoTop - below);
+    Memo1->setGeometry(y(8), memoTop, memoWidth, memoHeight);
+    Memo1->setVerticalScrollBarPolicy(memoHeight < text ? Qt::ScrollBarAsNeeded
+                                                        : Qt::ScrollBarAlwaysOff);
+    Panel1->setGeometry(y(6), y(9), panelWidth, memoTop + memoHeight + y(7));
+    const int width = Panel1->x() + panelWidth + y(5);
+    OKButton->setGeometry((width - ok.width()) / 2, Panel1->geometry().bottom() + 1 + y(2),
+                          ok.width(), ok.height());
+    setFixedSize(width, OKButton->geometry().bottom() + 1 + y(2));
+}
+
+void TAboutBox::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // The desktop's font, given after start-up or changed since, reaches the
+    // box through the application's.
+    if (event->type() == QEvent::FontChange && Memo1)
+        layOut();
+}
+
 void TAboutBox::showEvent(QShowEvent* event)
 {
     // Centred on the screen at every opening, frame and all; Qt's own
     // placement guesses a frame where no window manager draws one.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        layOut();
         platform::centreOnScreen(*this);
+    }
     QDialog::showEvent(event);
     if (!event->spontaneous())
         platform::guarded([this] { FormActivate(); });

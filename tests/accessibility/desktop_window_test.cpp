@@ -7,6 +7,7 @@
 #include "moontips.h"
 #include "panel.h"
 #include "platform/errorreport.h"
+#include "support/desktop_look.h"
 #include "support/reported_errors.h"
 #include "support/glyphs.h"
 #include "support/window_fixture.h"
@@ -29,6 +30,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -444,6 +446,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------- palettes
 
+// The height the memo's text takes, wrapped at the memo's width.
+qreal memoTextHeight(const QPlainTextEdit* memo)
+{
+    const QTextDocument* doc = memo->document();
+    qreal height = 2 * doc->documentMargin();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        height += doc->documentLayout()->blockBoundingRect(b).height();
+    return height;
+}
+
+// How far the ring around a marked day stands from `ground` in a picture of
+// the grid: it crosses the cell's middle row left of the number.
+double ringContrast(controls::MonthGrid* grid, int day, const QColor& ground)
+{
+    const QPixmap shot = grid->grab();
+    const QImage image = shot.toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal dpr = shot.devicePixelRatio();
+    const QRect cell = grid->dayRect(day);
+    double best = 0;
+    const int y = static_cast<int>(cell.center().y() * dpr);
+    for (int x = static_cast<int>(cell.left() * dpr); x < cell.center().x() * dpr - 8 * dpr; ++x)
+        best = std::max(best, controls::contrastRatio(image.pixelColor(x, y), ground));
+    return best;
+}
+
 QPalette darkPalette()
 {
     QPalette p;
@@ -602,28 +629,19 @@ TEST_P(Palettes, TheEclipseRingShows)
     grid->model().setDate({2026, 8, 28});
     QApplication::processEvents();
     ASSERT_TRUE(grid->isMarked(12));
-    const QPixmap shot = grid->grab();
-    saveShot(shot, QStringLiteral("eclipse-ring-%1.png").arg(QLatin1String(GetParam().name)));
-    const QImage image = shot.toImage().convertToFormat(QImage::Format_RGB32);
+    saveShot(grid->grab(),
+             QStringLiteral("eclipse-ring-%1.png").arg(QLatin1String(GetParam().name)));
     const QPalette pal = QApplication::palette();
-    const qreal dpr = shot.devicePixelRatio();
-    for (const auto& [day, ground] : {std::pair{12, pal.color(QPalette::Base)},
-                                      std::pair{28, pal.color(QPalette::Highlight)}}) {
-        const QRect cell = grid->dayRect(day);
-        // The ring crosses the cell's middle row left of the number.
-        double best = 0;
-        const int y = static_cast<int>(cell.center().y() * dpr);
-        for (int x = static_cast<int>(cell.left() * dpr); x < cell.center().x() * dpr - 8 * dpr;
-             ++x)
-            best = std::max(best, controls::contrastRatio(image.pixelColor(x, y), ground));
-        EXPECT_GE(best, 3.0) << day;
-    }
+    for (const auto& [day, ground] :
+         {std::pair{12, pal.color(QPalette::Base)}, std::pair{28, pal.color(QPalette::Highlight)}})
+        EXPECT_GE(ringContrast(grid, day, ground), 3.0) << day;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     LightAndDark, Palettes,
     ::testing::Values(PaletteCase{"light", [] { return QApplication::style()->standardPalette(); }},
-                      PaletteCase{"dark", darkPalette}),
+                      PaletteCase{"dark", darkPalette},
+                      PaletteCase{"darker", testsupport::darkerPalette}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Contrast, FollowsTheGuidelinesFormula)
@@ -634,6 +652,59 @@ TEST(Contrast, FollowsTheGuidelinesFormula)
                      1.0);
     // #767676 on white is the guidelines' well-known threshold grey, 4.54.
     EXPECT_NEAR(controls::contrastRatio(QColor(0x76, 0x76, 0x76), Qt::white), 4.54, 0.01);
+}
+
+// ---------------------------------------------------------------- fonts
+
+// A larger desktop font, which qt6ct gives a program once it has started:
+// the About box grows so that its lines are whole, apart from each other and
+// from the icon, its text in sight; the design's font brings back the
+// designed box.
+TEST_F(Desktop, TheAboutBoxGrowsForALargerDesktopFont)
+{
+    if (testsupport::desktopFontIsLarger())
+        GTEST_SKIP() << "the run's own font is larger already";
+    activate();
+    const QFont design = QApplication::font();
+    about->show();
+    QApplication::processEvents();
+    const QSize designed(TAboutBox::clientWidth, TAboutBox::clientHeight);
+    ASSERT_EQ(about->size(), designed);
+    QApplication::setFont(testsupport::largerDesktopFont());
+    QApplication::processEvents();
+    saveShot(about->grab(), QStringLiteral("about-larger-font.png"));
+    EXPECT_GT(about->width(), designed.width());
+    EXPECT_GT(about->height(), designed.height());
+    EXPECT_TRUE(about->screen()->availableGeometry().size().boundedTo(about->size()) ==
+                about->size());
+    const QRect panel = about->Panel1->geometry();
+    EXPECT_TRUE(about->rect().contains(panel));
+    const controls::Label* const lines[] = {about->ProductName, about->Version, about->Notice};
+    for (const controls::Label* l : lines) {
+        EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+        EXPECT_GE(l->height(), l->sizeHint().height()) << l->text().toStdString();
+        EXPECT_TRUE(QRect(QPoint(), panel.size()).contains(l->geometry()))
+            << l->text().toStdString();
+    }
+    for (const controls::Label* l : {about->ProductName, about->Version})
+        EXPECT_FALSE(l->geometry().intersects(about->ProgramIcon->geometry()))
+            << l->text().toStdString();
+    EXPECT_LT(about->ProductName->geometry().bottom(), about->Version->y());
+    EXPECT_LT(about->Version->geometry().bottom(), about->Notice->y());
+    EXPECT_LT(about->Notice->geometry().bottom(), about->Memo1->y());
+    EXPECT_LE(about->Memo1->geometry().bottom(), panel.height());
+    EXPECT_LE(memoTextHeight(about->Memo1), about->Memo1->viewport()->height());
+    const QRect ok = about->OKButton->geometry();
+    EXPECT_GT(ok.top(), panel.bottom());
+    EXPECT_TRUE(about->rect().contains(ok));
+    EXPECT_GE(ok.width(), about->OKButton->sizeHint().width());
+    EXPECT_GE(ok.height(), about->OKButton->sizeHint().height());
+
+    QApplication::setFont(design);
+    QApplication::processEvents();
+    EXPECT_EQ(about->size(), designed);
+    EXPECT_EQ(about->Memo1->geometry(), QRect(8, 63, 329, 234));
+    about->hide();
 }
 
 // ---------------------------------------------------------------- scaling
@@ -658,7 +729,13 @@ TEST_F(Scaled, TheLayoutScalesInProportion)
     EXPECT_EQ(form->size(), client);
     EXPECT_EQ(form->Calendar1->geometry(), rect(layout::Calendar1));
     EXPECT_EQ(form->Image29->geometry(), rect(layout::Image29));
-    EXPECT_EQ(about->size(), QSize(TAboutBox::clientWidth, TAboutBox::clientHeight));
+    // The About box too, unless the desktop's font is larger: then it grows.
+    if (testsupport::desktopFontIsLarger()) {
+        EXPECT_GT(about->width(), TAboutBox::clientWidth);
+        EXPECT_GT(about->height(), TAboutBox::clientHeight);
+    } else {
+        EXPECT_EQ(about->size(), QSize(TAboutBox::clientWidth, TAboutBox::clientHeight));
+    }
     const QPixmap shot = form->grab();
     saveShot(shot, QStringLiteral("main-%1.png").arg(dpr));
     EXPECT_EQ(shot.size(), client * dpr);
@@ -721,15 +798,16 @@ TEST_F(Scaled, TextsFitTheirControls)
         EXPECT_TRUE(
             QFontMetricsF(grid->headerFont(), grid).horizontalAdvance(grid->headerText(column)) <=
             grid->cellRect(0, column).width() - 2 * controls::MonthGrid::headerMargin);
-    // The About box's memo: every line on one line, all of them in sight.
+    // The About box's memo: all of its lines in sight, and at the design's
+    // font each on one line.
     about->show();
     QApplication::processEvents();
     const QTextDocument* doc = about->Memo1->document();
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
-        EXPECT_EQ(b.layout()->lineCount(), 1) << '"' << b.text().toStdString() << '"';
-    EXPECT_LE(QFontMetricsF(about->Memo1->font(), about->Memo1).lineSpacing() * 17 +
-                  2 * doc->documentMargin(),
-              about->Memo1->viewport()->height());
+    if (!testsupport::desktopFontIsLarger()) {
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            EXPECT_EQ(b.layout()->lineCount(), 1) << '"' << b.text().toStdString() << '"';
+    }
+    EXPECT_LE(memoTextHeight(about->Memo1), about->Memo1->viewport()->height());
     saveShot(about->grab(), QStringLiteral("about-%1.png").arg(form->devicePixelRatio()));
     about->hide();
 }
@@ -783,14 +861,15 @@ QWidget* shownToolTip()
     return nullptr;
 }
 
-// The context menu a widget's actions make, as Qt builds it; each item whole,
-// the menu within the screen, every glyph drawn.
-void checkMenu(QWidget* owner, const QString& shot)
+// A context menu of these entries, as the window opens it at `owner`; each
+// item whole, the menu within the screen, every glyph drawn.
+void checkMenu(const QList<QAction*>& entries, QWidget* owner, const QString& shot)
 {
     QMenu menu;
-    for (QAction* a : owner->actions())
+    for (QAction* a : entries)
         if (a->isVisible())
             menu.addAction(a);
+    ASSERT_FALSE(menu.isEmpty()) << shot.toStdString();
     menu.popup(owner->mapToGlobal(QPoint(0, 0)));
     QApplication::processEvents();
     EXPECT_EQ(menu.layoutDirection(), QApplication::layoutDirection());
@@ -869,7 +948,7 @@ TEST_F(Scaled, TranslatedTextsFit)
             }
             fits(about->OKButton, about->OKButton->text(), 8);
             const QTextDocument* doc = about->Memo1->document();
-            EXPECT_LE(doc->size().height(), about->Memo1->viewport()->height() + 0.5);
+            EXPECT_LE(memoTextHeight(about->Memo1), about->Memo1->viewport()->height());
             EXPECT_FALSE(about->Memo1->verticalScrollBar()->isVisible());
             for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
                 EXPECT_TRUE(everyGlyphDrawn(b.text(), about->Memo1->font()))
@@ -909,8 +988,15 @@ TEST_F(Scaled, TranslatedTextsFit)
             make(at(2026, 3, 2, 19, 0), language.toLatin1().constData());
             activate();
             const QString dpr = QString::number(form->devicePixelRatio());
-            checkMenu(form->Fulledit, QStringLiteral("days-menu-%1-%2.png").arg(language, dpr));
-            checkMenu(form->Image29, QStringLiteral("picture-menu-%1-%2.png").arg(language, dpr));
+            checkMenu(form->Fulledit->actions(), form->Fulledit,
+                      QStringLiteral("days-menu-%1-%2.png").arg(language, dpr));
+            checkMenu(form->windowMenu->actions(), form->Image29,
+                      QStringLiteral("picture-menu-%1-%2.png").arg(language, dpr));
+            // The eclipse's day in the grid keeps its ring in sight.
+            ASSERT_TRUE(form->Calendar1->isMarked(3));
+            EXPECT_GE(
+                ringContrast(form->Calendar1, 3, form->Calendar1->palette().color(QPalette::Base)),
+                3.0);
 #ifndef Q_OS_WIN  // Windows takes its zone from the system, not TZ: no place, no tips
             // The tooltips run in the language's direction, whole on the screen.
             const QRect cell = form->Calendar1->dayRect(3);
@@ -1019,8 +1105,16 @@ TEST_F(Scaled, TranslatedTextsFit)
                 dialog.longitudeEdit->setText(QStringLiteral("Hobart 147"));
                 dialog.check();
                 QApplication::processEvents();
-                saveShot(dialog.grab(),
-                         QStringLiteral("location-message-%1-%2.png").arg(language, dpr));
+                const QPixmap shot = dialog.grab();
+                saveShot(shot, QStringLiteral("location-message-%1-%2.png").arg(language, dpr));
+                // The message reads as text does, 4.5:1 on the dialog.
+                ASSERT_TRUE(dialog.message->isVisible());
+                const QRect message = dialog.message->geometry();
+                const qreal ratio = shot.devicePixelRatio();
+                EXPECT_GE(inkContrast(shot.toImage().convertToFormat(QImage::Format_RGB32),
+                                      QRect((QPointF(message.topLeft()) * ratio).toPoint(),
+                                            (QSizeF(message.size()) * ratio).toSize())),
+                          4.5);
             }
         }
         qInstallMessageHandler(previous);
@@ -1089,7 +1183,7 @@ TEST_F(Scaled, PanelTextsFitInEveryLanguage)
         dialog->close();
         // The tray's menu, and the picture's with the panel's choices.
         QMenu picture;
-        picture.addActions(form->Image29->actions());
+        picture.addActions(form->windowMenu->actions());
         for (QMenu* menu : {panel.menu(), &picture}) {
             menu->ensurePolished();
             EXPECT_LE(menu->sizeHint().width(), screen.width());

@@ -1,6 +1,7 @@
 #include "controls/edit.h"
 
 #include "controls/accessibility.h"
+#include "controls/keyboard.h"
 #include "platform/errorreport.h"
 
 #include <QAccessible>
@@ -50,6 +51,7 @@ void Edit::contextMenuEvent(QContextMenuEvent* event)
     const std::unique_ptr<QMenu> menu(createStandardContextMenu());
     menu->addSeparator();
     menu->addActions(moreMenu_->actions());
+    reachDisabledEntries(menu.get());
     menu->exec(event->globalPos());
 }
 

@@ -1,5 +1,7 @@
 #include "controls/keyboard.h"
 
+#include "controls/menu_accessible.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
@@ -122,6 +124,7 @@ public:
 
 void reachDisabledEntries(QMenu* menu)
 {
+    installMenuEntryAccessible();
     auto* style = new ReachDisabled;
     style->setParent(menu);
     menu->setStyle(style);

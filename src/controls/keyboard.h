@@ -39,7 +39,8 @@ private:
 };
 
 // Lets the arrows stop on `menu`'s disabled entries, so that a screen reader
-// is told them and why they are off, as it is told the enabled ones.
+// is told them, and why they are off (their status tips), as it is told the
+// enabled ones.
 void reachDisabledEntries(QMenu* menu);
 
 // Gives `menu`'s entries mnemonics each time it opens, from their texts as

@@ -279,9 +279,33 @@ try:
         # The arrows reach the entry that is off, and the reason after it.
         for _ in range(labels.index("Keep in the panel") if "Keep in the panel" in labels else 0):
             key("Down")
-        check(wait_heard(lambda a: a.name == "Keep in the panel", 3) is not None,
-              "the arrows stop on Keep in the panel, which is off here")
+        keep = wait_heard(lambda a: a.name == "Keep in the panel", 3)
+        check(keep is not None, "the arrows stop on Keep in the panel, which is off here")
+        check(keep is not None and keep.description == "(this desktop shows no tray icons)",
+              f"Keep in the panel tells why it is off: {getattr(keep, 'description', None)!r}")
     key("Escape")
+
+    # In the month box's menu, after its own entries, the window's: each told
+    # as an entry of the menu that shows it, though the window's menu has them too.
+    refocus(month)
+    key("shift+F10")
+    southern = None
+    for _ in range(8):
+        key("Down")
+        item = wait_heard(lambda a: a.getRole() == pyatspi.ROLE_MENU_ITEM, 5)
+        if item is not None and item.name == "Southern hemisphere view":
+            southern = item
+            break
+    check(southern is not None, "the arrows reach the window's entries in the month box's menu")
+    if southern is not None:
+        states = southern.getState()
+        check(states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_FOCUSED),
+              "the window's entry in the month box's menu is told as shown and focused")
+        check(southern.parent is not None and "Select All" in [a.name.split("\t")[0]
+                                                              for a in entries(southern.parent)],
+              "its menu is the month box's")
+    key("Escape")
+    refocus(grid)
 
     # Tab reaches the picture after About, and Menu opens the same menu there.
     for _ in range(9):

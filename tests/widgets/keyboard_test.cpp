@@ -1,12 +1,16 @@
 #include "controls/button.h"
 #include "controls/keyboard.h"
 #include "controls/label.h"
+#include "controls/menu_accessible.h"
 #include "controls/monthgrid.h"
 #include "platform/regional.h"
 #include "support.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -77,6 +81,46 @@ TEST(Mnemonics, UnderlinedOnlyWhileAltIsHeld)
     EXPECT_TRUE(buddy.hasFocus());
     QTest::keyClick(&window, Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(clicks, 1);
+}
+
+// An action in two menus is told, in each, as an entry of the menu showing
+// it: shown, focused where the arrows stand, at its place in that menu; a
+// check item as checkable and checked; an entry that is off, with why.
+TEST(MenuEntries, ToldAsTheMenuShowingThemHasThem)
+{
+    controls::installMenuEntryAccessible();
+    QAction view(QStringLiteral("&Southern view"));
+    view.setCheckable(true);
+    view.setChecked(true);
+    QAction off(QStringLiteral("Keep"));
+    off.setEnabled(false);
+    off.setStatusTip(QStringLiteral("(no tray)"));
+    QMenu first, second;
+    first.addActions({&view, &off});
+    second.addAction(QStringLiteral("Copy"));
+    second.addActions({&view, &off});
+    // The first menu asks first, as the window's menu does when it opens.
+    QAccessibleInterface* inFirst = QAccessible::queryAccessibleInterface(&first)->child(0);
+    ASSERT_TRUE(inFirst);
+    second.popup(QPoint(200, 100));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    second.setActiveAction(&view);
+    QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(&second)->child(1);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->object(), &view);
+    EXPECT_EQ(entry->text(QAccessible::Name), QStringLiteral("Southern view"));
+    EXPECT_EQ(entry->role(), QAccessible::MenuItem);
+    const QAccessible::State state = entry->state();
+    EXPECT_FALSE(state.invisible);
+    EXPECT_TRUE(state.focused);
+    EXPECT_TRUE(state.checkable);
+    EXPECT_TRUE(state.checked);
+    EXPECT_EQ(entry->rect(), second.actionGeometry(&view).translated(second.pos()));
+    EXPECT_EQ(entry->parent()->object(), &second);
+    QAccessibleInterface* reason = QAccessible::queryAccessibleInterface(&second)->child(2);
+    EXPECT_TRUE(reason->state().disabled);
+    EXPECT_EQ(reason->text(QAccessible::Description), QStringLiteral("(no tray)"));
+    second.close();
 }
 
 // The eclipse day's ring reaches 3:1 on the cells in light and dark palettes.

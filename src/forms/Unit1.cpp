@@ -12,11 +12,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
-#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
 #include <QWindow>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -51,24 +51,6 @@ void centreOn(controls::Label* label, int designLeft, int designWidth, int top)
 {
     label->adjustSize();
     label->move(designLeft + (designWidth - label->width()) / 2, top);
-}
-
-// The lines `text` takes in `font` at `width`, wrapped as the memo wraps.
-int wrappedLines(const QString& text, const QFont& font, qreal width)
-{
-    QTextDocument document;
-    document.setDefaultFont(font);
-    document.setDocumentMargin(0);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    document.setDefaultTextOption(option);
-    document.setPlainText(text);
-    document.setTextWidth(width);
-    document.size();  // lays it out
-    int lines = 0;
-    for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
-        lines += std::max(1, b.layout()->lineCount());
-    return lines;
 }
 
 }  // namespace
@@ -155,7 +137,9 @@ TAboutBox::TAboutBox(std::function<QPixmap(int)> pictures, QWidget* parent)
 void TAboutBox::layOut()
 {
     // How much larger the desktop's font is than the design's, in height and
-    // in the memo's widest line; at the design's font, the designed box.
+    // in the memo's widest line. At the design's font, the designed box,
+    // unless its memo cannot hold the text (a language's face that stands
+    // taller than the design's).
     const qreal tall =
         std::max<qreal>(1, QFontInfo(Panel1->font()).pixelSize() / qreal(designPixels));
     qreal wide = tall, longest = 0;
@@ -165,7 +149,8 @@ void TAboutBox::layOut()
             longest = std::max(longest, now.horizontalAdvance(line));
             wide = std::max(wide, now.horizontalAdvance(line) / d);
         }
-    if (wide == 1) {
+    const int designFrame = 2 * Memo1->frameWidth();
+    if (wide == 1 && memoTextHeight(329 - designFrame) <= 234 - designFrame) {
         setFixedSize(clientWidth, clientHeight);
         OKButton->setGeometry(140, 315, 75, 25);
         Panel1->setGeometry(6, 9, 347, 304);
@@ -210,11 +195,7 @@ void TAboutBox::layOut()
         top += l->height() + y(5);
     }
     const int memoTop = top + y(5);
-    const int text = int(std::ceil(wrappedLines(Memo1->toPlainText(), Memo1->font(),
-                                                memoWidth - frame - margin) *
-                                       QFontMetricsF(Memo1->font()).lineSpacing() +
-                                   margin)) +
-                     frame;
+    const int text = qCeil(memoTextHeight(memoWidth - frame)) + frame;
     const QSize ok = QSize(y(75), y(25)).expandedTo(OKButton->sizeHint());
     const int below = y(7) + y(2) + ok.height() + y(2);
     const int memoHeight =
@@ -227,6 +208,26 @@ void TAboutBox::layOut()
     OKButton->setGeometry((width - ok.width()) / 2, Panel1->geometry().bottom() + 1 + y(2),
                           ok.width(), ok.height());
     setFixedSize(width, OKButton->geometry().bottom() + 1 + y(2));
+}
+
+qreal TAboutBox::memoTextHeight(int width) const
+{
+    // As the memo lays its text out: each line's height, its leading in.
+    const QTextDocument* document = Memo1->document();
+    const qreal margin = document->documentMargin();
+    qreal height = 2 * margin;
+    for (const QString& paragraph : Memo1->toPlainText().split(u'\n')) {
+        QTextLayout layout(paragraph, Memo1->font());
+        layout.setTextOption(document->defaultTextOption());
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(width - 2 * margin);
+            height += line.height() + std::min<qreal>(0, std::ceil(line.leading()));
+        }
+        layout.endLayout();
+    }
+    return height;
 }
 
 void TAboutBox::changeEvent(QEvent* event)

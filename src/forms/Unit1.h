@@ -55,6 +55,8 @@ private:
     // The designed layout at the design's font; grown where the desktop's
     // font is larger, so that its texts fit.
     void layOut();
+    // The height the memo's text takes at `width`, margins in.
+    qreal memoTextHeight(int width) const;
 
     int moonstep_ = 0;
     QFont designMemoFont_;

@@ -121,9 +121,13 @@ TEST_F(PanelWindow, TooltipMenuAndIconOfToday)
         if (!a->isSeparator() && a->isVisible())
             menu += a->text().section(u':', 0, 0);
     // The window's entries, the same actions, between the phases and About.
-    QStringList expected{"Show Selenarium", "Full Moon",        "Last Quarter",
-                         "New Moon",        "First Quarter",    "Southern hemisphere view",
-                         "Location…",       "Keep in the panel"};
+    QStringList expected{"Show Selenarium", "Full Moon",     "Last Quarter",
+                         "New Moon",        "First Quarter", "Southern hemisphere view"};
+    // The view from the zone's place where it has one (Windows's zone is the system's).
+    if (form->seenFromPlaceAction->isVisible())
+        expected << form->seenFromPlaceAction->text();
+    expected << "Location…"
+             << "Keep in the panel";
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         expected << "(this desktop shows no tray icons)";
     expected << "Start with the desktop"

@@ -169,7 +169,9 @@ void TAboutBox::layOut()
     // another, never touching; the memo as tall as its wrapped text, within
     // the screen, where it scrolls if it must.
     const auto y = [tall](int design) { return qRound(design * tall); };
-    const QRect screen = this->screen()->availableGeometry();
+    // The screen less the frame, where a window manager has drawn one.
+    const QSize screen =
+        this->screen()->availableGeometry().size() - (frameGeometry().size() - size());
     const int frame = 2 * Memo1->frameWidth();
     const qreal margin = 2 * Memo1->document()->documentMargin();
     const int memoWanted = std::max(

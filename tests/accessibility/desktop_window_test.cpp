@@ -450,10 +450,26 @@ INSTANTIATE_TEST_SUITE_P(
 qreal memoTextHeight(const QPlainTextEdit* memo)
 {
     const QTextDocument* doc = memo->document();
-    qreal height = 2 * doc->documentMargin();
+    // The top margin; the last block's rectangle holds the bottom one.
+    qreal height = doc->documentMargin();
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
         height += doc->documentLayout()->blockBoundingRect(b).height();
     return height;
+}
+
+// The About box's memo shows all of its text; only where the screen is too
+// short for that is the box as tall as the screen, its memo scrolling.
+void expectMemoInSight(const TAboutBox* about)
+{
+    const QPlainTextEdit* memo = about->Memo1;
+    if (memoTextHeight(memo) <= memo->viewport()->height()) {
+        EXPECT_FALSE(memo->verticalScrollBar()->isVisible());
+        return;
+    }
+    EXPECT_EQ(about->frameGeometry().height(), about->screen()->availableGeometry().height())
+        << "the text needs " << memoTextHeight(memo) << " px, the memo shows "
+        << memo->viewport()->height();
+    EXPECT_TRUE(memo->verticalScrollBar()->isVisibleTo(about));
 }
 
 // How far the ring around a marked day stands from `ground` in a picture of
@@ -693,7 +709,7 @@ TEST_F(Desktop, TheAboutBoxGrowsForALargerDesktopFont)
     EXPECT_LT(about->Version->geometry().bottom(), about->Notice->y());
     EXPECT_LT(about->Notice->geometry().bottom(), about->Memo1->y());
     EXPECT_LE(about->Memo1->geometry().bottom(), panel.height());
-    EXPECT_LE(memoTextHeight(about->Memo1), about->Memo1->viewport()->height());
+    expectMemoInSight(about);
     const QRect ok = about->OKButton->geometry();
     EXPECT_GT(ok.top(), panel.bottom());
     EXPECT_TRUE(about->rect().contains(ok));
@@ -807,7 +823,7 @@ TEST_F(Scaled, TextsFitTheirControls)
         for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
             EXPECT_EQ(b.layout()->lineCount(), 1) << '"' << b.text().toStdString() << '"';
     }
-    EXPECT_LE(memoTextHeight(about->Memo1), about->Memo1->viewport()->height());
+    expectMemoInSight(about);
     saveShot(about->grab(), QStringLiteral("about-%1.png").arg(form->devicePixelRatio()));
     about->hide();
 }
@@ -948,8 +964,7 @@ TEST_F(Scaled, TranslatedTextsFit)
             }
             fits(about->OKButton, about->OKButton->text(), 8);
             const QTextDocument* doc = about->Memo1->document();
-            EXPECT_LE(memoTextHeight(about->Memo1), about->Memo1->viewport()->height());
-            EXPECT_FALSE(about->Memo1->verticalScrollBar()->isVisible());
+            expectMemoInSight(about);
             for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
                 EXPECT_TRUE(everyGlyphDrawn(b.text(), about->Memo1->font()))
                     << b.text().toStdString();

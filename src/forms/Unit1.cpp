@@ -168,48 +168,49 @@ void TAboutBox::layOut()
     // lines grew, no wider than its longest needs; the lines one under
     // another, never touching; the memo as tall as its wrapped text, within
     // the screen, where it scrolls if it must.
-    const auto y = [tall](int design) { return qRound(design * tall); };
+    const auto grown = [tall](int design) { return qRound(design * tall); };
     // The screen less the frame, where a window manager has drawn one.
     const QSize screen =
         this->screen()->availableGeometry().size() - (frameGeometry().size() - size());
     const int frame = 2 * Memo1->frameWidth();
     const qreal margin = 2 * Memo1->document()->documentMargin();
     const int memoWanted = std::max(
-        y(329), std::min(qRound(329 * wide), int(std::ceil(longest + margin)) + frame + 1));
+        grown(329), std::min(qRound(329 * wide), int(std::ceil(longest + margin)) + frame + 1));
     controls::Label* const lines[] = {ProductName, Version, Notice};
     int widest = 0;
     for (controls::Label* l : lines) {
         l->adjustSize();
         widest = std::max(widest, l->width());
     }
-    const int iconRoom = y(9) + ProgramIcon->width() + y(6);
-    int panelWidth = std::max(y(8) + memoWanted + y(10), widest + 2 * iconRoom);
-    panelWidth = std::min(panelWidth, screen.width() - y(6) - y(5));
-    const int memoWidth = panelWidth - y(8) - y(10);
-    ProgramIcon->move(isRightToLeft() ? panelWidth - y(9) - ProgramIcon->width() : y(9), y(8));
+    const int iconRoom = grown(9) + ProgramIcon->width() + grown(6);
+    int panelWidth = std::max(grown(8) + memoWanted + grown(10), widest + 2 * iconRoom);
+    panelWidth = std::min(panelWidth, screen.width() - grown(6) - grown(5));
+    const int memoWidth = panelWidth - grown(8) - grown(10);
+    ProgramIcon->move(isRightToLeft() ? panelWidth - grown(9) - ProgramIcon->width() : grown(9),
+                      grown(8));
     // Where the designed labels stood along the panel, centred there.
     const qreal centres[] = {94 + 159 / 2.0, 141 + 76 / 2.0, 87 + 172 / 2.0};
-    int top = y(4);
+    int top = grown(4);
     for (int k = 0; k < 3; ++k) {
         controls::Label* l = lines[k];
         const int left = qRound(centres[k] / 347 * panelWidth - l->width() / 2.0);
         l->move(std::clamp(left, 0, std::max(0, panelWidth - l->width())), top);
-        top += l->height() + y(5);
+        top += l->height() + grown(5);
     }
-    const int memoTop = top + y(5);
+    const int memoTop = top + grown(5);
     const int text = qCeil(memoTextHeight(memoWidth - frame)) + frame;
-    const QSize ok = QSize(y(75), y(25)).expandedTo(OKButton->sizeHint());
-    const int below = y(7) + y(2) + ok.height() + y(2);
+    const QSize ok = QSize(grown(75), grown(25)).expandedTo(OKButton->sizeHint());
+    const int below = grown(7) + grown(2) + ok.height() + grown(2);
     const int memoHeight =
-        std::min(std::max(y(234), text), screen.height() - y(9) - memoTop - below);
-    Memo1->setGeometry(y(8), memoTop, memoWidth, memoHeight);
+        std::min(std::max(grown(234), text), screen.height() - grown(9) - memoTop - below);
+    Memo1->setGeometry(grown(8), memoTop, memoWidth, memoHeight);
     Memo1->setVerticalScrollBarPolicy(memoHeight < text ? Qt::ScrollBarAsNeeded
                                                         : Qt::ScrollBarAlwaysOff);
-    Panel1->setGeometry(y(6), y(9), panelWidth, memoTop + memoHeight + y(7));
-    const int width = Panel1->x() + panelWidth + y(5);
-    OKButton->setGeometry((width - ok.width()) / 2, Panel1->geometry().bottom() + 1 + y(2),
+    Panel1->setGeometry(grown(6), grown(9), panelWidth, memoTop + memoHeight + grown(7));
+    const int width = Panel1->x() + panelWidth + grown(5);
+    OKButton->setGeometry((width - ok.width()) / 2, Panel1->geometry().bottom() + 1 + grown(2),
                           ok.width(), ok.height());
-    setFixedSize(width, OKButton->geometry().bottom() + 1 + y(2));
+    setFixedSize(width, OKButton->geometry().bottom() + 1 + grown(2));
 }
 
 qreal TAboutBox::memoTextHeight(int width) const

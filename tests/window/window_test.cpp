@@ -429,8 +429,8 @@ TEST_F(Window, AboutBoxAtTheDesignFontIsAsDrawn)
     QApplication::processEvents();
     about->Timer1->stop();
     const QImage shot = about->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage reference =
-        QImage(QStringLiteral(":/reference/about-design.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage reference = QImage(QStringLiteral(":/reference/about-design.png"))
+                                 .convertToFormat(QImage::Format_RGB32);
     about->hide();
     ASSERT_FALSE(reference.isNull());
     if (shot != reference) {

@@ -6,8 +6,8 @@
 #include <QAccessibleInterface>
 #include <QAction>
 #include <QKeySequence>
-#include <QPointer>
 #include <QMenu>
+#include <QPointer>
 #include <QWindow>
 
 namespace controls {
@@ -49,7 +49,9 @@ public:
         case QAccessible::Accelerator:
             if (!action_->shortcut().isEmpty())
                 return action_->shortcut().toString(QKeySequence::NativeText);
-            return mnemonicOf(action_->text()).toUpper();
+            if (const QChar letter = mnemonicOf(action_->text()); !letter.isNull())
+                return letter.toUpper();
+            return {};
         default:
             return {};
         }

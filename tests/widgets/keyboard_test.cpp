@@ -109,6 +109,7 @@ TEST(MenuEntries, ToldAsTheMenuShowingThemHasThem)
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->object(), &view);
     EXPECT_EQ(entry->text(QAccessible::Name), QStringLiteral("Southern view"));
+    EXPECT_EQ(entry->text(QAccessible::Accelerator), QStringLiteral("S"));
     EXPECT_EQ(entry->role(), QAccessible::MenuItem);
     const QAccessible::State state = entry->state();
     EXPECT_FALSE(state.invisible);
@@ -120,6 +121,7 @@ TEST(MenuEntries, ToldAsTheMenuShowingThemHasThem)
     QAccessibleInterface* reason = QAccessible::queryAccessibleInterface(&second)->child(2);
     EXPECT_TRUE(reason->state().disabled);
     EXPECT_EQ(reason->text(QAccessible::Description), QStringLiteral("(no tray)"));
+    EXPECT_EQ(reason->text(QAccessible::Accelerator), QString()) << "no letter of its own";
     second.close();
 }
 

@@ -33,8 +33,11 @@ endif()
 set(SELENARIUM_SOURCE_DATE_EPOCH ${_epoch})
 
 set(_stamped ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${SELENARIUM_SOURCE_DATE_EPOCH})
-# The resource compiler and every other rule of the build.
-set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM "${_stamped}")
+# The resource compiler and every other rule of the build. A launcher is
+# one command line, its words apart by spaces: a list's semicolons would
+# part it into commands of the shell.
+list(JOIN _stamped " " _launcher)
+set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM "${_launcher}")
 if(WIN32)
   set(CMAKE_CXX_LINKER_LAUNCHER ${_stamped})
 endif()

@@ -237,11 +237,11 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>&quot;%1&quot; is not a latitude: write degrees such as 52.5, -33.87, 33.87 S or 52°30′N.</source>
         <extracomment>%1 is what was typed; the examples are as the field reads them (a point, N, S)</extracomment>
-        <translation>ليس «⁨%1⁩» خط عرض: اكتب الدرجات مثل 52.5 أو ⁦-33.87⁩ أو ⁦33.87 S⁩ أو ⁦52°30′N⁩.</translation>
+        <translation>ليس «⁨%1⁩» خط عرض: اكتب الدرجات مثل 52.5 أو ⁦-33.87⁩ أو ⁦33.87&#xa0;S⁩ أو ⁦52°30′N⁩.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a longitude: write degrees such as 52.5, -33.87, 33.87 W or 52°30′E.</source>
-        <translation>ليس «⁨%1⁩» خط طول: اكتب الدرجات مثل 52.5 أو ⁦-33.87⁩ أو ⁦33.87 W⁩ أو ⁦52°30′E⁩.</translation>
+        <translation>ليس «⁨%1⁩» خط طول: اكتب الدرجات مثل 52.5 أو ⁦-33.87⁩ أو ⁦33.87&#xa0;W⁩ أو ⁦52°30′E⁩.</translation>
     </message>
     <message>
         <source>The longitude must lie between 180°W and 180°E.</source>
@@ -432,16 +432,6 @@ as a decimal or with minutes and seconds: 13.37, -70.65, 70.65 W or 13°22′E</
         <translation>في اللحظة نفسها</translation>
     </message>
     <message>
-        <source> hours before</source>
-        <extracomment>After a number of hours, 1 to 72, in a spin box: one form for every number (an abbreviation will do); begins with a space where the language puts one</extracomment>
-        <translation> ساعة قبلها</translation>
-    </message>
-    <message>
-        <source>Hours before</source>
-        <extracomment>The name a screen reader gives the spin box of hours before the phase</extracomment>
-        <translation>عدد الساعات قبلها</translation>
-    </message>
-    <message>
         <source>The evening before, at</source>
         <extracomment>The reminders dialog, under &quot;When&quot;: a time of day follows in a box of its own</extracomment>
         <translation>مساء اليوم السابق، الساعة</translation>
@@ -460,6 +450,16 @@ as a decimal or with minutes and seconds: 13.37, -70.65, 70.65 W or 13°22′E</
         <source>%1, %2 lit</source>
         <extracomment>The tray icon&apos;s tooltip: %1 the phase as the window&apos;s readout names it (Waxing Gibbous), %2 the share of the disc lit now, a percentage with its sign as the user&apos;s locale writes it (90%, 90 %, %90)</extracomment>
         <translation>%1، مضاء بنسبة %2</translation>
+    </message>
+    <message>
+        <source>Earlier, by</source>
+        <extracomment>The reminders dialog, under &quot;When&quot;: a number of hours follows in a box of its own</extracomment>
+        <translation>قبلها بمدة</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <extracomment>After a number of hours, 1 to 72, in a spin box beside &quot;Earlier, by&quot;: one form for every number (an abbreviation will do); begins with a space where the language puts one</extracomment>
+        <translation> ساعة</translation>
     </message>
 </context>
 <context>
@@ -1039,6 +1039,11 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <source>As seen from %1</source>
         <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as the Moon stands in the sky of the place %1 (Berlin)</extracomment>
         <translation>كما يُرى من %1</translation>
+    </message>
+    <message>
+        <source>Right-click or Shift+F10: the place, the views, the panel and reminders</source>
+        <extracomment>The moon picture&apos;s tooltip ends with this line, under the Moon now where there is a place</extracomment>
+        <translation>انقر بالزر الأيمن أو اضغط Shift+F10: الموقع والمناظر واللوحة والتذكيرات</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "controls/button.h"
 
+#include "controls/keyboard.h"
 #include "platform/errorreport.h"
 
 #include <QKeyEvent>
@@ -54,6 +55,14 @@ void Button::setCaption(const QString& caption)
     setText(text);
 }
 
+void Button::setMnemonicCaption(const QString& marked)
+{
+    mnemonic_ = true;
+    connect(&KeyboardAccess::instance(), &KeyboardAccess::altHeldChanged, this,
+            qOverload<>(&QWidget::update), Qt::UniqueConnection);
+    setText(marked);
+}
+
 void Button::setCaptionColour(const QColor& colour)
 {
     captionColour_ = colour;
@@ -101,6 +110,9 @@ void Button::paintEvent(QPaintEvent*)
     QStyleOptionButton option;
     initStyleOption(&option);
     option.palette = captionPalette_;
+    // At rest the caption is drawn as designed, without its underline.
+    if (mnemonic_ && !KeyboardAccess::instance().altHeld())
+        option.text = withoutMnemonic(option.text).replace(u'&', QStringLiteral("&&"));
     p.drawControl(QStyle::CE_PushButton, option);
 }
 

@@ -1,5 +1,6 @@
-// A push button whose click runs a handler. Neither default nor auto-default,
-// and its caption has no accelerator.
+// A push button whose click runs a handler. Neither default nor auto-default;
+// its caption's mnemonic, where it is given one, is underlined only while
+// Alt is held.
 #pragma once
 
 #include <QColor>
@@ -17,6 +18,8 @@ public:
 
     // The caption as given: an '&' is shown, never taken as an accelerator.
     void setCaption(const QString& caption);
+    // The caption with a mnemonic ('&' before its letter).
+    void setMnemonicCaption(const QString& marked);
 
     // A caption colour of the layout's own, kept while it stands out from the
     // palette's button colour; otherwise the palette's button text.
@@ -34,6 +37,7 @@ private:
     void decideCaptionPalette();
 
     QColor captionColour_;
+    bool mnemonic_ = false;
     QPalette captionPalette_;  // the palette with the caption's colour, as painted
 };
 

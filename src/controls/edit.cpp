@@ -1,11 +1,13 @@
 #include "controls/edit.h"
 
 #include "controls/accessibility.h"
+#include "controls/keyboard.h"
 #include "platform/errorreport.h"
 #include "platform/usertext.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QHelpEvent>
 #include <QSignalBlocker>
@@ -13,6 +15,7 @@
 #include <QStyleOptionFrame>
 #include <QToolTip>
 
+#include <memory>
 #include <utility>
 
 namespace controls {
@@ -38,6 +41,19 @@ qsizetype utf16Index(const QString& text, int characterIndex)
             ++i;
     }
     return i;
+}
+
+void Edit::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!moreMenu_) {
+        QLineEdit::contextMenuEvent(event);
+        return;
+    }
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    menu->addSeparator();
+    menu->addActions(moreMenu_->actions());
+    reachDisabledEntries(menu.get());
+    menu->exec(event->globalPos());
 }
 
 Edit::Edit(std::string text, QWidget* parent)

@@ -8,6 +8,8 @@
 #include "controls/modelslot.h"
 
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 
 #include <functional>
 
@@ -33,8 +35,12 @@ public:
     void setWording(std::function<QString(const std::string&)> wording,
                     std::function<std::string(const QString&)> reading = {});
 
+    // The entries of `menu` after the box's own in its context menu.
+    void addToContextMenu(QMenu* menu) { moreMenu_ = menu; }
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void userEdited(const QString& text);
@@ -50,6 +56,7 @@ private:
     std::function<QString(const std::string&)> wording_;
     std::function<std::string(const QString&)> reading_;
     bool inUserEdit_ = false;
+    QPointer<QMenu> moreMenu_;
 };
 
 // A read-only box with a detail: a text computed only when first asked for,

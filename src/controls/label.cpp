@@ -1,6 +1,11 @@
 #include "controls/label.h"
 
+#include "controls/keyboard.h"
+
 #include <QEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QGuiApplication>
 
 namespace controls {
@@ -36,6 +41,34 @@ void Label::showModel()
 {
     setText(wording_ ? wording_(model_->Text()) : QString::fromStdString(model_->Text()));
     adjustSize();
+}
+
+void Label::setMnemonicText(const QString& marked)
+{
+    if (!mnemonic_) {
+        mnemonic_ = true;
+        connect(&KeyboardAccess::instance(), &KeyboardAccess::altHeldChanged, this,
+                qOverload<>(&QWidget::update));
+    }
+    setText(marked);
+    adjustSize();
+}
+
+void Label::paintEvent(QPaintEvent* event)
+{
+    if (!mnemonic_) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // As QLabel draws a plain line, the underline shown only while Alt is held.
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    int flags = QStyle::visualAlignment(layoutDirection(), alignment()) | Qt::TextShowMnemonic;
+    if (!KeyboardAccess::instance().altHeld())
+        flags |= Qt::TextHideMnemonic;
+    style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), text(),
+                          foregroundRole());
 }
 
 void Label::changeEvent(QEvent* event)

@@ -27,8 +27,14 @@ public:
     // writes in English, in the user's language); by default as it is.
     void setWording(std::function<QString(const std::string&)> wording);
 
+    // Shows `marked`, the text with a mnemonic ('&' before its letter),
+    // underlined only while Alt is held; the label takes its buddy's
+    // shortcut. The model's text stays as it is.
+    void setMnemonicText(const QString& marked);
+
 protected:
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void showModel();
@@ -37,6 +43,7 @@ private:
 
     ModelSlot<models::CaptionModel> model_;
     std::function<QString(const std::string&)> wording_;
+    bool mnemonic_ = false;
 };
 
 // Shows a models::CaptionModel as the title of a window.

@@ -1,5 +1,7 @@
 #include "controls/monthgrid.h"
 
+#include "controls/button.h"
+
 #include "platform/errorreport.h"
 #include "controls/monthgrid_accessible.h"
 #include "platform/regional.h"
@@ -189,6 +191,26 @@ void MonthGrid::layOutHeader() const
     header_ = std::move(h);
 }
 
+QColor MonthGrid::ringColour(bool selected) const
+{
+    const QPalette& pal = palette();
+    if (selected)
+        return pal.color(QPalette::HighlightedText);
+    // A graphic wants 3:1 against its ground. In a dark palette the
+    // highlight can stand too near the cells' base: the text's colour, made
+    // to be read there, takes its place.
+    const QColor highlight = pal.color(QPalette::Highlight);
+    return contrastRatio(highlight, pal.color(QPalette::Base)) >= 3.0 ? highlight
+                                                                      : pal.color(QPalette::Text);
+}
+
+QVariant MonthGrid::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImCursorRectangle)
+        return dayRect(model_->Day());
+    return QWidget::inputMethodQuery(query);
+}
+
 QString MonthGrid::tipText(int day) const
 {
     QStringList lines;
@@ -262,9 +284,7 @@ void MonthGrid::paintEvent(QPaintEvent*)
             const int d = std::min(cell.width(), cell.height()) - 3;
             const QRect ring(cell.center().x() - d / 2, cell.center().y() - d / 2, d, d);
             p.save();
-            p.setPen(QPen(day == selected ? pal.color(QPalette::HighlightedText)
-                                          : pal.color(QPalette::Highlight),
-                          1));
+            p.setPen(QPen(ringColour(day == selected), 1));
             p.setBrush(Qt::NoBrush);
             p.drawEllipse(ring);
             p.restore();

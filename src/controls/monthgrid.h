@@ -85,6 +85,11 @@ public:
     QString tipText(int day) const;
 
     QSize sizeHint() const override { return {307, 150}; }
+    // The selected day's cell, where a menu opened from the keyboard stands.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+    // The eclipse day's ring, readable on the cell's ground.
+    QColor ringColour(bool selected) const;
 
 protected:
     bool event(QEvent* event) override;

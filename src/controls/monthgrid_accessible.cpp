@@ -183,14 +183,14 @@ public:
         case QAccessible::Value:
             return grid_->dayNumber(d);
         case QAccessible::Description: {
-            // The selected day's readout (another day's own tip), then what
-            // the day's mark says.
+            // What the day's tooltip says (its rise and set, its eclipse),
+            // then, for the selected day, the owner's detail: the readout.
             QStringList parts;
-            if (const QString own = isSelected() ? grid_->selectionDetail() : grid_->dayTip(d);
-                !own.isEmpty())
-                parts << own;
-            if (const QString mark = grid_->markText(d); !mark.isEmpty())
-                parts << mark;
+            if (const QString tip = grid_->tipText(d); !tip.isEmpty())
+                parts << tip;
+            if (isSelected())
+                if (const QString detail = grid_->selectionDetail(); !detail.isEmpty())
+                    parts << detail;
             return parts.join(u'\n');
         }
         default:

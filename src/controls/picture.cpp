@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <cmath>
 
@@ -17,6 +19,14 @@ namespace {
 class PictureAccessible : public QAccessibleWidget {
 public:
     explicit PictureAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            if (const QString detail = static_cast<const Picture*>(widget())->detail();
+                !detail.isEmpty())
+                return detail;
+        return QAccessibleWidget::text(t);
+    }
     QAccessible::State state() const override
     {
         QAccessible::State st = QAccessibleWidget::state();
@@ -71,9 +81,22 @@ const QPixmap& Picture::pixmap() const
 
 void Picture::paintEvent(QPaintEvent*)
 {
+    QPainter p(this);
+    drawPicture(p);
+    if (hasFocus()) {
+        // Over the picture's edge, where the keyboard has it.
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.backgroundColor = palette().color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+    }
+}
+
+void Picture::drawPicture(QPainter& p)
+{
     if (pixmap().isNull())
         return;
-    QPainter p(this);
     const qreal ratio = devicePixelRatio();
     const qreal whole = std::ceil(ratio);
     if (ratio == whole) {
@@ -90,6 +113,18 @@ void Picture::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     p.drawPixmap(QRectF(QPointF(0, 0), QSizeF(pixmap_.deviceIndependentSize())), enlarged_,
                  QRectF(enlarged_.rect()));
+}
+
+void Picture::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void Picture::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 }  // namespace controls

@@ -8,6 +8,8 @@
 #include "controls/modelslot.h"
 
 #include <QPixmap>
+
+class QPainter;
 #include <QWidget>
 
 #include <functional>
@@ -34,13 +36,22 @@ public:
     // The source gives other pictures now: fetch again.
     void sourceChanged() { showModel(); }
 
+    // A text computed when asked for, given to assistive technology as the
+    // picture's description (the widget's own stands in while it is empty).
+    void setDetail(std::function<QString()> detail) { detail_ = std::move(detail); }
+    QString detail() const { return detail_ ? detail_() : QString(); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void showModel();
+    void drawPicture(QPainter& p);
 
     Source source_;
+    std::function<QString()> detail_;
     Picture(Source source, ModelSlot<models::PictureModel> model, QWidget* parent);
 
     ModelSlot<models::PictureModel> model_;

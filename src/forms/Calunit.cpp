@@ -6,6 +6,7 @@
 
 #include "calendar/boxes.h"
 #include "controls/accessibility.h"
+#include "controls/keyboard.h"
 #include "platform/desktop.h"
 #include "platform/errorreport.h"
 #include "platform/modal.h"
@@ -27,7 +28,9 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
@@ -36,8 +39,6 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
-
-namespace {
 
 // The nearest common faces: Liberation Sans matches Arial's metrics and, at
 // 11 pixels, comes closest to the classic 8-point dialog face in width;
@@ -55,6 +56,8 @@ QFont designFont(int pixels, bool bold)
     font.setBold(bold);
     return font;
 }
+
+namespace {
 
 namespace layout = monthview::layout;
 
@@ -155,10 +158,32 @@ void clearBetween(QLabel* caption, int above, int below)
                       caption->y() - std::min(up, std::max(0, int(std::floor(top - above - 1)))));
 }
 
-// The main window is a plain widget to Qt, a window to assistive technology.
+// The main window is a plain widget to Qt, a window to assistive technology,
+// whose children are the controls a user sees: neither the frames drawn
+// round them nor the picture store below the window's edge.
 class FormAccessible : public QAccessibleWidget {
 public:
     explicit FormAccessible(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+    int childCount() const override { return int(shown().size()); }
+    QAccessibleInterface* child(int index) const override { return shown().value(index); }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return int(shown().indexOf(const_cast<QAccessibleInterface*>(child)));
+    }
+
+private:
+    QList<QAccessibleInterface*> shown() const
+    {
+        QList<QAccessibleInterface*> out;
+        for (int k = 0; k < QAccessibleWidget::childCount(); ++k) {
+            QAccessibleInterface* c = QAccessibleWidget::child(k);
+            if (c && !qobject_cast<controls::Bevel*>(c->object()) &&
+                !(qobject_cast<controls::Picture*>(c->object()) && c->state().invisible))
+                out += c;
+        }
+        return out;
+    }
 };
 
 QPixmap storedMoon(int n)
@@ -291,11 +316,18 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
                 showLocalDay(kind);
         };
     }
+    auto* daysMenu = new QMenu(this);
+    daysMenu->setObjectName(QStringLiteral("daysMenu"));
+    // Read the language's way, though the window is laid out left to right.
+    daysMenu->setLayoutDirection(QGuiApplication::layoutDirection());
+    daysMenu->addActions({daysInUTAction, daysInLocalTimeAction});
+    controls::giveMenuMnemonics(daysMenu);
     for (controls::Edit* box : {Newedit, Firstquarteredit, Fulledit, Lastquarteredit}) {
         box->addAction(daysInUTAction);
         box->addAction(daysInLocalTimeAction);
-        box->setContextMenuPolicy(Qt::ActionsContextMenu);
-        box->installEventFilter(this);
+        box->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(box, &QWidget::customContextMenuRequested, daysMenu,
+                [box, daysMenu](const QPoint& at) { daysMenu->exec(box->mapToGlobal(at)); });
     }
     setLocalDays(platform::settings().value(platform::keys::phaseDaysLocal));
     connect(days, &QActionGroup::triggered, this, [this](QAction* chosen) {
@@ -363,21 +395,33 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
         place(new controls::Picture([this](int n) { return picture(n); }, model_.Image29, this),
               layout::Image29);
     Bevel4 = bevel(this, controls::Bevel::Style::Raised, layout::Bevel4);
+    // The window's menu: the picture, like the window's other controls
+    // without a menu of their own, leaves a right-click to the window.
+    windowMenu = new QMenu(this);
+    windowMenu->setObjectName(QStringLiteral("windowMenu"));
+    windowMenu->setLayoutDirection(QGuiApplication::layoutDirection());
+    controls::reachDisabledEntries(windowMenu);
+    controls::giveMenuMnemonics(windowMenu);
     //: Check item of the moon picture's context menu: the picture turned as seen from the south
-    southernViewAction = new QAction(tr("Southern hemisphere view"), Image29);
+    southernViewAction = new QAction(tr("Southern hemisphere view"), this);
     southernViewAction->setCheckable(true);
-    Image29->addAction(southernViewAction);
-    Image29->setContextMenuPolicy(Qt::ActionsContextMenu);
+    windowMenu->addAction(southernViewAction);
     Image29->installEventFilter(this);
+    Image29->setFocusPolicy(Qt::TabFocus);
+    // Told what the tooltip shows; without a place, which view it is.
+    Image29->setDetail([this] {
+        return pictureTip().isEmpty() ? Image29->accessibleDescription() + u'\n' + pictureToolTip()
+                                      : pictureToolTip();
+    });
     setSouthernView(platform::settings().value(platform::keys::southernHemisphere));
     connect(southernViewAction, &QAction::toggled, this, [this](bool southern) {
         setSouthernView(southern);
         platform::settings().setValue(platform::keys::southernHemisphere, southern);
     });
     // The view from the place, offered where there is one.
-    seenFromPlaceAction = new QAction(Image29);
+    seenFromPlaceAction = new QAction(this);
     seenFromPlaceAction->setCheckable(true);
-    Image29->addAction(seenFromPlaceAction);
+    windowMenu->addAction(seenFromPlaceAction);
     nameViewFromPlace();
     if (skyPlace())
         setSeenFromPlace(platform::settings().value(platform::keys::seenFromPlace));
@@ -396,8 +440,8 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
         }
     });
     //: Item of the moon picture's context menu that opens the dialog of the user's place
-    locationAction = new QAction(tr("Location\u2026"), Image29);
-    Image29->addAction(locationAction);
+    locationAction = new QAction(tr("Location\u2026"), this);
+    windowMenu->addAction(locationAction);
     connect(locationAction, &QAction::triggered, this, [this] {
         LocationDialog dialog(skyPlace(), defaultSkyPlace(), this);
         if (platform::execModal(dialog) != QDialog::Accepted)
@@ -431,15 +475,26 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
         });
 
     // Tab order: the grid, the month and year boxes, Now, the four phase
-    // boxes, About; the spinners take no focus.
+    // boxes, About, then the moon picture, which a keyboard reaches for its
+    // menu; the spinners take no focus.
     QWidget* const order[] = {Calendar1,        Monthedit, Yearedit,        Nowbutton, Newedit,
-                              Firstquarteredit, Fulledit,  Lastquarteredit, About};
+                              Firstquarteredit, Fulledit,  Lastquarteredit, About,     Image29};
     for (std::size_t k = 0; k + 1 < std::size(order); ++k)
         setTabOrder(order[k], order[k + 1]);
     // The keyboard's way to the spinners: Up and Down in the box each serves.
     Monthupdown->attachKeys(Monthedit);
     Yearupdown->attachKeys(Yearedit);
+    for (controls::Edit* box : {Monthedit, Yearedit})
+        box->addToContextMenu(windowMenu);
     describeForAssistiveTechnology();
+    // Alt and a letter for each caption (with its buddy, set above) and
+    // button, in any language; shown only while Alt is held, so that the window at rest is as designed.
+    const QStringList marked =
+        controls::withMnemonics({Label1->text(), Label2->text(), Nowbutton->text(), About->text()});
+    Label1->setMnemonicText(marked[0]);
+    Label2->setMnemonicText(marked[1]);
+    Nowbutton->setMnemonicCaption(marked[2]);
+    About->setMnemonicCaption(marked[3]);
     // The window keeps its one layout in every language, read from left to
     // right as its numbers and its calendar grid are; the readout is a
     // sentence, set in its language's direction. Dialogs, menus and
@@ -645,29 +700,41 @@ QString TForm1::pictureTip() const
         moonNowText(jdUT, *place, locale_.locale(), QTimeZone::systemTimeZone()), locale_.locale());
 }
 
+QString TForm1::pictureToolTip() const
+{
+    //: The moon picture's tooltip ends with this line, under the Moon now where there is a place
+    const QString menu = tr("Right-click or Shift+F10: the place, the views, the panel and "
+                            "reminders");
+    const QString now = pictureTip();
+    return now.isEmpty() ? menu : now + u'\n' + menu;
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) { windowMenu->exec(event->globalPos()); }
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    // A menu of actions as Qt opens it, but read the language's way: the
-    // window is laid out left to right in every language, and a menu would
-    // take that from the control it opens on.
-    if (event->type() == QEvent::ContextMenu) {
-        auto* owner = qobject_cast<QWidget*>(watched);
-        if (owner && owner->contextMenuPolicy() == Qt::ActionsContextMenu &&
-            !owner->actions().isEmpty()) {
-            QMenu menu(owner);
-            menu.setLayoutDirection(QGuiApplication::layoutDirection());
-            menu.addActions(owner->actions());
-            menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
-            return true;
-        }
-    }
     if (watched == Image29 && event->type() == QEvent::ToolTip) {
-        const QString text = pictureTip();
+        const QString text = pictureToolTip();
         if (text.isEmpty())
             QToolTip::hideText();
-        else
+        else {
             QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
                                platform::plainTip(text), Image29);
+            // Qt wraps a tip of two lines wider than the screen at half of a
+            // width it guesses, which on a narrow screen can still be too wide.
+            for (QWidget* tip : QApplication::topLevelWidgets()) {
+                auto* label = qobject_cast<QLabel*>(tip);
+                if (!label || label->objectName() != QLatin1String("qtooltip_label") ||
+                    !label->isVisible())
+                    continue;
+                const QRect screen = label->screen()->geometry();
+                if (label->width() > screen.width()) {
+                    label->resize(screen.width(), label->heightForWidth(screen.width()));
+                    label->move(screen.left(),
+                                std::min(label->y(), screen.bottom() - label->height() + 1));
+                }
+            }
+        }
         return true;
     }
     return QWidget::eventFilter(watched, event);

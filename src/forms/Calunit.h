@@ -17,6 +17,7 @@
 #include "phasetips.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QTimer>
 #include <QWidget>
 
@@ -65,6 +66,11 @@ public:
     // The turn of that view for the selected day's picture, degrees clockwise.
     double viewTurn() const;
 
+    // The window's menu, one for the moon picture, a right-click anywhere
+    // on the window outside the phase boxes, the month and year boxes'
+    // menus and the panel's: the place, the views, the panel, reminders.
+    QMenu* windowMenu = nullptr;
+
     // The phase boxes' tooltips, computed when first asked for.
     const PhaseTips& phaseTips() const { return tips_; }
 
@@ -88,6 +94,9 @@ public:
     QString dayTip(int day) const;
     // The picture's tooltip: the Moon now as seen from skyPlace().
     QString pictureTip() const;
+    // What the picture's tooltip shows and a screen reader is told of it:
+    // pictureTip(), then where its menu is.
+    QString pictureToolTip() const;
 
     // The window's state and logic, which the widgets below draw and feed.
     monthview::MainForm& model() { return model_; }
@@ -125,6 +134,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void describeForAssistiveTechnology();
@@ -170,6 +180,8 @@ private:
     mutable std::optional<std::optional<SkyPlace>> skyPlace_;
 };
 
+// The layout's face at `pixels` pixels.
+QFont designFont(int pixels, bool bold);
 // The fonts of the layout, for the whole application; set before any widget exists.
 void applyDesignFonts();
 

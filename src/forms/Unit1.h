@@ -16,6 +16,7 @@
 class TAboutBox : public QDialog {
     Q_OBJECT
 public:
+    // The designed size, which a larger desktop font grows.
     static constexpr int clientWidth = 358;
     static constexpr int clientHeight = 342;
     // The icon's picture before the first opening.
@@ -33,14 +34,14 @@ public:
     void Timer1Timer();
     void FormClose();
 
-    QFrame* Panel1;                  // the sunken panel round everything but OK
-    controls::Picture* ProgramIcon;  // the moon running through its phases
-    controls::Label* ProductName;    // "Selenarium"
-    controls::Label* Version;        // "Version" and the build's version
-    controls::Label* Notice;         // the licence line
-    QPlainTextEdit* Memo1;           // how the calendar is used and computed
-    QPushButton* OKButton;           // closes the box
-    QTimer* Timer1;                  // the animation's frames
+    QFrame* Panel1;                   // the sunken panel round everything but OK
+    controls::Picture* ProgramIcon;   // the moon running through its phases
+    controls::Label* ProductName;     // "Selenarium"
+    controls::Label* Version;         // "Version" and the build's version
+    controls::Label* Notice;          // the licence line
+    QPlainTextEdit* Memo1 = nullptr;  // how the calendar is used and computed
+    QPushButton* OKButton;            // closes the box
+    QTimer* Timer1;                   // the animation's frames
 
 public slots:
     void done(int result) override;
@@ -48,7 +49,15 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The designed layout at the design's font; grown where the desktop's
+    // font is larger, so that its texts fit.
+    void layOut();
+    // The height the memo's text takes at `width`, margins in.
+    qreal memoTextHeight(int width) const;
+
     int moonstep_ = 0;
+    QFont designMemoFont_;
 };

@@ -1,10 +1,13 @@
 #include "location.h"
 
+#include "controls/button.h"
 #include "places/coordinates.h"
 #include "platform/desktop.h"
 #include "platform/settings.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QEvent>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -12,7 +15,10 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStringList>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -128,17 +134,23 @@ LocationDialog::LocationDialog(const std::optional<SkyPlace>& current,
                                  "or 13\u00b0"
                                  "22\u2032"
                                  "E"));
+    fitPlaceholders();
     //: The place's name, which the tooltips give (Berlin)
     form->addRow(tr("&Place:"), nameEdit);
     form->addRow(tr("L&atitude:"), latitudeEdit);
     form->addRow(tr("L&ongitude:"), longitudeEdit);
     message = new QLabel(this);
     message->setWordWrap(true);
+    // It quotes what was typed: as text, never as markup.
+    message->setTextFormat(Qt::PlainText);
     // Room at the sides for letters whose ink reaches past their advance
     // (Arabic's tails, some of Devanagari's signs), at a wrapped line's end.
     message->setContentsMargins(4, 0, 4, 0);
-    message->setStyleSheet(QStringLiteral("color: #b00000"));
+    message->setObjectName(QStringLiteral("message"));
+    colourMessage();
     message->hide();
+    // As wide as the fields make the dialog, whatever the message's length.
+    message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     //: Button that fills in the principal place of the system's time zone again
     QPushButton* zone =
@@ -146,13 +158,14 @@ LocationDialog::LocationDialog(const std::optional<SkyPlace>& current,
     zone->setEnabled(zonePlace_.has_value());
     connect(zone, &QPushButton::clicked, this, [this] {
         fill(zonePlace_);
-        message->hide();
+        clearMessage();
     });
     connect(buttons, &QDialogButtonBox::accepted, this, &LocationDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &LocationDialog::reject);
     auto* layout = new QVBoxLayout(this);
-    // Its size is its layout's, nothing to resize or maximise; a message
-    // makes it taller, never wider: the fields and buttons give the width.
+    // Its size is its layout's at every moment, nothing to resize or maximise;
+    // a message makes it taller, never wider (the fields and buttons give the
+    // width), and the fields keep their height.
     layout->setSizeConstraint(QLayout::SetFixedSize);
     message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addLayout(form);
@@ -192,10 +205,14 @@ void LocationDialog::fill(const std::optional<SkyPlace>& place)
 bool LocationDialog::check()
 {
     const auto show = [this](const QString& text, QLineEdit* field) {
+        clearMessage();
         message->setText(text);
         message->show();
         field->setFocus();
         field->selectAll();
+        // The field in error, which keeps the focus, is described by the
+        // message: a screen reader tells the change of its description.
+        field->setAccessibleDescription(text);
         return false;
     };
     const QString name = nameEdit->text().trimmed();
@@ -228,8 +245,68 @@ bool LocationDialog::check()
     place_ = SkyPlace{name,
                       {ephemeris::radiansFromDegrees(*latitude.degrees),
                        ephemeris::radiansFromDegrees(*longitude.degrees), 0}};
-    message->hide();
+    clearMessage();
     return true;
+}
+
+void LocationDialog::clearMessage()
+{
+    message->hide();
+    for (QLineEdit* field : {nameEdit, latitudeEdit, longitudeEdit})
+        if (!field->accessibleDescription().isEmpty())
+            field->setAccessibleDescription(QString());
+}
+
+QColor LocationDialog::messageColour(const QColor& ground)
+{
+    // The designed dark red where it reads (4.5:1, as for text), else
+    // lightened or darkened by steps until it does.
+    QColor colour(0xb0, 0x00, 0x00);
+    const QColor toward =
+        controls::contrastRatio(ground, Qt::black) > controls::contrastRatio(ground, Qt::white)
+            ? QColor(Qt::black)
+            : QColor(Qt::white);
+    for (int step = 0; step < 20 && controls::contrastRatio(colour, ground) < 4.5; ++step)
+        colour = QColor::fromRgbF(colour.redF() + (toward.redF() - colour.redF()) * 0.1f,
+                                  colour.greenF() + (toward.greenF() - colour.greenF()) * 0.1f,
+                                  colour.blueF() + (toward.blueF() - colour.blueF()) * 0.1f);
+    return colour;
+}
+
+void LocationDialog::colourMessage()
+{
+    QPalette pal = message->palette();
+    const QColor colour = messageColour(palette().color(QPalette::Window));
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        pal.setColor(group, QPalette::WindowText, colour);
+    message->setPalette(pal);
+}
+
+void LocationDialog::fitPlaceholders()
+{
+    // A field is as wide as its examples need, in a language or a font whose
+    // examples are wider than the room a field gives by itself.
+    for (QLineEdit* field : {latitudeEdit, longitudeEdit}) {
+        // Round the text as the field paints it: its frame, its margins and
+        // the two pixels Qt keeps on either side, and a pixel more on each
+        // side so that the last letter does not touch the frame.
+        const QMargins text = field->textMargins() + field->contentsMargins();
+        const int frame =
+            2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field) +
+            text.left() + text.right() + 4 + 2;
+        const qreal examples =
+            QFontMetricsF(field->font()).horizontalAdvance(field->placeholderText());
+        field->setMinimumWidth(static_cast<int>(std::ceil(examples)) + frame);
+    }
+}
+
+void LocationDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && message)
+        colourMessage();
+    if (event->type() == QEvent::FontChange && latitudeEdit)
+        fitPlaceholders();
 }
 
 void LocationDialog::accept()

@@ -42,10 +42,17 @@ public:
 
     void accept() override;
 
+    // The message's colour on `ground`: readable as text in light and dark palettes.
+    static QColor messageColour(const QColor& ground);
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void clearMessage();
+    void fitPlaceholders();
+    void colourMessage();
     void fill(const std::optional<SkyPlace>& place);
     std::optional<SkyPlace> zonePlace_;
     std::optional<SkyPlace> place_;

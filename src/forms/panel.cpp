@@ -1,6 +1,7 @@
 #include "panel.h"
 
 #include "autostart.h"
+#include "controls/keyboard.h"
 #include "platform/errorreport.h"
 #include "platform/regional.h"
 #include "calendar/calendar.h"
@@ -198,19 +199,10 @@ Panel::Panel(Forms& windows, bool trayOnly, Now now, std::unique_ptr<TrayWatch> 
         nextActions_[k] = menu_->addAction(QString(), this, [this, k] {
             platform::guarded([this, k] { showPhase(nextMinutes_[k]); });
         });
-    menu_->addSeparator();
-    //: A menu entry that opens the dialog of the reminders before the phases
-    menu_->addAction(tr("Reminders…"), this, [this] { openReminders(); });
-    //: The tray icon's menu: the program's About box
-    menu_->addAction(tr("About"), this, [this] { windows_.Form1.AboutClick(); });
-    //: The tray icon's menu: ends the program
-    menu_->addAction(tr("Quit"), qApp, &QApplication::quit);
 
-    // The choices, in the moon picture's context menu beside the hemisphere's.
-    QWidget* picture = windows_.Form1.Image29;
-    auto* separator = new QAction(picture);
-    separator->setSeparator(true);
-    picture->addAction(separator);
+    // The choices, in the window's menu beside the hemisphere's.
+    QMenu* picture = windows_.Form1.windowMenu;
+    picture->addSeparator();
     //: A choice in the moon picture's menu: today's Moon as an icon in the desktop's panel
     keepInPanelAction = new QAction(tr("Keep in the panel"), picture);
     keepInPanelAction->setCheckable(true);
@@ -220,6 +212,7 @@ Panel::Panel(Forms& windows, bool trayOnly, Now now, std::unique_ptr<TrayWatch> 
         //: Greyed, under "Keep in the panel": why it cannot be chosen
         noPanelAction = new QAction(tr("(this desktop shows no tray icons)"), picture);
         noPanelAction->setEnabled(false);
+        keepInPanelAction->setStatusTip(noPanelAction->text());
         picture->addAction(noPanelAction);
     }
     //: A choice in the moon picture's menu: start the program (as an icon) at login
@@ -227,9 +220,21 @@ Panel::Panel(Forms& windows, bool trayOnly, Now now, std::unique_ptr<TrayWatch> 
     startWithDesktopAction->setCheckable(true);
     startWithDesktopAction->setChecked(autostart::enabled());
     picture->addAction(startWithDesktopAction);
+    //: A menu entry that opens the dialog of the reminders before the phases
     remindersAction = new QAction(tr("Reminders…"), picture);
     picture->addAction(remindersAction);
     connect(remindersAction, &QAction::triggered, this, [this] { openReminders(); });
+
+    // The panel's menu holds the window's entries too, the same actions.
+    menu_->addSeparator();
+    menu_->addActions(picture->actions());
+    menu_->addSeparator();
+    //: The tray icon's menu: the program's About box
+    menu_->addAction(tr("About"), this, [this] { windows_.Form1.AboutClick(); });
+    //: The tray icon's menu: ends the program
+    menu_->addAction(tr("Quit"), qApp, &QApplication::quit);
+    controls::reachDisabledEntries(menu_.get());
+    controls::giveMenuMnemonics(menu_.get());
 
     const bool keep = trayHere_ && (platform::settings().value(keys::keepInPanel) || trayOnly_);
     keepInPanelAction->setChecked(keep);
@@ -636,15 +641,16 @@ void Panel::openReminders()
     //: The reminders dialog, under "When": at the phase's exact instant
     auto* atInstant = new QRadioButton(tr("At the instant"), when);
     auto* hoursRow = new QHBoxLayout;
-    auto* hoursBefore = new QRadioButton(when);
+    //: The reminders dialog, under "When": a number of hours follows in a box of its own
+    auto* hoursBefore = new QRadioButton(tr("Earlier, by"), when);
     auto* hours = new QSpinBox(when);
     hours->setRange(1, 72);
     hours->setValue(rule_.hoursBefore);
-    //: After a number of hours, 1 to 72, in a spin box: one form for every number (an
-    //: abbreviation will do); begins with a space where the language puts one
-    hours->setSuffix(tr(" hours before"));
-    //: The name a screen reader gives the spin box of hours before the phase
-    hours->setAccessibleName(tr("Hours before"));
+    //: After a number of hours, 1 to 72, in a spin box beside "Earlier, by": one form for
+    //: every number (an abbreviation will do); begins with a space where the language puts one
+    hours->setSuffix(tr(" hours"));
+    // Named by its button, as the time box beside the next one is.
+    hours->setAccessibleName(hoursBefore->text());
     hoursRow->addWidget(hoursBefore);
     hoursRow->addWidget(hours, 1);
     auto* eveningRow = new QHBoxLayout;
@@ -673,6 +679,16 @@ void Panel::openReminders()
                                        : eveningBefore)
         ->setChecked(true);
     layout->addWidget(when);
+    // Alt and a letter for each choice, none alike in any language.
+    const QList<QAbstractButton*> choices{phase[0],    phase[1],     phase[2],  phase[3],
+                                          eclipses,    supermoons,   blueMoons, atInstant,
+                                          hoursBefore, eveningBefore};
+    QStringList texts;
+    for (QAbstractButton* b : choices)
+        texts += controls::withoutMnemonic(b->text());
+    const QStringList marked = controls::withMnemonics(texts);
+    for (qsizetype k = 0; k < choices.size(); ++k)
+        choices[k]->setText(marked[k]);
     auto* note = new QLabel(
         //: The reminders dialog's last line
         tr("Reminders come while Selenarium runs: keep it in the panel to have them."), dialog);

@@ -8,6 +8,7 @@
 #include "panel.h"
 #include "platform/errorreport.h"
 #include "platform/regional.h"
+#include "support/desktop_look.h"
 #include "support/reported_errors.h"
 #include "support/glyphs.h"
 #include "support/window_fixture.h"
@@ -31,6 +32,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -116,6 +118,13 @@ protected:
     {
         WindowFixture::activate();
         events.clear();
+    }
+
+    // What a selected day's cell tells: its tooltip (rise, set, eclipse), then the readout.
+    QString told(int day) const
+    {
+        const QString tip = form->Calendar1->tipText(day);
+        return tip.isEmpty() ? form->Label7->text() : tip + u'\n' + form->Label7->text();
     }
 
     QString text(const controls::Edit* e) const
@@ -244,8 +253,8 @@ TEST_P(GridCells, AreDatedInTheLocale)
     const QList<QAccessibleInterface*> selected = table->selectedCells();
     ASSERT_EQ(selected.size(), 1);
     EXPECT_EQ(selected[0]->text(QAccessible::Name), QString::fromUtf8(GetParam().selected));
-    EXPECT_EQ(selected[0]->text(QAccessible::Description), form->Label7->text())
-        << "the selected day carries its readout";
+    EXPECT_EQ(selected[0]->text(QAccessible::Description), told(15))
+        << "the selected day carries its tip and its readout";
     EXPECT_TRUE(selected[0]->state().selected);
     EXPECT_TRUE(selected[0]->state().focused);
     EXPECT_EQ(grid->focusChild(), selected[0]);
@@ -279,7 +288,7 @@ TEST_F(Desktop, AScreenReaderHearsTheDayTheReadoutAndTheMonth)
     QAccessibleInterface* cell = accessible(form->Calendar1)->focusChild();
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("Monday, 16 December 2024"));
-    EXPECT_EQ(cell->text(QAccessible::Description), form->Label7->text());
+    EXPECT_EQ(cell->text(QAccessible::Description), told(16));
     const auto heardFrom = [&](QObject* object, QAccessible::Event type) {
         for (const Heard& h : events)
             if (h.object == object && h.type == type)
@@ -442,6 +451,47 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------- palettes
 
+// The height the memo's text takes, wrapped at the memo's width.
+qreal memoTextHeight(const QPlainTextEdit* memo)
+{
+    const QTextDocument* doc = memo->document();
+    // The top margin; the last block's rectangle holds the bottom one.
+    qreal height = doc->documentMargin();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        height += doc->documentLayout()->blockBoundingRect(b).height();
+    return height;
+}
+
+// The About box's memo shows all of its text; only where the screen is too
+// short for that is the box as tall as the screen, its memo scrolling.
+void expectMemoInSight(const TAboutBox* about)
+{
+    const QPlainTextEdit* memo = about->Memo1;
+    if (memoTextHeight(memo) <= memo->viewport()->height()) {
+        EXPECT_FALSE(memo->verticalScrollBar()->isVisible());
+        return;
+    }
+    EXPECT_EQ(about->frameGeometry().height(), about->screen()->availableGeometry().height())
+        << "the text needs " << memoTextHeight(memo) << " px, the memo shows "
+        << memo->viewport()->height();
+    EXPECT_TRUE(memo->verticalScrollBar()->isVisibleTo(about));
+}
+
+// How far the ring around a marked day stands from `ground` in a picture of
+// the grid: it crosses the cell's middle row left of the number.
+double ringContrast(controls::MonthGrid* grid, int day, const QColor& ground)
+{
+    const QPixmap shot = grid->grab();
+    const QImage image = shot.toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal dpr = shot.devicePixelRatio();
+    const QRect cell = grid->dayRect(day);
+    double best = 0;
+    const int y = static_cast<int>(cell.center().y() * dpr);
+    for (int x = static_cast<int>(cell.left() * dpr); x < cell.center().x() * dpr - 8 * dpr; ++x)
+        best = std::max(best, controls::contrastRatio(image.pixelColor(x, y), ground));
+    return best;
+}
+
 QPalette darkPalette()
 {
     QPalette p;
@@ -600,28 +650,19 @@ TEST_P(Palettes, TheEclipseRingShows)
     grid->model().setDate({2026, 8, 28});
     QApplication::processEvents();
     ASSERT_TRUE(grid->isMarked(12));
-    const QPixmap shot = grid->grab();
-    saveShot(shot, QStringLiteral("eclipse-ring-%1.png").arg(QLatin1String(GetParam().name)));
-    const QImage image = shot.toImage().convertToFormat(QImage::Format_RGB32);
+    saveShot(grid->grab(),
+             QStringLiteral("eclipse-ring-%1.png").arg(QLatin1String(GetParam().name)));
     const QPalette pal = QApplication::palette();
-    const qreal dpr = shot.devicePixelRatio();
-    for (const auto& [day, ground] : {std::pair{12, pal.color(QPalette::Base)},
-                                      std::pair{28, pal.color(QPalette::Highlight)}}) {
-        const QRect cell = grid->dayRect(day);
-        // The ring crosses the cell's middle row left of the number.
-        double best = 0;
-        const int y = static_cast<int>(cell.center().y() * dpr);
-        for (int x = static_cast<int>(cell.left() * dpr); x < cell.center().x() * dpr - 8 * dpr;
-             ++x)
-            best = std::max(best, controls::contrastRatio(image.pixelColor(x, y), ground));
-        EXPECT_GE(best, 3.0) << day;
-    }
+    for (const auto& [day, ground] :
+         {std::pair{12, pal.color(QPalette::Base)}, std::pair{28, pal.color(QPalette::Highlight)}})
+        EXPECT_GE(ringContrast(grid, day, ground), 3.0) << day;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     LightAndDark, Palettes,
     ::testing::Values(PaletteCase{"light", [] { return QApplication::style()->standardPalette(); }},
-                      PaletteCase{"dark", darkPalette}),
+                      PaletteCase{"dark", darkPalette},
+                      PaletteCase{"darker", testsupport::darkerPalette}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Contrast, FollowsTheGuidelinesFormula)
@@ -632,6 +673,59 @@ TEST(Contrast, FollowsTheGuidelinesFormula)
                      1.0);
     // #767676 on white is the guidelines' well-known threshold grey, 4.54.
     EXPECT_NEAR(controls::contrastRatio(QColor(0x76, 0x76, 0x76), Qt::white), 4.54, 0.01);
+}
+
+// ---------------------------------------------------------------- fonts
+
+// A larger desktop font, which qt6ct gives a program once it has started:
+// the About box grows so that its lines are whole, apart from each other and
+// from the icon, its text in sight; the design's font brings back the
+// designed box.
+TEST_F(Desktop, TheAboutBoxGrowsForALargerDesktopFont)
+{
+    if (testsupport::desktopFontIsLarger())
+        GTEST_SKIP() << "the run's own font is larger already";
+    activate();
+    const QFont design = QApplication::font();
+    about->show();
+    QApplication::processEvents();
+    const QSize designed(TAboutBox::clientWidth, TAboutBox::clientHeight);
+    ASSERT_EQ(about->size(), designed);
+    QApplication::setFont(testsupport::largerDesktopFont());
+    QApplication::processEvents();
+    saveShot(about->grab(), QStringLiteral("about-larger-font.png"));
+    EXPECT_GT(about->width(), designed.width());
+    EXPECT_GT(about->height(), designed.height());
+    EXPECT_TRUE(about->screen()->availableGeometry().size().boundedTo(about->size()) ==
+                about->size());
+    const QRect panel = about->Panel1->geometry();
+    EXPECT_TRUE(about->rect().contains(panel));
+    const controls::Label* const lines[] = {about->ProductName, about->Version, about->Notice};
+    for (const controls::Label* l : lines) {
+        EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+        EXPECT_GE(l->height(), l->sizeHint().height()) << l->text().toStdString();
+        EXPECT_TRUE(QRect(QPoint(), panel.size()).contains(l->geometry()))
+            << l->text().toStdString();
+    }
+    for (const controls::Label* l : {about->ProductName, about->Version})
+        EXPECT_FALSE(l->geometry().intersects(about->ProgramIcon->geometry()))
+            << l->text().toStdString();
+    EXPECT_LT(about->ProductName->geometry().bottom(), about->Version->y());
+    EXPECT_LT(about->Version->geometry().bottom(), about->Notice->y());
+    EXPECT_LT(about->Notice->geometry().bottom(), about->Memo1->y());
+    EXPECT_LE(about->Memo1->geometry().bottom(), panel.height());
+    expectMemoInSight(about);
+    const QRect ok = about->OKButton->geometry();
+    EXPECT_GT(ok.top(), panel.bottom());
+    EXPECT_TRUE(about->rect().contains(ok));
+    EXPECT_GE(ok.width(), about->OKButton->sizeHint().width());
+    EXPECT_GE(ok.height(), about->OKButton->sizeHint().height());
+
+    QApplication::setFont(design);
+    QApplication::processEvents();
+    EXPECT_EQ(about->size(), designed);
+    EXPECT_EQ(about->Memo1->geometry(), QRect(8, 63, 329, 234));
+    about->hide();
 }
 
 // ---------------------------------------------------------------- scaling
@@ -656,7 +750,13 @@ TEST_F(Scaled, TheLayoutScalesInProportion)
     EXPECT_EQ(form->size(), client);
     EXPECT_EQ(form->Calendar1->geometry(), rect(layout::Calendar1));
     EXPECT_EQ(form->Image29->geometry(), rect(layout::Image29));
-    EXPECT_EQ(about->size(), QSize(TAboutBox::clientWidth, TAboutBox::clientHeight));
+    // The About box too, unless the desktop's font is larger: then it grows.
+    if (testsupport::desktopFontIsLarger()) {
+        EXPECT_GT(about->width(), TAboutBox::clientWidth);
+        EXPECT_GT(about->height(), TAboutBox::clientHeight);
+    } else {
+        EXPECT_EQ(about->size(), QSize(TAboutBox::clientWidth, TAboutBox::clientHeight));
+    }
     const QPixmap shot = form->grab();
     saveShot(shot, QStringLiteral("main-%1.png").arg(dpr));
     EXPECT_EQ(shot.size(), client * dpr);
@@ -719,15 +819,16 @@ TEST_F(Scaled, TextsFitTheirControls)
         EXPECT_TRUE(
             QFontMetricsF(grid->headerFont(), grid).horizontalAdvance(grid->headerText(column)) <=
             grid->cellRect(0, column).width() - 2 * controls::MonthGrid::headerMargin);
-    // The About box's memo: every line on one line, all of them in sight.
+    // The About box's memo: all of its lines in sight, and at the design's
+    // font each on one line.
     about->show();
     QApplication::processEvents();
     const QTextDocument* doc = about->Memo1->document();
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
-        EXPECT_EQ(b.layout()->lineCount(), 1) << '"' << b.text().toStdString() << '"';
-    EXPECT_LE(QFontMetricsF(about->Memo1->font(), about->Memo1).lineSpacing() * 17 +
-                  2 * doc->documentMargin(),
-              about->Memo1->viewport()->height());
+    if (!testsupport::desktopFontIsLarger()) {
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            EXPECT_EQ(b.layout()->lineCount(), 1) << '"' << b.text().toStdString() << '"';
+    }
+    expectMemoInSight(about);
     saveShot(about->grab(), QStringLiteral("about-%1.png").arg(form->devicePixelRatio()));
     about->hide();
 }
@@ -781,8 +882,8 @@ QWidget* shownToolTip()
     return nullptr;
 }
 
-// The context menu a widget's actions make, as Qt builds it; each item whole,
-// the menu within the screen, every glyph drawn.
+// The context menu a right click on `owner` opens, as the window opens it;
+// each item whole, the menu within the screen, every glyph drawn.
 void checkMenu(QWidget* owner, const QString& shot)
 {
     // The menu the control opens on a right click, read while it is open.
@@ -792,6 +893,7 @@ void checkMenu(QWidget* owner, const QString& shot)
         if (!menu)
             return;
         opened = true;
+        EXPECT_FALSE(menu->actions().isEmpty()) << shot.toStdString();
         EXPECT_EQ(menu->layoutDirection(), QApplication::layoutDirection());
         EXPECT_LE(menu->width(), menu->screen()->availableGeometry().width());
         for (QAction* a : menu->actions()) {
@@ -907,8 +1009,7 @@ TEST_F(Scaled, TranslatedTextsFit)
             }
             fits(about->OKButton, about->OKButton->text(), 8);
             const QTextDocument* doc = about->Memo1->document();
-            EXPECT_LE(doc->size().height(), about->Memo1->viewport()->height() + 0.5);
-            EXPECT_FALSE(about->Memo1->verticalScrollBar()->isVisible());
+            expectMemoInSight(about);
             for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
                 EXPECT_TRUE(everyGlyphDrawn(b.text(), about->Memo1->font()))
                     << b.text().toStdString();
@@ -949,6 +1050,11 @@ TEST_F(Scaled, TranslatedTextsFit)
             const QString dpr = QString::number(form->devicePixelRatio());
             checkMenu(form->Fulledit, QStringLiteral("days-menu-%1-%2.png").arg(language, dpr));
             checkMenu(form->Image29, QStringLiteral("picture-menu-%1-%2.png").arg(language, dpr));
+            // The eclipse's day in the grid keeps its ring in sight.
+            ASSERT_TRUE(form->Calendar1->isMarked(3));
+            EXPECT_GE(
+                ringContrast(form->Calendar1, 3, form->Calendar1->palette().color(QPalette::Base)),
+                3.0);
 #ifndef Q_OS_WIN  // Windows takes its zone from the system, not TZ: no place, no tips
             // The tooltips run in the language's direction, whole on the screen.
             const QRect cell = form->Calendar1->dayRect(3);
@@ -959,7 +1065,7 @@ TEST_F(Scaled, TranslatedTextsFit)
                 const char* shot;
             } tips[] = {
                 {form->Calendar1, cell.center(), form->Calendar1->tipText(3), "day-tip"},
-                {form->Image29, QPoint(10, 10), form->pictureTip(), "picture-tip"},
+                {form->Image29, QPoint(10, 10), form->pictureToolTip(), "picture-tip"},
             };
             for (const auto& tip : tips) {
                 ASSERT_FALSE(tip.text.isEmpty()) << tip.shot;
@@ -1072,8 +1178,16 @@ TEST_F(Scaled, TranslatedTextsFit)
                 dialog.longitudeEdit->setText(QStringLiteral("Hobart 147"));
                 dialog.check();
                 QApplication::processEvents();
-                saveShot(dialog.grab(),
-                         QStringLiteral("location-message-%1-%2.png").arg(language, dpr));
+                const QPixmap shot = dialog.grab();
+                saveShot(shot, QStringLiteral("location-message-%1-%2.png").arg(language, dpr));
+                // The message reads as text does, 4.5:1 on the dialog.
+                ASSERT_TRUE(dialog.message->isVisible());
+                const QRect message = dialog.message->geometry();
+                const qreal ratio = shot.devicePixelRatio();
+                EXPECT_GE(inkContrast(shot.toImage().convertToFormat(QImage::Format_RGB32),
+                                      QRect((QPointF(message.topLeft()) * ratio).toPoint(),
+                                            (QSizeF(message.size()) * ratio).toSize())),
+                          4.5);
             }
         }
         qInstallMessageHandler(previous);
@@ -1145,7 +1259,7 @@ TEST_F(Scaled, PanelTextsFitInEveryLanguage)
         dialog->close();
         // The tray's menu, and the picture's with the panel's choices.
         QMenu picture;
-        picture.addActions(form->Image29->actions());
+        picture.addActions(form->windowMenu->actions());
         for (QMenu* menu : {panel.menu(), &picture}) {
             menu->ensurePolished();
             EXPECT_LE(menu->sizeHint().width(), screen.width());

@@ -1,4 +1,6 @@
-// The scale factor, when a run sets one, comes from QT_SCALE_FACTOR.
+// The scale factor, when a run sets one, comes from QT_SCALE_FACTOR; a
+// desktop's look, from SELENARIUM_DESKTOP_LOOK.
+#include "support/desktop_look.h"
 #include "support/forms_main.h"
 
 #include <QAccessible>
@@ -31,6 +33,7 @@ bool activateAccessibility()
 int main(int argc, char** argv)
 {
     return testsupport::runWindowTests(argc, argv, [] {
+        testsupport::applyDesktopLook();
         if (!activateAccessibility())
             std::fprintf(stderr, "accessibility events cannot be switched on; their tests skip\n");
     });

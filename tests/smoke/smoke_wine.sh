@@ -3,7 +3,8 @@
 # server, as the Linux smoke test runs the Linux one: one window of the
 # designed client size whose caption becomes the clock in the Windows
 # regional formats, real clicks and keys that change what it shows, the
-# About box with its turning moon, and a clean exit when asked to close; then
+# keyboard's ways to the menus, the picture and the buttons, the About box
+# with its turning moon, and a clean exit when asked to close; then
 # the same window in a German session.
 #   smoke_wine.sh SELENARIUM.EXE WM_DELETE.CPP WORK-DIR LAYOUT.EXE
 # WORK-DIR keeps the wine prefix between runs and the screenshots (*.png).
@@ -54,6 +55,29 @@ now=$(date '+%-m/%-d/%y %-H')
 left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$geometry")
 top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$geometry")
 spin_and_type "$work"
+
+# The keyboard's ways in: Shift+F10 (Windows's own key for a context menu)
+# opens the window's menu from the grid, nine Tabs bring the focus frame to
+# the picture, where the Menu key opens the menu, and Alt+N is Now.
+popups() { xdotool search --onlyvisible --classname selenarium.exe | wc -l; }
+menu_opens() {  # KEY: the key opens another window of the program's, and Escape closes it
+    xdotool key --clearmodifiers "$1"
+    wait_until - eval '[ "$(popups)" -gt 1 ]' || return 1
+    xdotool key Escape
+    wait_until - eval '[ "$(popups)" -eq 1 ]'
+}
+click Calendar1 0.5 0.6
+# Off the controls, so that no tooltip counts as a menu, but over the window,
+# which without a window manager has the keyboard while the pointer is on it.
+xdotool mousemove $((left + width - 2)) $((top + height - 2))
+menu_opens shift+F10 || fail "Shift+F10 on the grid opened no menu"
+shot "$work/4.png"
+xdotool key --delay 50 Tab Tab Tab Tab Tab Tab Tab Tab Tab
+changed "$work/4.png" "$work/5.png" "$(layout_region Image29)" ||
+    fail "nine Tabs from the grid drew no focus frame on the picture"
+menu_opens Menu || fail "the Menu key on the picture opened no menu"
+xdotool key --clearmodifiers alt+n
+changed "$work/5.png" "$work/6.png" "$(layout_region Yearedit)" || fail "Alt+N did not go back to today"
 
 click About 0.5 0.5
 about=$(wait_until - first_line xdotool search --onlyvisible --name '^About$') || fail "no About box"

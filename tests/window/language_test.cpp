@@ -1,6 +1,7 @@
 // The window in the user's language: in the C locale and English ones every
 // text word for word as designed; in another, the logic's English worded in
 // that language from its parts.
+#include "controls/keyboard.h"
 #include "Calunit.h"
 #include "Unit1.h"
 #include "controls/edit.h"
@@ -135,14 +136,14 @@ protected:
             QString shown;
             const char* designed;
         } texts[] = {
-            {form->Label1->text(), "Month"},
-            {form->Label2->text(), "Year"},
+            {controls::withoutMnemonic(form->Label1->text()), "Month"},
+            {controls::withoutMnemonic(form->Label2->text()), "Year"},
             {form->Label3->text(), "New"},
             {form->Label4->text(), "First Qtr"},
             {form->Label5->text(), "Full"},
             {form->Label6->text(), "Last Qtr"},
-            {form->Nowbutton->text(), "Now"},
-            {form->About->text(), "About"},
+            {controls::withoutMnemonic(form->Nowbutton->text()), "Now"},
+            {controls::withoutMnemonic(form->About->text()), "About"},
             {form->southernViewAction->text(), "Southern hemisphere view"},
             {form->accessibleName(), "Selenarium"},
             {form->accessibleDescription(), "Calendar with the phases of the Moon"},
@@ -637,8 +638,10 @@ TEST_F(Language, TheUsersLanguage)
         QString shown;
         const char* worded;
     } texts[] = {
-        {form->Label1->text(), "Monat"},    {form->Label3->text(), "Neum."},
-        {form->Nowbutton->text(), "Heute"}, {form->About->text(), "Info"},
+        {controls::withoutMnemonic(form->Label1->text()), "Monat"},
+        {form->Label3->text(), "Neum."},
+        {controls::withoutMnemonic(form->Nowbutton->text()), "Heute"},
+        {controls::withoutMnemonic(form->About->text()), "Info"},
         {about->windowTitle(), "Über"},
     };
     for (const auto& t : texts)

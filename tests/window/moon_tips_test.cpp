@@ -3,6 +3,7 @@
 // 13.3667 E, pressure 0, horizon -0:34): 2026-12-01 11:45:02 set,
 // 2026-12-02 11:56:19 set, 2026-12-01 23:26:03 rise, 2026-07-09 22:40:21 rise,
 // 2026-07-10 15:42:14 set, all UT.
+#include "controls/button.h"
 #include "Calunit.h"
 #include "calendar/boxes.h"
 #include "controls/edit.h"
@@ -370,6 +371,13 @@ TEST_F(DayTips, ThePictureTellsTheMoonNow)
     EXPECT_TRUE(QToolTip::text().startsWith(QString::fromUtf8(
         "The Moon from \u2068Berlin\u2069 now: 48\u00b0 up in the east-southeast")))
         << QToolTip::text().toStdString();
+    // It ends by saying where the window's menu is, and a screen reader is told the same.
+    EXPECT_TRUE(QToolTip::text().endsWith(QStringLiteral(
+        "\nRight-click or Shift+F10: the place, the views, the panel and reminders")))
+        << QToolTip::text().toStdString();
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(form->Image29);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->text(QAccessible::Description), QToolTip::text());
 }
 
 // The menu offers the view from the zone's place, exclusive with the
@@ -383,7 +391,7 @@ TEST_F(DayTips, TheViewFromThePlaceIsOfferedAndKept)
     activate();
     ASSERT_TRUE(form->seenFromPlaceAction);
     EXPECT_EQ(form->seenFromPlaceAction->text(), QStringLiteral("As seen from \u2068Berlin\u2069"));
-    EXPECT_EQ(form->Image29->actions().first(), form->southernViewAction);
+    EXPECT_EQ(form->windowMenu->actions().first(), form->southernViewAction);
     form->southernViewAction->setChecked(true);
     form->seenFromPlaceAction->setChecked(true);
     EXPECT_TRUE(form->seenFromPlace());
@@ -474,11 +482,24 @@ TEST_F(DayTips, ALocationOfOnesOwn)
     EXPECT_FALSE(dialog.message->isHidden());
     EXPECT_TRUE(dialog.message->text().contains(QStringLiteral("between 90")));
     EXPECT_FALSE(dialog.place());
+    // The field in error is described by the message, which reads as text
+    // (4.5:1) on the dialog in a light palette and in a dark one.
+    EXPECT_EQ(dialog.latitudeEdit->accessibleDescription(), dialog.message->text());
+    for (const QColor ground : {QColor(0xef, 0xef, 0xef), QColor(0x22, 0x20, 0x20)}) {
+        QPalette pal = dialog.palette();
+        pal.setColor(QPalette::Window, ground);
+        dialog.setPalette(pal);
+        const QColor ink = dialog.message->palette().color(QPalette::WindowText);
+        EXPECT_GE(controls::contrastRatio(ink, ground), 4.5) << ground.name().toStdString();
+    }
+    EXPECT_EQ(LocationDialog::messageColour(QColor(0xef, 0xef, 0xef)), QColor(0xb0, 0, 0))
+        << "the designed red where it reads";
     dialog.nameEdit->setText(QStringLiteral("Hobart"));
     dialog.latitudeEdit->setText(QStringLiteral("42 53 S"));
     dialog.longitudeEdit->setText(QStringLiteral("147.33"));
     ASSERT_TRUE(dialog.check());
     EXPECT_TRUE(dialog.message->isHidden());
+    EXPECT_TRUE(dialog.latitudeEdit->accessibleDescription().isEmpty());
     form->setSkyPlace(dialog.place());
     EXPECT_TRUE(form->dayTip(3).endsWith(QStringLiteral(" \u2014 \u2068Hobart\u2069")));
     EXPECT_EQ(form->seenFromPlaceAction->text(), QStringLiteral("As seen from \u2068Hobart\u2069"));
@@ -538,7 +559,7 @@ TEST_F(DayTips, NamesAreShownAsTheyAreWrittenInEverySentence)
             << form->pictureTip().toStdString();
         EXPECT_EQ(shown(tipOf(form->Calendar1, form->Calendar1->dayRect(3).center())),
                   form->dayTip(3));
-        EXPECT_EQ(shown(tipOf(form->Image29, QPoint(10, 10))), form->pictureTip());
+        EXPECT_EQ(shown(tipOf(form->Image29, QPoint(10, 10))), form->pictureToolTip());
         EXPECT_EQ(form->seenFromPlaceAction->text(),
                   QStringLiteral("As seen from \u2068%1\u2069")
                       .arg(QString(name).replace(u'&', QStringLiteral("&&"))));

@@ -1,6 +1,7 @@
 // The panel's pieces offscreen, where no tray is: the choices in the
 // picture's menu, the icon's tooltip and menu on a set clock, the reminders
 // and their dialog, the autostart entry.
+#include "controls/keyboard.h"
 #include "autostart.h"
 #include "calendar/calendar.h"
 #include "panel.h"
@@ -81,7 +82,7 @@ protected:
     QStringList pictureMenu() const
     {
         QStringList out;
-        for (QAction* a : form->Image29->actions())
+        for (QAction* a : form->windowMenu->actions())
             // The view from a place is there only where the zone has one.
             if (!a->isSeparator() && a != form->seenFromPlaceAction)
                 out += a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (off)"));
@@ -317,8 +318,22 @@ TEST_F(PanelWindow, TooltipMenuAndIconOfToday)
     for (QAction* a : p.menu()->actions())
         if (!a->isSeparator() && a->isVisible())
             menu += a->text().section(u':', 0, 0);
-    EXPECT_EQ(menu, (QStringList{"Show Selenarium", "Full Moon", "Last Quarter", "New Moon",
-                                 "First Quarter", "Reminders…", "About", "Quit"}));
+    // The window's entries, the same actions, between the phases and About.
+    QStringList expected{"Show Selenarium", "Full Moon",     "Last Quarter",
+                         "New Moon",        "First Quarter", "Southern hemisphere view"};
+    // The view from the zone's place where it has one (Windows's zone is the system's).
+    if (form->seenFromPlaceAction->isVisible())
+        expected << form->seenFromPlaceAction->text();
+    expected << "Location…"
+             << "Keep in the panel";
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        expected << "(this desktop shows no tray icons)";
+    expected << "Start with the desktop"
+             << "Reminders…"
+             << "About"
+             << "Quit";
+    EXPECT_EQ(menu, expected);
+    EXPECT_TRUE(p.menu()->actions().contains(form->locationAction));
     // Every size a panel asks for, 1x and 2x, drawn rather than scaled by the panel.
     for (int size : {16, 22, 24, 32, 44, 48})
         EXPECT_EQ(p.icon().pixmap(size).width(), size) << size;
@@ -505,7 +520,9 @@ TEST_F(PanelWindow, TheDialogNamesThePlaceAsWritten)
         if (w->objectName() == QLatin1String("reminders"))
             eclipses = w->findChild<QCheckBox*>(QStringLiteral("eclipses"));
     ASSERT_TRUE(eclipses);
-    EXPECT_EQ(eclipses->text(), QStringLiteral("Eclipses seen from \u2068Fish && Chips\u2069"));
+    // As shown, its mnemonic aside.
+    EXPECT_EQ(controls::withoutMnemonic(eclipses->text()),
+              QStringLiteral("Eclipses seen from \u2068Fish & Chips\u2069"));
     eclipses->window()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -521,12 +538,31 @@ TEST_F(PanelWindow, TheDialogKeepsTheRuleAndRemindsFromNowOn)
             if (w->objectName() == QLatin1String("reminders"))
                 dialog = static_cast<QDialog*>(w);
     ASSERT_TRUE(dialog);
-    for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
-        box->setChecked(box->text() == QLatin1String("Full Moon") ||
-                        box->text() == QLatin1String("New Moon") ||
-                        box->text() == QLatin1String("Supermoons"));
+    // Every choice has a mnemonic of its own, and the hours' button its text,
+    // which names the spin box beside it.
+    QString letters;
+    for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
+        if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) {
+            const QChar letter = controls::mnemonicOf(b->text());
+            EXPECT_FALSE(letter.isNull()) << b->text().toStdString();
+            EXPECT_FALSE(letters.contains(letter)) << b->text().toStdString();
+            letters += letter;
+        }
+    }
+    EXPECT_EQ(dialog->findChild<QSpinBox*>()->accessibleName(), QStringLiteral("Earlier, by"));
+    const auto shown = [](const QAbstractButton* b) {
+        return controls::withoutMnemonic(b->text());
+    };
+    QStringList radios;
     for (QRadioButton* r : dialog->findChildren<QRadioButton*>())
-        if (r->text().startsWith(QLatin1String("The evening before")))
+        radios << shown(r);
+    EXPECT_EQ(radios, (QStringList{"At the instant", "Earlier, by", "The evening before, at"}));
+    for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
+        box->setChecked(shown(box) == QLatin1String("Full Moon") ||
+                        shown(box) == QLatin1String("New Moon") ||
+                        shown(box) == QLatin1String("Supermoons"));
+    for (QRadioButton* r : dialog->findChildren<QRadioButton*>())
+        if (shown(r).startsWith(QLatin1String("The evening before")))
             r->setChecked(true);
     dialog->findChild<QTimeEdit*>()->setTime(QTime(19, 0));
     dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();

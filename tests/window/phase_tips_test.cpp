@@ -1,3 +1,4 @@
+#include "controls/keyboard.h"
 #include "Calunit.h"
 #include "Unit1.h"
 #include "phasetips.h"
@@ -406,10 +407,9 @@ TEST_F(Hemisphere, TheSouthernViewTurnsTheMoonAndIsKept)
     const int glyph = form->Image29->model().picture();
     const QImage northern = form->Image[glyph - 1]->pixmap().toImage();
     EXPECT_EQ(form->Image29->pixmap().toImage(), northern);
-    EXPECT_EQ(form->Image29->contextMenuPolicy(), Qt::ActionsContextMenu);
     // Then the view from the zone's place (shown where the zone has one) and Location….
-    ASSERT_EQ(form->Image29->actions().size(), 3);
-    QAction* action = form->Image29->actions()[0];
+    ASSERT_EQ(form->windowMenu->actions().size(), 3);
+    QAction* action = form->windowMenu->actions()[0];
     EXPECT_EQ(action->text(), QStringLiteral("Southern hemisphere view"));
     EXPECT_TRUE(action->isCheckable());
     EXPECT_FALSE(action->isChecked());
@@ -437,10 +437,10 @@ TEST_F(Hemisphere, TheSouthernViewTurnsTheMoonAndIsKept)
     make(at(2026, 12, 15));
     EXPECT_TRUE(form->southernView());
     EXPECT_TRUE(form->Image29->accessibleDescription().contains(QStringLiteral("southern")));
-    EXPECT_TRUE(form->Image29->actions()[0]->isChecked());
+    EXPECT_TRUE(form->windowMenu->actions()[0]->isChecked());
     activate();
     EXPECT_EQ(form->Image29->pixmap().toImage(), turned(form->Image[glyph - 1]->pixmap()));
-    form->Image29->actions()[0]->trigger();
+    form->windowMenu->actions()[0]->trigger();
     EXPECT_FALSE(form->southernView());
     EXPECT_EQ(form->Image29->pixmap().toImage(), northern);
     EXPECT_EQ(storedView(), QStringLiteral("false"));
@@ -456,7 +456,7 @@ TEST_F(Hemisphere, TheMenuOpensOnThePicture)
             opened = true;
             for (const QAction* a : menu->actions())
                 if (a->isVisible())
-                    shown << a->text();
+                    shown << controls::withoutMnemonic(a->text());
             menu->close();
         }
     });

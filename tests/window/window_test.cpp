@@ -1,3 +1,4 @@
+#include "controls/keyboard.h"
 #include "Calunit.h"
 #include "Unit1.h"
 #include "support/reported_errors.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFontInfo>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -76,7 +78,7 @@ TEST_F(Window, LayoutAtDesignSize)
                   {form->Label4, "First Qtr"}, {form->Label5, "Full"}, {form->Label6, "Last Qtr"},
                   {form->Label7, "Label7"}};
     for (const auto& l : labels)
-        EXPECT_EQ(l.label->text(), QString::fromLatin1(l.text));
+        EXPECT_EQ(controls::withoutMnemonic(l.label->text()), QString::fromLatin1(l.text));
     // The store lies wholly below the client area, each picture in its place.
     for (int n = 1; n <= 28; ++n) {
         const controls::Picture* p = form->Image[n - 1];
@@ -154,14 +156,14 @@ TEST_F(Window, TabOrderSkipsTheSpinners)
     activate();
     form->Calendar1->setFocus();
     std::vector<QWidget*> visited;
-    for (int k = 0; k < 9; ++k) {
+    for (int k = 0; k < 10; ++k) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited.push_back(QApplication::focusWidget());
     }
     const std::vector<QWidget*> expected = {
         form->Monthedit,        form->Yearedit, form->Nowbutton,       form->Newedit,
         form->Firstquarteredit, form->Fulledit, form->Lastquarteredit, form->About,
-        form->Calendar1};
+        form->Image29,          form->Calendar1};
     EXPECT_EQ(visited, expected);
     // Entered with Tab, a box has its whole text selected.
     form->Calendar1->setFocus();
@@ -411,6 +413,33 @@ TEST_F(Window, AboutTextFitsTheMemoWithoutWrapping)
     EXPECT_LE(about->Memo1->fontMetrics().lineSpacing() * 17 + 2 * doc->documentMargin(),
               about->Memo1->viewport()->height());
     about->hide();
+}
+
+// At the design's font the box is the designed one to the pixel, as it was
+// drawn before it learnt to grow for a larger desktop font.
+TEST_F(Window, AboutBoxAtTheDesignFontIsAsDrawn)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "drawn with Windows's fonts, not the reference's";
+#endif
+    if (QFontInfo(about->Memo1->font()).family() != QLatin1String("Liberation Sans"))
+        GTEST_SKIP() << "no Liberation Sans, the reference's face";
+    activate();
+    about->show();
+    QApplication::processEvents();
+    about->Timer1->stop();
+    const QImage shot = about->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage reference = QImage(QStringLiteral(":/reference/about-design.png"))
+                                 .convertToFormat(QImage::Format_RGB32);
+    about->hide();
+    ASSERT_FALSE(reference.isNull());
+    if (shot != reference) {
+        const QString file = QDir::current().absoluteFilePath(QStringLiteral("about-design.png"));
+        shot.save(file);
+        ADD_FAILURE() << "the About box is no longer the reference tests/window/about-design.png; "
+                         "it is drawn now in "
+                      << file.toStdString();
+    }
 }
 
 TEST_F(Window, ModalAboutBlocksTheWindowButNotItsClock)

@@ -5,6 +5,7 @@
 #include "runtime/constants.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace ephemeris {
 
@@ -114,6 +115,30 @@ std::int64_t roundedMinute(ext jd)
 
 ext jdOfMinute(std::int64_t minute) { return static_cast<ext>(minute) / minutesPerDay - 0.5L; }
 
+// cos x + i sin x; products add the angles.
+struct Turn {
+    ext c = 1, s = 0;
+};
+Turn operator*(Turn a, Turn b) { return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s}; }
+
+// Whole multiples -N to N of one angle.
+template <int N>
+struct Multiples {
+    Turn up[N + 1];
+    explicit Multiples(ext radians)
+    {
+        const SinCos t = sinCosTermExt(radians);
+        up[1] = {t.c, t.s};
+        for (int k = 2; k <= N; ++k)
+            up[k] = up[k - 1] * up[1];
+    }
+    Turn operator[](int k) const
+    {
+        const Turn t = up[k < 0 ? -k : k];
+        return k < 0 ? Turn{t.c, -t.s} : t;
+    }
+};
+
 // The distance terms of the lunar theory's main problem that table 47.A leaves
 // out or sets to zero, from ELP 2000-82B (Chapront-Touzé & Chapront 1983),
 // series ELP3: multiples of D, M, M', F and the amplitude of the cosine in km,
@@ -147,6 +172,34 @@ constexpr DistanceTerm missingDistanceTerms[] = {
     {6, 0, -1, 0, -0.28663L},
 };
 
+// The (D, M) and (M', F) pairs of those terms, each made once.
+struct DistancePairs {
+    int dmCount = 0, pfCount = 0;
+    int dm[std::size(missingDistanceTerms)][2] = {}, pf[std::size(missingDistanceTerms)][2] = {};
+    int index[std::size(missingDistanceTerms)][2] = {};
+};
+constexpr int pairOf(int (*pairs)[2], int& count, int x, int y)
+{
+    int i = 0;
+    while (i < count && (pairs[i][0] != x || pairs[i][1] != y))
+        ++i;
+    if (i == count) {
+        pairs[i][0] = x;
+        pairs[i][1] = y;
+        ++count;
+    }
+    return i;
+}
+constexpr DistancePairs distancePairs = [] {
+    DistancePairs p;
+    for (std::size_t i = 0; i < std::size(missingDistanceTerms); ++i) {
+        const DistanceTerm& t = missingDistanceTerms[i];
+        p.index[i][0] = pairOf(p.dm, p.dmCount, t.d, t.m);
+        p.index[i][1] = pairOf(p.pf, p.pfCount, t.mp, t.f);
+    }
+    return p;
+}();
+
 // The Moon's distance with those terms added: what the apsides are the
 // extrema of, and the phases' distance too, so that the supermoon rule
 // measures a Full Moon and its apsides alike. The arguments as ch. 47 has
@@ -161,10 +214,25 @@ ext apsisDistanceKm(ext jde)
     const ext M = radians(357.5291092L + 35999.0502909L * T - 0.0001536L * T2);
     const ext Mp = radians(134.9633964L + 477198.8675055L * T + 0.0087414L * T2);
     const ext F = radians(93.2720950L + 483202.0175233L * T - 0.0036539L * T2);
+    // Each term's cosine from the four angles' multiples, which a handful of
+    // sines and cosines give: the same to some units in the last place.
+    const Multiples<6> d(D);
+    const Multiples<3> m(M);
+    const Multiples<4> mp(Mp);
+    const Multiples<2> f(F);
+    Turn dm[std::size(missingDistanceTerms)], pf[std::size(missingDistanceTerms)];
+    for (int i = 0; i < distancePairs.dmCount; ++i)
+        dm[i] = d[distancePairs.dm[i][0]] * m[distancePairs.dm[i][1]];
+    for (int i = 0; i < distancePairs.pfCount; ++i)
+        pf[i] = mp[distancePairs.pf[i][0]] * f[distancePairs.pf[i][1]];
     ext extra = 0;
-    for (const DistanceTerm& t : missingDistanceTerms)
-        extra += t.km * cosTermExt(t.d * D + t.m * M + t.mp * Mp + t.f * F);
-    return moonPlace(jde).distanceKm + extra;
+    for (std::size_t i = 0; i < std::size(missingDistanceTerms); ++i) {
+        const Turn& a = dm[distancePairs.index[i][0]];
+        const Turn& b = pf[distancePairs.index[i][1]];
+        extra += missingDistanceTerms[i].km * (a.c * b.c - a.s * b.s);
+    }
+    // The distance alone: the nutation and the equatorial place would go unused.
+    return moonDistanceKm(jde) + extra;
 }
 
 }  // namespace
@@ -191,27 +259,65 @@ Extremum distanceExtremum(ext guess)
     return x;
 }
 
-Apsis roughApsis(std::int64_t number, ApsisKind kind)
-{
-    const ext k = static_cast<ext>(number) + (kind == ApsisKind::Apogee ? 0.5L : 0.0L);
-    const ext T = k / 1325.55L;
-    const ext T2 = T * T, T3 = T2 * T, T4 = T3 * T;
-    const ext D =
-        171.9179L + 335.9106046L * k - 0.0100383L * T2 - 0.00001156L * T3 + 0.000000055L * T4;
-    const ext M = 347.3477L + 27.1577721L * k - 0.000813L * T2 - 0.000001L * T3;
-    const ext F = 316.6109L + 364.5287911L * k - 0.0125053L * T2 - 0.0000148L * T3;
-    const ext mean = firstPerigeeJDE + anomalisticMonth * k - 0.0006691L * T2 - 0.000001098L * T3 +
-                     0.0000000052L * T4;
+namespace {
 
+// Meeus's k, T and arguments for an apsis.
+struct RoughArguments {
+    ext k, T, D, M, F;
+};
+RoughArguments roughArguments(std::int64_t number, ApsisKind kind)
+{
+    RoughArguments r;
+    r.k = static_cast<ext>(number) + (kind == ApsisKind::Apogee ? 0.5L : 0.0L);
+    r.T = r.k / 1325.55L;
+    const ext k = r.k, T2 = r.T * r.T, T3 = T2 * r.T, T4 = T3 * r.T;
+    r.D = 171.9179L + 335.9106046L * k - 0.0100383L * T2 - 0.00001156L * T3 + 0.000000055L * T4;
+    r.M = 347.3477L + 27.1577721L * k - 0.000813L * T2 - 0.000001L * T3;
+    r.F = 316.6109L + 364.5287911L * k - 0.0125053L * T2 - 0.0000148L * T3;
+    return r;
+}
+
+// Meeus's instant alone: the search needs no parallax.
+Apsis roughInstant(std::int64_t number, ApsisKind kind, const RoughArguments& r)
+{
+    const ext T = r.T, T2 = T * T, T3 = T2 * T, T4 = T3 * T;
+    const ext mean = firstPerigeeJDE + anomalisticMonth * r.k - 0.0006691L * T2 -
+                     0.000001098L * T3 + 0.0000000052L * T4;
     Apsis a;
     a.kind = kind;
     a.number = number;
-    const bool perigee = kind == ApsisKind::Perigee;
-    a.jde =
-        mean + (perigee ? sum(perigeeTime, T, D, M, F, false) : sum(apogeeTime, T, D, M, F, false));
-    a.parallax = perigee ? perigeeParallaxBase + sum(perigeeParallax, T, D, M, F, true)
-                         : apogeeParallaxBase + sum(apogeeParallax, T, D, M, F, true);
+    a.jde = mean + (kind == ApsisKind::Perigee ? sum(perigeeTime, T, r.D, r.M, r.F, false)
+                                               : sum(apogeeTime, T, r.D, r.M, r.F, false));
+    a.jdUT = jdUTFromJde(a.jde);
+    a.minute = roundedMinute(a.jdUT);
+    return a;
+}
+
+}  // namespace
+
+Apsis roughApsis(std::int64_t number, ApsisKind kind)
+{
+    const RoughArguments r = roughArguments(number, kind);
+    Apsis a = roughInstant(number, kind, r);
+    a.parallax = kind == ApsisKind::Perigee
+                     ? perigeeParallaxBase + sum(perigeeParallax, r.T, r.D, r.M, r.F, true)
+                     : apogeeParallaxBase + sum(apogeeParallax, r.T, r.D, r.M, r.F, true);
     a.distanceKm = earthRadiusKm / sinExt(pi * a.parallax / (180.0L * 3600.0L));
+    return a;
+}
+
+Apsis roughApsisInstant(std::int64_t number, ApsisKind kind)
+{
+    return roughInstant(number, kind, roughArguments(number, kind));
+}
+
+Apsis measuredApsis(const Apsis& rough)
+{
+    Apsis a = rough;
+    const Extremum x = distanceExtremum(a.jde);
+    a.jde = x.jde;
+    a.distanceKm = x.km;
+    a.parallax = asinExt(earthRadiusKm / x.km) * (180.0L * 3600.0L / pi);
     a.jdUT = jdUTFromJde(a.jde);
     a.minute = roundedMinute(a.jdUT);
     return a;
@@ -219,13 +325,7 @@ Apsis roughApsis(std::int64_t number, ApsisKind kind)
 
 Apsis apsisOf(std::int64_t number, ApsisKind kind)
 {
-    Apsis a = roughApsis(number, kind);
-    const Extremum x = distanceExtremum(a.jde);
-    a.jde = x.jde;
-    a.distanceKm = x.km;
-    a.jdUT = jdUTFromJde(a.jde);
-    a.minute = roundedMinute(a.jdUT);
-    return a;
+    return measuredApsis(roughApsisInstant(number, kind));
 }
 
 long double phaseDistanceKm(const PhaseInstant& phase) { return apsisDistanceKm(phase.jde); }
@@ -241,7 +341,7 @@ FullMoonSize fullMoonSize(const PhaseInstant& full)
     const auto nearest = [&](ApsisKind kind) {
         Apsis best = apsisOf(kind == ApsisKind::Perigee ? n : n - 1, kind);
         for (const std::int64_t m : {n - 1, n, n + 1}) {
-            const Apsis a = roughApsis(m, kind);
+            const Apsis a = roughApsisInstant(m, kind);
             if (std::fabs(a.jde - full.jde) < std::fabs(best.jde - full.jde) - 0.5L)
                 best = apsisOf(m, kind);
         }

@@ -509,6 +509,7 @@ struct TermIndex {
 };
 struct MoonPairs {
     int dmCount = 0, pfCount = 0;
+    int dmCountLR = 0, pfCountLR = 0;  // the first ones, which the LR terms use
     std::int8_t dm[5 * 5][2] = {}, pf[9 * 7][2] = {};
     TermIndex lr[std::size(moonTermsLR)] = {}, b[std::size(moonTermsB)] = {};
 };
@@ -530,6 +531,8 @@ constexpr MoonPairs moonPairs = [] {
         const MoonTermLR& t = moonTermsLR[i];
         p.lr[i] = {pairIndex(p.dm, p.dmCount, t.d, t.m), pairIndex(p.pf, p.pfCount, t.mp, t.f)};
     }
+    p.dmCountLR = p.dmCount;
+    p.pfCountLR = p.pfCount;
     for (std::size_t i = 0; i < std::size(moonTermsB); ++i) {
         const MoonTermB& t = moonTermsB[i];
         p.b[i] = {pairIndex(p.dm, p.dmCount, t.d, t.m), pairIndex(p.pf, p.pfCount, t.mp, t.f)};
@@ -539,34 +542,61 @@ constexpr MoonPairs moonPairs = [] {
 constexpr const TermIndex* lrIndices = moonPairs.lr;
 constexpr const TermIndex* bIndices = moonPairs.b;
 
-MoonGeometric moonGeometric(ext T, MoonRates* rates = nullptr)
-{
-    const ext Lp = fromDegrees(polynomial(T, moonLp));
-    const ext D = fromDegrees(polynomial(T, moonD));
-    const ext M = fromDegrees(polynomial(T, moonM));
-    const ext Mp = fromDegrees(polynomial(T, moonMp));
-    const ext F = fromDegrees(polynomial(T, moonF));
-    const ext A1 = fromDegrees(119.75L + 131.849L * T);
-    const ext A2 = fromDegrees(53.09L + 479264.290L * T);
-    const ext A3 = fromDegrees(313.45L + 481266.484L * T);
-    const ext E = 1.0L - 0.002516L * T - 0.0000074L * T * T;
-    const ext eFactor[3] = {1.0L, E, E * E};
-
-    const Multiples<4> d(D), mp(Mp);
-    const Multiples<2> m(M);
-    const Multiples<3> f(F);
+// The fundamental arguments at T and the turns of the pairs the terms use.
+struct MoonArguments {
+    ext D, M, Mp, F;
+    Multiples<4> d, mp;
+    Multiples<2> m;
+    Multiples<3> f;
     // Every term is (D, M) times (M', F): the products of each pair once,
     // E's power for M folded into the first.
     Turn dm[5 * 5];
-    for (int i = 0; i < moonPairs.dmCount; ++i) {
-        const int kd = moonPairs.dm[i][0], km = moonPairs.dm[i][1];
-        const Turn t = d[kd] * m[km];
-        const ext e = eFactor[km < 0 ? -km : km];
-        dm[i] = {t.c * e, t.s * e};
-    }
     Turn pf[9 * 7];
-    for (int i = 0; i < moonPairs.pfCount; ++i)
-        pf[i] = mp[moonPairs.pf[i][0]] * f[moonPairs.pf[i][1]];
+    // `distanceOnly`: only the pairs of the longitude and distance terms.
+    explicit MoonArguments(ext T, bool distanceOnly = false)
+        : D(fromDegrees(polynomial(T, moonD))), M(fromDegrees(polynomial(T, moonM))),
+          Mp(fromDegrees(polynomial(T, moonMp))), F(fromDegrees(polynomial(T, moonF))), d(D),
+          mp(Mp), m(M), f(F)
+    {
+        const ext E = 1.0L - 0.002516L * T - 0.0000074L * T * T;
+        const ext eFactor[3] = {1.0L, E, E * E};
+        const int dmCount = distanceOnly ? moonPairs.dmCountLR : moonPairs.dmCount;
+        const int pfCount = distanceOnly ? moonPairs.pfCountLR : moonPairs.pfCount;
+        for (int i = 0; i < dmCount; ++i) {
+            const int kd = moonPairs.dm[i][0], km = moonPairs.dm[i][1];
+            const Turn t = d[kd] * m[km];
+            const ext e = eFactor[km < 0 ? -km : km];
+            dm[i] = {t.c * e, t.s * e};
+        }
+        for (int i = 0; i < pfCount; ++i)
+            pf[i] = mp[moonPairs.pf[i][0]] * f[moonPairs.pf[i][1]];
+    }
+};
+
+// The distance alone, as moonGeometric sums it.
+ext moonDistance(ext T)
+{
+    const MoonArguments args(T, true);
+    ext sr = 0;
+    for (std::size_t i = 0; i < std::size(moonTermsLR); ++i) {
+        const TermIndex x = lrIndices[i];
+        const Turn a = args.dm[x.dm] * args.pf[x.pf];
+        sr += moonTermsLR[i].r * a.c;
+    }
+    return 385000.56L + sr * 1e-3L;
+}
+
+MoonGeometric moonGeometric(ext T, MoonRates* rates = nullptr)
+{
+    const ext Lp = fromDegrees(polynomial(T, moonLp));
+    const ext A1 = fromDegrees(119.75L + 131.849L * T);
+    const ext A2 = fromDegrees(53.09L + 479264.290L * T);
+    const ext A3 = fromDegrees(313.45L + 481266.484L * T);
+    const MoonArguments args(T);
+    const Multiples<4>& mp = args.mp;
+    const Multiples<3>& f = args.f;
+    const Turn* dm = args.dm;
+    const Turn* pf = args.pf;
 
     // The sums first, each loop with few running values, which the x87's
     // eight registers then hold.
@@ -794,6 +824,19 @@ MoonPlacesAround moonPlacesAround(long double jde, long double halfWidth)
     }
     return around;
 }
+
+MoonMotion moonMotion(long double jde)
+{
+    MoonRates rates;
+    const MoonGeometric g = moonGeometric(centuries(jde), &rates);
+    constexpr ext perDay = 1.0L / 36525.0L;
+    return {{g.ecliptic, g.distanceKm},
+            rates.longitude * perDay,
+            rates.latitude * perDay,
+            rates.distanceKm * perDay};
+}
+
+long double moonDistanceKm(long double jde) { return moonDistance(centuries(jde)); }
 
 GeocentricPlace sunPlace(long double jde) { return sunPlace(jde, nutation(jde)); }
 

@@ -1,5 +1,7 @@
 #include "almanac/arguments.h"
 
+#include "runtime/runtime.h"
+
 #include <cstdint>
 
 namespace almanac {
@@ -229,12 +231,49 @@ std::optional<YearMonth> parseYearMonth(const std::string& text, bool last, std:
     return YearMonth{year, month};
 }
 
+namespace {
+
+// YYYY-MM-DD (the year 1 to 9999, of up to four digits), a day the
+// calendar has.
+bool parseDate(const std::string& text, Request& request, std::string& error)
+{
+    const std::size_t first = text.find('-');
+    const std::size_t second = first == std::string::npos ? first : text.find('-', first + 1);
+    const auto part = [&](std::size_t from, std::size_t to) { return text.substr(from, to - from); };
+    const std::string year = part(0, first);
+    const std::string month = second == std::string::npos ? "" : part(first + 1, second);
+    const std::string day = second == std::string::npos ? "" : text.substr(second + 1);
+    if (!allDigits(year) || year.size() > 4 || !allDigits(month) || month.size() > 2 ||
+        !allDigits(day) || day.size() > 2) {
+        error = quoted(text) + " is not a date such as 2026-08-12";
+        return false;
+    }
+    request.year = std::stoi(year);
+    request.month = std::stoi(month);
+    request.day = std::stoi(day);
+    if (request.year < 1 || request.year > 9999) {
+        error = "year " + year + " is outside 1 to 9999";
+        return false;
+    }
+    if (!runtime::isValidDate(request.year, request.month, request.day) ||
+        (request.year == 1582 && request.month == 10 && request.day > 4 && request.day < 15)) {
+        error = quoted(text) + " is not a day of the calendar";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::optional<Request> parseArguments(const std::vector<std::string>& args, std::string& error)
 {
     const auto fail = [&](std::string message) {
         error = std::move(message);
         return std::optional<Request>{};
     };
+    static const std::string chooseOne =
+        "choose one of --days, --instants, --ics, --rise-set, --eclipses, --eclipses-at, "
+        "--eclipse-path and --apsides";
     Request request;
     std::vector<std::string> positional;
     bool options = true;
@@ -256,10 +295,20 @@ std::optional<Request> parseArguments(const std::vector<std::string>& args, std:
             request.kind = Request::Kind::Version;
             return request;
         }
+        if (arg == "--eclipse-path") {
+            if (request.kind != Request::Kind::Months)
+                return fail(chooseOne);
+            if (i + 1 >= args.size())
+                return fail("--eclipse-path needs DATE, the eclipse's date in UT (2026-08-12)");
+            if (!parseDate(args[i + 1], request, error))
+                return std::nullopt;
+            request.kind = Request::Kind::EclipsePath;
+            ++i;
+            continue;
+        }
         if (options && arg == "--eclipses-at") {
             if (request.kind != Request::Kind::Months)
-                return fail("choose one of --days, --instants, --ics, --rise-set, --eclipses, "
-                            "--eclipses-at and --apsides");
+                return fail(chooseOne);
             if (i + 2 >= args.size())
                 return fail("--eclipses-at needs LAT and LON (degrees north and east)");
             const auto degrees = [&](const std::string& text, int limit, const char* what) {
@@ -292,8 +341,7 @@ std::optional<Request> parseArguments(const std::vector<std::string>& args, std:
                                                 : Request::Kind::Months;
         if (mode != Request::Kind::Months) {
             if (request.kind != Request::Kind::Months && request.kind != mode)
-                return fail("choose one of --days, --instants, --ics, --rise-set, --eclipses, "
-                            "--eclipses-at and --apsides");
+                return fail(chooseOne);
             request.kind = mode;
         } else if (arg.size() > 1 && arg[0] == '-' && !allDigits(arg.substr(1)) &&
                    !parseDegrees(arg, 1e9L))
@@ -316,6 +364,11 @@ std::optional<Request> parseArguments(const std::vector<std::string>& args, std:
         request.latitude = *latitude;
         request.longitude = *longitude;
         positional.erase(positional.begin(), positional.begin() + 2);
+    }
+    if (request.kind == Request::Kind::EclipsePath) {
+        if (!positional.empty())
+            return fail("too many arguments: --eclipse-path takes one DATE");
+        return request;
     }
     if (positional.empty())
         return fail("missing FROM (a year or a year and month such as 2024-03)");

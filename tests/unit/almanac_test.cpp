@@ -487,12 +487,13 @@ TEST(Almanac, OneModeAtATime)
           std::vector<std::string>{"--ics", "--instants", "2000"},
           std::vector<std::string>{"--eclipses", "--apsides", "2000"},
           std::vector<std::string>{"--eclipses-at", "52", "13", "--eclipses", "2000"},
-          std::vector<std::string>{"--apsides", "--eclipses-at", "52", "13", "2000"}}) {
+          std::vector<std::string>{"--apsides", "--eclipses-at", "52", "13", "2000"},
+          std::vector<std::string>{"--eclipse-path", "2026-08-12", "--eclipses"}}) {
         const Result r = run(args);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, "selenarium-almanac: choose one of --days, --instants, --ics, --rise-set, "
-                         "--eclipses, --eclipses-at and --apsides (see --help)\n");
+                         "--eclipses, --eclipses-at, --eclipse-path and --apsides (see --help)\n");
     }
     EXPECT_EQ(run({"--ics", "--ics", "2000-01"}).status, 0);
     EXPECT_EQ(run({"--instants", "0"}).status, 2);

@@ -5,6 +5,7 @@
 #include "ephemeris/instants.h"
 #include "runtime/constants.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -280,14 +281,26 @@ std::optional<GroundPoint> limitAt(const EclipseSky& sky, ext jdUT, const Bessel
     return found;
 }
 
-ext chordKm(const GroundPoint& a, const GroundPoint& b)
+Vector3 earthFixed(const GroundPoint& g)
 {
-    const auto vec = [](const GroundPoint& g) {
-        const PlaceRadius r = placeRadius(placeOf(g));
-        const SinCos l = sinCosTermExt(radiansFromDegrees(g.longitude));
-        return Vector3{r.rhoCosPhi * l.c, r.rhoCosPhi * l.s, r.rhoSinPhi};
-    };
-    return norm(minus(vec(a), vec(b))) * kmPerEarthRadius;
+    const PlaceRadius r = placeRadius(placeOf(g));
+    const SinCos l = sinCosTermExt(radiansFromDegrees(g.longitude));
+    return {r.rhoCosPhi * l.c, r.rhoCosPhi * l.s, r.rhoSinPhi};
+}
+
+// The path's width: the two limits' distance across the central line's
+// direction there. Near the path's ends the limits at one instant lie far
+// apart along the path, where the shadow falls at a slant.
+ext widthKm(const GroundPoint& north, const GroundPoint& south, const GroundPoint& before,
+            const GroundPoint& after)
+{
+    const Vector3 along = minus(earthFixed(after), earthFixed(before));
+    const ext length = norm(along);
+    const Vector3 chord = minus(earthFixed(north), earthFixed(south));
+    if (!(length > 0))
+        return norm(chord) * kmPerEarthRadius;
+    const ext a = dot(chord, along) / length;
+    return std::sqrt(std::max(ext(0), dot(chord, chord) - a * a)) * kmPerEarthRadius;
 }
 
 }  // namespace
@@ -311,7 +324,13 @@ std::vector<PathPoint> eclipsePath(const Eclipse& e)
         p.centre = *centre;
         p.north = limitAt(sky, t, b, *centre, 1);
         p.south = limitAt(sky, t, b, *centre, -1);
-        p.widthKm = p.north && p.south ? chordKm(*p.north, *p.south) : nan;
+        const ext dt = 0.5L / constants::minutesPerDay;
+        const Besselian b0 = besselianOf(sky.at(t - dt)), b1 = besselianOf(sky.at(t + dt));
+        const std::optional<GroundPoint> before = groundPoint(b0, b0.x, b0.y),
+                                         after = groundPoint(b1, b1.x, b1.y);
+        p.widthKm = p.north && p.south && before && after
+                        ? widthKm(*p.north, *p.south, *before, *after)
+                        : nan;
         const Observer o(placeOf(*centre));
         const std::optional<CentralPhase> c = centralPhaseAround(sky, o, t);
         p.durationS = c ? (c->c3 - c->c2) * constants::secondsPerDay : nan;

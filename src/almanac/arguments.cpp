@@ -239,7 +239,9 @@ bool parseDate(const std::string& text, Request& request, std::string& error)
 {
     const std::size_t first = text.find('-');
     const std::size_t second = first == std::string::npos ? first : text.find('-', first + 1);
-    const auto part = [&](std::size_t from, std::size_t to) { return text.substr(from, to - from); };
+    const auto part = [&](std::size_t from, std::size_t to) {
+        return text.substr(from, to - from);
+    };
     const std::string year = part(0, first);
     const std::string month = second == std::string::npos ? "" : part(first + 1, second);
     const std::string day = second == std::string::npos ? "" : text.substr(second + 1);

@@ -345,16 +345,14 @@ void writeEclipsesAt(Output& w, YearMonth from, YearMonth to, double latitude, d
 std::optional<std::string> writeEclipsePath(Output& w, int year, int month, int day)
 {
     const std::int64_t first = calendar::dayNumber(day, month, year) * minutesPerDay;
-    const std::vector<ephemeris::Eclipse> found =
-        ephemeris::eclipses(first, first + minutesPerDay);
+    const std::vector<ephemeris::Eclipse> found = ephemeris::eclipses(first, first + minutesPerDay);
     const ephemeris::Eclipse* central = nullptr;
     for (const ephemeris::Eclipse& e : found)
         if (e.kind == ephemeris::EclipseKind::SolarTotal ||
             e.kind == ephemeris::EclipseKind::SolarAnnular ||
             e.kind == ephemeris::EclipseKind::SolarHybrid)
             central = &e;
-    const std::string date =
-        padded(year, 4) + "-" + padded(month, 2) + "-" + padded(day, 2);
+    const std::string date = padded(year, 4) + "-" + padded(month, 2) + "-" + padded(day, 2);
     if (!central)
         return "no total, annular or hybrid eclipse of the Sun is greatest on " + date + " (UT)";
     const std::vector<ephemeris::PathPoint> path = ephemeris::eclipsePath(*central);

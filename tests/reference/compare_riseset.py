@@ -7,10 +7,11 @@ that the other has not (within 30 minutes).
 PyEphem's Observer with pressure 0 (no refraction of its own) and horizon
 -0:34 rises and sets the top of the disc (its default), as we do.
 
-Usage: compare_riseset.py DUMP FROM_YEAR TO_YEAR [--check] [PLACE...]
+Usage: compare_riseset.py DUMP FROM_YEAR TO_YEAR [--check | --check-all] [PLACE...]
 DUMP is selenarium-riseset-dump; with --check, every event within LIMIT
 seconds and none unpaired at the places up to 65 degrees of latitude
-(the others are reported).
+(the others are reported); with --check-all at every place named.
+COMPARE_STEP_MINUTES sets PyEphem's scan (10 minutes unless set).
 """
 import subprocess
 import sys
@@ -28,12 +29,17 @@ PLACES = {
 }
 # Beyond the polar circles, asked for by name.
 FAR = {"North68": (68.0, 0.0), "North72": (72.0, 0.0), "North78": (78.0, 0.0),
-       "South70": (-70.0, 0.0)}
+       "South70": (-70.0, 0.0),
+       # Up to the poles, where the altitude turns far from the meridian.
+       "North80": (80.0, 0.0), "North85": (85.0, 0.0), "North88": (88.0, 0.0),
+       "North89.9": (89.9, 0.0), "South80": (-80.0, 0.0), "South85": (-85.0, 0.0),
+       "South88": (-88.0, 0.0), "South89.9": (-89.9, 0.0)}
 
 args = sys.argv[1:]
 dump, first, last = args[0], int(args[1]), int(args[2])
-check = "--check" in args[3:]
-names = [a for a in args[3:] if a != "--check"] or list(PLACES)
+check_all = "--check-all" in args[3:]
+check = "--check" in args[3:] or check_all
+names = [a for a in args[3:] if a not in ("--check", "--check-all")] or list(PLACES)
 PLACES.update(FAR)
 start = ephem.Date(f"{first}/1/1")
 end = ephem.Date(f"{last + 1}/1/1")
@@ -117,7 +123,7 @@ for name in names:
             t = nearest(a, u)
             if t is None or abs(u - t) * 86400 > 1800:
                 missing.append((kind, str(ephem.Date(u - DUBLIN))))
-    checked = abs(lat) <= 65.0
+    checked = check_all or abs(lat) <= 65.0
     print(f"  {name:10} {lat:+8.3f} {lon:+9.3f}: {len(ours):5} events, largest difference "
           f"{worst:+6.1f} s ({where}); ours only {len(extra)}, theirs only {len(missing)}")
     for kind, when in extra[:5]:

@@ -1,7 +1,8 @@
 // The input, split at newlines, is the almanac's command line. Whatever it
 // holds, parsing gives a request or a one-line error, FROM and TO read as
 // the documented forms say (with --eclipses-at's place), and running it (for
-// ranges small enough to be quick) exits with 0 or 2 without anything escaping.
+// ranges small enough to be quick) exits with 0 or 2 without anything escaping
+// (a path's date without a central eclipse: 2, and one line on what is missing).
 #include "almanac/almanac.h"
 #include "reference.h"
 #include "runtime/runtime.h"
@@ -66,7 +67,7 @@ bool isOption(const std::string& a)
 {
     if (a == "--help" || a == "-h" || a == "--version" || a == "--days" || a == "--instants" ||
         a == "--ics" || a == "--rise-set" || a == "--eclipses" || a == "--apsides" ||
-        a == "--eclipses-at")
+        a == "--eclipses-at" || a == "--eclipse-path")
         return true;
     return a.size() > 1 && a[0] == '-' &&
            a.find_first_not_of("0123456789", 1) != std::string::npos && !decimal(a, 1e9L);
@@ -78,7 +79,31 @@ struct Expected {
     almanac::Request::Kind kind = almanac::Request::Kind::Months;
     fuzzref::YearMonth from, to;
     double latitude = 0, longitude = 0;
+    int year = 0, month = 0, day = 0;  // --eclipse-path's
 };
+
+// YYYY-MM-DD: three parts of one to four, one or two and one or two digits,
+// a day of the calendar (none of 5 to 14 October 1582).
+bool date(const std::string& a, Expected& e)
+{
+    std::vector<std::string> parts{""};
+    for (const char c : a) {
+        if (c == '-')
+            parts.emplace_back();
+        else if (c >= '0' && c <= '9')
+            parts.back() += c;
+        else
+            return false;
+    }
+    if (parts.size() != 3 || parts[0].empty() || parts[0].size() > 4 || parts[1].empty() ||
+        parts[1].size() > 2 || parts[2].empty() || parts[2].size() > 2)
+        return false;
+    e.year = std::atoi(parts[0].c_str());
+    e.month = std::atoi(parts[1].c_str());
+    e.day = std::atoi(parts[2].c_str());
+    return runtime::isValidDate(e.year, e.month, e.day) &&
+           !(e.year == 1582 && e.month == 10 && e.day >= 5 && e.day <= 14);
+}
 
 // Plain decimal degrees: a sign or none, one to four digits, then a point
 // and one to nine digits or nothing, within [-limit, limit].
@@ -125,6 +150,13 @@ Expected expect(const std::vector<std::string>& args)
             k += 2;
             continue;
         }
+        if (options && a == "--eclipse-path") {
+            if (mode != Kind::Months || k + 1 >= args.size() || !date(args[k + 1], e))
+                return e;
+            mode = Kind::EclipsePath;
+            ++k;
+            continue;
+        }
         if (!options || a == "--") {
             if (!options)
                 positional.push_back(a);
@@ -152,6 +184,11 @@ Expected expect(const std::vector<std::string>& args)
             return e;  // an unknown option stops the parse
         else
             positional.push_back(a);
+    }
+    if (mode == Kind::EclipsePath) {
+        e.ok = positional.empty();
+        e.kind = mode;
+        return e;
     }
     if (mode == Kind::RiseSet) {
         if (positional.size() < 2 || !decimal(positional[0], 90) || !decimal(positional[1], 180))
@@ -201,8 +238,11 @@ void check(const std::vector<std::string>& args)
     } else {
         if (request->kind != e.kind)
             fail("another kind of request");
+        const bool path = request->kind == almanac::Request::Kind::EclipsePath;
         const bool range = request->kind != almanac::Request::Kind::Help &&
-                           request->kind != almanac::Request::Kind::Version;
+                           request->kind != almanac::Request::Kind::Version && !path;
+        if (path && (request->year != e.year || request->month != e.month || request->day != e.day))
+            fail("DATE read otherwise");
         if (range && (request->from.year != e.from.year || request->from.month != e.from.month ||
                       request->to.year != e.to.year || request->to.month != e.to.month))
             fail("FROM or TO read otherwise");
@@ -228,9 +268,12 @@ void check(const std::vector<std::string>& args)
     const std::string complaint = slurp(err);
     std::fclose(out);
     std::fclose(err);
-    if (status != (request ? 0 : 2))
+    // A path's date may have no central eclipse: status 2 and its line.
+    const bool noPath = request && request->kind == almanac::Request::Kind::EclipsePath &&
+                        status == 2 && printed.empty();
+    if (status != (request && !noPath ? 0 : 2))
         fail("exit status is neither 0 for a request nor 2 for an error");
-    if (request ? !complaint.empty() : complaint.find('\n') != complaint.size() - 1)
+    if (request && !noPath ? !complaint.empty() : complaint.find('\n') != complaint.size() - 1)
         fail("standard error is not empty for a request, or not one line for an error");
     if (request && (request->kind == almanac::Request::Kind::Months ||
                     request->kind == almanac::Request::Kind::Days)) {

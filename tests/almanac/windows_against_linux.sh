@@ -33,13 +33,13 @@ wait "$linux_months" || runs_ok=0
 SOURCE_DATE_EPOCH=0 "$linux_almanac" --ics 1 9999 >"$out/phases-linux.ics" || runs_ok=0
 SOURCE_DATE_EPOCH=0 "${windows_almanac[@]}" --ics 1 9999 >"$out/phases-windows.ics" || runs_ok=0
 # The Moon's rises, transits and sets, to the minute, for a year at places
-# from the equator to beyond the polar circle, and at the ends of the range.
+# from the equator to near the poles, and at the ends of the range.
 : >"$out/riseset-linux.tsv"
 : >"$out/riseset-windows.tsv"
 for run in "-33.8688 151.2093 2026" "69.6492 18.9553 2026" "-0.1807 -78.4678 2026" \
     "52.5 13.3667 2026" "64.1466 -21.9426 2026" "-33.9249 18.4241 2026" \
     "21.3069 -157.8583 2026" "61.2181 -149.9003 2026" "65 40 2026" "-65 -100 2026" \
-    "52.5 13.3667 1" "52.5 13.3667 9999"; do
+    "52.5 13.3667 1" "52.5 13.3667 9999" "88 0 2026" "-89.9 0 2027"; do
     read -r lat lon year <<<"$run"
     "$linux_almanac" --rise-set "$lat" "$lon" "$year" | sed "s/^/$lat $lon\t/" >>"$out/riseset-linux.tsv" || runs_ok=0
     "${windows_almanac[@]}" --rise-set "$lat" "$lon" "$year" | tr -d '\r' | sed "s/^/$lat $lon\t/" >>"$out/riseset-windows.tsv" || runs_ok=0

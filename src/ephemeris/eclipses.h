@@ -131,8 +131,11 @@ LunarEclipseSeen lunarEclipseSeen(const Eclipse& e, const Place& place);
 // its disc's area), and the Sun's altitude then. Where the Sun rises or
 // sets during the eclipse, the instant, NaN otherwise.
 struct SolarEclipseSeen {
-    bool seen = false;     // some of the eclipse with the Sun's upper limb up
-    bool happens = false;  // the Moon covers part of the Sun there, up or not
+    bool seen = false;  // some of the eclipse with the Sun's upper limb up
+    // The Moon covers part of the Sun there, up or not; a place the shadow
+    // reaches only with the Sun well below its horizon is told at once
+    // (not seen, not happening, no contacts).
+    bool happens = false;
     EclipseKind kind = EclipseKind::SolarPartial;
     long double c1 = 0, c2 = 0, greatest = 0, c3 = 0, c4 = 0;
     // C2 and C3 to a millisecond; whether the Sun's upper limb is up for

@@ -2,9 +2,11 @@
 
 #include "ephemeris/extmath.h"
 #include "ephemeris/sky.h"
+#include "ephemeris/turns.h"
 #include "runtime/constants.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <iterator>
 
 namespace ephemeris {
@@ -97,13 +99,20 @@ constexpr Term apogeeParallax[] = {
     {0.014L, 0, 6, -1, 0},       {0.010L, 0, 8, 0, 0},
 };
 
+// Meeus's D, M and F as the multiples his terms take of them.
+struct RoughTurns {
+    Multiples<24> d;
+    Multiples<2> m;
+    Multiples<4> f;
+};
+
 template <std::size_t N>
-ext sum(const Term (&terms)[N], ext T, ext D, ext M, ext F, bool cosine)
+ext sum(const Term (&terms)[N], ext T, const RoughTurns& a, bool cosine)
 {
     ext total = 0;
     for (const Term& t : terms) {
-        const ext arg = radians(t.d * D + t.m * M + t.f * F);
-        total += (t.c + t.ct * T) * (cosine ? cosExt(arg) : sinExt(arg));
+        const Turn x = a.d[t.d] * a.m[t.m] * a.f[t.f];
+        total += (t.c + t.ct * T) * (cosine ? x.c : x.s);
     }
     return total;
 }
@@ -114,30 +123,6 @@ std::int64_t roundedMinute(ext jd)
 }
 
 ext jdOfMinute(std::int64_t minute) { return static_cast<ext>(minute) / minutesPerDay - 0.5L; }
-
-// cos x + i sin x; products add the angles.
-struct Turn {
-    ext c = 1, s = 0;
-};
-Turn operator*(Turn a, Turn b) { return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s}; }
-
-// Whole multiples -N to N of one angle.
-template <int N>
-struct Multiples {
-    Turn up[N + 1];
-    explicit Multiples(ext radians)
-    {
-        const SinCos t = sinCosTermExt(radians);
-        up[1] = {t.c, t.s};
-        for (int k = 2; k <= N; ++k)
-            up[k] = up[k - 1] * up[1];
-    }
-    Turn operator[](int k) const
-    {
-        const Turn t = up[k < 0 ? -k : k];
-        return k < 0 ? Turn{t.c, -t.s} : t;
-    }
-};
 
 // The distance terms of the lunar theory's main problem that table 47.A leaves
 // out or sets to zero, from ELP 2000-82B (Chapront-Touzé & Chapront 1983),
@@ -178,48 +163,46 @@ struct DistancePairs {
     int dm[std::size(missingDistanceTerms)][2] = {}, pf[std::size(missingDistanceTerms)][2] = {};
     int index[std::size(missingDistanceTerms)][2] = {};
 };
-constexpr int pairOf(int (*pairs)[2], int& count, int x, int y)
-{
-    int i = 0;
-    while (i < count && (pairs[i][0] != x || pairs[i][1] != y))
-        ++i;
-    if (i == count) {
-        pairs[i][0] = x;
-        pairs[i][1] = y;
-        ++count;
-    }
-    return i;
-}
 constexpr DistancePairs distancePairs = [] {
     DistancePairs p;
     for (std::size_t i = 0; i < std::size(missingDistanceTerms); ++i) {
         const DistanceTerm& t = missingDistanceTerms[i];
-        p.index[i][0] = pairOf(p.dm, p.dmCount, t.d, t.m);
-        p.index[i][1] = pairOf(p.pf, p.pfCount, t.mp, t.f);
+        p.index[i][0] = pairIndex<int>(p.dm, p.dmCount, t.d, t.m);
+        p.index[i][1] = pairIndex<int>(p.pf, p.pfCount, t.mp, t.f);
     }
     return p;
 }();
 
-// The Moon's distance with those terms added: what the apsides are the
-// extrema of, and the phases' distance too, so that the supermoon rule
-// measures a Full Moon and its apsides alike. The arguments as ch. 47 has
-// them, to T squared, which is plenty for terms of a km; each of the four
-// taken into one turn first, so that every term's argument stays below 90
-// radians, well inside the series cosine's range.
-ext apsisDistanceKm(ext jde)
+// Their arguments as ch. 47 has them, to T squared, which is plenty for terms
+// of a km: D, M, M' and F in degrees, unreduced.
+struct AddedArguments {
+    ext D, M, Mp, F;
+};
+AddedArguments addedArguments(ext jde)
 {
     const ext T = (jde - 2451545.0L) / 36525.0L;
     const ext T2 = T * T;
-    const ext D = radians(297.8501921L + 445267.1114034L * T - 0.0018819L * T2);
-    const ext M = radians(357.5291092L + 35999.0502909L * T - 0.0001536L * T2);
-    const ext Mp = radians(134.9633964L + 477198.8675055L * T + 0.0087414L * T2);
-    const ext F = radians(93.2720950L + 483202.0175233L * T - 0.0036539L * T2);
-    // Each term's cosine from the four angles' multiples, which a handful of
-    // sines and cosines give: the same to some units in the last place.
-    const Multiples<6> d(D);
-    const Multiples<3> m(M);
-    const Multiples<4> mp(Mp);
-    const Multiples<2> f(F);
+    return {297.8501921L + 445267.1114034L * T - 0.0018819L * T2,
+            357.5291092L + 35999.0502909L * T - 0.0001536L * T2,
+            134.9633964L + 477198.8675055L * T + 0.0087414L * T2,
+            93.2720950L + 483202.0175233L * T - 0.0036539L * T2};
+}
+struct AddedTurns {
+    Turn D, M, Mp, F;
+};
+AddedTurns addedTurns(const AddedArguments& a)
+{
+    return {termTurn(radians(a.D)), termTurn(radians(a.M)), termTurn(radians(a.Mp)),
+            termTurn(radians(a.F))};
+}
+
+// The sum of those terms, each term's cosine from the four angles' multiples.
+ext addedKm(const AddedTurns& turns)
+{
+    const Multiples<6> d(turns.D);
+    const Multiples<3> m(turns.M);
+    const Multiples<4> mp(turns.Mp);
+    const Multiples<2> f(turns.F);
     Turn dm[std::size(missingDistanceTerms)], pf[std::size(missingDistanceTerms)];
     for (int i = 0; i < distancePairs.dmCount; ++i)
         dm[i] = d[distancePairs.dm[i][0]] * m[distancePairs.dm[i][1]];
@@ -231,8 +214,33 @@ ext apsisDistanceKm(ext jde)
         const Turn& b = pf[distancePairs.index[i][1]];
         extra += missingDistanceTerms[i].km * (a.c * b.c - a.s * b.s);
     }
-    // The distance alone: the nutation and the equatorial place would go unused.
-    return moonDistanceKm(jde) + extra;
+    return extra;
+}
+
+// The Moon's distance with those terms added: what the apsides are the
+// extrema of, and the phases' distance too, so that the supermoon rule
+// measures a Full Moon and its apsides alike. The distance alone: the
+// nutation and the equatorial place would go unused.
+ext apsisDistanceKm(ext jde)
+{
+    return moonDistanceKm(jde) + addedKm(addedTurns(addedArguments(jde)));
+}
+
+// The same at jde and halfWidth days either side, as moonDistancesAround
+// has the Moon's.
+DistancesAround apsisDistancesAround(ext jde, ext halfWidth)
+{
+    DistancesAround around = moonDistancesAround(jde, halfWidth);
+    const AddedArguments middle = addedArguments(jde);
+    const AddedTurns at = addedTurns(middle);
+    around.at += addedKm(at);
+    for (const ext side : {-halfWidth, halfWidth}) {
+        const AddedArguments here = addedArguments(jde + side);
+        (side < 0 ? around.before : around.after) +=
+            addedKm({turnedTo(here.D, at.D, middle.D), turnedTo(here.M, at.M, middle.M),
+                     turnedTo(here.Mp, at.Mp, middle.Mp), turnedTo(here.F, at.F, middle.F)});
+    }
+    return around;
 }
 
 }  // namespace
@@ -248,9 +256,8 @@ Extremum distanceExtremum(ext guess)
 {
     Extremum x{guess, 0};
     for (const ext h : {0.05L, 0.0125L}) {
-        const ext a = apsisDistanceKm(x.jde - h);
-        const ext b = apsisDistanceKm(x.jde);
-        const ext c = apsisDistanceKm(x.jde + h);
+        const DistancesAround d = apsisDistancesAround(x.jde, h);
+        const ext a = d.before, b = d.at, c = d.after;
         const ext curvature = a - 2 * b + c;
         const ext shift = curvature != 0 ? 0.5L * h * (a - c) / curvature : 0.0L;
         x.jde += shift;
@@ -263,18 +270,22 @@ namespace {
 
 // Meeus's k, T and arguments for an apsis.
 struct RoughArguments {
-    ext k, T, D, M, F;
+    ext k, T;
+    RoughTurns turns;
 };
 RoughArguments roughArguments(std::int64_t number, ApsisKind kind)
 {
-    RoughArguments r;
-    r.k = static_cast<ext>(number) + (kind == ApsisKind::Apogee ? 0.5L : 0.0L);
-    r.T = r.k / 1325.55L;
-    const ext k = r.k, T2 = r.T * r.T, T3 = T2 * r.T, T4 = T3 * r.T;
-    r.D = 171.9179L + 335.9106046L * k - 0.0100383L * T2 - 0.00001156L * T3 + 0.000000055L * T4;
-    r.M = 347.3477L + 27.1577721L * k - 0.000813L * T2 - 0.000001L * T3;
-    r.F = 316.6109L + 364.5287911L * k - 0.0125053L * T2 - 0.0000148L * T3;
-    return r;
+    const ext k = static_cast<ext>(number) + (kind == ApsisKind::Apogee ? 0.5L : 0.0L);
+    const ext T = k / 1325.55L;
+    const ext T2 = T * T, T3 = T2 * T, T4 = T3 * T;
+    const ext D =
+        171.9179L + 335.9106046L * k - 0.0100383L * T2 - 0.00001156L * T3 + 0.000000055L * T4;
+    const ext M = 347.3477L + 27.1577721L * k - 0.000813L * T2 - 0.000001L * T3;
+    const ext F = 316.6109L + 364.5287911L * k - 0.0125053L * T2 - 0.0000148L * T3;
+    return {k,
+            T,
+            {Multiples<24>(termTurn(radians(D))), Multiples<2>(termTurn(radians(M))),
+             Multiples<4>(termTurn(radians(F)))}};
 }
 
 // Meeus's instant alone: the search needs no parallax.
@@ -286,8 +297,8 @@ Apsis roughInstant(std::int64_t number, ApsisKind kind, const RoughArguments& r)
     Apsis a;
     a.kind = kind;
     a.number = number;
-    a.jde = mean + (kind == ApsisKind::Perigee ? sum(perigeeTime, T, r.D, r.M, r.F, false)
-                                               : sum(apogeeTime, T, r.D, r.M, r.F, false));
+    a.jde = mean + (kind == ApsisKind::Perigee ? sum(perigeeTime, T, r.turns, false)
+                                               : sum(apogeeTime, T, r.turns, false));
     a.jdUT = jdUTFromJde(a.jde);
     a.minute = roundedMinute(a.jdUT);
     return a;
@@ -300,8 +311,8 @@ Apsis roughApsis(std::int64_t number, ApsisKind kind)
     const RoughArguments r = roughArguments(number, kind);
     Apsis a = roughInstant(number, kind, r);
     a.parallax = kind == ApsisKind::Perigee
-                     ? perigeeParallaxBase + sum(perigeeParallax, r.T, r.D, r.M, r.F, true)
-                     : apogeeParallaxBase + sum(apogeeParallax, r.T, r.D, r.M, r.F, true);
+                     ? perigeeParallaxBase + sum(perigeeParallax, r.T, r.turns, true)
+                     : apogeeParallaxBase + sum(apogeeParallax, r.T, r.turns, true);
     a.distanceKm = earthRadiusKm / sinExt(pi * a.parallax / (180.0L * 3600.0L));
     return a;
 }

@@ -4,6 +4,7 @@
 #include "ephemeris/instants.h"
 #include "ephemeris/shadow.h"
 #include "ephemeris/sky.h"
+#include "ephemeris/turns.h"
 #include "runtime/constants.h"
 
 #include <algorithm>
@@ -22,22 +23,12 @@ using constants::pi;
 ext radians(ext degrees) { return pi * putin360(degrees) / 180.0L; }
 ext sinDeg(ext degrees) { return sinExt(radians(degrees)); }
 
-// cos x + i sin x; products add the angles, conj() negates one.
-struct Turn {
-    ext c = 1, s = 0;
-};
-Turn operator*(Turn a, Turn b) { return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s}; }
-Turn conj(Turn a) { return {a.c, -a.s}; }
-Turn turnOf(ext degrees)
-{
-    const SinCos t = sinCosTermExt(radians(degrees));
-    return {t.c, t.s};
-}
+Turn turnOf(ext degrees) { return termTurn(radians(degrees)); }
 
 // Meeus's arguments, in degrees, and E; the turns of those the candidates use.
 struct Geometry {
     ext k, T, M, Mp, F, Om, E;
-    Turn m, m2, mp, mp2, f, f2, f1, f12;  // M, 2M, M', 2M', F, 2F, F1, 2F1
+    Turn m{}, m2{}, mp{}, mp2{}, f{}, f2{}, f1{}, f12{};  // M, 2M, M', 2M', F, 2F, F1, 2F1
 };
 
 Geometry geometryOf(std::int64_t lunation, PhaseKind kind)

@@ -234,9 +234,9 @@ DistancesAround apsisDistancesAround(ext jde, ext halfWidth)
     const AddedArguments middle = addedArguments(jde);
     const AddedTurns at = addedTurns(middle);
     around.at += addedKm(at);
-    for (const ext side : {-halfWidth, halfWidth}) {
-        const AddedArguments here = addedArguments(jde + side);
-        (side < 0 ? around.before : around.after) +=
+    for (const bool later : {false, true}) {
+        const AddedArguments here = addedArguments(later ? jde + halfWidth : jde - halfWidth);
+        (later ? around.after : around.before) +=
             addedKm({turnedTo(here.D, at.D, middle.D), turnedTo(here.M, at.M, middle.M),
                      turnedTo(here.Mp, at.Mp, middle.Mp), turnedTo(here.F, at.F, middle.F)});
     }

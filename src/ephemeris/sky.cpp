@@ -837,13 +837,13 @@ DistancesAround moonDistancesAround(long double jde, long double halfWidth)
     const FundamentalTurns at = fundamentalTurns(T);
     DistancesAround around;
     around.at = moonDistance(MoonArguments(T, at, true));
-    for (const ext side : {-halfWidth, halfWidth}) {
-        const ext Ts = centuries(jde + side);
+    for (const bool later : {false, true}) {
+        const ext Ts = centuries(later ? jde + halfWidth : jde - halfWidth);
         const FundamentalTurns turns{turnedTo(polynomial(Ts, moonD), at.d, middle[0]),
                                      turnedTo(polynomial(Ts, moonM), at.m, middle[1]),
                                      turnedTo(polynomial(Ts, moonMp), at.mp, middle[2]),
                                      turnedTo(polynomial(Ts, moonF), at.f, middle[3])};
-        (side < 0 ? around.before : around.after) = moonDistance(MoonArguments(Ts, turns, true));
+        (later ? around.after : around.before) = moonDistance(MoonArguments(Ts, turns, true));
     }
     return around;
 }

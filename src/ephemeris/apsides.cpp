@@ -243,12 +243,12 @@ DistancesAround apsisDistancesAround(ext jde, ext halfWidth)
     return around;
 }
 
-}  // namespace
-
 // The extremum of the Moon's distance near `guess` (TT): a parabola through
 // three distances, twice, the second time closer in. Meeus's terms put the
-// guess within about half an hour; the parabola's own error is then well
-// below a minute.
+// guess within about half an hour; the parabolas then land within half a
+// second of the extremum, 0.2 s in the median. Every printed apsis rests on
+// these two steps as they are: a search that converged further would move
+// some nine hundred of the 265,079 minutes of years 1 to 9999.
 struct Extremum {
     ext jde, km;
 };
@@ -265,8 +265,6 @@ Extremum distanceExtremum(ext guess)
     }
     return x;
 }
-
-namespace {
 
 // Meeus's k, T and arguments for an apsis.
 struct RoughArguments {

@@ -200,13 +200,11 @@ Shadow shadowAt(Vec moon, Vec sun, Vec north)
     s.x = dot(moon, s.plane.x);
     s.y = dot(moon, s.plane.y);
     s.z = dot(moon, s.plane.z);
-    const ext sinF1 = (sunRadius + moonRadius) / d;
-    const ext sinF2 = (sunRadius - moonUmbralRadius) / d;
-    const ext cosF1 = std::sqrt(1 - sinF1 * sinF1), cosF2 = std::sqrt(1 - sinF2 * sinF2);
-    s.tf1 = sinF1 / cosF1;
-    s.tf2 = sinF2 / cosF2;
-    s.l1 = s.z * s.tf1 + moonRadius / cosF1;
-    s.l2 = s.z * s.tf2 - moonUmbralRadius / cosF2;
+    const ShadowCones cones = shadowCones(s.z, d);
+    s.tf1 = cones.tanF1;
+    s.tf2 = cones.tanF2;
+    s.l1 = cones.l1;
+    s.l2 = cones.l2;
     return s;
 }
 
@@ -350,21 +348,34 @@ void refineLunar(Eclipse& e)
 constexpr ext refraction = 34.0L / 60.0L * pi / 180.0L;  // at the horizon
 constexpr ext nan = std::numeric_limits<ext>::quiet_NaN();
 
+// A bracket of f's change of sign, fa = f(a) and fb = f(b) of opposite signs,
+// halved until it is a second long.
+struct Bracket {
+    ext a, b, fa, fb;
+};
+template <typename F>
+Bracket halvedToASecond(F&& f, Bracket x)
+{
+    while (x.b - x.a > 1.0L / 86400.0L) {
+        const ext m = 0.5L * (x.a + x.b);
+        const ext fm = f(m);
+        if ((fm > 0) == (x.fa > 0)) {
+            x.a = m;
+            x.fa = fm;
+        } else {
+            x.b = m;
+            x.fb = fm;
+        }
+    }
+    return x;
+}
+
 // Where f changes sign in [a, b], fa = f(a) and f(b) of opposite signs, to a second.
 template <typename F>
 ext crossing(F&& f, ext a, ext b, ext fa)
 {
-    while (b - a > 1.0L / 86400.0L) {
-        const ext m = 0.5L * (a + b);
-        const ext fm = f(m);
-        if ((fm > 0) == (fa > 0)) {
-            a = m;
-            fa = fm;
-        } else {
-            b = m;
-        }
-    }
-    return 0.5L * (a + b);
+    const Bracket x = halvedToASecond(f, {a, b, fa, -fa});
+    return 0.5L * (x.a + x.b);
 }
 
 // The same to a millisecond: bisection to a second, then regula falsi
@@ -372,38 +383,28 @@ ext crossing(F&& f, ext a, ext b, ext fa)
 template <typename F>
 ext preciseCrossing(F&& f, ext a, ext b, ext fa, ext fb)
 {
-    while (b - a > 1.0L / 86400.0L) {
-        const ext m = 0.5L * (a + b);
-        const ext fm = f(m);
-        if ((fm > 0) == (fa > 0)) {
-            a = m;
-            fa = fm;
-        } else {
-            b = m;
-            fb = fm;
-        }
-    }
+    Bracket x = halvedToASecond(f, {a, b, fa, fb});
     int kept = 0;
-    ext last = a;
+    ext last = x.a;
     for (int i = 0; i < 30; ++i) {
-        const ext t = (a * fb - b * fa) / (fb - fa);
+        const ext t = (x.a * x.fb - x.b * x.fa) / (x.fb - x.fa);
         if (std::fabs(t - last) < 1e-4L / 86400.0L)
             return t;
         last = t;
         const ext ft = f(t);
         if (ft == 0)
             return t;
-        if ((ft > 0) == (fa > 0)) {
-            a = t;
-            fa = ft;
+        if ((ft > 0) == (x.fa > 0)) {
+            x.a = t;
+            x.fa = ft;
             if (kept == 1)
-                fb *= 0.5L;
+                x.fb *= 0.5L;
             kept = 1;
         } else {
-            b = t;
-            fb = ft;
+            x.b = t;
+            x.fb = ft;
             if (kept == -1)
-                fa *= 0.5L;
+                x.fa *= 0.5L;
             kept = -1;
         }
     }
@@ -518,10 +519,7 @@ LunarEclipseSeen lunarEclipseSeen(const Eclipse& e, const Place& place)
 std::optional<CentralPhase> centralPhaseAround(const EclipseSky& sky, const Observer& o,
                                                long double jdUT)
 {
-    const auto inner = [&](ext t) {
-        const LocalSky s(sky.at(t), o);
-        return std::fabs(s.moonUmbral() - s.sunSemi()) - s.separation();
-    };
+    const auto inner = [&](ext t) { return LocalSky(sky.at(t), o).centralDepth(); };
     const ext at = inner(jdUT);
     if (!(at > 0))
         return std::nullopt;
@@ -610,10 +608,7 @@ SolarEclipseSeen solarEclipseSeen(const Eclipse& e, const Place& place)
     if (at.separation < std::fabs(at.moonUmbral - at.sunSemi)) {
         seen.kind =
             at.moonUmbral > at.sunSemi ? EclipseKind::SolarTotal : EclipseKind::SolarAnnular;
-        const auto inner = [&](ext t) {
-            const LocalSky s = local(t);
-            return std::fabs(s.moonUmbral() - s.sunSemi()) - s.separation();
-        };
+        const auto inner = [&](ext t) { return local(t).centralDepth(); };
         seen.c2 = preciseCrossing(inner, seen.c1, greatest, inner(seen.c1), inner(greatest));
         seen.c3 = preciseCrossing(inner, greatest, seen.c4, inner(greatest), inner(seen.c4));
     }

@@ -41,8 +41,7 @@ ext turnedFrom(ext angle, ext reference)
     return d;
 }
 
-// Newton's form of the polynomial through values (and, for the Moon,
-// rates) at -h, 0, h.
+// Newton's form of the quintic through values and rates at -h, 0, h.
 void hermite(const ext value[3], const ext rate[3], ext h, ext out[6])
 {
     const ext z[6] = {-h, -h, 0, 0, h, h};
@@ -157,12 +156,29 @@ long double LocalSky::separation() const { return 2 * asinExt(0.5L * norm(minus(
 long double LocalSky::moonSemi() const { return asinExt(moonRadius / moonDistance_); }
 long double LocalSky::moonUmbral() const { return asinExt(moonUmbralRadius / moonDistance_); }
 long double LocalSky::sunSemi() const { return sunSemidiameter(sunDistance_ * kmPerEarthRadius); }
+long double LocalSky::centralDepth() const
+{
+    return std::fabs(moonUmbral() - sunSemi()) - separation();
+}
 long double LocalSky::altitudeOf(const Vector3& u) const
 {
     return asinExt(o_.sinLat * u.z + o_.cosLat * (u.x * cosH_ + u.y * sinH_));
 }
 long double LocalSky::sunAltitude() const { return altitudeOf(sun_); }
 long double LocalSky::moonAltitude() const { return altitudeOf(moon_); }
+
+ShadowCones shadowCones(long double z, long double g)
+{
+    const ext sinF1 = (sunRadius + moonRadius) / g;
+    const ext sinF2 = (sunRadius - moonUmbralRadius) / g;
+    const ext cosF1 = std::sqrt(1 - sinF1 * sinF1), cosF2 = std::sqrt(1 - sinF2 * sinF2);
+    ShadowCones c;
+    c.tanF1 = sinF1 / cosF1;
+    c.tanF2 = sinF2 / cosF2;
+    c.l1 = z * c.tanF1 + moonRadius / cosF1;
+    c.l2 = z * c.tanF2 - moonUmbralRadius / cosF2;
+    return c;
+}
 
 Besselian besselianOf(const EclipseSky::Bodies& bodies)
 {
@@ -182,13 +198,11 @@ Besselian besselianOf(const EclipseSky::Bodies& bodies)
     b.x = dot(bodies.moon, xAxis);
     b.y = dot(bodies.moon, yAxis);
     b.z = dot(bodies.moon, z);
-    const ext sinF1 = (sunRadius + moonRadius) / g;
-    const ext sinF2 = (sunRadius - moonUmbralRadius) / g;
-    const ext cosF1 = std::sqrt(1 - sinF1 * sinF1), cosF2 = std::sqrt(1 - sinF2 * sinF2);
-    b.tanF1 = sinF1 / cosF1;
-    b.tanF2 = sinF2 / cosF2;
-    b.l1 = b.z * b.tanF1 + moonRadius / cosF1;
-    b.l2 = b.z * b.tanF2 - moonUmbralRadius / cosF2;
+    const ShadowCones cones = shadowCones(b.z, g);
+    b.tanF1 = cones.tanF1;
+    b.tanF2 = cones.tanF2;
+    b.l1 = cones.l1;
+    b.l2 = cones.l2;
     return b;
 }
 
@@ -248,11 +262,10 @@ PlanePoint planePoint(const Besselian& b, const GroundPoint& g)
 // The limit on one side at an instant: the place whose greatest eclipse
 // falls then with the umbra's or antumbra's edge just reaching it, which
 // lies across the shadow's motion over the ground from the axis, |L2| away.
-std::optional<GroundPoint> limitAt(const EclipseSky& sky, ext jdUT, const Besselian& b,
-                                   const GroundPoint& centre, int side)
+// `before` and `after` are the elements a minute either side, for the motion.
+std::optional<GroundPoint> limitAt(const Besselian& before, const Besselian& b,
+                                   const Besselian& after, const GroundPoint& centre, int side)
 {
-    constexpr ext dt = 1.0L / 1440;  // a minute, for the rates
-    const Besselian before = besselianOf(sky.at(jdUT - dt)), after = besselianOf(sky.at(jdUT + dt));
     GroundPoint g = centre;
     std::optional<GroundPoint> found;
     for (int i = 0; i < 6; ++i) {
@@ -322,8 +335,13 @@ std::vector<PathPoint> eclipsePath(const Eclipse& e)
         PathPoint p;
         p.minute = minute;
         p.centre = *centre;
-        p.north = limitAt(sky, t, b, *centre, 1);
-        p.south = limitAt(sky, t, b, *centre, -1);
+        // The elements a minute either side, for the shadow's motion, which
+        // both limits take.
+        constexpr ext aMinute = 1.0L / constants::minutesPerDay;
+        const Besselian earlier = besselianOf(sky.at(t - aMinute)),
+                        later = besselianOf(sky.at(t + aMinute));
+        p.north = limitAt(earlier, b, later, *centre, 1);
+        p.south = limitAt(earlier, b, later, *centre, -1);
         const ext dt = 0.5L / constants::minutesPerDay;
         const Besselian b0 = besselianOf(sky.at(t - dt)), b1 = besselianOf(sky.at(t + dt));
         const std::optional<GroundPoint> before = groundPoint(b0, b0.x, b0.y),

@@ -77,6 +77,9 @@ public:
     long double moonSemi() const;    // the mean limb
     long double moonUmbral() const;  // the limb's valleys
     long double sunSemi() const;
+    // How far the smaller disc lies inside the larger (radians): positive
+    // while the Sun is wholly covered or the Moon wholly on it.
+    long double centralDepth() const;
     long double sunAltitude() const;  // of the centre
     long double moonAltitude() const;
     long double moonDistanceKm() const { return moonDistance_ * kmPerEarthRadius; }
@@ -99,6 +102,14 @@ struct CentralPhase {
 };
 std::optional<CentralPhase> centralPhaseAround(const EclipseSky& sky, const Observer& o,
                                                long double jdUT);
+
+// The penumbra's and the umbra's cones, the Moon z Earth radii above the
+// fundamental plane and g from the Sun: the tangents of their half-angles
+// and their radii in the plane.
+struct ShadowCones {
+    long double tanF1 = 0, tanF2 = 0, l1 = 0, l2 = 0;
+};
+ShadowCones shadowCones(long double z, long double g);
 
 struct Besselian {
     long double x = 0, y = 0;

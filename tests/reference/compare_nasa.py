@@ -19,15 +19,20 @@ import sys
 
 FLATTENING = 1 / 298.257
 B = 1 - FLATTENING
+EARTH_KM = 6378.14
 # Contacts, durations and limits from 1600 on; before, the lunar theory and
 # Delta T part from NASA's (in year 237 our Moon is a minute late, and
 # NASA's Delta T 38 s shorter), and the looser figures hold.
 LIMITS = {"modern": (10.0, 5.0, 8.0), "ancient": (150.0, 45.0, 35.0)}
 
 
+def era(e):
+    """The figures' prefix for an eclipse before 1600, which the looser limits hold."""
+    return "" if int(e["date"].split("-")[0]) >= 1600 else "ancient "
+
+
 def limits(e):
-    return LIMITS["modern" if int(e["date"].split("-")[0]) >= 1600 else "ancient"]
-EARTH_KM = 6378.14
+    return LIMITS["ancient" if era(e) else "modern"]
 
 
 def read_elements(path):
@@ -171,8 +176,7 @@ def seconds_of(stamp):
 
 def compare_contacts(almanac, e, failures, worst):
     half_hours = [k * 0.5 for k in range(-6, 7)]
-    for dt in half_hours:
-        t = e["t0"] + dt - e["t0"]
+    for t in half_hours:
         x, y, d, l1, l2, mu = at(e, t)
         xr, yr = rates(e, t)[:2]
         speed = math.hypot(xr, yr)
@@ -197,10 +201,8 @@ def compare_contacts(almanac, e, failures, worst):
             c3 = ut_seconds_of_day(e, c[1] + e["t0"])
             ours2, ours3, ours_d = seconds_of(row[11]), seconds_of(row[12]), int(row[13])
             d2, d3, dd = ours2 - c2, ours3 - c3, ours_d - (c3 - c2)
-            era = "" if int(e["date"].split("-")[0]) >= 1600 else "ancient "
-            worst[era + "c2"] = max(worst.get(era + "c2", 0), abs(d2))
-            worst[era + "c3"] = max(worst.get(era + "c3", 0), abs(d3))
-            worst[era + "duration"] = max(worst.get(era + "duration", 0), abs(dd))
+            for name, value in (("c2", d2), ("c3", d3), ("duration", dd)):
+                worst[era(e) + name] = max(worst.get(era(e) + name, 0), abs(value))
             worst["places"] += 1
             contact, duration, _ = limits(e)
             if abs(d2) > contact or abs(d3) > contact or abs(dd) > duration:
@@ -247,8 +249,7 @@ def compare_path(almanac, e, failures, worst):
                 else:
                     hi = mid
             offset = 0.5 * (lo + hi)
-            era = "" if int(e["date"].split("-")[0]) >= 1600 else "ancient "
-            worst[era + "limit"] = max(worst.get(era + "limit", 0), abs(offset))
+            worst[era(e) + "limit"] = max(worst.get(era(e) + "limit", 0), abs(offset))
             worst["limits"] += 1
             margin = limits(e)[2]
             if abs(offset) > margin:
@@ -267,11 +268,11 @@ def main():
     for e in read_elements(elements):
         compare_contacts(almanac, e, failures, worst)
         compare_path(almanac, e, failures, worst)
-    for era in ("", "ancient "):
-        print(f"{era}places: largest difference C2 {worst.get(era + 'c2', 0):.1f} s, "
-              f"C3 {worst.get(era + 'c3', 0):.1f} s, "
-              f"duration {worst.get(era + 'duration', 0):.1f} s; {era}limits: NASA's edge "
-              f"of the central phase within {worst.get(era + 'limit', 0):.1f} km of ours")
+    for prefix in ("", "ancient "):
+        print(f"{prefix}places: largest difference C2 {worst.get(prefix + 'c2', 0):.1f} s, "
+              f"C3 {worst.get(prefix + 'c3', 0):.1f} s, "
+              f"duration {worst.get(prefix + 'duration', 0):.1f} s; {prefix}limits: NASA's edge "
+              f"of the central phase within {worst.get(prefix + 'limit', 0):.1f} km of ours")
     print(f"{worst['places']} places, {worst['limits']} limits")
     for f in failures:
         print("FAIL", f)

@@ -1,9 +1,12 @@
 // Eclipses and apsides: every eclipse of years 1 to 9999, its floor (the
 // Moon's and the Sun's places each eclipse measures), one place's local
-// circumstances, a month's eclipses as a tooltip asks, and the apsides.
+// circumstances, a month's eclipses as a tooltip asks, the apsides, the
+// whole range's local circumstances, apsides and phases, and a path.
 #include "calendar/calendar.h"
 #include "ephemeris/apsides.h"
 #include "ephemeris/eclipses.h"
+#include "ephemeris/instants.h"
+#include "ephemeris/shadow.h"
 #include "ephemeris/sky.h"
 
 #include <benchmark/benchmark.h>
@@ -92,5 +95,47 @@ void BM_yearOfApsides(benchmark::State& state)
     }
 }
 BENCHMARK(BM_yearOfApsides)->Unit(benchmark::kMicrosecond);
+
+// What the almanac's whole-range modes cost, to hold against each other:
+// every eclipse of years 1 to 9999 with its local circumstances at one
+// place (against BM_everyEclipse), every apsis and every phase instant.
+void BM_everyEclipseFromOnePlace(benchmark::State& state)
+{
+    const Place berlin{radiansFromDegrees(52.52L), radiansFromDegrees(13.405L), 0};
+    for (auto _ : state)
+        forEachEclipse(firstMinute, endMinute, [&](const Eclipse& e) {
+            if (isLunar(e.kind))
+                benchmark::DoNotOptimize(lunarEclipseSeen(e, berlin));
+            else
+                benchmark::DoNotOptimize(solarEclipseSeen(e, berlin));
+        });
+}
+BENCHMARK(BM_everyEclipseFromOnePlace)->Unit(benchmark::kMillisecond);
+
+void BM_everyApsis(benchmark::State& state)
+{
+    for (auto _ : state)
+        forEachApsis(firstMinute, endMinute,
+                     [](const Apsis& a) { benchmark::DoNotOptimize(a.distanceKm); });
+}
+BENCHMARK(BM_everyApsis)->Unit(benchmark::kMillisecond);
+
+void BM_everyPhaseInstant(benchmark::State& state)
+{
+    for (auto _ : state)
+        forEachPhaseInstant(firstMinute, endMinute,
+                            [](const PhaseInstant& p) { benchmark::DoNotOptimize(p.minute); });
+}
+BENCHMARK(BM_everyPhaseInstant)->Unit(benchmark::kMillisecond);
+
+// One central eclipse's path, minute by minute: 12 August 2026.
+void BM_eclipsePath(benchmark::State& state)
+{
+    const std::int64_t day = dayNumber(12, 8, 2026) * minutesPerDay;
+    const Eclipse e = eclipses(day, day + minutesPerDay).at(0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(eclipsePath(e));
+}
+BENCHMARK(BM_eclipsePath)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The input, split at newlines, is the almanac's command line. Whatever it
 // holds, parsing gives a request or a one-line error, FROM and TO read as
 // the documented forms say (with --eclipses-at's place), and running it (for
-// ranges small enough to be quick) exits with 0 or 2 without anything escaping.
+// ranges small enough to be quick) exits with 0 or 2 without anything escaping
+// (a path's date without a central eclipse: 2, and one line on what is missing).
 #include "almanac/almanac.h"
 #include "reference.h"
 #include "runtime/runtime.h"
@@ -36,7 +37,7 @@ std::vector<std::string> split(const std::string& input)
     }
 }
 
-// A signed decimal as --rise-set reads LAT and LON: a sign, digits with at
+// A signed decimal as --rise-set and --eclipses-at read LAT and LON: a sign, digits with at
 // most one point, at most 18 digits after the leading zeros and 27 after the
 // point; its value, when within `limit`.
 std::optional<long double> decimal(const std::string& a, long double limit)
@@ -66,10 +67,10 @@ bool isOption(const std::string& a)
 {
     if (a == "--help" || a == "-h" || a == "--version" || a == "--days" || a == "--instants" ||
         a == "--ics" || a == "--rise-set" || a == "--eclipses" || a == "--apsides" ||
-        a == "--eclipses-at")
+        a == "--eclipses-at" || a == "--eclipse-path")
         return true;
-    return a.size() > 1 && a[0] == '-' &&
-           a.find_first_not_of("0123456789", 1) != std::string::npos && !decimal(a, 1e9L);
+    // A minus before a digit or a point starts a (negative) number, never an option.
+    return a.size() > 1 && a[0] == '-' && !(a[1] == '.' || (a[1] >= '0' && a[1] <= '9'));
 }
 
 // What the arguments ask for, read independently of the parser.
@@ -78,29 +79,30 @@ struct Expected {
     almanac::Request::Kind kind = almanac::Request::Kind::Months;
     fuzzref::YearMonth from, to;
     double latitude = 0, longitude = 0;
+    int year = 0, month = 0, day = 0;  // --eclipse-path's
 };
 
-// Plain decimal degrees: a sign or none, one to four digits, then a point
-// and one to nine digits or nothing, within [-limit, limit].
-std::optional<double> degrees(const std::string& a, double limit)
+// YYYY-MM-DD: three parts of one to four, one or two and one or two digits,
+// a day of the calendar (none of 5 to 14 October 1582).
+bool date(const std::string& a, Expected& e)
 {
-    std::size_t i = a.size() > 0 && (a[0] == '-' || a[0] == '+') ? 1 : 0;
-    const std::size_t whole = a.find_first_not_of("0123456789", i);
-    const std::size_t wholeEnd = whole == std::string::npos ? a.size() : whole;
-    if (wholeEnd == i || wholeEnd - i > 4)
-        return std::nullopt;
-    if (wholeEnd < a.size()) {
-        if (a[wholeEnd] != '.')
-            return std::nullopt;
-        const std::size_t digits = a.size() - wholeEnd - 1;
-        if (digits == 0 || digits > 9 ||
-            a.find_first_not_of("0123456789", wholeEnd + 1) != std::string::npos)
-            return std::nullopt;
+    std::vector<std::string> parts{""};
+    for (const char c : a) {
+        if (c == '-')
+            parts.emplace_back();
+        else if (c >= '0' && c <= '9')
+            parts.back() += c;
+        else
+            return false;
     }
-    const double v = std::strtod(a.c_str(), nullptr);
-    if (v < -limit || v > limit)
-        return std::nullopt;
-    return v;
+    if (parts.size() != 3 || parts[0].empty() || parts[0].size() > 4 || parts[1].empty() ||
+        parts[1].size() > 2 || parts[2].empty() || parts[2].size() > 2)
+        return false;
+    e.year = std::atoi(parts[0].c_str());
+    e.month = std::atoi(parts[1].c_str());
+    e.day = std::atoi(parts[2].c_str());
+    return runtime::isValidDate(e.year, e.month, e.day) &&
+           !(e.year == 1582 && e.month == 10 && e.day >= 5 && e.day <= 14);
 }
 
 Expected expect(const std::vector<std::string>& args)
@@ -109,20 +111,15 @@ Expected expect(const std::vector<std::string>& args)
     using Kind = almanac::Request::Kind;
     Kind mode = Kind::Months;
     std::vector<std::string> positional;
+    std::size_t placeAt = 0;  // where LAT and LON stand among the positional arguments
     bool options = true;
     for (std::size_t k = 0; k < args.size(); ++k) {
         const std::string& a = args[k];
-        if (options && a == "--eclipses-at") {
-            if (mode != Kind::Months || k + 2 >= args.size())
+        if (options && a == "--eclipse-path") {
+            if (mode != Kind::Months || k + 1 >= args.size() || !date(args[k + 1], e))
                 return e;
-            const auto latitude = degrees(args[k + 1], 90);
-            const auto longitude = degrees(args[k + 2], 180);
-            if (!latitude || !longitude)
-                return e;
-            mode = Kind::EclipsesAt;
-            e.latitude = *latitude;
-            e.longitude = *longitude;
-            k += 2;
+            mode = Kind::EclipsePath;
+            ++k;
             continue;
         }
         if (!options || a == "--") {
@@ -137,26 +134,44 @@ Expected expect(const std::vector<std::string>& args)
                 a == "--version" ? almanac::Request::Kind::Version : almanac::Request::Kind::Help;
             return e;
         }
-        const Kind asked = a == "--days"       ? Kind::Days
-                           : a == "--instants" ? Kind::Instants
-                           : a == "--ics"      ? Kind::Calendar
-                           : a == "--rise-set" ? Kind::RiseSet
-                           : a == "--eclipses" ? Kind::Eclipses
-                           : a == "--apsides"  ? Kind::Apsides
-                                               : Kind::Months;
+        const Kind asked = a == "--days"          ? Kind::Days
+                           : a == "--instants"    ? Kind::Instants
+                           : a == "--ics"         ? Kind::Calendar
+                           : a == "--rise-set"    ? Kind::RiseSet
+                           : a == "--eclipses"    ? Kind::Eclipses
+                           : a == "--eclipses-at" ? Kind::EclipsesAt
+                           : a == "--apsides"     ? Kind::Apsides
+                                                  : Kind::Months;
         if (asked != Kind::Months) {
             if (mode != Kind::Months && mode != asked)
                 return e;  // two modes
+            if (mode != asked)
+                placeAt = positional.size();
             mode = asked;
         } else if (isOption(a))
             return e;  // an unknown option stops the parse
         else
             positional.push_back(a);
     }
-    if (mode == Kind::RiseSet) {
-        if (positional.size() < 2 || !decimal(positional[0], 90) || !decimal(positional[1], 180))
+    if (mode == Kind::EclipsePath) {
+        e.ok = positional.empty();
+        e.kind = mode;
+        return e;
+    }
+    if (mode == Kind::RiseSet || mode == Kind::EclipsesAt) {
+        // The two after the option, or the first two where fewer follow it.
+        if (positional.size() < placeAt + 2)
+            placeAt = 0;
+        if (positional.size() < placeAt + 2)
             return e;
-        positional.erase(positional.begin(), positional.begin() + 2);
+        const auto at = positional.begin() + static_cast<std::ptrdiff_t>(placeAt);
+        const auto latitude = decimal(at[0], 90);
+        const auto longitude = decimal(at[1], 180);
+        if (!latitude || !longitude)
+            return e;
+        e.latitude = static_cast<double>(*latitude);
+        e.longitude = static_cast<double>(*longitude);
+        positional.erase(at, at + 2);
     }
     if (positional.empty() || positional.size() > 2)
         return e;
@@ -201,12 +216,16 @@ void check(const std::vector<std::string>& args)
     } else {
         if (request->kind != e.kind)
             fail("another kind of request");
+        const bool path = request->kind == almanac::Request::Kind::EclipsePath;
         const bool range = request->kind != almanac::Request::Kind::Help &&
-                           request->kind != almanac::Request::Kind::Version;
+                           request->kind != almanac::Request::Kind::Version && !path;
+        if (path && (request->year != e.year || request->month != e.month || request->day != e.day))
+            fail("DATE read otherwise");
         if (range && (request->from.year != e.from.year || request->from.month != e.from.month ||
                       request->to.year != e.to.year || request->to.month != e.to.month))
             fail("FROM or TO read otherwise");
-        if (request->kind == almanac::Request::Kind::EclipsesAt &&
+        if ((request->kind == almanac::Request::Kind::EclipsesAt ||
+             request->kind == almanac::Request::Kind::RiseSet) &&
             (std::abs(request->latitude - e.latitude) > 1e-9 ||
              std::abs(request->longitude - e.longitude) > 1e-9))
             fail("LAT or LON read otherwise");
@@ -228,9 +247,12 @@ void check(const std::vector<std::string>& args)
     const std::string complaint = slurp(err);
     std::fclose(out);
     std::fclose(err);
-    if (status != (request ? 0 : 2))
+    // A path's date may have no central eclipse: status 2 and its line.
+    const bool noPath = request && request->kind == almanac::Request::Kind::EclipsePath &&
+                        status == 2 && printed.empty();
+    if (status != (request && !noPath ? 0 : 2))
         fail("exit status is neither 0 for a request nor 2 for an error");
-    if (request ? !complaint.empty() : complaint.find('\n') != complaint.size() - 1)
+    if (request && !noPath ? !complaint.empty() : complaint.find('\n') != complaint.size() - 1)
         fail("standard error is not empty for a request, or not one line for an error");
     if (request && (request->kind == almanac::Request::Kind::Months ||
                     request->kind == almanac::Request::Kind::Days)) {

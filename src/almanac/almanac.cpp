@@ -143,6 +143,13 @@ int run(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
         case Request::Kind::EclipsesAt:
             writeEclipsesAt(w, request->from, request->to, request->latitude, request->longitude);
             break;
+        case Request::Kind::EclipsePath:
+            if (const std::optional<std::string> none =
+                    writeEclipsePath(w, request->year, request->month, request->day)) {
+                complain(err, *none);
+                return 2;
+            }
+            break;
         case Request::Kind::Apsides:
             writeApsides(w, request->from, request->to);
             break;

@@ -29,6 +29,9 @@ void writeEclipses(Output& out, YearMonth from, YearMonth to);
 // The eclipses seen from a place (degrees north and east), with their local
 // circumstances.
 void writeEclipsesAt(Output& out, YearMonth from, YearMonth to, double latitude, double longitude);
+// The path of the central eclipse of the Sun greatest on that UT day, one
+// row a minute; nothing written and the reason returned where there is none.
+std::optional<std::string> writeEclipsePath(Output& out, int year, int month, int day);
 // Every perigee and apogee in the months, to the minute and the kilometre.
 void writeApsides(Output& out, YearMonth from, YearMonth to);
 

@@ -1,5 +1,7 @@
 #include "almanac/arguments.h"
 
+#include "runtime/runtime.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -158,6 +160,7 @@ std::string usage()
            "                          FROM [TO]\n"
            "       selenarium-almanac --rise-set LAT LON FROM [TO]\n"
            "       selenarium-almanac --eclipses-at LAT LON FROM [TO]\n"
+           "       selenarium-almanac --eclipse-path DATE\n"
            "Prints the days of New Moon, First Quarter, Full Moon and Last Quarter of\n"
            "every month from FROM to TO, or with --days the readout of every day.\n"
            "FROM and TO are a year (1 to 9999) or a year and month (2024-03);\n"
@@ -187,7 +190,16 @@ std::string usage()
            "             greatest eclipse there and last contact in UT; the magnitude;\n"
            "             the share of the Sun's disc covered; the altitude of the Sun\n"
            "             or the Moon at greatest eclipse in degrees; and where the Sun\n"
-           "             or the Moon rises or sets during the eclipse, when (- if not)\n"
+           "             or the Moon rises or sets during the eclipse, when (- if not);\n"
+           "             where the Sun is wholly covered or the Moon wholly inside it\n"
+           "             there (total or annular), the second and third contacts in UT\n"
+           "             to the second and the central phase's length in seconds\n"
+           "  --eclipse-path DATE\n"
+           "             the path of the total, annular or hybrid eclipse of the Sun\n"
+           "             greatest on DATE (YYYY-MM-DD, UT), one row a minute: the\n"
+           "             central line, its northern and southern limits (degrees north\n"
+           "             and east), the path's width in km and the central phase's\n"
+           "             length on the line in seconds\n"
            "  --apsides  one row a perigee or apogee: its instant in UT and the\n"
            "             distance between the centres of the Earth and the Moon in km\n"
            "Instants before 15 October 1582 carry Julian-calendar dates, as the\n"
@@ -264,12 +276,51 @@ std::optional<YearMonth> parseYearMonth(const std::string& text, bool last, std:
     return YearMonth{year, month};
 }
 
+namespace {
+
+// YYYY-MM-DD (the year 1 to 9999, of up to four digits), a day the
+// calendar has.
+bool parseDate(const std::string& text, Request& request, std::string& error)
+{
+    const std::size_t first = text.find('-');
+    const std::size_t second = first == std::string::npos ? first : text.find('-', first + 1);
+    const auto part = [&](std::size_t from, std::size_t to) {
+        return text.substr(from, to - from);
+    };
+    const std::string year = part(0, first);
+    const std::string month = second == std::string::npos ? "" : part(first + 1, second);
+    const std::string day = second == std::string::npos ? "" : text.substr(second + 1);
+    if (!allDigits(year) || year.size() > 4 || !allDigits(month) || month.size() > 2 ||
+        !allDigits(day) || day.size() > 2) {
+        error = quoted(text) + " is not a date such as 2026-08-12";
+        return false;
+    }
+    request.year = std::stoi(year);
+    request.month = std::stoi(month);
+    request.day = std::stoi(day);
+    if (request.year < 1 || request.year > 9999) {
+        error = "year " + year + " is outside 1 to 9999";
+        return false;
+    }
+    if (!runtime::isValidDate(request.year, request.month, request.day) ||
+        (request.year == 1582 && request.month == 10 && request.day > 4 && request.day < 15)) {
+        error = quoted(text) + " is not a day of the calendar";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::optional<Request> parseArguments(const std::vector<std::string>& args, std::string& error)
 {
     const auto fail = [&](std::string message) {
         error = std::move(message);
         return std::optional<Request>{};
     };
+    static const std::string chooseOne =
+        "choose one of --days, --instants, --ics, --rise-set, --eclipses, --eclipses-at, "
+        "--eclipse-path and --apsides";
     Request request;
     std::vector<std::string> positional;
     std::size_t placeAt = 0;  // the arguments before the mode's option
@@ -292,6 +343,17 @@ std::optional<Request> parseArguments(const std::vector<std::string>& args, std:
             request.kind = Request::Kind::Version;
             return request;
         }
+        if (arg == "--eclipse-path") {
+            if (request.kind != Request::Kind::Months)
+                return fail(chooseOne);
+            if (i + 1 >= args.size())
+                return fail("--eclipse-path needs DATE, the eclipse's date in UT (2026-08-12)");
+            if (!parseDate(args[i + 1], request, error))
+                return std::nullopt;
+            request.kind = Request::Kind::EclipsePath;
+            ++i;
+            continue;
+        }
         const auto mode = arg == "--days"          ? Request::Kind::Days
                           : arg == "--instants"    ? Request::Kind::Instants
                           : arg == "--ics"         ? Request::Kind::Calendar
@@ -302,8 +364,7 @@ std::optional<Request> parseArguments(const std::vector<std::string>& args, std:
                                                    : Request::Kind::Months;
         if (mode != Request::Kind::Months) {
             if (request.kind != Request::Kind::Months && request.kind != mode)
-                return fail("choose one of --days, --instants, --ics, --rise-set, --eclipses, "
-                            "--eclipses-at and --apsides");
+                return fail(chooseOne);
             if (request.kind != mode)
                 placeAt = positional.size();
             request.kind = mode;
@@ -326,6 +387,11 @@ std::optional<Request> parseArguments(const std::vector<std::string>& args, std:
             return std::nullopt;
         positional.erase(positional.begin() + static_cast<std::ptrdiff_t>(placeAt),
                          positional.begin() + static_cast<std::ptrdiff_t>(placeAt + 2));
+    }
+    if (request.kind == Request::Kind::EclipsePath) {
+        if (!positional.empty())
+            return fail("too many arguments: --eclipse-path takes one DATE");
+        return request;
     }
     if (positional.empty())
         return fail("missing FROM (a year or a year and month such as 2024-03)");

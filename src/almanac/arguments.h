@@ -25,6 +25,7 @@ struct Request {
         RiseSet,
         Eclipses,
         EclipsesAt,
+        EclipsePath,
         Apsides,
         Help,
         Version
@@ -34,6 +35,8 @@ struct Request {
     // The place of --rise-set and --eclipses-at, degrees, north and east positive.
     long double latitude = 0;
     long double longitude = 0;
+    // The UT date of --eclipse-path, as the window names its days.
+    int year = 0, month = 0, day = 0;
 };
 
 // Parses the arguments after the program name. On failure returns nothing

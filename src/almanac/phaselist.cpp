@@ -9,11 +9,14 @@
 #include "ephemeris/apsides.h"
 #include "ephemeris/eclipses.h"
 #include "ephemeris/instants.h"
+#include "ephemeris/shadow.h"
 #include "ephemeris/sky.h"
 #include "runtime/constants.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace almanac {
 
@@ -119,6 +122,25 @@ void writeMinute(Output& w, std::int64_t minute)
     w.padded(c.date.day, 2) << 'T';
     w.padded(c.hour, 2) << ':';
     w.padded(c.minute, 2) << 'Z';
+}
+
+// An instant to the nearest second, counted as the minutes are.
+std::int64_t roundedSecond(long double jdUT)
+{
+    return static_cast<std::int64_t>(
+        std::floor((jdUT + 0.5L) * static_cast<long double>(constants::secondsPerDay) + 0.5L));
+}
+
+// 2024-04-08T18:40:39Z
+void writeSecond(Output& w, std::int64_t second)
+{
+    const Clock c = clockOf(second / 60);
+    w.padded(c.date.year, 4) << '-';
+    w.padded(c.date.month, 2) << '-';
+    w.padded(c.date.day, 2) << 'T';
+    w.padded(c.hour, 2) << ':';
+    w.padded(c.minute, 2) << ':';
+    w.padded(static_cast<int>(second % 60), 2) << 'Z';
 }
 
 void writeMinuteOf(Output& w, long double jdUT)
@@ -255,7 +277,8 @@ void writeEclipses(Output& w, YearMonth from, YearMonth to)
 void writeEclipsesAt(Output& w, YearMonth from, YearMonth to, double latitude, double longitude)
 {
     w << "eclipse\tpeak_ut\tseen\tfirst_contact_ut\tgreatest_ut\tlast_contact_ut\tmagnitude"
-         "\tobscuration\taltitude\trises_ut\tsets_ut";
+         "\tobscuration\taltitude\trises_ut\tsets_ut\tsecond_contact_ut\tthird_contact_ut"
+         "\tcentral_duration_s";
     w.endRow();
     const ephemeris::Place place{ephemeris::radiansFromDegrees(latitude),
                                  ephemeris::radiansFromDegrees(longitude), 0};
@@ -281,6 +304,7 @@ void writeEclipsesAt(Output& w, YearMonth from, YearMonth to, double latitude, d
             writeMinuteOf(w, s.moonrise);
             w << '\t';
             writeMinuteOf(w, s.moonset);
+            w << "\t-\t-\t-";
             w.endRow();
             return;
         }
@@ -301,8 +325,58 @@ void writeEclipsesAt(Output& w, YearMonth from, YearMonth to, double latitude, d
         writeMinuteOf(w, s.sunrise);
         w << '\t';
         writeMinuteOf(w, s.sunset);
+        if (s.centralSeen) {
+            // The duration between the contacts as written, so that the
+            // three figures agree.
+            const std::int64_t c2 = roundedSecond(s.c2), c3 = roundedSecond(s.c3);
+            w << '\t';
+            writeSecond(w, c2);
+            w << '\t';
+            writeSecond(w, c3);
+            w << '\t';
+            w.number(c3 - c2);
+        } else {
+            w << "\t-\t-\t-";
+        }
         w.endRow();
     });
+}
+
+std::optional<std::string> writeEclipsePath(Output& w, int year, int month, int day)
+{
+    const std::int64_t first = calendar::dayNumber(day, month, year) * minutesPerDay;
+    const std::vector<ephemeris::Eclipse> found = ephemeris::eclipses(first, first + minutesPerDay);
+    const ephemeris::Eclipse* central = nullptr;
+    for (const ephemeris::Eclipse& e : found)
+        if (e.kind == ephemeris::EclipseKind::SolarTotal ||
+            e.kind == ephemeris::EclipseKind::SolarAnnular ||
+            e.kind == ephemeris::EclipseKind::SolarHybrid)
+            central = &e;
+    const std::string date = padded(year, 4) + "-" + padded(month, 2) + "-" + padded(day, 2);
+    if (!central)
+        return "no total, annular or hybrid eclipse of the Sun is greatest on " + date + " (UT)";
+    const std::vector<ephemeris::PathPoint> path = ephemeris::eclipsePath(*central);
+    if (path.empty())
+        return "the shadow's axis of the eclipse of " + date + " misses the Earth";
+    w << "instant_ut\tlatitude\tlongitude\tnorth_latitude\tnorth_longitude\tsouth_latitude"
+         "\tsouth_longitude\twidth_km\tduration_s";
+    w.endRow();
+    const auto point = [&](const std::optional<ephemeris::GroundPoint>& g) {
+        if (g)
+            w << '\t' << fixed(g->latitude, 3) << '\t' << fixed(g->longitude, 3);
+        else
+            w << "\t-\t-";
+    };
+    for (const ephemeris::PathPoint& p : path) {
+        writeMinute(w, p.minute);
+        point(p.centre);
+        point(p.north);
+        point(p.south);
+        w << '\t' << (std::isnan(p.widthKm) ? std::string("-") : fixed(p.widthKm, 1)) << '\t'
+          << (std::isnan(p.durationS) ? std::string("-") : fixed(p.durationS, 0));
+        w.endRow();
+    }
+    return std::nullopt;
 }
 
 void writeApsides(Output& w, YearMonth from, YearMonth to)

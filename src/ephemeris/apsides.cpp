@@ -2,9 +2,12 @@
 
 #include "ephemeris/extmath.h"
 #include "ephemeris/sky.h"
+#include "ephemeris/turns.h"
 #include "runtime/constants.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <iterator>
 
 namespace ephemeris {
 
@@ -96,13 +99,20 @@ constexpr Term apogeeParallax[] = {
     {0.014L, 0, 6, -1, 0},       {0.010L, 0, 8, 0, 0},
 };
 
+// Meeus's D, M and F as the multiples his terms take of them.
+struct RoughTurns {
+    Multiples<24> d;
+    Multiples<2> m;
+    Multiples<4> f;
+};
+
 template <std::size_t N>
-ext sum(const Term (&terms)[N], ext T, ext D, ext M, ext F, bool cosine)
+ext sum(const Term (&terms)[N], ext T, const RoughTurns& a, bool cosine)
 {
     ext total = 0;
     for (const Term& t : terms) {
-        const ext arg = radians(t.d * D + t.m * M + t.f * F);
-        total += (t.c + t.ct * T) * (cosine ? cosExt(arg) : sinExt(arg));
+        const Turn x = a.d[t.d] * a.m[t.m] * a.f[t.f];
+        total += (t.c + t.ct * T) * (cosine ? x.c : x.s);
     }
     return total;
 }
@@ -147,32 +157,98 @@ constexpr DistanceTerm missingDistanceTerms[] = {
     {6, 0, -1, 0, -0.28663L},
 };
 
-// The Moon's distance with those terms added: what the apsides are the
-// extrema of, and the phases' distance too, so that the supermoon rule
-// measures a Full Moon and its apsides alike. The arguments as ch. 47 has
-// them, to T squared, which is plenty for terms of a km; each of the four
-// taken into one turn first, so that every term's argument stays below 90
-// radians, well inside the series cosine's range.
-ext apsisDistanceKm(ext jde)
+// The (D, M) and (M', F) pairs of those terms, each made once.
+struct DistancePairs {
+    int dmCount = 0, pfCount = 0;
+    int dm[std::size(missingDistanceTerms)][2] = {}, pf[std::size(missingDistanceTerms)][2] = {};
+    int index[std::size(missingDistanceTerms)][2] = {};
+};
+constexpr DistancePairs distancePairs = [] {
+    DistancePairs p;
+    for (std::size_t i = 0; i < std::size(missingDistanceTerms); ++i) {
+        const DistanceTerm& t = missingDistanceTerms[i];
+        p.index[i][0] = pairIndex<int>(p.dm, p.dmCount, t.d, t.m);
+        p.index[i][1] = pairIndex<int>(p.pf, p.pfCount, t.mp, t.f);
+    }
+    return p;
+}();
+
+// Their arguments as ch. 47 has them, to T squared, which is plenty for terms
+// of a km: D, M, M' and F in degrees, unreduced.
+struct AddedArguments {
+    ext D, M, Mp, F;
+};
+AddedArguments addedArguments(ext jde)
 {
     const ext T = (jde - 2451545.0L) / 36525.0L;
     const ext T2 = T * T;
-    const ext D = radians(297.8501921L + 445267.1114034L * T - 0.0018819L * T2);
-    const ext M = radians(357.5291092L + 35999.0502909L * T - 0.0001536L * T2);
-    const ext Mp = radians(134.9633964L + 477198.8675055L * T + 0.0087414L * T2);
-    const ext F = radians(93.2720950L + 483202.0175233L * T - 0.0036539L * T2);
-    ext extra = 0;
-    for (const DistanceTerm& t : missingDistanceTerms)
-        extra += t.km * cosTermExt(t.d * D + t.m * M + t.mp * Mp + t.f * F);
-    return moonPlace(jde).distanceKm + extra;
+    return {297.8501921L + 445267.1114034L * T - 0.0018819L * T2,
+            357.5291092L + 35999.0502909L * T - 0.0001536L * T2,
+            134.9633964L + 477198.8675055L * T + 0.0087414L * T2,
+            93.2720950L + 483202.0175233L * T - 0.0036539L * T2};
+}
+struct AddedTurns {
+    Turn D, M, Mp, F;
+};
+AddedTurns addedTurns(const AddedArguments& a)
+{
+    return {termTurn(radians(a.D)), termTurn(radians(a.M)), termTurn(radians(a.Mp)),
+            termTurn(radians(a.F))};
 }
 
-}  // namespace
+// The sum of those terms, each term's cosine from the four angles' multiples.
+ext addedKm(const AddedTurns& turns)
+{
+    const Multiples<6> d(turns.D);
+    const Multiples<3> m(turns.M);
+    const Multiples<4> mp(turns.Mp);
+    const Multiples<2> f(turns.F);
+    Turn dm[std::size(missingDistanceTerms)], pf[std::size(missingDistanceTerms)];
+    for (int i = 0; i < distancePairs.dmCount; ++i)
+        dm[i] = d[distancePairs.dm[i][0]] * m[distancePairs.dm[i][1]];
+    for (int i = 0; i < distancePairs.pfCount; ++i)
+        pf[i] = mp[distancePairs.pf[i][0]] * f[distancePairs.pf[i][1]];
+    ext extra = 0;
+    for (std::size_t i = 0; i < std::size(missingDistanceTerms); ++i) {
+        const Turn& a = dm[distancePairs.index[i][0]];
+        const Turn& b = pf[distancePairs.index[i][1]];
+        extra += missingDistanceTerms[i].km * (a.c * b.c - a.s * b.s);
+    }
+    return extra;
+}
+
+// The Moon's distance with those terms added: what the apsides are the
+// extrema of, and the phases' distance too, so that the supermoon rule
+// measures a Full Moon and its apsides alike. The distance alone: the
+// nutation and the equatorial place would go unused.
+ext apsisDistanceKm(ext jde)
+{
+    return moonDistanceKm(jde) + addedKm(addedTurns(addedArguments(jde)));
+}
+
+// The same at jde and halfWidth days either side, as moonDistancesAround
+// has the Moon's.
+DistancesAround apsisDistancesAround(ext jde, ext halfWidth)
+{
+    DistancesAround around = moonDistancesAround(jde, halfWidth);
+    const AddedArguments middle = addedArguments(jde);
+    const AddedTurns at = addedTurns(middle);
+    around.at += addedKm(at);
+    for (const bool later : {false, true}) {
+        const AddedArguments here = addedArguments(later ? jde + halfWidth : jde - halfWidth);
+        (later ? around.after : around.before) +=
+            addedKm({turnedTo(here.D, at.D, middle.D), turnedTo(here.M, at.M, middle.M),
+                     turnedTo(here.Mp, at.Mp, middle.Mp), turnedTo(here.F, at.F, middle.F)});
+    }
+    return around;
+}
 
 // The extremum of the Moon's distance near `guess` (TT): a parabola through
 // three distances, twice, the second time closer in. Meeus's terms put the
-// guess within about half an hour; the parabola's own error is then well
-// below a minute.
+// guess within about half an hour; the parabolas then land within half a
+// second of the extremum, 0.2 s in the median. Every printed apsis rests on
+// these two steps as they are: a search that converged further would move
+// some nine hundred of the 265,079 minutes of years 1 to 9999.
 struct Extremum {
     ext jde, km;
 };
@@ -180,9 +256,8 @@ Extremum distanceExtremum(ext guess)
 {
     Extremum x{guess, 0};
     for (const ext h : {0.05L, 0.0125L}) {
-        const ext a = apsisDistanceKm(x.jde - h);
-        const ext b = apsisDistanceKm(x.jde);
-        const ext c = apsisDistanceKm(x.jde + h);
+        const DistancesAround d = apsisDistancesAround(x.jde, h);
+        const ext a = d.before, b = d.at, c = d.after;
         const ext curvature = a - 2 * b + c;
         const ext shift = curvature != 0 ? 0.5L * h * (a - c) / curvature : 0.0L;
         x.jde += shift;
@@ -191,7 +266,12 @@ Extremum distanceExtremum(ext guess)
     return x;
 }
 
-Apsis roughApsis(std::int64_t number, ApsisKind kind)
+// Meeus's k, T and arguments for an apsis.
+struct RoughArguments {
+    ext k, T;
+    RoughTurns turns;
+};
+RoughArguments roughArguments(std::int64_t number, ApsisKind kind)
 {
     const ext k = static_cast<ext>(number) + (kind == ApsisKind::Apogee ? 0.5L : 0.0L);
     const ext T = k / 1325.55L;
@@ -200,18 +280,53 @@ Apsis roughApsis(std::int64_t number, ApsisKind kind)
         171.9179L + 335.9106046L * k - 0.0100383L * T2 - 0.00001156L * T3 + 0.000000055L * T4;
     const ext M = 347.3477L + 27.1577721L * k - 0.000813L * T2 - 0.000001L * T3;
     const ext F = 316.6109L + 364.5287911L * k - 0.0125053L * T2 - 0.0000148L * T3;
-    const ext mean = firstPerigeeJDE + anomalisticMonth * k - 0.0006691L * T2 - 0.000001098L * T3 +
-                     0.0000000052L * T4;
+    return {k,
+            T,
+            {Multiples<24>(termTurn(radians(D))), Multiples<2>(termTurn(radians(M))),
+             Multiples<4>(termTurn(radians(F)))}};
+}
 
+// Meeus's instant alone: the search needs no parallax.
+Apsis roughInstant(std::int64_t number, ApsisKind kind, const RoughArguments& r)
+{
+    const ext T = r.T, T2 = T * T, T3 = T2 * T, T4 = T3 * T;
+    const ext mean = firstPerigeeJDE + anomalisticMonth * r.k - 0.0006691L * T2 -
+                     0.000001098L * T3 + 0.0000000052L * T4;
     Apsis a;
     a.kind = kind;
     a.number = number;
-    const bool perigee = kind == ApsisKind::Perigee;
-    a.jde =
-        mean + (perigee ? sum(perigeeTime, T, D, M, F, false) : sum(apogeeTime, T, D, M, F, false));
-    a.parallax = perigee ? perigeeParallaxBase + sum(perigeeParallax, T, D, M, F, true)
-                         : apogeeParallaxBase + sum(apogeeParallax, T, D, M, F, true);
+    a.jde = mean + (kind == ApsisKind::Perigee ? sum(perigeeTime, T, r.turns, false)
+                                               : sum(apogeeTime, T, r.turns, false));
+    a.jdUT = jdUTFromJde(a.jde);
+    a.minute = roundedMinute(a.jdUT);
+    return a;
+}
+
+}  // namespace
+
+Apsis roughApsis(std::int64_t number, ApsisKind kind)
+{
+    const RoughArguments r = roughArguments(number, kind);
+    Apsis a = roughInstant(number, kind, r);
+    a.parallax = kind == ApsisKind::Perigee
+                     ? perigeeParallaxBase + sum(perigeeParallax, r.T, r.turns, true)
+                     : apogeeParallaxBase + sum(apogeeParallax, r.T, r.turns, true);
     a.distanceKm = earthRadiusKm / sinExt(pi * a.parallax / (180.0L * 3600.0L));
+    return a;
+}
+
+Apsis roughApsisInstant(std::int64_t number, ApsisKind kind)
+{
+    return roughInstant(number, kind, roughArguments(number, kind));
+}
+
+Apsis measuredApsis(const Apsis& rough)
+{
+    Apsis a = rough;
+    const Extremum x = distanceExtremum(a.jde);
+    a.jde = x.jde;
+    a.distanceKm = x.km;
+    a.parallax = asinExt(earthRadiusKm / x.km) * (180.0L * 3600.0L / pi);
     a.jdUT = jdUTFromJde(a.jde);
     a.minute = roundedMinute(a.jdUT);
     return a;
@@ -219,13 +334,7 @@ Apsis roughApsis(std::int64_t number, ApsisKind kind)
 
 Apsis apsisOf(std::int64_t number, ApsisKind kind)
 {
-    Apsis a = roughApsis(number, kind);
-    const Extremum x = distanceExtremum(a.jde);
-    a.jde = x.jde;
-    a.distanceKm = x.km;
-    a.jdUT = jdUTFromJde(a.jde);
-    a.minute = roundedMinute(a.jdUT);
-    return a;
+    return measuredApsis(roughApsisInstant(number, kind));
 }
 
 long double phaseDistanceKm(const PhaseInstant& phase) { return apsisDistanceKm(phase.jde); }
@@ -241,7 +350,7 @@ FullMoonSize fullMoonSize(const PhaseInstant& full)
     const auto nearest = [&](ApsisKind kind) {
         Apsis best = apsisOf(kind == ApsisKind::Perigee ? n : n - 1, kind);
         for (const std::int64_t m : {n - 1, n, n + 1}) {
-            const Apsis a = roughApsis(m, kind);
+            const Apsis a = roughApsisInstant(m, kind);
             if (std::fabs(a.jde - full.jde) < std::fabs(best.jde - full.jde) - 0.5L)
                 best = apsisOf(m, kind);
         }

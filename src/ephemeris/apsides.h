@@ -28,9 +28,13 @@ struct Apsis {
     long double distanceKm = 0;  // centre to centre
 };
 
+// The apsis measured: its parallax is then the measured distance's.
 Apsis apsisOf(std::int64_t number, ApsisKind kind);
 // Meeus's figures alone, without the search.
 Apsis roughApsis(std::int64_t number, ApsisKind kind);
+// Meeus's instant alone (no parallax nor distance), and the search from it.
+Apsis roughApsisInstant(std::int64_t number, ApsisKind kind);
+Apsis measuredApsis(const Apsis& rough);
 
 // The Moon's distance at a phase's instant, centre to centre, as the apsides
 // measure it.
@@ -72,11 +76,11 @@ void forEachApsis(std::int64_t fromMinute, std::int64_t toMinute, F&& f)
         for (const ApsisKind kind : {ApsisKind::Perigee, ApsisKind::Apogee}) {
             // Meeus's instant decides which apsides to measure: the search
             // moves it by well under a day.
-            if (const Apsis rough = roughApsis(n, kind);
-                rough.minute < fromMinute - constants::minutesPerDay ||
+            const Apsis rough = roughApsisInstant(n, kind);
+            if (rough.minute < fromMinute - constants::minutesPerDay ||
                 rough.minute >= toMinute + constants::minutesPerDay)
                 continue;
-            const Apsis a = apsisOf(n, kind);
+            const Apsis a = measuredApsis(rough);
             if (a.minute >= fromMinute && a.minute < toMinute)
                 f(a);
         }

@@ -2,7 +2,9 @@
 
 #include "ephemeris/extmath.h"
 #include "ephemeris/instants.h"
+#include "ephemeris/shadow.h"
 #include "ephemeris/sky.h"
+#include "ephemeris/turns.h"
 #include "runtime/constants.h"
 
 #include <algorithm>
@@ -21,22 +23,12 @@ using constants::pi;
 ext radians(ext degrees) { return pi * putin360(degrees) / 180.0L; }
 ext sinDeg(ext degrees) { return sinExt(radians(degrees)); }
 
-// cos x + i sin x; products add the angles, conj() negates one.
-struct Turn {
-    ext c = 1, s = 0;
-};
-Turn operator*(Turn a, Turn b) { return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s}; }
-Turn conj(Turn a) { return {a.c, -a.s}; }
-Turn turnOf(ext degrees)
-{
-    const SinCos t = sinCosTermExt(radians(degrees));
-    return {t.c, t.s};
-}
+Turn turnOf(ext degrees) { return termTurn(radians(degrees)); }
 
 // Meeus's arguments, in degrees, and E; the turns of those the candidates use.
 struct Geometry {
     ext k, T, M, Mp, F, Om, E;
-    Turn m, m2, mp, mp2, f, f2, f1, f12;  // M, 2M, M', 2M', F, 2F, F1, 2F1
+    Turn m{}, m2{}, mp{}, mp2{}, f{}, f2{}, f1{}, f12{};  // M, 2M, M', 2M', F, 2F, F1, 2F1
 };
 
 Geometry geometryOf(std::int64_t lunation, PhaseKind kind)
@@ -109,14 +101,6 @@ Vec cross(Vec a, Vec b)
 ext norm(Vec a) { return std::sqrt(dot(a, a)); }
 Vec unit(Vec a) { return (1.0L / norm(a)) * a; }
 
-// Earth radii from the centre of the Earth.
-Vec vectorOf(const Equatorial& e, ext distanceKm)
-{
-    const ext r = distanceKm / kmPerEarthRadius;
-    const ext c = cosExt(e.declination);
-    return {r * c * cosExt(e.rightAscension), r * c * sinExt(e.rightAscension),
-            r * sinExt(e.declination)};
-}
 // The measurement's vectors: sinCosTermExt's few units in the last place are
 // below a millionth of a millimetre at the Moon.
 Vec vectorOf(const Ecliptic& e, ext distanceKm)
@@ -126,17 +110,9 @@ Vec vectorOf(const Ecliptic& e, ext distanceKm)
     return {r * b.c * l.c, r * b.c * l.s, r * b.s};
 }
 
-// The Moon's radius in Earth radii: NASA's for the penumbra's edge (the mean
-// limb) and the smaller one for the umbra's (the limb's valleys).
-constexpr ext moonRadius = 0.2725076L;
-constexpr ext moonUmbralRadius = 0.2722810L;
-// The Sun's radius in Earth radii, from its 959.63" at 1 AU.
-constexpr ext sunRadius = 959.63L / 206264.806L * kmPerAU / kmPerEarthRadius;
 // The Earth's shadow at the Moon enlarged as Danjon proposed, the Earth's
 // parallax by one part in a hundred, for its atmosphere.
 constexpr ext danjonEnlargement = 1.01L;
-// b / a of the Earth, for the shadow's axis on its surface.
-constexpr ext polarRatio = 0.99664719L;
 
 // The Moon at two instants around the first guess and the Sun at their
 // middle, the Sun moved along the ecliptic by its motion between them, which
@@ -224,13 +200,11 @@ Shadow shadowAt(Vec moon, Vec sun, Vec north)
     s.x = dot(moon, s.plane.x);
     s.y = dot(moon, s.plane.y);
     s.z = dot(moon, s.plane.z);
-    const ext sinF1 = (sunRadius + moonRadius) / d;
-    const ext sinF2 = (sunRadius - moonUmbralRadius) / d;
-    const ext cosF1 = std::sqrt(1 - sinF1 * sinF1), cosF2 = std::sqrt(1 - sinF2 * sinF2);
-    s.tf1 = sinF1 / cosF1;
-    s.tf2 = sinF2 / cosF2;
-    s.l1 = s.z * s.tf1 + moonRadius / cosF1;
-    s.l2 = s.z * s.tf2 - moonUmbralRadius / cosF2;
+    const ShadowCones cones = shadowCones(s.z, d);
+    s.tf1 = cones.tanF1;
+    s.tf2 = cones.tanF2;
+    s.l1 = cones.l1;
+    s.l2 = cones.l2;
     return s;
 }
 
@@ -285,9 +259,12 @@ void refineSolar(Eclipse& e)
     const Vec ecl = (x * scale) * f.x + (y * scale) * f.y + zeta * f.z;
     const Nutation n = nutation(e.jde);
     const ext cp = cosExt(n.longitude), sp = sinExt(n.longitude);
-    const Vec turned{cp * ecl.x - sp * ecl.y, sp * ecl.x + cp * ecl.y, ecl.z};
     const ext ce = cosExt(n.trueObliquity), se = sinExt(n.trueObliquity);
-    const Vec r{turned.x, ce * turned.y - se * turned.z, se * turned.y + ce * turned.z};
+    const auto toEquator = [&](Vec v) {
+        const Vec t{cp * v.x - sp * v.y, sp * v.x + cp * v.y, v.z};
+        return Vec{t.x, ce * t.y - se * t.z, se * t.y + ce * t.z};
+    };
+    const Vec r = toEquator(ecl);
     // Geocentric latitude to geodetic, for a point near the surface.
     const ext geodetic =
         atan2Ext(r.z, std::sqrt(r.x * r.x + r.y * r.y) * (polarRatio * polarRatio));
@@ -300,6 +277,17 @@ void refineSolar(Eclipse& e)
         lon += 2 * pi;
     e.latitude = degreesFromRadians(geodetic);
     e.longitude = degreesFromRadians(lon);
+
+    const Vec axis = toEquator(f.z);
+    e.sketch.valid = true;
+    e.sketch.x = x;
+    e.sketch.y = y;
+    e.sketch.vx = vx;
+    e.sketch.vy = vy;
+    e.sketch.l1 = l1;
+    e.sketch.sinD = axis.z;
+    e.sketch.cosD = std::sqrt(axis.x * axis.x + axis.y * axis.y);
+    e.sketch.mu = sidereal - atan2Ext(axis.y, axis.x);
 }
 
 void refineLunar(Eclipse& e)
@@ -360,21 +348,67 @@ void refineLunar(Eclipse& e)
 constexpr ext refraction = 34.0L / 60.0L * pi / 180.0L;  // at the horizon
 constexpr ext nan = std::numeric_limits<ext>::quiet_NaN();
 
+// A bracket of f's change of sign, fa = f(a) and fb = f(b) of opposite signs,
+// halved until it is a second long.
+struct Bracket {
+    ext a, b, fa, fb;
+};
+template <typename F>
+Bracket halvedToASecond(F&& f, Bracket x)
+{
+    while (x.b - x.a > 1.0L / 86400.0L) {
+        const ext m = 0.5L * (x.a + x.b);
+        const ext fm = f(m);
+        if ((fm > 0) == (x.fa > 0)) {
+            x.a = m;
+            x.fa = fm;
+        } else {
+            x.b = m;
+            x.fb = fm;
+        }
+    }
+    return x;
+}
+
 // Where f changes sign in [a, b], fa = f(a) and f(b) of opposite signs, to a second.
 template <typename F>
 ext crossing(F&& f, ext a, ext b, ext fa)
 {
-    while (b - a > 1.0L / 86400.0L) {
-        const ext m = 0.5L * (a + b);
-        const ext fm = f(m);
-        if ((fm > 0) == (fa > 0)) {
-            a = m;
-            fa = fm;
+    const Bracket x = halvedToASecond(f, {a, b, fa, -fa});
+    return 0.5L * (x.a + x.b);
+}
+
+// The same to a millisecond: bisection to a second, then regula falsi
+// (the Illinois way) on the bracket that is left; fa and fb of opposite signs.
+template <typename F>
+ext preciseCrossing(F&& f, ext a, ext b, ext fa, ext fb)
+{
+    Bracket x = halvedToASecond(f, {a, b, fa, fb});
+    int kept = 0;
+    ext last = x.a;
+    for (int i = 0; i < 30; ++i) {
+        const ext t = (x.a * x.fb - x.b * x.fa) / (x.fb - x.fa);
+        if (std::fabs(t - last) < 1e-4L / 86400.0L)
+            return t;
+        last = t;
+        const ext ft = f(t);
+        if (ft == 0)
+            return t;
+        if ((ft > 0) == (x.fa > 0)) {
+            x.a = t;
+            x.fa = ft;
+            if (kept == 1)
+                x.fb *= 0.5L;
+            kept = 1;
         } else {
-            b = m;
+            x.b = t;
+            x.fb = ft;
+            if (kept == -1)
+                x.fa *= 0.5L;
+            kept = -1;
         }
     }
-    return 0.5L * (a + b);
+    return last;
 }
 
 // Where f, sampled every `step` over [from, to], turns positive and where it
@@ -406,37 +440,6 @@ Crossings crossingsOf(F&& f, ext from, ext to, ext step)
     }
     c.upAtEnd = ft > 0;
     return c;
-}
-
-struct LocalSky {
-    ext separation;  // between the topocentric centres, radians
-    ext moonSemi;    // topocentric, the mean limb
-    ext moonUmbral;  // topocentric, the limb's valleys
-    ext sunSemi;
-    ext sunAltitude;  // geometric, of the centre
-    ext sunAzimuth;
-};
-
-Vec directionOf(const Equatorial& e) { return vectorOf(e, kmPerEarthRadius); }
-
-LocalSky localSky(ext jdUT, const Place& place, const PlaceRadius& radius)
-{
-    const ext jde = jdeFromUT(jdUT);
-    const GeocentricPlace moon = moonPlace(jde);
-    const GeocentricPlace sun = sunPlace(jde);
-    const ext lst = apparentSiderealTime(jdUT) + place.longitude;
-    const Topocentric m = topocentric(moon.equatorial, moon.distanceKm, radius, lst);
-    const Topocentric s = topocentric(sun.equatorial, sun.distanceKm, radius, lst);
-    LocalSky sky;
-    const Vec chord = directionOf(m.equatorial) - directionOf(s.equatorial);
-    sky.separation = 2 * asinExt(0.5L * norm(chord));
-    sky.moonSemi = asinExt(moonRadius * kmPerEarthRadius / m.distanceKm);
-    sky.moonUmbral = asinExt(moonUmbralRadius * kmPerEarthRadius / m.distanceKm);
-    sky.sunSemi = sunSemidiameter(s.distanceKm);
-    const Horizontal h = horizontal(s.hourAngle, s.equatorial.declination, place.latitude);
-    sky.sunAltitude = h.altitude;
-    sky.sunAzimuth = h.azimuth;
-    return sky;
 }
 
 // The share of the Sun's disc (radius R) the Moon's (radius r) covers with
@@ -493,11 +496,11 @@ ext leastOf(F&& f, ext guess, ext half)
 
 LunarEclipseSeen lunarEclipseSeen(const Eclipse& e, const Place& place)
 {
-    const PlaceRadius radius = placeRadius(place);
+    const EclipseSky sky(e.jdUT, false);
+    const Observer o(place);
     const auto upperLimb = [&](ext jdUT) {
-        ext semi = 0;
-        const ext altitude = moonAltitude(jdUT, place, radius, &semi);
-        return altitude + semi + refraction;
+        const LocalSky s(sky.at(jdUT), o);
+        return s.moonAltitude() + moonSemidiameter(s.moonDistanceKm()) + refraction;
     };
     const LunarContacts c = lunarContacts(e);
     LunarEclipseSeen seen;
@@ -508,24 +511,85 @@ LunarEclipseSeen lunarEclipseSeen(const Eclipse& e, const Place& place)
         seen.visibility = LunarEclipseSeen::Visibility::Fully;
     else if (x.upSometime)
         seen.visibility = LunarEclipseSeen::Visibility::Partly;
-    seen.altitudeAtGreatest = degreesFromRadians(moonAltitude(e.jdUT, place, radius) + refraction);
+    seen.altitudeAtGreatest =
+        degreesFromRadians(LocalSky(sky.at(e.jdUT), o).moonAltitude() + refraction);
     return seen;
 }
 
+std::optional<CentralPhase> centralPhaseAround(const EclipseSky& sky, const Observer& o,
+                                               long double jdUT)
+{
+    const auto inner = [&](ext t) { return LocalSky(sky.at(t), o).centralDepth(); };
+    const ext at = inner(jdUT);
+    if (!(at > 0))
+        return std::nullopt;
+    // A central phase lasts under eight minutes.
+    constexpr ext reach = 10.0L / minutesPerDay;
+    const ext before = inner(jdUT - reach), after = inner(jdUT + reach);
+    if (before > 0 || after > 0)
+        return std::nullopt;
+    return CentralPhase{preciseCrossing(inner, jdUT - reach, jdUT, before, at),
+                        preciseCrossing(inner, jdUT, jdUT + reach, at, after)};
+}
+
+namespace {
+
+// Whether the place can be in the penumbra with the Sun near or above its
+// horizon at some instant, from the measured shadow's straight line: every
+// two minutes over four hours either side of greatest eclipse (the penumbra
+// is on the Earth for under seven hours), with margins of 0.05 Earth radii
+// (some 320 km, and 3 degrees of the Sun's altitude) for the line's own
+// error and the motion between two instants.
+bool mayBeSeen(const Eclipse::Sketch& s, const Place& place)
+{
+    const PlaceRadius r = placeRadius(place);
+    constexpr ext margin = 0.05L;
+    constexpr ext step = 2.0L / minutesPerDay;
+    constexpr int steps = 122;  // 0.17 days either side
+    // The axis turns with the Earth less the Sun's motion in right ascension.
+    constexpr ext rate = 2 * pi * (1.00273790935L - 1.0L / 365.25L);
+    const SinCos turn = sinCosTermExt(rate * step);
+    SinCos h = sinCosTermExt(s.mu + place.longitude - rate * step * steps);
+    const ext reach = (s.l1 + margin) * (s.l1 + margin);
+    for (int i = -steps; i <= steps; ++i) {
+        const ext t = i * step;
+        const ext zeta = r.rhoSinPhi * s.sinD + r.rhoCosPhi * h.c * s.cosD;
+        if (zeta > -margin) {
+            const ext xi = r.rhoCosPhi * h.s;
+            const ext eta = r.rhoSinPhi * s.cosD - r.rhoCosPhi * h.c * s.sinD;
+            const ext u = s.x + s.vx * t - xi, v = s.y + s.vy * t - eta;
+            if (u * u + v * v < reach)
+                return true;
+        }
+        h = {h.s * turn.c + h.c * turn.s, h.c * turn.c - h.s * turn.s};
+    }
+    return false;
+}
+
+}  // namespace
+
 SolarEclipseSeen solarEclipseSeen(const Eclipse& e, const Place& place)
 {
-    const PlaceRadius radius = placeRadius(place);
     SolarEclipseSeen seen;
     seen.c1 = seen.c2 = seen.greatest = seen.c3 = seen.c4 = nan;
     seen.sunrise = seen.sunset = nan;
-    const auto separation = [&](ext t) { return localSky(t, place, radius).separation; };
+    if (e.sketch.valid && !mayBeSeen(e.sketch, place))
+        return seen;
+    const EclipseSky sky(e.jdUT, true);
+    const Observer o(place);
+    const auto local = [&](ext t) { return LocalSky(sky.at(t), o); };
+    const auto separation = [&](ext t) { return local(t).separation(); };
     const auto overlap = [&](ext t) {
-        const LocalSky s = localSky(t, place, radius);
-        return s.moonSemi + s.sunSemi - s.separation;
+        const LocalSky s = local(t);
+        return s.moonSemi() + s.sunSemi() - s.separation();
     };
     // The Moon's shadow crosses the Earth in some five hours.
     const ext greatest = leastOf(separation, e.jdUT, 0.15L);
-    const LocalSky at = localSky(greatest, place, radius);
+    const LocalSky sky0 = local(greatest);
+    struct {
+        ext separation, moonSemi, moonUmbral, sunSemi, sunAltitude;
+    } const at{sky0.separation(), sky0.moonSemi(), sky0.moonUmbral(), sky0.sunSemi(),
+               sky0.sunAltitude()};
     if (at.separation >= at.moonSemi + at.sunSemi)
         return seen;
     seen.happens = true;
@@ -535,25 +599,30 @@ SolarEclipseSeen solarEclipseSeen(const Eclipse& e, const Place& place)
     seen.magnitude = (at.sunSemi + at.moonSemi - at.separation) / (2 * at.sunSemi);
     seen.obscuration = obscurationOf(at.sunSemi, at.moonSemi, at.separation);
     seen.sunAltitude = degreesFromRadians(at.sunAltitude);
-    seen.sunAzimuth = degreesFromRadians(at.sunAzimuth);
+    // The azimuth from the north through the east: the Sun's hour angle and
+    // declination seen from the place.
+    const Vector3 sun = sky0.sunDirection();
+    const ext hourAngle = sky0.localSidereal() - atan2Ext(sun.y, sun.x);
+    seen.sunAzimuth =
+        degreesFromRadians(horizontal(hourAngle, asinExt(sun.z), place.latitude).azimuth);
     if (at.separation < std::fabs(at.moonUmbral - at.sunSemi)) {
         seen.kind =
             at.moonUmbral > at.sunSemi ? EclipseKind::SolarTotal : EclipseKind::SolarAnnular;
-        const auto inner = [&](ext t) {
-            const LocalSky s = localSky(t, place, radius);
-            return std::fabs(s.moonUmbral - s.sunSemi) - s.separation;
-        };
-        seen.c2 = crossing(inner, seen.c1, greatest, inner(seen.c1));
-        seen.c3 = crossing(inner, greatest, seen.c4, inner(greatest));
+        const auto inner = [&](ext t) { return local(t).centralDepth(); };
+        seen.c2 = preciseCrossing(inner, seen.c1, greatest, inner(seen.c1), inner(greatest));
+        seen.c3 = preciseCrossing(inner, greatest, seen.c4, inner(greatest), inner(seen.c4));
     }
     const auto sunUp = [&](ext t) {
-        const LocalSky s = localSky(t, place, radius);
-        return s.sunAltitude + s.sunSemi + refraction;
+        const LocalSky s = local(t);
+        return s.sunAltitude() + s.sunSemi() + refraction;
     };
     const Crossings x = crossingsOf(sunUp, seen.c1, seen.c4, 10.0L / minutesPerDay);
     seen.sunrise = x.rise;
     seen.sunset = x.fall;
     seen.seen = x.upSometime;
+    if (!std::isnan(seen.c2))
+        seen.centralSeen =
+            sunUp(seen.c2) > 0 || sunUp(seen.c3) > 0 || sunUp(0.5L * (seen.c2 + seen.c3)) > 0;
     return seen;
 }
 

@@ -71,6 +71,17 @@ struct Eclipse {
     // for a partial eclipse the point of the Earth's rim nearest the axis.
     long double latitude = 0;
     long double longitude = 0;
+
+    // Solar, once measured: the shadow at greatest eclipse as a straight
+    // line (Besselian x, y and their rates per day, the penumbra's radius
+    // l1, the axis's declination and Greenwich hour angle), within some
+    // thousandths of an Earth radius over the hours the penumbra is on the
+    // Earth: enough to tell a place that sees nothing of the eclipse.
+    struct Sketch {
+        bool valid = false;
+        long double x = 0, y = 0, vx = 0, vy = 0, l1 = 0;
+        long double sinD = 0, cosD = 1, mu = 0;
+    } sketch;
 };
 
 // Meeus's figures alone for the syzygy of lunation `k`, where the Moon is
@@ -120,10 +131,16 @@ LunarEclipseSeen lunarEclipseSeen(const Eclipse& e, const Place& place);
 // its disc's area), and the Sun's altitude then. Where the Sun rises or
 // sets during the eclipse, the instant, NaN otherwise.
 struct SolarEclipseSeen {
-    bool seen = false;     // some of the eclipse with the Sun's upper limb up
-    bool happens = false;  // the Moon covers part of the Sun there, up or not
+    bool seen = false;  // some of the eclipse with the Sun's upper limb up
+    // The Moon covers part of the Sun there, up or not; a place the shadow
+    // reaches only with the Sun well below its horizon is told at once
+    // (not seen, not happening, no contacts).
+    bool happens = false;
     EclipseKind kind = EclipseKind::SolarPartial;
     long double c1 = 0, c2 = 0, greatest = 0, c3 = 0, c4 = 0;
+    // C2 and C3 to a millisecond; whether the Sun's upper limb is up for
+    // some of the central phase.
+    bool centralSeen = false;
     long double magnitude = 0;
     long double obscuration = 0;
     long double sunAltitude = 0;  // degrees, geometric, of the Sun's centre at greatest

@@ -1,6 +1,7 @@
 #include "ephemeris/instants.h"
 
 #include "ephemeris/extmath.h"
+#include "ephemeris/turns.h"
 #include "runtime/constants.h"
 
 #include <cmath>
@@ -76,37 +77,16 @@ constexpr Planetary planetaryTerms[] = {
     {239.56L, 25.513099L, 0.000035L}, {331.55L, 3.592518L, 0.000023L},
 };
 
-// cos x + i sin x; the products below add the angles.
-struct Turn {
-    ext c = 1, s = 0;
-};
-Turn operator*(Turn a, Turn b) { return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s}; }
 Turn turnOf(ext degrees)
 {
     const ext r = pi * putin360(degrees) / 180.0L;
     return {cosExt(r), sinExt(r)};
 }
 
-// Whole multiples -4 to 4 of one angle, from its own sine and cosine.
-struct Multiples {
-    Turn up[5];
-    explicit Multiples(ext degrees)
-    {
-        up[1] = turnOf(degrees);
-        for (int k = 2; k < 5; ++k)
-            up[k] = up[k - 1] * up[1];
-    }
-    Turn operator[](int k) const
-    {
-        const Turn t = up[k < 0 ? -k : k];
-        return k < 0 ? Turn{t.c, -t.s} : t;
-    }
-};
-
 // The four arguments' multiples, shared by every periodic term of a phase:
 // eight sines and cosines instead of one for each of some thirty terms.
 struct Arguments {
-    Multiples M, Mp, F, Om;
+    Multiples<4> M, Mp, F, Om;
     Turn of(int m, int mp, int f, int om) const { return M[m] * Mp[mp] * F[f] * Om[om]; }
 };
 
@@ -212,12 +192,13 @@ PhaseParts phaseParts(std::int64_t lunation, PhaseKind kind)
     const ext mean = meanPhaseJDE(lunation, kind);
     const ext E = 1.0L - 0.002516L * T - 0.0000074L * T2;
     const Arguments a{
-        Multiples(2.5534L + 29.10535670L * k - 0.0000014L * T2 - 0.00000011L * T3),  // M
-        Multiples(201.5643L + 385.81693528L * k + 0.0107582L * T2 + 0.00001238L * T3 -
-                  0.000000058L * T4),  // M'
-        Multiples(160.7108L + 390.67050284L * k - 0.0016118L * T2 - 0.00000227L * T3 +
-                  0.000000011L * T4),                                                 // F
-        Multiples(124.7746L - 1.56375588L * k + 0.0020672L * T2 + 0.00000215L * T3),  // Omega
+        Multiples<4>(turnOf(2.5534L + 29.10535670L * k - 0.0000014L * T2 - 0.00000011L * T3)),  // M
+        Multiples<4>(turnOf(201.5643L + 385.81693528L * k + 0.0107582L * T2 + 0.00001238L * T3 -
+                            0.000000058L * T4)),  // M'
+        Multiples<4>(turnOf(160.7108L + 390.67050284L * k - 0.0016118L * T2 - 0.00000227L * T3 +
+                            0.000000011L * T4)),  // F
+        Multiples<4>(
+            turnOf(124.7746L - 1.56375588L * k + 0.0020672L * T2 + 0.00000215L * T3)),  // Omega
     };
 
     ext correction = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace ephemeris {
 
@@ -245,6 +246,41 @@ ext horizonCrossing(Sampler& sampler, Sample lo, Sample hi)
     return estimate;
 }
 
+// How fast f's slope can change, per day squared: the daily turn of the
+// hour angle (cos(latitude) times its rate squared, with the declination's
+// and the parallax's share), the declination's own monthly swing and a
+// margin. Between two samples f then stays within reach of their chord.
+ext curvatureBound(const Place& place) { return 39.0L * std::fabs(cosExt(place.latitude)) + 1.0L; }
+
+// The horizon crossings between two samples, each alone in a bracket of its
+// own: halved until each part either keeps one sign by the curvature bound,
+// or changes sign with a slope that cannot turn within it. Near the poles
+// the altitude turns where the declination's change outruns the small
+// daily swing, far from the meridian; there several crossings can lie
+// between two meridian crossings. Parts of under half a minute are taken as
+// they are.
+void isolate(Sampler& sampler, const Sample& a, const Sample& b, ext bound,
+             std::vector<std::pair<Sample, Sample>>& brackets)
+{
+    constexpr ext shortest = 30.0L / 86400.0L;
+    const ext length = b.t - a.t;
+    const bool change = (a.f > 0) != (b.f > 0);
+    if (length < shortest) {
+        if (change)
+            brackets.emplace_back(a, b);
+        return;
+    }
+    if (!change && std::min(std::fabs(a.f), std::fabs(b.f)) > bound * length * length / 8)
+        return;
+    if (change && std::fabs(b.f - a.f) / length > bound * length) {
+        brackets.emplace_back(a, b);
+        return;
+    }
+    const Sample m = sampler.at(a.t + length / 2);
+    isolate(sampler, a, m, bound, brackets);
+    isolate(sampler, m, b, bound, brackets);
+}
+
 }  // namespace
 
 std::vector<MoonEvent> moonEvents(const Place& place, long double fromJdUT, long double toJdUT)
@@ -278,14 +314,22 @@ std::vector<MoonEvent> moonEvents(const Place& place, long double fromJdUT, long
     }
     cuts.push_back(sampler.at(toJdUT));
 
+    const ext bound = curvatureBound(place);
+    std::vector<std::pair<Sample, Sample>> brackets;
     for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
         const Sample& a = cuts[i];
         const Sample& b = cuts[i + 1];
-        if ((a.f > 0) == (b.f > 0))
-            continue;
-        const ext t = horizonCrossing(sampler, a, b);
-        if (t >= fromJdUT && t < toJdUT)
-            events.push_back({a.f > 0 ? MoonEventKind::Set : MoonEventKind::Rise, t});
+        brackets.clear();
+        isolate(sampler, a, b, bound, brackets);
+        // One crossing where the cut's ends change sign: searched from the
+        // ends, as where the altitude has no other turning point.
+        if (brackets.size() == 1 && (a.f > 0) != (b.f > 0))
+            brackets[0] = {a, b};
+        for (const auto& [lo, hi] : brackets) {
+            const ext t = horizonCrossing(sampler, lo, hi);
+            if (t >= fromJdUT && t < toJdUT)
+                events.push_back({lo.f > 0 ? MoonEventKind::Set : MoonEventKind::Rise, t});
+        }
     }
     std::sort(events.begin(), events.end(),
               [](const MoonEvent& x, const MoonEvent& y) { return x.jdUT < y.jdUT; });

@@ -11,13 +11,14 @@
 // (within 0.03"), then seen from the place at each instant the search asks.
 //
 // The search splits time at the Moon's highest and lowest points of each
-// lunar day and looks for one crossing of the horizon between each two;
-// up to latitudes of some 80 degrees the altitude has no other turning
-// points, so every rise and set is found. A day with no rise or no set, or
-// with two of one kind, is an ordinary result. Where the Moon only grazes
-// the horizon (near and beyond the polar circles) a rise and a set a few
-// minutes apart may be missed when the Moon's highest point stays within
-// some arc-seconds of the horizon.
+// lunar day; between two, up to latitudes of some 80 degrees, the altitude
+// has no other turning points and crosses the horizon at most once. Nearer
+// the poles the declination's change can outrun the small daily swing and
+// turn the altitude anywhere, so each stretch is also halved until a bound
+// on the altitude's curvature shows each part to hold one crossing or
+// none: every crossing is found up to the poles, down to dips of half a
+// minute. A day with no rise or no set, or with two of one kind, is an
+// ordinary result.
 #pragma once
 
 #include "ephemeris/sky.h"

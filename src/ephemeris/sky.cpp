@@ -3,6 +3,7 @@
 #include "ephemeris/ephemeris.h"
 #include "ephemeris/extmath.h"
 #include "ephemeris/instants.h"
+#include "ephemeris/turns.h"
 
 #include <algorithm>
 #include <array>
@@ -61,36 +62,6 @@ ext polynomial(ext x, std::initializer_list<ext> coefficients)
 
 // Degrees, reduced to a turn, to radians.
 ext fromDegrees(ext degrees) { return radiansFromDegrees(putin360(degrees)); }
-
-// cos x + i sin x; products add the angles.
-struct Turn {
-    ext c = 1, s = 0;
-};
-Turn operator*(Turn a, Turn b) { return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s}; }
-// The series' arguments' turns: sinCosTermExt's bound, some units in the last
-// place, is far below what their terms carry.
-Turn turnOf(ext radians)
-{
-    const SinCos t = sinCosTermExt(radians);
-    return {t.c, t.s};
-}
-
-// Whole multiples -N to N of one angle from its own sine and cosine.
-template <int N>
-struct Multiples {
-    Turn up[N + 1];
-    explicit Multiples(ext radians)
-    {
-        up[1] = turnOf(radians);
-        for (int k = 2; k <= N; ++k)
-            up[k] = up[k - 1] * up[1];
-    }
-    Turn operator[](int k) const
-    {
-        const Turn t = up[k < 0 ? -k : k];
-        return k < 0 ? Turn{t.c, -t.s} : t;
-    }
-};
 
 // ---- Nutation, table 22.A: multiples of D, M, M', F, Omega; then
 // delta psi = (a + b T) sin(arg), delta epsilon = (c + d T) cos(arg), in 0.0001".
@@ -165,10 +136,12 @@ constexpr NutationTerm nutationTerms[] = {
 };
 
 // ---- The Moon, tables 47.A (longitude and distance) and 47.B (latitude):
-// multiples of D, M, M', F and the coefficients in 0.000001 degree and 0.001 km.
+// multiples of D, M, M', F and the coefficients in 0.000001 degree and 0.001 km,
+// whole numbers: exact in double, which the x87 loads in one step where an
+// extended one costs several.
 struct MoonTermLR {
     int d, m, mp, f;
-    ext l, r;
+    double l, r;
 };
 constexpr MoonTermLR moonTermsLR[] = {
     {0, 0, 1, 0, 6288774, -20905355},
@@ -235,7 +208,7 @@ constexpr MoonTermLR moonTermsLR[] = {
 
 struct MoonTermB {
     int d, m, mp, f;
-    ext b;
+    double b;
 };
 constexpr MoonTermB moonTermsB[] = {
     {0, 0, 0, 1, 5128122}, {0, 0, 1, 1, 280602},  {0, 0, 1, -1, 277693}, {2, 0, 0, -1, 173237},
@@ -509,64 +482,108 @@ struct TermIndex {
 };
 struct MoonPairs {
     int dmCount = 0, pfCount = 0;
+    int dmCountR = 0, pfCountR = 0;  // the first ones, which the distance's terms use
     std::int8_t dm[5 * 5][2] = {}, pf[9 * 7][2] = {};
     TermIndex lr[std::size(moonTermsLR)] = {}, b[std::size(moonTermsB)] = {};
+    // The LR terms with a distance, in order: where the distance is summed
+    // alone it skips those without, which add nothing.
+    int distanceCount = 0;
+    std::uint8_t distanceTerms[std::size(moonTermsLR)] = {};
 };
-constexpr std::uint8_t pairIndex(std::int8_t (*pairs)[2], int& count, int x, int y)
-{
-    int i = 0;
-    while (i < count && (pairs[i][0] != x || pairs[i][1] != y))
-        ++i;
-    if (i == count) {
-        pairs[i][0] = static_cast<std::int8_t>(x);
-        pairs[i][1] = static_cast<std::int8_t>(y);
-        ++count;
-    }
-    return static_cast<std::uint8_t>(i);
-}
 constexpr MoonPairs moonPairs = [] {
     MoonPairs p;
-    for (std::size_t i = 0; i < std::size(moonTermsLR); ++i) {
-        const MoonTermLR& t = moonTermsLR[i];
-        p.lr[i] = {pairIndex(p.dm, p.dmCount, t.d, t.m), pairIndex(p.pf, p.pfCount, t.mp, t.f)};
+    for (const bool withDistance : {true, false}) {
+        for (std::size_t i = 0; i < std::size(moonTermsLR); ++i) {
+            const MoonTermLR& t = moonTermsLR[i];
+            if ((t.r != 0) != withDistance)
+                continue;
+            p.lr[i] = {pairIndex<std::uint8_t>(p.dm, p.dmCount, t.d, t.m),
+                       pairIndex<std::uint8_t>(p.pf, p.pfCount, t.mp, t.f)};
+        }
+        if (withDistance) {
+            p.dmCountR = p.dmCount;
+            p.pfCountR = p.pfCount;
+        }
     }
+    for (std::size_t i = 0; i < std::size(moonTermsLR); ++i)
+        if (moonTermsLR[i].r != 0)
+            p.distanceTerms[p.distanceCount++] = static_cast<std::uint8_t>(i);
     for (std::size_t i = 0; i < std::size(moonTermsB); ++i) {
         const MoonTermB& t = moonTermsB[i];
-        p.b[i] = {pairIndex(p.dm, p.dmCount, t.d, t.m), pairIndex(p.pf, p.pfCount, t.mp, t.f)};
+        p.b[i] = {pairIndex<std::uint8_t>(p.dm, p.dmCount, t.d, t.m),
+                  pairIndex<std::uint8_t>(p.pf, p.pfCount, t.mp, t.f)};
     }
     return p;
 }();
 constexpr const TermIndex* lrIndices = moonPairs.lr;
 constexpr const TermIndex* bIndices = moonPairs.b;
 
-MoonGeometric moonGeometric(ext T, MoonRates* rates = nullptr)
+// The turns of D, M, M' and F.
+struct FundamentalTurns {
+    Turn d, m, mp, f;
+};
+FundamentalTurns fundamentalTurns(ext T)
 {
-    const ext Lp = fromDegrees(polynomial(T, moonLp));
-    const ext D = fromDegrees(polynomial(T, moonD));
-    const ext M = fromDegrees(polynomial(T, moonM));
-    const ext Mp = fromDegrees(polynomial(T, moonMp));
-    const ext F = fromDegrees(polynomial(T, moonF));
-    const ext A1 = fromDegrees(119.75L + 131.849L * T);
-    const ext A2 = fromDegrees(53.09L + 479264.290L * T);
-    const ext A3 = fromDegrees(313.45L + 481266.484L * T);
-    const ext E = 1.0L - 0.002516L * T - 0.0000074L * T * T;
-    const ext eFactor[3] = {1.0L, E, E * E};
+    return {
+        termTurn(fromDegrees(polynomial(T, moonD))), termTurn(fromDegrees(polynomial(T, moonM))),
+        termTurn(fromDegrees(polynomial(T, moonMp))), termTurn(fromDegrees(polynomial(T, moonF)))};
+}
 
-    const Multiples<4> d(D), mp(Mp);
-    const Multiples<2> m(M);
-    const Multiples<3> f(F);
+// The turns of the pairs the terms use at T.
+struct MoonArguments {
+    Multiples<4> d, mp;
+    Multiples<2> m;
+    Multiples<3> f;
     // Every term is (D, M) times (M', F): the products of each pair once,
     // E's power for M folded into the first.
     Turn dm[5 * 5];
-    for (int i = 0; i < moonPairs.dmCount; ++i) {
-        const int kd = moonPairs.dm[i][0], km = moonPairs.dm[i][1];
-        const Turn t = d[kd] * m[km];
-        const ext e = eFactor[km < 0 ? -km : km];
-        dm[i] = {t.c * e, t.s * e};
-    }
     Turn pf[9 * 7];
-    for (int i = 0; i < moonPairs.pfCount; ++i)
-        pf[i] = mp[moonPairs.pf[i][0]] * f[moonPairs.pf[i][1]];
+    // `distanceOnly`: only the pairs of the distance's terms.
+    MoonArguments(ext T, const FundamentalTurns& turns, bool distanceOnly)
+        : d(turns.d), mp(turns.mp), m(turns.m), f(turns.f)
+    {
+        const ext E = 1.0L - 0.002516L * T - 0.0000074L * T * T;
+        const ext eFactor[3] = {1.0L, E, E * E};
+        const int dmCount = distanceOnly ? moonPairs.dmCountR : moonPairs.dmCount;
+        const int pfCount = distanceOnly ? moonPairs.pfCountR : moonPairs.pfCount;
+        for (int i = 0; i < dmCount; ++i) {
+            const int kd = moonPairs.dm[i][0], km = moonPairs.dm[i][1];
+            const Turn t = d[kd] * m[km];
+            const ext e = eFactor[km < 0 ? -km : km];
+            dm[i] = {t.c * e, t.s * e};
+        }
+        for (int i = 0; i < pfCount; ++i)
+            pf[i] = mp[moonPairs.pf[i][0]] * f[moonPairs.pf[i][1]];
+    }
+    explicit MoonArguments(ext T, bool distanceOnly = false)
+        : MoonArguments(T, fundamentalTurns(T), distanceOnly)
+    {}
+};
+
+// The distance alone, as moonGeometric sums it.
+ext moonDistance(const MoonArguments& args)
+{
+    ext sr = 0;
+    for (int k = 0; k < moonPairs.distanceCount; ++k) {
+        const int i = moonPairs.distanceTerms[k];
+        const TermIndex x = lrIndices[i];
+        const Turn a = args.dm[x.dm] * args.pf[x.pf];
+        sr += moonTermsLR[i].r * a.c;
+    }
+    return 385000.56L + sr * 1e-3L;
+}
+
+MoonGeometric moonGeometric(ext T, MoonRates* rates = nullptr)
+{
+    const ext Lp = fromDegrees(polynomial(T, moonLp));
+    const ext A1 = fromDegrees(119.75L + 131.849L * T);
+    const ext A2 = fromDegrees(53.09L + 479264.290L * T);
+    const ext A3 = fromDegrees(313.45L + 481266.484L * T);
+    const MoonArguments args(T);
+    const Multiples<4>& mp = args.mp;
+    const Multiples<3>& f = args.f;
+    const Turn* dm = args.dm;
+    const Turn* pf = args.pf;
 
     // The sums first, each loop with few running values, which the x87's
     // eight registers then hold.
@@ -616,7 +633,7 @@ MoonGeometric moonGeometric(ext T, MoonRates* rates = nullptr)
         }
     }
     // The additive terms, their arguments' turns from four sines and cosines.
-    const Turn a1 = turnOf(A1), a2 = turnOf(A2), a3 = turnOf(A3), lp = turnOf(Lp);
+    const Turn a1 = termTurn(A1), a2 = termTurn(A2), a3 = termTurn(A3), lp = termTurn(Lp);
     const Turn lpLessF = lp * f[-1], a1LessF = a1 * f[-1], a1PlusF = a1 * f[1];
     const Turn lpLessMp = lp * mp[-1], lpPlusMp = lp * mp[1];
     sl += 3958.0L * a1.s + 1962.0L * lpLessF.s + 318.0L * a2.s;
@@ -701,16 +718,16 @@ constexpr auto obliquityTerms = [] {
 Nutation nutation(long double jde)
 {
     const ext T = centuries(jde);
-    const Multiples<2> D(
-        fromDegrees(polynomial(T, {297.85036L, 445267.111480L, -0.0019142L, 1.0L / 189474.0L})));
-    const Multiples<2> M(
-        fromDegrees(polynomial(T, {357.52772L, 35999.050340L, -0.0001603L, -1.0L / 300000.0L})));
-    const Multiples<3> Mp(
-        fromDegrees(polynomial(T, {134.96298L, 477198.867398L, 0.0086972L, 1.0L / 56250.0L})));
-    const Multiples<2> F(
-        fromDegrees(polynomial(T, {93.27191L, 483202.017538L, -0.0036825L, 1.0L / 327270.0L})));
-    const Multiples<2> Om(
-        fromDegrees(polynomial(T, {125.04452L, -1934.136261L, 0.0020708L, 1.0L / 450000.0L})));
+    const Multiples<2> D(termTurn(
+        fromDegrees(polynomial(T, {297.85036L, 445267.111480L, -0.0019142L, 1.0L / 189474.0L}))));
+    const Multiples<2> M(termTurn(
+        fromDegrees(polynomial(T, {357.52772L, 35999.050340L, -0.0001603L, -1.0L / 300000.0L}))));
+    const Multiples<3> Mp(termTurn(
+        fromDegrees(polynomial(T, {134.96298L, 477198.867398L, 0.0086972L, 1.0L / 56250.0L}))));
+    const Multiples<2> F(termTurn(
+        fromDegrees(polynomial(T, {93.27191L, 483202.017538L, -0.0036825L, 1.0L / 327270.0L}))));
+    const Multiples<2> Om(termTurn(
+        fromDegrees(polynomial(T, {125.04452L, -1934.136261L, 0.0020708L, 1.0L / 450000.0L}))));
     // Each argument as (D, M) times M' times (F, Omega), the pairs' products
     // made once; the two sums in loops of their own, which keeps their
     // running values in the x87's registers.
@@ -791,6 +808,42 @@ MoonPlacesAround moonPlacesAround(long double jde, long double halfWidth)
         p.ecliptic = {normalized(g.ecliptic.longitude + rates.longitude * dt),
                       g.ecliptic.latitude + rates.latitude * dt};
         p.distanceKm = g.distanceKm + rates.distanceKm * dt;
+    }
+    return around;
+}
+
+MoonMotion moonMotion(long double jde)
+{
+    MoonRates rates;
+    const MoonGeometric g = moonGeometric(centuries(jde), &rates);
+    constexpr ext perDay = 1.0L / 36525.0L;
+    return {{g.ecliptic, g.distanceKm},
+            rates.longitude * perDay,
+            rates.latitude * perDay,
+            rates.distanceKm * perDay};
+}
+
+long double moonDistanceKm(long double jde)
+{
+    const ext T = centuries(jde);
+    return moonDistance(MoonArguments(T, true));
+}
+
+DistancesAround moonDistancesAround(long double jde, long double halfWidth)
+{
+    const ext T = centuries(jde);
+    const ext middle[4] = {polynomial(T, moonD), polynomial(T, moonM), polynomial(T, moonMp),
+                           polynomial(T, moonF)};
+    const FundamentalTurns at = fundamentalTurns(T);
+    DistancesAround around;
+    around.at = moonDistance(MoonArguments(T, at, true));
+    for (const bool later : {false, true}) {
+        const ext Ts = centuries(later ? jde + halfWidth : jde - halfWidth);
+        const FundamentalTurns turns{turnedTo(polynomial(Ts, moonD), at.d, middle[0]),
+                                     turnedTo(polynomial(Ts, moonM), at.m, middle[1]),
+                                     turnedTo(polynomial(Ts, moonMp), at.mp, middle[2]),
+                                     turnedTo(polynomial(Ts, moonF), at.f, middle[3])};
+        (later ? around.after : around.before) = moonDistance(MoonArguments(Ts, turns, true));
     }
     return around;
 }

@@ -97,6 +97,22 @@ struct MoonPlacesAround {
     EclipticPlace before, after;
 };
 MoonPlacesAround moonPlacesAround(long double jde, long double halfWidth);
+// The same evaluation's place and its rates (radians and km per day), for
+// whoever follows the Moon over hours from a few instants.
+struct MoonMotion {
+    EclipticPlace place;
+    long double longitudeRate = 0, latitudeRate = 0, distanceRate = 0;
+};
+MoonMotion moonMotion(long double jde);
+// The Moon's distance alone, centre to centre, as moonPlace has it.
+long double moonDistanceKm(long double jde);
+// The same at jde and halfWidth days either side (an hour or two), the sides'
+// arguments turned from the middle's by their small changes: within a unit in
+// the last place of moonDistanceKm at each, for less than three of its cost.
+struct DistancesAround {
+    long double before = 0, at = 0, after = 0;
+};
+DistancesAround moonDistancesAround(long double jde, long double halfWidth);
 // The Sun as sunPlace has it, aberration included, but without the nutation
 // (mean equinox of date).
 EclipticPlace sunWithoutNutation(long double jde);

@@ -2,8 +2,8 @@
 # The Windows almanac (under wine) against the Linux one, over years 1 to
 # 9999: every day row, every month row, the instant of every phase to the
 # minute, every eclipse and apsis, the same phases as a calendar file, byte
-# for byte, and the Moon's rises, transits and sets for a year at a dozen
-# places. Prints the
+# for byte, the Moon's rises, transits and sets for a year at a dozen
+# places, the eclipses seen from two places and forty paths. Prints the
 # counts of differing rows (also to WORK-DIR/summary.txt) and the first
 # differences; fails if any row differs or a run fails.
 #   windows_against_linux.sh WORK-DIR LINUX-ALMANAC WINDOWS-COMMAND...
@@ -33,13 +33,13 @@ wait "$linux_months" || runs_ok=0
 SOURCE_DATE_EPOCH=0 "$linux_almanac" --ics 1 9999 >"$out/phases-linux.ics" || runs_ok=0
 SOURCE_DATE_EPOCH=0 "${windows_almanac[@]}" --ics 1 9999 >"$out/phases-windows.ics" || runs_ok=0
 # The Moon's rises, transits and sets, to the minute, for a year at places
-# from the equator to beyond the polar circle, and at the ends of the range.
+# from the equator to near the poles, and at the ends of the range.
 : >"$out/riseset-linux.tsv"
 : >"$out/riseset-windows.tsv"
 for run in "-33.8688 151.2093 2026" "69.6492 18.9553 2026" "-0.1807 -78.4678 2026" \
     "52.5 13.3667 2026" "64.1466 -21.9426 2026" "-33.9249 18.4241 2026" \
     "21.3069 -157.8583 2026" "61.2181 -149.9003 2026" "65 40 2026" "-65 -100 2026" \
-    "52.5 13.3667 1" "52.5 13.3667 9999"; do
+    "52.5 13.3667 1" "52.5 13.3667 9999" "88 0 2026" "-89.9 0 2027"; do
     read -r lat lon year <<<"$run"
     "$linux_almanac" --rise-set "$lat" "$lon" "$year" | sed "s/^/$lat $lon\t/" >>"$out/riseset-linux.tsv" || runs_ok=0
     "${windows_almanac[@]}" --rise-set "$lat" "$lon" "$year" | tr -d '\r' | sed "s/^/$lat $lon\t/" >>"$out/riseset-windows.tsv" || runs_ok=0
@@ -52,6 +52,28 @@ any_riseset_rows=$(diff "$out/riseset-linux.tsv" "$out/riseset-windows.tsv" |
 "${windows_almanac[@]}" --eclipses 1 9999 | tr -d '\r' >"$out/eclipses-windows.tsv" || runs_ok=0
 "$linux_almanac" --apsides 1 9999 >"$out/apsides-linux.tsv" || runs_ok=0
 "${windows_almanac[@]}" --apsides 1 9999 | tr -d '\r' >"$out/apsides-windows.tsv" || runs_ok=0
+# The eclipses seen from two places, with their contacts to the second, and
+# the paths of forty central eclipses spread over the years.
+: >"$out/local-linux.tsv"
+: >"$out/local-windows.tsv"
+for place in "52.52 13.405" "32.78 -96.8"; do
+    read -r lat lon <<<"$place"
+    "$linux_almanac" --eclipses-at "$lat" "$lon" 1 9999 | sed "s/^/$lat $lon\t/" >>"$out/local-linux.tsv" || runs_ok=0
+    "${windows_almanac[@]}" --eclipses-at "$lat" "$lon" 1 9999 | tr -d '\r' | sed "s/^/$lat $lon\t/" >>"$out/local-windows.tsv" || runs_ok=0
+done
+local_rows=$(grep -vc 'eclipse' "$out/local-linux.tsv" || true)
+any_local_rows=$(diff "$out/local-linux.tsv" "$out/local-windows.tsv" |
+    tee "$out/local-differences.txt" | grep -c '^<' || true)
+: >"$out/paths-linux.tsv"
+: >"$out/paths-windows.tsv"
+for date in $(awk -F '\t' '$1 ~ /solar_(total|annular|hybrid)/ { print substr($2, 1, 10) }' \
+    "$out/eclipses-linux.tsv" | awk 'NR % 400 == 1' | head -n 40); do
+    "$linux_almanac" --eclipse-path "$date" | sed "s/^/$date\t/" >>"$out/paths-linux.tsv" || runs_ok=0
+    "${windows_almanac[@]}" --eclipse-path "$date" | tr -d '\r' | sed "s/^/$date\t/" >>"$out/paths-windows.tsv" || runs_ok=0
+done
+path_rows=$(grep -vc 'instant_ut' "$out/paths-linux.tsv" || true)
+any_path_rows=$(diff "$out/paths-linux.tsv" "$out/paths-windows.tsv" |
+    tee "$out/paths-differences.txt" | grep -c '^<' || true)
 eclipse_rows=$(($(wc -l <"$out/eclipses-linux.tsv") - 1))
 any_eclipse_rows=$(diff "$out/eclipses-linux.tsv" "$out/eclipses-windows.tsv" |
     tee "$out/eclipses-differences.txt" | grep -c '^<' || true)
@@ -105,6 +127,10 @@ headers_differ=0
     printf '  differing:                               %d\n' "$any_riseset_rows"
     printf 'eclipses (years 1 to 9999):                %d\n' "$eclipse_rows"
     printf '  differing:                               %d\n' "$any_eclipse_rows"
+    printf 'eclipses seen from two places:             %d\n' "$local_rows"
+    printf '  differing:                               %d\n' "$any_local_rows"
+    printf 'rows of forty central paths:               %d\n' "$path_rows"
+    printf '  differing:                               %d\n' "$any_path_rows"
     printf 'apsides (years 1 to 9999):                 %d\n' "$apsis_rows"
     printf '  differing:                               %d\n' "$any_apsis_rows"
     ((calendars_differ == 0)) || echo 'the iCalendar files differ'
@@ -112,7 +138,8 @@ headers_differ=0
     ((runs_ok == 1)) || echo 'an almanac run failed'
 } | tee "$out/summary.txt"
 for list in "$out/days-differences.txt" "$out/months-differences.txt" "$out/instants-differences.txt" \
-    "$out/riseset-differences.txt" "$out/eclipses-differences.txt" "$out/apsides-differences.txt"; do
+    "$out/riseset-differences.txt" "$out/eclipses-differences.txt" "$out/apsides-differences.txt" \
+    "$out/local-differences.txt" "$out/paths-differences.txt"; do
     if [[ -s $list ]]; then
         echo "first differences ($list):"
         head -n 6 "$list"
@@ -120,4 +147,5 @@ for list in "$out/days-differences.txt" "$out/months-differences.txt" "$out/inst
 done
 echo "outputs in $out"
 ((runs_ok == 1 && any_day_rows + any_month_rows + headers_differ + any_instant_rows + calendars_differ +
-    any_eclipse_rows + any_apsis_rows + any_riseset_rows == 0))
+    any_eclipse_rows + any_apsis_rows + any_riseset_rows + any_local_rows + any_path_rows == 0 &&
+    path_rows > 0))

@@ -269,7 +269,8 @@ TEST(Almanac, EclipseAndApsisRows)
         // the lunar eclipse of 28 August sets with the Moon.
         {{"--eclipses-at", "52.52", "13.405", "2026-08"},
          {"eclipse\tpeak_ut\tseen\tfirst_contact_ut\tgreatest_ut\tlast_contact_ut\tmagnitude"
-          "\tobscuration\taltitude\trises_ut\tsets_ut",
+          "\tobscuration\taltitude\trises_ut\tsets_ut\tsecond_contact_ut\tthird_contact_ut"
+          "\tcentral_duration_s\n",
           "solar_total\t2026-08-12T17:46Z\tpartial\t2026-08-12T17:1",
           "lunar_partial\t2026-08-28T04:1"}},
         // Sydney sees the lunar eclipse of 3 March whole and neither solar one.
@@ -290,8 +291,14 @@ TEST(Almanac, EclipseAndApsisRows)
         for (std::size_t end; (end = r.out.find('\n', start)) != std::string::npos; start = end + 1)
             lines.push_back(r.out.substr(start, end - start));
         ASSERT_EQ(lines.size(), c.rows.size()) << r.out;
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            EXPECT_EQ(lines[i].rfind(c.rows[i], 0), 0u) << lines[i];
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            // A row ending in a newline is the whole line.
+            const std::string& want = c.rows[i];
+            if (!want.empty() && want.back() == '\n')
+                EXPECT_EQ(lines[i] + '\n', want);
+            else
+                EXPECT_EQ(lines[i].rfind(want, 0), 0u) << lines[i];
+        }
     }
     const Result sydney = run({"--eclipses-at", "-33.87", "151.21", "2026-03"});
     EXPECT_NE(sydney.out.find("\tfully\t"), std::string::npos) << sydney.out;
@@ -302,6 +309,121 @@ TEST(Almanac, EclipseAndApsisRows)
         const Result r = run(bad);
         EXPECT_EQ(r.status, 2) << bad[1];
         EXPECT_EQ(r.out, "");
+    }
+}
+
+namespace {
+
+std::vector<std::vector<std::string>> rowsOf(const std::string& text)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        std::vector<std::string> fields;
+        const std::string line = text.substr(start, end - start);
+        std::size_t from = 0;
+        for (std::size_t tab; (tab = line.find('\t', from)) != std::string::npos; from = tab + 1)
+            fields.push_back(line.substr(from, tab - from));
+        fields.push_back(line.substr(from));
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+// Seconds of the day of 2024-04-08T19:10:42Z.
+int secondsOfDay(const std::string& stamp)
+{
+    const std::size_t t = stamp.find('T');
+    return std::stoi(stamp.substr(t + 1, 2)) * 3600 + std::stoi(stamp.substr(t + 4, 2)) * 60 +
+           std::stoi(stamp.substr(t + 7, 2));
+}
+
+}  // namespace
+
+// Totality in northern Ohio on 8 April 2024: EclipseWise's local
+// circumstances for the mean limb (F. Espenak, eclipsewise.com,
+// SE2024Apr08Tgmapx) put C2 at 19:10:42 and C3 at 19:14:27 UT at 41.0341 N,
+// 83.6523 W. A partial eclipse and a lunar one have no central phase.
+TEST(Almanac, CentralPhases)
+{
+    const auto rows = rowsOf(run({"--eclipses-at", "41.0341", "-83.6523", "2024-04"}).out);
+    ASSERT_EQ(rows.size(), 2u);
+    const auto& total = rows[1];
+    ASSERT_EQ(total.size(), 14u);
+    EXPECT_EQ(total[2], "total");
+    EXPECT_NEAR(secondsOfDay(total[11]), 19 * 3600 + 10 * 60 + 42, 10);
+    EXPECT_NEAR(secondsOfDay(total[12]), 19 * 3600 + 14 * 60 + 27, 10);
+    EXPECT_EQ(std::stoi(total[13]), secondsOfDay(total[12]) - secondsOfDay(total[11]));
+    EXPECT_NEAR(std::stoi(total[13]), 225, 5);
+
+    for (const auto& args :
+         {std::vector<std::string>{"--eclipses-at", "52.52", "13.405", "2026-08"},
+          std::vector<std::string>{"--eclipses-at", "-33.87", "151.21", "2026-03"}})
+        for (const auto& row : rowsOf(run(args).out)) {
+            ASSERT_EQ(row.size(), 14u);
+            if (row[0] != "eclipse") {
+                EXPECT_EQ(row[11] + row[12] + row[13], "---") << row[0];
+            }
+        }
+    // An annular eclipse's central phase: Patagonia, 2 October 2024.
+    const auto annular = rowsOf(run({"--eclipses-at", "-48.2051", "-70.6549", "2024-10"}).out);
+    ASSERT_EQ(annular.size(), 2u);
+    EXPECT_EQ(annular[1][2], "annular");
+    EXPECT_NEAR(std::stoi(annular[1][13]), 379, 10);
+}
+
+// The path of 12 August 2026, one row a minute; at greatest eclipse
+// (17:46 UT) NASA gives a central duration of 2 min 18 s and a path 294 km
+// wide. Annular and hybrid eclipses and the ends of the years have paths;
+// a day without a central eclipse is an error.
+TEST(Almanac, EclipsePath)
+{
+    const Result r = run({"--eclipse-path", "2026-08-12"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto rows = rowsOf(r.out);
+    ASSERT_GT(rows.size(), 60u);
+    EXPECT_EQ(rows[0],
+              (std::vector<std::string>{"instant_ut", "latitude", "longitude", "north_latitude",
+                                        "north_longitude", "south_latitude", "south_longitude",
+                                        "width_km", "duration_s"}));
+    for (std::size_t i = 2; i < rows.size(); ++i) {
+        ASSERT_EQ(rows[i].size(), 9u);
+        EXPECT_EQ(secondsOfDay(rows[i][0].substr(0, 16) + ":00Z") -
+                      secondsOfDay(rows[i - 1][0].substr(0, 16) + ":00Z"),
+                  60);
+    }
+    bool greatest = false;
+    for (const auto& row : rows)
+        if (row[0] == "2026-08-12T17:46Z") {
+            greatest = true;
+            EXPECT_NEAR(std::stod(row[8]), 138, 3);
+            EXPECT_NEAR(std::stod(row[7]), 294, 5);
+            // The line between its limits.
+            EXPECT_GT(std::stod(row[3]), std::stod(row[1]));
+            EXPECT_LT(std::stod(row[5]), std::stod(row[1]));
+        }
+    EXPECT_TRUE(greatest);
+
+    for (const char* date : {"2024-10-02", "2023-04-20", "0001-06-10", "9999-05-07"}) {
+        SCOPED_TRACE(date);
+        const Result path = run({"--eclipse-path", date});
+        EXPECT_EQ(path.status, 0) << path.err;
+        EXPECT_GT(rowsOf(path.out).size(), 10u);
+    }
+    const Result none = run({"--eclipse-path", "2026-08-13"});
+    EXPECT_EQ(none.status, 2);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err, "selenarium-almanac: no total, annular or hybrid eclipse of the Sun is "
+                        "greatest on 2026-08-13 (UT)\n");
+    for (const auto& bad : {std::vector<std::string>{"--eclipse-path", "2026-02-30"},
+                            std::vector<std::string>{"--eclipse-path", "2026-08"},
+                            std::vector<std::string>{"--eclipse-path", "10000-01-01"},
+                            std::vector<std::string>{"--eclipse-path", "1582-10-10"},
+                            std::vector<std::string>{"--eclipse-path"},
+                            std::vector<std::string>{"--eclipse-path", "2026-08-12", "2027"}}) {
+        const Result b = run(bad);
+        EXPECT_EQ(b.status, 2) << bad.back();
+        EXPECT_EQ(b.out, "");
     }
 }
 
@@ -486,12 +608,13 @@ TEST(Almanac, OneModeAtATime)
           std::vector<std::string>{"--ics", "--instants", "2000"},
           std::vector<std::string>{"--eclipses", "--apsides", "2000"},
           std::vector<std::string>{"--eclipses-at", "52", "13", "--eclipses", "2000"},
-          std::vector<std::string>{"--apsides", "--eclipses-at", "52", "13", "2000"}}) {
+          std::vector<std::string>{"--apsides", "--eclipses-at", "52", "13", "2000"},
+          std::vector<std::string>{"--eclipse-path", "2026-08-12", "--eclipses"}}) {
         const Result r = run(args);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, "selenarium-almanac: choose one of --days, --instants, --ics, --rise-set, "
-                         "--eclipses, --eclipses-at and --apsides (see --help)\n");
+                         "--eclipses, --eclipses-at, --eclipse-path and --apsides (see --help)\n");
     }
     EXPECT_EQ(run({"--ics", "--ics", "2000-01"}).status, 0);
     EXPECT_EQ(run({"--instants", "0"}).status, 2);

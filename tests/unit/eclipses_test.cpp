@@ -206,6 +206,32 @@ TEST(Apsides, MeeusExample)
     EXPECT_NEAR(found.distanceKm, a.distanceKm, 10);
 }
 
+// The search's instants and distances pinned to a millisecond and a metre at
+// the range's ends and between: the printed minutes and kilometres of every
+// apsis rest on them, and a search that is cheaper but not the same drifts by
+// a tenth of a second or more.
+TEST(Apsides, SearchKeepsItsInstantsAndDistances)
+{
+    const struct {
+        std::int64_t number;
+        ApsisKind kind;
+        long double jde, km;
+    } cases[] = {
+        {-26497, ApsisKind::Apogee, 1721435.119226681L, 406525.264568L},
+        {-26496, ApsisKind::Perigee, 1721449.901931739L, 357780.231123L},
+        {-5539, ApsisKind::Perigee, 2298908.561354039L, 361233.561755L},
+        {345, ApsisKind::Apogee, 2461054.367105825L, 405439.081672L},
+        {358, ApsisKind::Perigee, 2461398.856302003L, 356649.829146L},
+        {106030, ApsisKind::Perigee, 5373140.478673437L, 368015.049962L},
+        {106042, ApsisKind::Apogee, 5373483.139027250L, 406464.314351L},
+    };
+    for (const auto& c : cases) {
+        const Apsis a = apsisOf(c.number, c.kind);
+        EXPECT_NEAR(a.jde, c.jde, 1e-8L) << c.number;
+        EXPECT_NEAR(a.distanceKm, c.km, 1e-6L) << c.number;
+    }
+}
+
 // Perigees and apogees alternate, each within its distance band.
 TEST(Apsides, AlternateWithinTheirBands)
 {

@@ -19,10 +19,17 @@ struct PlaceCase {
 void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
 
 const PlaceCase places[] = {
-    {"Quito", -0.1807L, -78.4678L}, {"Sydney", -33.8688L, 151.2093L},
-    {"Berlin", 52.5L, 13.3667L},    {"Anchorage", 61.2181L, -149.9003L},
-    {"Tromso", 69.6492L, 18.9553L}, {"South65", -65.0L, -100.0L},
+    {"Quito", -0.1807L, -78.4678L},
+    {"Sydney", -33.8688L, 151.2093L},
+    {"Berlin", 52.5L, 13.3667L},
+    {"Anchorage", 61.2181L, -149.9003L},
+    {"Tromso", 69.6492L, 18.9553L},
+    {"South65", -65.0L, -100.0L},
     {"North80", 80.0L, 15.0L},
+    // Near the poles the altitude turns far from the meridian.
+    {"North88", 88.0L, 0.0L},
+    {"North89_9", 89.9L, 0.0L},
+    {"South88", -88.0L, 0.0L},
 };
 
 Place placeOf(const PlaceCase& c)
@@ -75,9 +82,12 @@ TEST_P(MoonEvents, DaysAddUpToTheYear)
         for (const MoonEvent& e : moonEvents(place, firstDay + d, firstDay + d + 1))
             days.push_back(e);
     ASSERT_EQ(days.size(), year.size());
+    // Near the poles, where the altitude creeps, the search's steps of a
+    // tenth of a second leave the crossing a little looser.
+    const double slack = std::fabs(GetParam().latitude) > 85 ? 0.5 : 0.2;
     for (std::size_t i = 0; i < days.size(); ++i) {
         EXPECT_EQ(days[i].kind, year[i].kind) << i;
-        EXPECT_NEAR(static_cast<double>((days[i].jdUT - year[i].jdUT) / oneSecond), 0, 0.2) << i;
+        EXPECT_NEAR(static_cast<double>((days[i].jdUT - year[i].jdUT) / oneSecond), 0, slack) << i;
     }
 }
 
@@ -108,6 +118,37 @@ TEST(MoonEventsRange, FarNorthHasDaysWithoutRiseOrSet)
     EXPECT_GE(withoutRise, 10);
     EXPECT_GE(transits, 28);
     EXPECT_LE(transits, 30);
+}
+
+// At 88 degrees north the Moon dips below the horizon, or comes up, for an
+// hour or three between two meridian crossings, where the search once cut
+// the day at the meridians alone and missed both crossings. PyEphem's
+// altitude, scanned by the minute, has these (UT, to the minute).
+TEST(MoonEventsRange, DipsAndAppearancesNearThePole)
+{
+    const Place north{radiansFromDegrees(88.0L), 0, 0};
+    constexpr long double jan2026 = 2461041.5L, jan2027 = 2461406.5L;
+    const struct {
+        MoonEventKind kind;
+        long double day;  // from the year's first, 0h UT
+        int hour, minute;
+    } expected[] = {
+        {MoonEventKind::Set, jan2026 + 89, 12, 14}, {MoonEventKind::Rise, jan2026 + 89, 13, 39},
+        {MoonEventKind::Set, jan2027 + 24, 16, 28}, {MoonEventKind::Rise, jan2027 + 24, 17, 51},
+        {MoonEventKind::Rise, jan2027 + 66, 13, 1}, {MoonEventKind::Set, jan2027 + 66, 15, 22},
+        {MoonEventKind::Set, jan2027 + 161, 6, 34}, {MoonEventKind::Rise, jan2027 + 161, 9, 33},
+    };
+    for (const auto& x : expected) {
+        const long double at = x.day + (x.hour * 60 + x.minute) / 1440.0L;
+        SCOPED_TRACE(static_cast<double>(at));
+        int found = 0;
+        for (const MoonEvent& e : moonEvents(north, at - 0.05L, at + 0.05L))
+            if (e.kind == x.kind) {
+                ++found;
+                EXPECT_NEAR(static_cast<double>((e.jdUT - at) * 1440), 0, 1.5);
+            }
+        EXPECT_EQ(found, 1);
+    }
 }
 
 }  // namespace

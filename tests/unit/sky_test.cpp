@@ -78,6 +78,23 @@ TEST(SkyRates, MoonPlacesAroundMatchTheSeriesAtEachEnd)
         }
 }
 
+// The distance either side of an instant from the middle's arguments turned:
+// the series' own value at each point, to a unit or two in the last place.
+TEST(SkyRates, MoonDistancesAroundAreTheSeriesAtEachPoint)
+{
+    const long double instants[] = {1721424.0L, 2299160.5L, 2448724.5L, 2451545.0L,
+                                    2461266.8L, 3000000.0L, 5373484.0L};
+    for (const long double jde : instants)
+        for (const long double half : {0.05L, 0.0125L, 0.0L}) {
+            const DistancesAround around = moonDistancesAround(jde, half);
+            const long double want[] = {moonDistanceKm(jde - half), moonDistanceKm(jde),
+                                        moonDistanceKm(jde + half)};
+            const long double got[] = {around.before, around.at, around.after};
+            for (int i = 0; i < 3; ++i)
+                EXPECT_NEAR(got[i], want[i], 1e-13L) << jde << ' ' << half << ' ' << i;
+        }
+}
+
 // The eclipses' Sun is the apparent one less the nutation in longitude: the
 // aberration kept, nothing else moved.
 TEST(SkyRates, SunWithoutNutationIsTheApparentSunLessNutation)

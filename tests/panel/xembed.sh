@@ -102,6 +102,8 @@ quit_from_menu() {
 # clock set to a known day for the icon's picture.
 libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
 [ -n "$libfaketime" ] || { echo "xembed: libfaketime is missing, skipped"; exit 77; }
+# libfaketime comes before a sanitized program's own runtime.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
 started=$SECONDS
 FAKETIME="@2026-12-21 12:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD=$libfaketime \
     "$program" --tray >"$work/notray.out" 2>"$work/notray.err" &

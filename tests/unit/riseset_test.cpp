@@ -85,6 +85,13 @@ TEST_P(MoonEvents, DaysAddUpToTheYear)
 INSTANTIATE_TEST_SUITE_P(Places, MoonEvents, ::testing::ValuesIn(places),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(MoonEventsRange, EmptyAndReversedRangesHaveNoEvents)
+{
+    const Place berlin = placeOf(places[2]);
+    EXPECT_TRUE(moonEvents(berlin, firstDay, firstDay).empty());
+    EXPECT_TRUE(moonEvents(berlin, firstDay + 1, firstDay).empty());
+}
+
 // The README's Berlin (52.5 N, 13.3667 E) on 21 December 2026, whose rise
 // the almanac prints as 12:08Z: the day's set, rise and transit against
 // PyEphem's (pressure 0, horizon -0:34), which are within 0.4 s. Every 4' of
@@ -110,13 +117,6 @@ TEST(MoonEventsRange, TheReadmesBerlinDayAgainstPyEphem)
         const double seconds = static_cast<double>((events[i].jdUT - day) / oneSecond);
         EXPECT_NEAR(seconds, e.hour * 3600 + e.minute * 60 + e.second, 2.0) << i;
     }
-}
-
-TEST(MoonEventsRange, EmptyAndReversedRangesHaveNoEvents)
-{
-    const Place berlin = placeOf(places[2]);
-    EXPECT_TRUE(moonEvents(berlin, firstDay, firstDay).empty());
-    EXPECT_TRUE(moonEvents(berlin, firstDay + 1, firstDay).empty());
 }
 
 // Far north the Moon stays up or down for days at a time: whole days with no

@@ -311,6 +311,7 @@ stop_desktop() {
     # sockets) in /tmp; those whose lock names one of the group's processes,
     # all ended now, go.
     for lock in /tmp/.X*-lock; do
+        [ -e "$lock" ] || continue  # none at all: the pattern itself
         pid=$(tr -d ' ' <"$lock" 2>/dev/null) && [ -n "$pid" ] && [[ $members == *" $pid "* ]] || continue
         display=${lock#/tmp/.X}
         rm -f "$lock" "/tmp/.X11-unix/X${display%-lock}"

@@ -228,8 +228,12 @@ window_up() {
 main_up() {
     local scale=$1
     wait_until - window_up || fail "no main window appeared (stderr: $(tail -3 "$log"))"
-    # A Wayland compositor's window settles once drawn; take its box again.
-    [ "$x11" = 1 ] || { sleep 0.5; window_up || fail "the main window went away"; }
+    # A Wayland compositor's window settles once drawn: the same box in two
+    # shots running.
+    if [ "$x11" = 0 ]; then
+        drawn_still() { local before=$frame; window_up && [ "$frame" = "$before" ]; }
+        wait_until - drawn_still || fail "the main window does not settle (last $frame)"
+    fi
     IFS=x+ read -r fw fh fx fy <<<"${frame% *}"
     title_h=${frame#* }
     if [ "$title_h" = - ]; then   # equal borders left, right and below
@@ -405,20 +409,23 @@ if [ "$x11" = 0 ]; then
         fail "the first title sent is not the clock: $(grep -m 1 set_title "$log")"
 fi
 
-# The seconds: two shots 1.2 s apart differ in the title bar, in its right
-# half, and nowhere else.
+# The seconds: a later shot differs from the first in the title bar, in its
+# right half, and nowhere else (a change elsewhere starts again from there).
 band="${fw}x${title_h}+$fx+$fy"
 seconds_changed() {
-    shot t1
-    sleep 1.2
     shot t2
     local box bw bh bx by
     box=$(changed_box "$work/t1.png" "$work/t2.png")
     IFS=x+ read -r bw bh bx by <<<"$box"
-    [ "${bw:-0}" -gt 0 ] && [ "$bx" -ge $((fx + fw / 2)) ] && [ $((bx + bw)) -le $((fx + fw)) ] &&
-        [ "$by" -ge "$fy" ] && [ $((by + bh)) -le $((fy + title_h)) ]
+    [ "${bw:-0}" -gt 0 ] || return 1
+    [ "$bx" -ge $((fx + fw / 2)) ] && [ $((bx + bw)) -le $((fx + fw)) ] &&
+        [ "$by" -ge "$fy" ] && [ $((by + bh)) -le $((fy + title_h)) ] && return 0
+    echo "$name: a change outside the title bar's right half, at $box" >&2
+    cp "$work/t2.png" "$work/t1.png"
+    return 1
 }
 if [ "$seconds" = 1 ]; then
+    shot t1
     wait_until - seconds_changed || fail "the title bar's seconds did not change (changed: $(changed_box "$work/t1.png" "$work/t2.png"), title bar $band)"
 else
     # The title bar cuts the caption before its seconds; it shows the text.

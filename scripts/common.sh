@@ -77,6 +77,19 @@ need_packages() {
     apt_get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# private_runtime_dir: XDG_RUNTIME_DIR for the programs the tests start, a
+# fresh 0700 folder unless one is given; one made here goes when the script
+# ends, however it ends.
+private_runtime_dir() {
+    if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+        XDG_RUNTIME_DIR=$(mktemp -d /tmp/selenarium-runtime.XXXXXX)
+        # shellcheck disable=SC2064 # the folder made now, whatever the name holds later
+        trap "rm -rf '$XDG_RUNTIME_DIR'" EXIT
+    fi
+    export XDG_RUNTIME_DIR
+    chmod 700 "$XDG_RUNTIME_DIR"
+}
+
 # run_tests BUILD-DIR [CTEST-ARGS...]: every test once, except those that
 # start desktop servers (private X servers, weston, D-Bus: the label
 # "server"), whose failure on a loaded machine's timing earns one more run;

@@ -120,7 +120,9 @@ quit_ends() {  # quit_ends MENU-OWNER: Quit, the menu's last entry, ends the pro
 # day: libfaketime preloaded, so that the program is our own child.
 libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n 1)
 day=2027-01-12
+# libfaketime comes before a sanitized program's own runtime.
 env -u DBUS_SESSION_BUS_ADDRESS FAKETIME="@$day 12:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
     LD_PRELOAD="$libfaketime" "$program" --tray >"$work/xembed.log" 2>&1 &
 app=$!
 icon_window() { local w; w=$(viewable "$app" panel | head -n 1); [ -n "$w" ] && echo "$w"; }

@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QTimeZone>
 
+#include <cstdio>
+
 QString writeFailure(const yearpage::WriteError& error)
 {
     if (error.kind == yearpage::WriteError::Kind::NotAFile)
@@ -17,8 +19,21 @@ QString writeFailure(const yearpage::WriteError& error)
     return error.detail;
 }
 
+namespace {
+
+// What the command says is its one line: Qt's remarks on the session it runs
+// in (no XDG_RUNTIME_DIR under cron) are not for its caller.
+void onlyQtsErrors(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
+}  // namespace
+
 int printYear(const PrintYear& request)
 {
+    qInstallMessageHandler(onlyQtsErrors);
 #ifndef Q_OS_WIN
     // Nothing is shown: no display is needed, nor asked for.
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -217,11 +217,14 @@ Sheet layOut(const Page& page, QSizeF paper)
         return true;
     };
     const QFont dayFont = sized(page.face, largestFitting(5.6 * s, 2.5 * s, dayLineFits));
+    // A phase's line may reach under the days either side, which hold no
+    // phase of their own: the principal phases are six days apart at least.
+    const double phaseRoom = 2.6 * cellWidth - 1.2 * s;
     const auto phaseLineFits = [&](double size) {
         const QFont font = sized(page.face, size);
         const double symbol = 2 * 0.34 * lineHeight(font) + 0.6 * s;
         for (const QString& t : times)
-            if (symbol + textWidth(font, t) > cellWidth - 1.2 * s)
+            if (symbol + textWidth(font, t) > phaseRoom)
                 return false;
         return true;
     };
@@ -333,7 +336,10 @@ Sheet layOut(const Page& page, QSizeF paper)
                 p.symbolRadius = 0.34 * phaseHeight;
                 const double wt = textWidth(phaseFont, day.phaseTime);
                 const double total = 2 * p.symbolRadius + 0.6 * s + wt;
-                const double left = p.cell.center().x() - total / 2;
+                // Centred under the Moon, within the row.
+                const double rowLeft = content.left() + labelWidth, rowRight = content.right();
+                const double left = std::clamp(p.cell.center().x() - total / 2, rowLeft,
+                                               std::max(rowLeft, rowRight - total));
                 const double lineY = moonY + moonDiameter / 2 + 1.6 * s;
                 p.symbol = QPointF(left + p.symbolRadius, lineY + phaseHeight / 2);
                 add(QRectF(left + 2 * p.symbolRadius + 0.6 * s, lineY, wt, phaseHeight), phaseFont,

@@ -51,8 +51,13 @@ bool writePdf(const Page& page, Paper paper, QIODevice& device)
 QImage pageImage(const Page& page, Paper paper, double dpi)
 {
     const QSizeF points = paperPoints(paper);
-    QImage image(static_cast<int>(std::lround(points.width() * dpi / 72)),
-                 static_cast<int>(std::lround(points.height() * dpi / 72)), QImage::Format_RGB32);
+    // From the paper's own measure (millimetres, or inches for Letter): its
+    // size in whole points is rounded.
+    const QPageSize size = pageSize(paper);
+    const double perInch = size.definitionUnits() == QPageSize::Inch ? 1 : 25.4;
+    const QSizeF inches = size.definitionSize().transposed() / perInch;
+    QImage image(static_cast<int>(std::lround(inches.width() * dpi)),
+                 static_cast<int>(std::lround(inches.height() * dpi)), QImage::Format_RGB32);
     const int perMetre = static_cast<int>(std::lround(dpi / 0.0254));
     image.setDotsPerMeterX(perMetre);
     image.setDotsPerMeterY(perMetre);

@@ -48,8 +48,9 @@ PrintYearDialog::PrintYearDialog(YearChoice choice, const QLocale& locale, QWidg
                           static_cast<int>(paper));
     paperBox->setCurrentIndex(paperBox->findData(static_cast<int>(yearpage::localePaper())));
     fileEdit = new QLineEdit(defaultFile(choice_.year), this);
-    // As wide as a folder's path and a name need, at least.
-    fileEdit->setMinimumWidth(fileEdit->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40);
+    // Room for a folder's path and a name, the dialog still narrower than
+    // the window it is centred over.
+    fileEdit->setMinimumWidth(fileEdit->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 30);
     //: A button beside the file's name that opens the dialog choosing where to save it
     browseButton = new QPushButton(tr("Browse\u2026"), this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
@@ -199,17 +200,22 @@ void offerToOpen(QWidget* parent, const QString& file, const std::function<bool(
     }
 }
 
-void openPrintYear(TForm1& form)
+YearChoice windowYearChoice(const TForm1& form)
 {
     YearChoice choice;
-    choice.year = form.Calendar1->model().Year();
+    choice.year = static_cast<const controls::MonthGrid*>(form.Calendar1)->model().Year();
     choice.place = form.skyPlace();
     choice.localDays = form.localDays();
     if (form.southernView())
         choice.view = YearChoice::View::Southern;
     else if (form.seenFromPlace() && choice.place)
         choice.view = YearChoice::View::FromPlace;
-    PrintYearDialog dialog(choice, form.locale(), &form);
+    return choice;
+}
+
+void openPrintYear(TForm1& form)
+{
+    PrintYearDialog dialog(windowYearChoice(form), form.locale(), &form);
     if (platform::execModal(dialog) == QDialog::Accepted)
         offerToOpen(&form, dialog.savedFile(),
                     [](const QUrl& url) { return QDesktopServices::openUrl(url); });

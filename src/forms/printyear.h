@@ -54,6 +54,10 @@ private:
 void offerToOpen(QWidget* parent, const QString& file,
                  const std::function<bool(const QUrl&)>& open);
 
+// What the window shows: the grid's year, the view of its picture, its phase
+// boxes' days, its place.
+YearChoice windowYearChoice(const TForm1& form);
+
 // The dialog for the window's year and choices, modal over it; the offer
 // to open what it saved.
 void openPrintYear(TForm1& form);

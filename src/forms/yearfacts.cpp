@@ -173,7 +173,7 @@ yearpage::Page yearPage(const YearChoice& choice, const QLocale& locale, const Q
             QString time = local.time;
             if (const std::int64_t apart = floorDiv(local.minute, minutesPerDay) - cells->first;
                 apart != 0) {
-                time += apart > 0 ? QStringLiteral("\u2009+1") : QStringLiteral("\u2009\u22121");
+                time += apart > 0 ? QStringLiteral(" +1") : QStringLiteral(" \u22121");
                 shifted = true;
             }
             for (yearpage::Day* day : cells->second) {
@@ -223,7 +223,7 @@ yearpage::Page yearPage(const YearChoice& choice, const QLocale& locale, const Q
     if (zones.isEmpty())
         zones << QStringLiteral("UTC");
     //: A note under the legend: %1 the time zone's abbreviations over the year (CET/CEST)
-    page.notes << text(QT_TRANSLATE_NOOP("YearPage", "The phases' times are local, %1."))
+    page.notes << text(QT_TRANSLATE_NOOP("YearPage", "The phases' times are local time, %1."))
                       .arg(leftToRight(zones.join(u'/')));
     if (choice.localDays)
         page.notes << text(QT_TRANSLATE_NOOP("YearPage", "Each phase stands on its local day."));
@@ -231,8 +231,9 @@ yearpage::Page yearPage(const YearChoice& choice, const QLocale& locale, const Q
         page.notes << text(QT_TRANSLATE_NOOP("YearPage", "Each phase stands on its day in UT."));
     if (shifted)
         //: A note under the legend; "+1" and "−1" follow such a time on the page
-        page.notes << text(QT_TRANSLATE_NOOP(
-            "YearPage", "+1 or \u22121 after a time: it is the next or the previous day there."));
+        page.notes << text(QT_TRANSLATE_NOOP("YearPage", "+1 or \u2212"
+                                                         "1 after a time: it falls on the next or "
+                                                         "the previous local day."));
     switch (view) {
     case YearChoice::View::Northern:
         page.notes << text(QT_TRANSLATE_NOOP(

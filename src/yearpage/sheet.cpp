@@ -63,6 +63,30 @@ double largestFitting(double points, double least, Fits&& fits)
     return least;
 }
 
+// Paragraphs of these heights (each with the space after it) in two columns,
+// in order, the second from paragraph `second` on, as even as they go; or
+// all in one.
+struct Columns {
+    std::size_t second = 0;
+    double height = 0;
+};
+Columns splitInTwo(const std::vector<double>& heights, bool one = false)
+{
+    double total = 0;
+    for (double h : heights)
+        total += h;
+    Columns best{heights.size(), total};
+    if (one)
+        return best;
+    double first = 0;
+    for (std::size_t k = 0; k < heights.size(); ++k) {
+        first += heights[k];
+        if (std::max(first, total - first) < best.height)
+            best = {k + 1, std::max(first, total - first)};
+    }
+    return best;
+}
+
 const QColor ink(0x20, 0x20, 0x20);
 const QColor quiet(0x60, 0x60, 0x60);
 const QColor faint(0x80, 0x80, 0x80);
@@ -125,10 +149,29 @@ void drawEclipseRing(QPainter& painter, QPointF centre, double radius, double wi
 
 double textWidth(const QFont& font, const QString& text)
 {
-    return metrics(font).horizontalAdvance(text) * toPoints;
+    // As far as the text reaches: its advance, or the layout's width where a
+    // face's letters reach past it.
+    const QFontMetricsF m = metrics(font);
+    return std::max(m.horizontalAdvance(text),
+                    m.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft, text).width()) *
+           toPoints;
 }
 
-double lineHeight(const QFont& font) { return metrics(font).lineSpacing() * toPoints; }
+double textHeight(const QFont& font, const QString& text)
+{
+    // A character from another face (an isolate, a thin space) makes the line that face's height.
+    return std::max(
+        lineHeight(font),
+        metrics(font).boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft, text).height() *
+            toPoints);
+}
+
+double lineHeight(const QFont& font)
+{
+    // Some faces (Noto's CJK) set their lines closer than they reach.
+    const QFontMetricsF m = metrics(font);
+    return std::max(m.lineSpacing(), m.height()) * toPoints;
+}
 
 QRectF textBounds(const QFont& font, const QRectF& box, int flags, const QString& text)
 {
@@ -163,9 +206,10 @@ Sheet layOut(const Page& page, QSizeF paper)
                                              }),
                               true);
     double y = content.top();
-    add(QRectF(content.left(), y, content.width(), lineHeight(title)), title, page.title,
+    const double titleHeight = textHeight(title, page.title);
+    add(QRectF(content.left(), y, content.width(), titleHeight), title, page.title,
         leading | Qt::AlignVCenter, page.direction, ink);
-    y += lineHeight(title);
+    y += titleHeight;
     if (!page.subtitle.isEmpty()) {
         const QFont subtitle = sized(page.face, 7.5 * s);
         const QRectF box(content.left(), y, content.width(), 1e4);
@@ -229,7 +273,15 @@ Sheet layOut(const Page& page, QSizeF paper)
         return true;
     };
     const QFont phaseFont = sized(page.face, largestFitting(5.6 * s, 2.5 * s, phaseLineFits));
-    const double dayHeight = lineHeight(dayFont), phaseHeight = lineHeight(phaseFont);
+    const auto tallest = [](const QFont& font, const auto& texts) {
+        double h = lineHeight(font);
+        for (const QString& t : texts)
+            h = std::max(h, textHeight(font, t));
+        return h;
+    };
+    std::vector<QString> dayTexts = weekdays;
+    dayTexts.insert(dayTexts.end(), numbers.begin(), numbers.end());
+    const double dayHeight = tallest(dayFont, dayTexts), phaseHeight = tallest(phaseFont, times);
 
     // The legend and the eclipses below the months, their texts as large as
     // leaves each month's row room for its Moons.
@@ -240,6 +292,8 @@ Sheet layOut(const Page& page, QSizeF paper)
     const QString phaseWords[] = {page.phaseNames[0], page.phaseNames[1], page.phaseNames[2],
                                   page.phaseNames[3]};
     const QString markWords[] = {page.eclipse, page.supermoon, page.micromoon, page.blueMoon};
+    const QStringList legendWords{phaseWords[0], phaseWords[1], phaseWords[2], phaseWords[3],
+                                  markWords[0],  markWords[1],  markWords[2],  markWords[3]};
     struct Band {
         double size = 0;
         double legendHeight = 0, eclipsesHeight = 0;
@@ -249,7 +303,7 @@ Sheet layOut(const Page& page, QSizeF paper)
         Band b;
         b.size = size;
         const QFont font = sized(page.face, size);
-        const double line = lineHeight(font);
+        const double line = tallest(font, legendWords);
         // Two columns of four samples with their words, then the notes.
         b.legendHeight = 4 * line;
         for (const QString& note : page.notes)
@@ -258,32 +312,24 @@ Sheet layOut(const Page& page, QSizeF paper)
                     .height();
         b.legendHeight += 0.5 * line;
         const QFont heading = sized(page.face, size, true);
-        const auto columnHeight = [&](double columnWidth, int columns) {
-            // The paragraphs in order, a column filled before the next.
+        const auto heightsAt = [&](double columnWidth) {
             std::vector<double> heights;
             for (const QString& e : page.eclipses)
                 heights.push_back(
                     textBounds(font, QRectF(0, 0, columnWidth, 1e4), leading | Qt::TextWordWrap, e)
                         .height() +
                     0.3 * line);
-            double total = 0;
-            for (double h : heights)
-                total += h;
-            const double target = total / columns;
-            double tallest = 0, current = 0;
-            for (double h : heights) {
-                if (current > 0 && current + h > target + 0.5 * line) {
-                    tallest = std::max(tallest, current);
-                    current = 0;
-                }
-                current += h;
-            }
-            return std::max(tallest, current);
+            return heights;
+        };
+        const auto columnHeight = [&](double columnWidth, int columns) {
+            const std::vector<double> heights = heightsAt(columnWidth);
+            return columns == 1 ? splitInTwo(heights, true).height : splitInTwo(heights).height;
         };
         const double one = columnHeight(eclipsesWidth, 1);
         const double two = columnHeight((eclipsesWidth - gap) / 2, 2);
         b.eclipseColumns = two + 0.5 * line < one ? 2 : 1;
-        b.eclipsesHeight = lineHeight(heading) + std::min(one, two + 0.5 * line);
+        b.eclipsesHeight =
+            textHeight(heading, page.eclipsesHeading) + std::min(one, two + 0.5 * line);
         return b;
     };
     const double rowsTop = y;
@@ -306,7 +352,7 @@ Sheet layOut(const Page& page, QSizeF paper)
         if (m > 0)
             sheet.rowLines.push_back(top);
         const double moonY = top + 1.0 * s + dayHeight + 1.6 * s + moonDiameter / 2;
-        const double labelHeight = lineHeight(monthFont);
+        const double labelHeight = tallest(monthFont, monthNames);
         add(QRectF(content.left(), moonY - labelHeight / 2, labelWidth - 4 * s, labelHeight),
             monthFont, page.months[m].name, Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter,
             Qt::LeftToRight, ink);
@@ -354,7 +400,7 @@ Sheet layOut(const Page& page, QSizeF paper)
     const double bandTop = rowsTop + 12 * rowHeight + gap;
     const QFont legendFont = sized(page.face, chosen.size);
     const QFont headingFont = sized(page.face, chosen.size, true);
-    const double line = lineHeight(legendFont);
+    const double line = tallest(legendFont, legendWords);
     const double legendLeft = rtl ? content.right() - legendWidth : content.left();
     const double eclipsesLeft = rtl ? content.left() : content.left() + legendWidth + 3 * gap;
     const double column = legendWidth / 2;
@@ -391,34 +437,31 @@ Sheet layOut(const Page& page, QSizeF paper)
             page.direction, quiet);
         noteY += h;
     }
-    add(QRectF(eclipsesLeft, bandTop, eclipsesWidth, lineHeight(headingFont)), headingFont,
+    const double headingHeight = textHeight(headingFont, page.eclipsesHeading);
+    add(QRectF(eclipsesLeft, bandTop, eclipsesWidth, headingHeight), headingFont,
         page.eclipsesHeading, leading | Qt::AlignVCenter, page.direction, ink);
     const int columns = chosen.eclipseColumns;
     const double columnWidth = columns == 1 ? eclipsesWidth : (eclipsesWidth - gap) / 2;
-    const double eclipsesTop = bandTop + lineHeight(headingFont);
-    double total = 0;
+    const double eclipsesTop = bandTop + headingHeight;
     std::vector<double> heights;
-    for (const QString& e : page.eclipses) {
+    for (const QString& e : page.eclipses)
         heights.push_back(
             textBounds(legendFont, QRectF(0, 0, columnWidth, 1e4), leading | Qt::TextWordWrap, e)
                 .height());
-        total += heights.back() + 0.3 * line;
-    }
-    int col = 0;
-    double ey = eclipsesTop, filled = 0;
+    std::vector<double> spaced = heights;
+    for (double& h : spaced)
+        h += 0.3 * line;
+    const std::size_t second = splitInTwo(spaced, columns == 1).second;
+    double ey = eclipsesTop;
     for (std::size_t k = 0; k < heights.size(); ++k) {
-        if (columns == 2 && col == 0 && filled > 0 &&
-            filled + heights[k] + 0.3 * line > total / 2 + 0.5 * line) {
-            col = 1;
+        const int col = k < second ? 0 : 1;
+        if (k == second)
             ey = eclipsesTop;
-        }
         const double left = rtl ? eclipsesLeft + eclipsesWidth - (col + 1) * columnWidth - col * gap
                                 : eclipsesLeft + col * (columnWidth + gap);
         add(QRectF(left, ey, columnWidth, heights[k]), legendFont, page.eclipses[qsizetype(k)],
             leading | Qt::TextWordWrap, page.direction, ink);
-        ey += heights[k] + 0.3 * line;
-        if (col == 0)
-            filled += heights[k] + 0.3 * line;
+        ey += spaced[k];
     }
     return sheet;
 }

@@ -76,6 +76,7 @@ void drawMoon(QPainter& painter, double radius, const Day& day);
 // the inch, in points.
 double textWidth(const QFont& font, const QString& text);
 double lineHeight(const QFont& font);
+double textHeight(const QFont& font, const QString& text);
 QRectF textBounds(const QFont& font, const QRectF& box, int flags, const QString& text);
 
 }  // namespace yearpage

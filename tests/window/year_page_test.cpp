@@ -423,12 +423,23 @@ TEST_F(YearPageWindow, TheSavedPageIsOfferedToTheViewer)
     }
 }
 
+// Kept where SELENARIUM_SHOTS names a folder, to be looked at.
+void saveShot(QWidget& widget, const QString& file)
+{
+    if (const QString dir = qEnvironmentVariable("SELENARIUM_SHOTS"); !dir.isEmpty()) {
+        QDir().mkpath(dir);
+        widget.adjustSize();
+        widget.grab().save(dir + QLatin1Char('/') + file);
+    }
+}
+
 // The dialog in every language: its texts translated, each glyph drawn.
 TEST_F(YearPageWindow, TheDialogSpeaksEveryLanguage)
 {
     YearChoice choice;
     choice.year = 2026;
-    const PrintYearDialog english(choice, QLocale(QStringLiteral("en_GB")), form);
+    PrintYearDialog english(choice, QLocale(QStringLiteral("en_GB")), form);
+    saveShot(english, QStringLiteral("print-year-en.png"));
     const auto texts = [](const PrintYearDialog& d) {
         QStringList out{d.windowTitle(), d.browseButton->text(), d.saveButton->text()};
         for (const QLabel* l : d.findChildren<QLabel*>())
@@ -441,7 +452,9 @@ TEST_F(YearPageWindow, TheDialogSpeaksEveryLanguage)
     for (const QString& language : i18n::shippedLanguages()) {
         SCOPED_TRACE(language.toStdString());
         const i18n::Translations translations{QLocale(language)};
-        const PrintYearDialog d(choice, QLocale(language), form);
+        PrintYearDialog d(choice, QLocale(language), form);
+        d.setLayoutDirection(QLocale(language).textDirection());
+        saveShot(d, QStringLiteral("print-year-%1.png").arg(language));
         const QStringList shown = texts(d);
         for (qsizetype k = 0; k < shown.size(); ++k) {
             EXPECT_NE(shown[k], englishTexts[k]);

@@ -26,6 +26,8 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev libmpfr-dev libx11-dev xvfb xauth x
                libnova-dev
                # the Debian package's own checker
                lintian
+               # the year's page read back from its PDF
+               poppler-utils
                # the desktops people run, each started privately
                mutter xwayland kwin-wayland kwin-x11 kwin-style-breeze xfwm4 xfce4-panel sway
                # the panel tests' own watcher and notification server on a private bus

@@ -8,6 +8,8 @@ int main(int argc, char** argv)
     const CommandLine line = readCommandLine(argc, argv);
     if (line.exitCode)
         return *line.exitCode;
+    if (line.printYear)
+        return printYear(*line.printYear);
     // Before the application, which takes the startup id out of the environment.
     const SingleInstance::Wish wish = SingleInstance::wishOfStart(line.tray);
     Application app(argc, argv);

@@ -55,6 +55,52 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
         <extracomment>A line on standard error when the help or version could not be written: %1 the system&apos;s reason (No space left on device)</extracomment>
         <translation>selenarium: Schreibfehler: %1</translation>
     </message>
+    <message>
+        <source>--paper goes with --print-year.</source>
+        <translation>--paper gehört zu --print-year.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a year from 1 to 9999.</source>
+        <extracomment>%1 what was given as the year</extracomment>
+        <translation>„%1“ ist kein Jahr von 1 bis 9999.</translation>
+    </message>
+    <message>
+        <source>--print-year needs the file to write: --print-year YEAR FILE.</source>
+        <translation>--print-year braucht die zu schreibende Datei: --print-year JAHR DATEI.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither a .pdf nor a .png file.</source>
+        <extracomment>%1 the file named on the command line</extracomment>
+        <translation>„%1“ ist weder eine .pdf- noch eine .png-Datei.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a paper: give A4, Letter or A3.</source>
+        <extracomment>%1 what was given as the paper; A4, Letter and A3 are the names the option takes</extracomment>
+        <translation>„%1“ ist kein Papierformat: Geben Sie A4, Letter oder A3 an.</translation>
+    </message>
+    <message>
+        <source>Write the Moon&apos;s year on one page to the file given after it (.pdf or .png), then end.</source>
+        <translation>Schreibt das Mondjahr auf einer Seite in die danach genannte Datei (.pdf oder .png) und endet.</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <extracomment>The value&apos;s name in the help: --print-year &lt;year&gt;</extracomment>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>The paper of --print-year: A4, Letter or A3 (by default the locale&apos;s).</source>
+        <translation>Das Papier für --print-year: A4, Letter oder A3 (vorgegeben ist das des Gebietsschemas).</translation>
+    </message>
+    <message>
+        <source>paper</source>
+        <extracomment>The value&apos;s name in the help: --paper &lt;paper&gt;</extracomment>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>selenarium: %1 was not written: %2</source>
+        <extracomment>A line on standard error: %1 the file named on the command line, %2 why</extracomment>
+        <translation>selenarium: %1 wurde nicht geschrieben: %2</translation>
+    </message>
 </context>
 <context>
     <name>Compass</name>
@@ -601,6 +647,94 @@ als Dezimalzahl oder mit Minuten und Sekunden: 13.37, -70.65, 70.65 W oder 13°2
     </message>
 </context>
 <context>
+    <name>PrintYearDialog</name>
+    <message>
+        <source>Print the Year</source>
+        <extracomment>The title of the dialog that saves a year&apos;s page of the Moon to print</extracomment>
+        <translation>Das Jahr drucken</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <extracomment>The North American paper size, 8.5 by 11 inches, as the user&apos;s printers call it</extracomment>
+        <translation>US-Letter</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <extracomment>A button beside the file&apos;s name that opens the dialog choosing where to save it</extracomment>
+        <translation>Durchsuchen…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>The button that writes the year&apos;s page to the file</extracomment>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <extracomment>Labels of the dialog&apos;s fields</extracomment>
+        <translation>Jahr:</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Papier:</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>Save the Year&apos;s Page</source>
+        <extracomment>The title of the dialog choosing where the year&apos;s page is saved</extracomment>
+        <translation>Die Jahresseite speichern</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <extracomment>File types offered when saving the page</extracomment>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>Moon %1</source>
+        <extracomment>The file name the page is first offered under, without its &quot;.pdf&quot;: %1 the year</extracomment>
+        <translation>Mond %1</translation>
+    </message>
+    <message>
+        <source>Give the file a name that ends in .pdf or .png.</source>
+        <translation>Geben Sie der Datei einen Namen, der auf .pdf oder .png endet.</translation>
+    </message>
+    <message>
+        <source>The page was not saved: %1.</source>
+        <extracomment>%1 why (the system&apos;s words: &quot;No such file or directory&quot;)</extracomment>
+        <translation>Die Seite wurde nicht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>The page is saved in %1.</source>
+        <extracomment>After the page is saved: %1 the file</extracomment>
+        <translation>Die Seite ist in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Open it to look at it or print it?</source>
+        <extracomment>Asked once the page is saved</extracomment>
+        <translation>Jetzt zum Ansehen oder Drucken öffnen?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>Buttons of the question after saving: open the file in the desktop&apos;s viewer, or not</extracomment>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No program opened %1.</source>
+        <extracomment>When the desktop has no program to open the page with: %1 the file</extracomment>
+        <translation>Kein Programm hat %1 geöffnet.</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays version information.</source>
@@ -1044,6 +1178,90 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <source>Right-click or Shift+F10: the place, the views, the panel and reminders</source>
         <extracomment>The moon picture&apos;s tooltip ends with this line, under the Moon now where there is a place</extracomment>
         <translation>Rechtsklick oder Umschalt+F10: Standort, Ansichten, Leiste und Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Print the year…</source>
+        <extracomment>Item of the window&apos;s menu that opens the dialog saving the year&apos;s page of the Moon</extracomment>
+        <translation>Das Jahr drucken…</translation>
+    </message>
+</context>
+<context>
+    <name>YearPage</name>
+    <message>
+        <source>The Moon in %1, seen from %2</source>
+        <extracomment>The page&apos;s title: %1 the year, %2 the place the Moon is seen from (Berlin)</extracomment>
+        <translation>Der Mond im Jahr %1, von %2 aus gesehen</translation>
+    </message>
+    <message>
+        <source>The Moon in %1</source>
+        <extracomment>The page&apos;s title where no place is known: %1 the year</extracomment>
+        <translation>Der Mond im Jahr %1</translation>
+    </message>
+    <message>
+        <source>Eclipses</source>
+        <extracomment>Heads the list of the year&apos;s eclipses under the months</extracomment>
+        <translation>Finsternisse</translation>
+    </message>
+    <message>
+        <source>None this year</source>
+        <extracomment>In the list of eclipses, where the year has none</extracomment>
+        <translation>Keine in diesem Jahr</translation>
+    </message>
+    <message>
+        <source>Eclipse</source>
+        <extracomment>The legend&apos;s word for the red ring round a day&apos;s Moon</extracomment>
+        <translation>Finsternis</translation>
+    </message>
+    <message>
+        <source>Supermoon</source>
+        <extracomment>The legend&apos;s word for the mark of a Full Moon near the perigee</extracomment>
+        <translation>Supermond</translation>
+    </message>
+    <message>
+        <source>Micromoon</source>
+        <extracomment>The legend&apos;s word for the mark of a Full Moon near the apogee</extracomment>
+        <translation>Minimond</translation>
+    </message>
+    <message>
+        <source>Blue moon</source>
+        <extracomment>The legend&apos;s word for the mark of the second Full Moon of a month</extracomment>
+        <translation>Blue Moon</translation>
+    </message>
+    <message>
+        <source>Each phase stands on its local day.</source>
+        <translation>Jede Phase steht an ihrem Tag in Ortszeit.</translation>
+    </message>
+    <message>
+        <source>Each phase stands on its day in UT.</source>
+        <translation>Jede Phase steht an ihrem Tag in UT.</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s Moon at 12:00 UT, as seen from the northern hemisphere.</source>
+        <translation>Der Mond jedes Tages um 12:00 UT, von der Nordhalbkugel aus gesehen.</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s Moon at 12:00 UT, as seen from the southern hemisphere.</source>
+        <translation>Der Mond jedes Tages um 12:00 UT, von der Südhalbkugel aus gesehen.</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s Moon at 12:00 UT, turned as it stands in the sky of %1 at its highest that day.</source>
+        <extracomment>%1 the place (Berlin)</extracomment>
+        <translation>Der Mond jedes Tages um 12:00 UT, so gedreht, wie er an diesem Tag bei seinem höchsten Stand am Himmel von %1 steht.</translation>
+    </message>
+    <message>
+        <source>a folder, a device or a pipe has that name, and it is left as it is</source>
+        <extracomment>Why a page was not written: the file&apos;s name is that of something else</extracomment>
+        <translation>ein Ordner, ein Gerät oder eine Pipe trägt diesen Namen und bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>The phases&apos; times are local time, %1.</source>
+        <extracomment>A note under the legend: %1 the time zone&apos;s abbreviations over the year (CET/CEST)</extracomment>
+        <translation>Die Zeiten der Phasen sind Ortszeit, %1.</translation>
+    </message>
+    <message>
+        <source>+1 or −1 after a time: it falls on the next or the previous local day.</source>
+        <extracomment>A note under the legend; &quot;+1&quot; and &quot;−1&quot; follow such a time on the page</extracomment>
+        <translation>+1 oder −1 nach einer Zeit: Sie fällt auf den nächsten oder den vorigen Tag in Ortszeit.</translation>
     </message>
 </context>
 </TS>

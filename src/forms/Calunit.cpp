@@ -3,6 +3,7 @@
 #include <QActionGroup>
 
 #include "location.h"
+#include "printyear.h"
 
 #include "calendar/boxes.h"
 #include "controls/accessibility.h"
@@ -456,6 +457,10 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
                                              dialog.longitudeDegrees()});
         setSkyPlace(dialog.place());
     });
+    //: Item of the window's menu that opens the dialog saving the year's page of the Moon
+    printYearAction = new QAction(tr("Print the year\u2026"), this);
+    windowMenu->addAction(printYearAction);
+    connect(printYearAction, &QAction::triggered, this, [this] { openPrintYear(*this); });
     connect(&platform::settings(), &platform::Settings::saveFailed, this,
             [this](const QString& reason) {
                 tellStoreFailed(tr("Your choice could not be saved, so it holds only "
@@ -620,14 +625,8 @@ void TForm1::nameViewFromPlace()
 
 const std::optional<SkyPlace>& TForm1::skyPlace() const
 {
-    if (!skyPlace_) {
-        if (const std::optional<platform::StoredPlace> kept = platform::settings().place())
-            skyPlace_ = SkyPlace{kept->name,
-                                 {ephemeris::radiansFromDegrees(kept->latitude),
-                                  ephemeris::radiansFromDegrees(kept->longitude), 0}};
-        else
-            skyPlace_ = defaultSkyPlace();
-    }
+    if (!skyPlace_)
+        skyPlace_ = chosenSkyPlace();
     return *skyPlace_;
 }
 

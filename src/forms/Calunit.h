@@ -90,6 +90,8 @@ public:
     // Location… dialog's place is also kept in the settings store.
     void setSkyPlace(std::optional<SkyPlace> place);
     QAction* locationAction = nullptr;
+    // "Print the year…": the dialog that saves the year's page.
+    QAction* printYearAction = nullptr;
     // The day's tooltip: its moonrise and moonset at skyPlace(), local time.
     QString dayTip(int day) const;
     // The picture's tooltip: the Moon now as seen from skyPlace().

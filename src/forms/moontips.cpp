@@ -1,6 +1,7 @@
 #include "moontips.h"
 
 #include "platform/regional.h"
+#include "platform/settings.h"
 #include "platform/usertext.h"
 #include "calendar/calendar.h"
 #include "ephemeris/instants.h"
@@ -64,6 +65,15 @@ std::optional<SkyPlace> zoneSkyPlace(const QByteArray& zoneId)
 }
 
 std::optional<SkyPlace> defaultSkyPlace() { return zoneSkyPlace(QTimeZone::systemTimeZoneId()); }
+
+std::optional<SkyPlace> chosenSkyPlace()
+{
+    if (const std::optional<platform::StoredPlace> kept = platform::settings().place())
+        return SkyPlace{kept->name,
+                        {ephemeris::radiansFromDegrees(kept->latitude),
+                         ephemeris::radiansFromDegrees(kept->longitude), 0}};
+    return defaultSkyPlace();
+}
 
 QString dayMoonText(int day, int month, int year, const SkyPlace& place, const QLocale& locale,
                     const QTimeZone& zone)

@@ -239,8 +239,8 @@ std::optional<TipPlace> zonePlace(const QByteArray& zoneId)
     return std::nullopt;
 }
 
-QString instantText(std::int64_t utMinute, int year, int month, const QLocale& locale,
-                    const QTimeZone& zone)
+LocalInstant localInstant(std::int64_t utMinute, int year, int month, const QLocale& locale,
+                          const QTimeZone& zone)
 {
     const QDateTime utc = QDateTime::fromMSecsSinceEpoch(
         (utMinute - constants::unixEpochDay * minutesPerDay) * 60000, QTimeZone::utc());
@@ -252,13 +252,21 @@ QString instantText(std::int64_t utMinute, int year, int month, const QLocale& l
                                 ? QCalendar::System::Julian
                                 : QCalendar::System::Gregorian);
     const QDate date(d.year, d.month, d.day, reading);
-    const QString abbreviation = zoneName(utMinute, zone);
+    return {local, timeText(local, locale), zoneName(utMinute, zone),
+            locale.toString(date, locale.dateFormat(QLocale::LongFormat), reading)};
+}
+
+QString instantText(std::int64_t utMinute, int year, int month, const QLocale& locale,
+                    const QTimeZone& zone)
+{
+    const LocalInstant local = localInstant(utMinute, year, month, locale, zone);
     //: An instant: %1 the long date, %2 the local time, %3 the time zone's
     //: abbreviation, %4 the time in UT
     return QCoreApplication::translate("PhaseTips", "%1, %2 %3 (%4 UT)")
-        .arg(locale.toString(date, locale.dateFormat(QLocale::LongFormat), reading),
-             timeText(local, locale), abbreviation, timeText(utMinute, locale));
+        .arg(local.date, local.time, local.zone, timeText(utMinute, locale));
 }
+
+QString phaseTitle(ephemeris::PhaseKind kind) { return phaseName(kind); }
 
 QString eclipseText(const ephemeris::Eclipse& e, const QLocale& locale, const QTimeZone& zone,
                     const TipPlace* place)

@@ -5,6 +5,7 @@
 
 #include "Calunit.h"
 #include "Unit1.h"
+#include "yearcommand.h"
 
 #include <QApplication>
 
@@ -23,6 +24,9 @@ struct CommandLine {
     std::optional<int> exitCode;
     // --tray: the icon in the panel alone, no window (for a start at login).
     bool tray = false;
+    // --print-year YEAR FILE [--paper P]: the year's page written, no window;
+    // printYear() then gives the exit status.
+    std::optional<PrintYear> printYear;
 };
 CommandLine readCommandLine(int argc, char** argv);
 

@@ -45,6 +45,7 @@ constexpr Colour sunset{122, 61, 184};
 constexpr Colour greatestRed{208, 28, 28};
 constexpr Colour moonGold{179, 134, 0};
 constexpr Colour totalRose{194, 24, 91};
+constexpr Colour placeGreen{0, 122, 61};
 
 // How a feature is drawn, on the map and in the legend's swatch.
 struct Look {
@@ -85,7 +86,7 @@ Look lookOf(Feature f)
     case Feature::MoonOverhead:
         return {moonGold, Pen{white, 1.2}, MarkShape::Dot, 11};
     case Feature::Place:
-        return {white, Pen{ink, 1.8}, MarkShape::Target, 13};
+        return {white, Pen{placeGreen, 2}, MarkShape::Target, 14};
     case Feature::RisesAndSets:
     case Feature::Credit:
         break;

@@ -116,10 +116,10 @@ void writeMark(std::string& out, const Mark& m)
 
 void writeLabel(std::string& out, const Label& l, const Colour& halo)
 {
-    // The anchor as read: a right-to-left text starts at its right.
-    const char* anchor = l.anchor == Anchor::Middle                     ? "middle"
-                         : (l.anchor == Anchor::Start) != l.rightToLeft ? "start"
-                                                                        : "end";
+    // As read: with direction="rtl" a text's start is its right end.
+    const char* anchor = l.anchor == Anchor::Middle  ? "middle"
+                         : l.anchor == Anchor::Start ? "start"
+                                                     : "end";
     out += "<text x=\"" + number(l.at.x) + "\" y=\"" + number(l.at.y) + "\" font-size=\"" +
            number(l.size) + "\" text-anchor=\"" + anchor + '"' + paint("fill", l.colour);
     if (l.bold)
@@ -159,7 +159,7 @@ std::string xmlText(const std::string& text)
         valid = valid && cp >= least[length] && cp <= 0x10ffff && (cp < 0xd800 || cp > 0xdfff) &&
                 cp != 0xfffe && cp != 0xffff && (cp >= 0x20 || cp == '\t');
         if (!valid) {
-            i += length ? length : 1;
+            ++i;  // the byte alone: what follows may be a character of its own
             continue;
         }
         switch (cp) {

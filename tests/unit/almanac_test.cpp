@@ -661,7 +661,8 @@ TEST(Almanac, OneModeAtATime)
           std::vector<std::string>{"--eclipses-at", "52", "13", "--eclipses", "2000"},
           std::vector<std::string>{"--apsides", "--eclipses-at", "52", "13", "2000"},
           std::vector<std::string>{"--eclipse-path", "2026-08-12", "--eclipses"},
-          std::vector<std::string>{"--eclipse-map", "2026-08-12", "--eclipse-path", "2026-08-12"}}) {
+          std::vector<std::string>{"--eclipse-map", "2026-08-12", "--eclipse-path",
+                                   "2026-08-12"}}) {
         const Result r = run(args);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");

@@ -72,9 +72,8 @@ TEST_P(SolarCurves, EachPointSeesWhatItsCurveSays)
         kinds.insert(curve.kind);
     EXPECT_EQ(kinds.count(SolarCurveKind::NorthernLimit), c.northernLimit ? 1u : 0u);
     EXPECT_EQ(kinds.count(SolarCurveKind::SouthernLimit), c.southernLimit ? 1u : 0u);
-    for (const SolarCurveKind k :
-         {SolarCurveKind::BeginsAtSunrise, SolarCurveKind::EndsAtSunrise,
-          SolarCurveKind::BeginsAtSunset, SolarCurveKind::EndsAtSunset})
+    for (const SolarCurveKind k : {SolarCurveKind::BeginsAtSunrise, SolarCurveKind::EndsAtSunrise,
+                                   SolarCurveKind::BeginsAtSunset, SolarCurveKind::EndsAtSunset})
         EXPECT_EQ(kinds.count(k), 1u) << static_cast<int>(k);
     EXPECT_EQ(curves.path.size(), eclipsePath(e).size());
 
@@ -111,8 +110,8 @@ TEST_P(SolarCurves, EachPointSeesWhatItsCurveSays)
                 EXPECT_EQ(seen, 1);
                 continue;
             }
-            const Place place = placeOf(static_cast<double>(p.latitude),
-                                        static_cast<double>(p.longitude));
+            const Place place =
+                placeOf(static_cast<double>(p.latitude), static_cast<double>(p.longitude));
             const SolarEclipseSeen s = solarEclipseSeen(e, place);
             ASSERT_TRUE(s.happens);
             const long double t = begins(curve.kind) ? s.c1 : s.c4;
@@ -273,10 +272,10 @@ TEST(WorldMap, TheLandIsWhereTheContinentsAre)
             }
         return odd;
     };
-    for (const auto& [lon, lat] : {std::pair{13.4, 52.5}, std::pair{151.0, -33.7},
-                                   std::pair{-58.6, -34.6}, std::pair{36.8, -1.3},
-                                   std::pair{-40.0, 72.0}, std::pair{0.0, -85.0},
-                                   std::pair{100.0, 60.0}})
+    for (const auto& [lon, lat] :
+         {std::pair{13.4, 52.5}, std::pair{151.0, -33.7}, std::pair{-58.6, -34.6},
+          std::pair{36.8, -1.3}, std::pair{-40.0, 72.0}, std::pair{0.0, -85.0},
+          std::pair{100.0, 60.0}})
         EXPECT_TRUE(onLand(lon, lat)) << lon << " " << lat;
     for (const auto& [lon, lat] : {std::pair{0.0, 0.0}, std::pair{-150.0, 0.0},
                                    std::pair{70.0, -30.0}, std::pair{-40.0, 30.0}})

@@ -516,7 +516,8 @@ std::string_view featureText(Feature feature)
     case Feature::TotalHorizon:
         return "The Moon on the horizon as totality begins (U2) or ends (U3)";
     case Feature::RisesAndSets:
-        return "West of the Moon's region it rises during the eclipse, east of it it sets.";
+        return "Between the curves west of the shaded part the Moon rises during the eclipse; "
+               "between those east of it, it sets.";
     case Feature::MoonOverhead:
         return "The Moon overhead at greatest eclipse";
     case Feature::Place:

@@ -90,6 +90,9 @@ public:
     // Location… dialog's place is also kept in the settings store.
     void setSkyPlace(std::optional<SkyPlace> place);
     QAction* locationAction = nullptr;
+    // "Eclipse map…": first in the window's menu when it opens on a day of
+    // the grid that has an eclipse, the map of that eclipse.
+    QAction* eclipseMapAction = nullptr;
     // The day's tooltip: its moonrise and moonset at skyPlace(), local time.
     QString dayTip(int day) const;
     // The picture's tooltip: the Moon now as seen from skyPlace().
@@ -178,6 +181,7 @@ private:
     void nameViewFromPlace();
     void refreshTurn();
     mutable std::optional<std::optional<SkyPlace>> skyPlace_;
+    int eclipseMapDay_ = 0;  // the day the menu was opened on
 };
 
 // The layout's face at `pixels` pixels.

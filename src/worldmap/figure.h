@@ -51,6 +51,10 @@ struct Mark {
     bool clipped = true;
 };
 
+// A five-pointed star `size` across its points' circle, a point up: its ten
+// corners, the same on every platform (no sine of the C library's).
+std::vector<Point> starOutline(Point centre, double size);
+
 enum class Anchor { Start, Middle, End };
 
 // One line of text, its baseline at `at`, anchored there by its start, its

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <numbers>
 
 namespace worldmap {
 
@@ -12,7 +11,9 @@ namespace {
 std::string number(double v, int decimals = 1)
 {
     char buffer[32];
-    const double rounded = std::round(v * std::pow(10, decimals)) / std::pow(10, decimals);
+    static constexpr double scales[] = {1, 10, 100, 1000};
+    const double scale = scales[decimals];
+    const double rounded = std::round(v * scale) / scale;
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, rounded == 0 ? 0.0 : rounded,
                                    std::chars_format::fixed, decimals);
     std::string s(buffer, end.ptr);
@@ -101,12 +102,9 @@ void writeMark(std::string& out, const Mark& m)
         break;
     case MarkShape::Star: {
         std::string d;
-        for (int k = 0; k < 10; ++k) {
-            const double angle = std::numbers::pi * k / 5;
-            const double radius = k % 2 ? r * 0.42 : r;
-            d += k ? ' ' : 'M';
-            d += number(m.at.x + radius * std::sin(angle)) + ' ' +
-                 number(m.at.y - radius * std::cos(angle));
+        for (const Point& q : starOutline(m.at, m.size)) {
+            d += d.empty() ? 'M' : ' ';
+            d += number(q.x) + ' ' + number(q.y);
         }
         out += "<path d=\"" + d + "Z\"" + style + "/>\n";
         break;

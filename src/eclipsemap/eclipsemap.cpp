@@ -28,7 +28,9 @@ using worldmap::Point;
 // The figure's measures: three units a degree.
 constexpr double mapWidth = 1080, mapHeight = 540;
 constexpr double titleSize = 22, subtitleSize = 14, legendSize = 15, creditSize = 11;
-constexpr double lineGap = 18, rowHeight = 24, margin = 20;
+// Lines far enough apart for the tall scripts' ink (Devanagari, Arabic's
+// marks, the CJK faces): a line and two thirds of the text.
+constexpr double lineGap = 23, titleGap = 27, titleTop = 30, rowHeight = 24, margin = 20;
 constexpr double swatchWidth = 40, swatchHeight = 14, swatchGap = 10;
 
 constexpr Colour ink{33, 33, 33};
@@ -214,7 +216,9 @@ public:
         std::size_t lines = 1;
         for (const char c : words.subtitle)
             lines += c == '\n';
-        header_ = 34 + lineGap * static_cast<double>(words.subtitle.empty() ? 0 : lines) + 10;
+        header_ =
+            titleTop +
+            (words.subtitle.empty() ? 0 : titleGap + lineGap * static_cast<double>(lines - 1)) + 14;
         figure_.width = mapWidth;
         figure_.frame = {0, header_, mapWidth, mapHeight};
         map_.emplace(centre, figure_.frame);
@@ -319,8 +323,8 @@ public:
                 {at, text, size, colour, worldmap::Anchor::Start, bold, false, rtl});
         };
         figure_.title = words_.title;
-        anchored({x(margin), 28}, words_.title, titleSize, ink, true);
-        double y = 28;
+        anchored({x(margin), titleTop}, words_.title, titleSize, ink, true);
+        double y = titleTop + titleGap - lineGap;
         std::size_t from = 0;
         while (!words_.subtitle.empty() && from <= words_.subtitle.size()) {
             const std::size_t end =

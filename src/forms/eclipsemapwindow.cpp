@@ -117,23 +117,11 @@ void paintFigure(QPainter& p, const worldmap::Figure& f)
     for (const worldmap::Mark& m : f.marks)
         if (!m.clipped)
             paintMark(p, m);
-    // One face for every script the texts hold, at each label's size.
-    QStringList texts;
-    for (const worldmap::Label& l : f.labels)
-        texts << QString::fromStdString(l.text);
-    const QFont face = i18n::fontForLanguage(QApplication::font(), texts);
+    const QFont face = figureFace(f);
     for (const worldmap::Label& l : f.labels) {
-        QFont font = face;
-        font.setPixelSize(static_cast<int>(std::lround(l.size)));
-        font.setBold(l.bold);
+        const QFont font = labelFont(face, l);
         const QString text = QString::fromStdString(l.text);
-        const double width = QFontMetricsF(font).horizontalAdvance(text);
-        // Where its left end goes: a right-to-left text starts at its right.
-        double left = l.at.x;
-        if (l.anchor == worldmap::Anchor::Middle)
-            left -= width / 2;
-        else if ((l.anchor == worldmap::Anchor::End) != l.rightToLeft)
-            left -= width;
+        const double left = labelBox(face, l).left();
         p.setLayoutDirection(l.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
         if (l.halo) {
             QPainterPath outline;
@@ -148,6 +136,36 @@ void paintFigure(QPainter& p, const worldmap::Figure& f)
         p.drawText(QPointF(left, l.at.y), text);
     }
     p.restore();
+}
+
+QFont figureFace(const worldmap::Figure& f)
+{
+    QStringList texts;
+    for (const worldmap::Label& l : f.labels)
+        texts << QString::fromStdString(l.text);
+    return i18n::fontForLanguage(QApplication::font(), texts);
+}
+
+QFont labelFont(const QFont& face, const worldmap::Label& l)
+{
+    QFont font = face;
+    font.setPixelSize(static_cast<int>(std::lround(l.size)));
+    font.setBold(l.bold);
+    return font;
+}
+
+QRectF labelBox(const QFont& face, const worldmap::Label& l)
+{
+    const QFontMetricsF metrics(labelFont(face, l));
+    const double width = metrics.horizontalAdvance(QString::fromStdString(l.text));
+    // Where its left end goes: a right-to-left text starts at its right.
+    double left = l.at.x;
+    if (l.anchor == worldmap::Anchor::Middle)
+        left -= width / 2;
+    else if ((l.anchor == worldmap::Anchor::End) != l.rightToLeft)
+        left -= width;
+    // The ink's box, from there.
+    return metrics.boundingRect(QString::fromStdString(l.text)).translated(left, l.at.y);
 }
 
 worldmap::Figure eclipseMapFigure(const ephemeris::Eclipse& e, const QLocale& locale,

@@ -8,6 +8,8 @@
 #include "worldmap/figure.h"
 
 #include <QDialog>
+#include <QFont>
+#include <QRectF>
 #include <QLocale>
 #include <QWidget>
 
@@ -18,6 +20,13 @@ class QPushButton;
 
 // Draws `figure`, in its own units, with `painter`.
 void paintFigure(QPainter& painter, const worldmap::Figure& figure);
+
+// The face the figure's labels are set in: the application's, with a face
+// for each script of their texts it lacks.
+QFont figureFace(const worldmap::Figure& figure);
+// A label's font in that face, and the box its text's ink takes in the figure.
+QFont labelFont(const QFont& face, const worldmap::Label& label);
+QRectF labelBox(const QFont& face, const worldmap::Label& label);
 
 // The map of `e` in the user's language: headed by what the day's tip says
 // of the eclipse and of what `place` sees of it, which it marks.

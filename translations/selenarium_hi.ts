@@ -171,6 +171,121 @@ Qt के अपने विकल्प, जैसे -platform और -style,
     </message>
 </context>
 <context>
+    <name>EclipseMap</name>
+    <message>
+        <source>Path of totality</source>
+        <translation>पूर्ण ग्रहण का पथ</translation>
+    </message>
+    <message>
+        <source>Path of annularity</source>
+        <translation>वलयाकार ग्रहण का पथ</translation>
+    </message>
+    <message>
+        <source>Path of totality and annularity</source>
+        <extracomment>A hybrid solar eclipse&apos;s path: total along part of it, annular along the rest</extracomment>
+        <translation>पूर्ण और वलयाकार ग्रहण का पथ</translation>
+    </message>
+    <message>
+        <source>Northern and southern limits of the partial eclipse</source>
+        <translation>आंशिक ग्रहण की उत्तरी और दक्षिणी सीमाएँ</translation>
+    </message>
+    <message>
+        <source>The eclipse begins at sunrise</source>
+        <extracomment>A curve on the map: places where the solar eclipse begins as the Sun rises</extracomment>
+        <translation>सूर्योदय के समय ग्रहण आरंभ होता है</translation>
+    </message>
+    <message>
+        <source>The eclipse ends at sunrise</source>
+        <extracomment>A curve on the map: places where the solar eclipse ends as the Sun rises</extracomment>
+        <translation>सूर्योदय के समय ग्रहण समाप्त होता है</translation>
+    </message>
+    <message>
+        <source>The eclipse begins at sunset</source>
+        <translation>सूर्यास्त के समय ग्रहण आरंभ होता है</translation>
+    </message>
+    <message>
+        <source>The eclipse ends at sunset</source>
+        <translation>सूर्यास्त के समय ग्रहण समाप्त होता है</translation>
+    </message>
+    <message>
+        <source>Greatest eclipse</source>
+        <extracomment>The point where the solar eclipse is greatest</extracomment>
+        <translation>परमग्रास</translation>
+    </message>
+    <message>
+        <source>The Moon is up at greatest eclipse</source>
+        <extracomment>The shaded part of the map: where the Moon is above the horizon at greatest eclipse</extracomment>
+        <translation>परमग्रास के समय चंद्रमा क्षितिज से ऊपर</translation>
+    </message>
+    <message>
+        <source>The Moon on the horizon as the penumbral eclipse begins (P1) or ends (P4)</source>
+        <extracomment>P1 and P4 are the contacts&apos; usual names; keep them as they are</extracomment>
+        <translation>उपच्छाया ग्रहण के आरंभ (P1) या अंत (P4) पर चंद्रमा क्षितिज पर</translation>
+    </message>
+    <message>
+        <source>The Moon on the horizon as the partial eclipse begins (U1) or ends (U4)</source>
+        <extracomment>U1 and U4 are the contacts&apos; usual names; keep them as they are</extracomment>
+        <translation>आंशिक ग्रहण के आरंभ (U1) या अंत (U4) पर चंद्रमा क्षितिज पर</translation>
+    </message>
+    <message>
+        <source>The Moon on the horizon as totality begins (U2) or ends (U3)</source>
+        <extracomment>U2 and U3 are the contacts&apos; usual names; keep them as they are</extracomment>
+        <translation>पूर्ण ग्रहण के आरंभ (U2) या अंत (U3) पर चंद्रमा क्षितिज पर</translation>
+    </message>
+    <message>
+        <source>Between the curves west of the shaded part the Moon rises during the eclipse; between those east of it, it sets.</source>
+        <extracomment>Under a lunar eclipse&apos;s map: west of the shaded part the Moon rises while the eclipse goes on, east of it the Moon sets</extracomment>
+        <translation>छायांकित भाग के पश्चिम की रेखाओं के बीच ग्रहण के दौरान चंद्रमा उदय होता है; पूर्व की रेखाओं के बीच अस्त होता है।</translation>
+    </message>
+    <message>
+        <source>The Moon overhead at greatest eclipse</source>
+        <extracomment>The point of the map where the Moon stands overhead</extracomment>
+        <translation>परमग्रास के समय चंद्रमा शिरोबिंदु पर</translation>
+    </message>
+    <message>
+        <source>Coastlines and borders: Natural Earth (public domain)</source>
+        <extracomment>The map&apos;s source, in small print under it; Natural Earth is the dataset&apos;s name</extracomment>
+        <translation>तटरेखाएँ और सीमाएँ: Natural Earth (सार्वजनिक डोमेन)</translation>
+    </message>
+    <message>
+        <source>%1, your place</source>
+        <extracomment>The legend&apos;s entry for the user&apos;s place on the map: %1 its name (Berlin)</extracomment>
+        <translation>%1, आपका स्थान</translation>
+    </message>
+</context>
+<context>
+    <name>EclipseMapDialog</name>
+    <message>
+        <source>Eclipse map</source>
+        <extracomment>The title of the window with the map of an eclipse</extracomment>
+        <translation>ग्रहण का नक्शा</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <extracomment>Button that saves the eclipse map as an SVG or PNG picture</extracomment>
+        <translation>सहेजें(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>Save the eclipse map</source>
+        <extracomment>The title of the dialog that asks where to save the eclipse map</extracomment>
+        <translation>ग्रहण का नक्शा सहेजें</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <extracomment>The save dialog&apos;s file types; keep *.svg and *.png as they are</extracomment>
+        <translation>SVG चित्र (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG चित्र (*.png)</translation>
+    </message>
+    <message>
+        <source>The map was not saved to %1: %2.</source>
+        <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason (in English)</extracomment>
+        <translation>नक्शा %1 में सहेजा नहीं गया: %2।</translation>
+    </message>
+</context>
+<context>
     <name>EclipseSeen</name>
     <message>
         <source>Partial</source>
@@ -1183,6 +1298,11 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <source>Print the year…</source>
         <extracomment>Item of the window&apos;s menu that opens the dialog saving the year&apos;s page of the Moon</extracomment>
         <translation>वर्ष छापें…</translation>
+    </message>
+    <message>
+        <source>Eclipse map…</source>
+        <extracomment>Item of a day&apos;s context menu, on a day with an eclipse: opens the map of the eclipse</extracomment>
+        <translation>ग्रहण का नक्शा…</translation>
     </message>
 </context>
 <context>

@@ -171,6 +171,121 @@ Qt&apos;nin -platform ve -style gibi kendi seçenekleri de geçerlidir.</transla
     </message>
 </context>
 <context>
+    <name>EclipseMap</name>
+    <message>
+        <source>Path of totality</source>
+        <translation>Tam tutulma kuşağı</translation>
+    </message>
+    <message>
+        <source>Path of annularity</source>
+        <translation>Halkalı tutulma kuşağı</translation>
+    </message>
+    <message>
+        <source>Path of totality and annularity</source>
+        <extracomment>A hybrid solar eclipse&apos;s path: total along part of it, annular along the rest</extracomment>
+        <translation>Tam ve halkalı tutulma kuşağı</translation>
+    </message>
+    <message>
+        <source>Northern and southern limits of the partial eclipse</source>
+        <translation>Parçalı tutulmanın kuzey ve güney sınırları</translation>
+    </message>
+    <message>
+        <source>The eclipse begins at sunrise</source>
+        <extracomment>A curve on the map: places where the solar eclipse begins as the Sun rises</extracomment>
+        <translation>Tutulma Güneş doğarken başlar</translation>
+    </message>
+    <message>
+        <source>The eclipse ends at sunrise</source>
+        <extracomment>A curve on the map: places where the solar eclipse ends as the Sun rises</extracomment>
+        <translation>Tutulma Güneş doğarken biter</translation>
+    </message>
+    <message>
+        <source>The eclipse begins at sunset</source>
+        <translation>Tutulma Güneş batarken başlar</translation>
+    </message>
+    <message>
+        <source>The eclipse ends at sunset</source>
+        <translation>Tutulma Güneş batarken biter</translation>
+    </message>
+    <message>
+        <source>Greatest eclipse</source>
+        <extracomment>The point where the solar eclipse is greatest</extracomment>
+        <translation>Tutulmanın en büyük evresi</translation>
+    </message>
+    <message>
+        <source>The Moon is up at greatest eclipse</source>
+        <extracomment>The shaded part of the map: where the Moon is above the horizon at greatest eclipse</extracomment>
+        <translation>Tutulmanın en büyük evresinde Ay ufkun üzerinde</translation>
+    </message>
+    <message>
+        <source>The Moon on the horizon as the penumbral eclipse begins (P1) or ends (P4)</source>
+        <extracomment>P1 and P4 are the contacts&apos; usual names; keep them as they are</extracomment>
+        <translation>Yarıgölge tutulması başlarken (P1) ya da biterken (P4) Ay ufukta</translation>
+    </message>
+    <message>
+        <source>The Moon on the horizon as the partial eclipse begins (U1) or ends (U4)</source>
+        <extracomment>U1 and U4 are the contacts&apos; usual names; keep them as they are</extracomment>
+        <translation>Parçalı tutulma başlarken (U1) ya da biterken (U4) Ay ufukta</translation>
+    </message>
+    <message>
+        <source>The Moon on the horizon as totality begins (U2) or ends (U3)</source>
+        <extracomment>U2 and U3 are the contacts&apos; usual names; keep them as they are</extracomment>
+        <translation>Tam evre başlarken (U2) ya da biterken (U3) Ay ufukta</translation>
+    </message>
+    <message>
+        <source>Between the curves west of the shaded part the Moon rises during the eclipse; between those east of it, it sets.</source>
+        <extracomment>Under a lunar eclipse&apos;s map: west of the shaded part the Moon rises while the eclipse goes on, east of it the Moon sets</extracomment>
+        <translation>Taralı bölgenin batısındaki eğriler arasında Ay tutulma sırasında doğar; doğusundakiler arasında batar.</translation>
+    </message>
+    <message>
+        <source>The Moon overhead at greatest eclipse</source>
+        <extracomment>The point of the map where the Moon stands overhead</extracomment>
+        <translation>Tutulmanın en büyük evresinde Ay başucunda</translation>
+    </message>
+    <message>
+        <source>Coastlines and borders: Natural Earth (public domain)</source>
+        <extracomment>The map&apos;s source, in small print under it; Natural Earth is the dataset&apos;s name</extracomment>
+        <translation>Kıyı şeritleri ve sınırlar: Natural Earth (kamu malı)</translation>
+    </message>
+    <message>
+        <source>%1, your place</source>
+        <extracomment>The legend&apos;s entry for the user&apos;s place on the map: %1 its name (Berlin)</extracomment>
+        <translation>%1, konumunuz</translation>
+    </message>
+</context>
+<context>
+    <name>EclipseMapDialog</name>
+    <message>
+        <source>Eclipse map</source>
+        <extracomment>The title of the window with the map of an eclipse</extracomment>
+        <translation>Tutulma haritası</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <extracomment>Button that saves the eclipse map as an SVG or PNG picture</extracomment>
+        <translation>&amp;Kaydet…</translation>
+    </message>
+    <message>
+        <source>Save the eclipse map</source>
+        <extracomment>The title of the dialog that asks where to save the eclipse map</extracomment>
+        <translation>Tutulma haritasını kaydet</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <extracomment>The save dialog&apos;s file types; keep *.svg and *.png as they are</extracomment>
+        <translation>SVG resmi (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG resmi (*.png)</translation>
+    </message>
+    <message>
+        <source>The map was not saved to %1: %2.</source>
+        <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason (in English)</extracomment>
+        <translation>Harita %1 konumuna kaydedilemedi: %2.</translation>
+    </message>
+</context>
+<context>
     <name>EclipseSeen</name>
     <message>
         <source>Partial</source>
@@ -1183,6 +1298,11 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <source>Print the year…</source>
         <extracomment>Item of the window&apos;s menu that opens the dialog saving the year&apos;s page of the Moon</extracomment>
         <translation>Yılı yazdır…</translation>
+    </message>
+    <message>
+        <source>Eclipse map…</source>
+        <extracomment>Item of a day&apos;s context menu, on a day with an eclipse: opens the map of the eclipse</extracomment>
+        <translation>Tutulma haritası…</translation>
     </message>
 </context>
 <context>

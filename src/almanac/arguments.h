@@ -26,6 +26,7 @@ struct Request {
         Eclipses,
         EclipsesAt,
         EclipsePath,
+        EclipseMap,
         Apsides,
         Help,
         Version
@@ -35,8 +36,10 @@ struct Request {
     // The place of --rise-set and --eclipses-at, degrees, north and east positive.
     long double latitude = 0;
     long double longitude = 0;
-    // The UT date of --eclipse-path, as the window names its days.
+    // The UT date of --eclipse-path and --eclipse-map, as the window names its days.
     int year = 0, month = 0, day = 0;
+    // --eclipse-map's --at LAT LON, in latitude and longitude.
+    bool at = false;
 };
 
 // Parses the arguments after the program name. On failure returns nothing

@@ -6,12 +6,14 @@
 #include "almanac/output.h"
 #include "calendar/boxes.h"
 #include "calendar/calendar.h"
+#include "eclipsemap/eclipsemap.h"
 #include "ephemeris/apsides.h"
 #include "ephemeris/eclipses.h"
 #include "ephemeris/instants.h"
 #include "ephemeris/shadow.h"
 #include "ephemeris/sky.h"
 #include "runtime/constants.h"
+#include "worldmap/svg.h"
 
 #include <cmath>
 #include <optional>
@@ -376,6 +378,40 @@ std::optional<std::string> writeEclipsePath(Output& w, int year, int month, int 
           << (std::isnan(p.durationS) ? std::string("-") : fixed(p.durationS, 0));
         w.endRow();
     }
+    return std::nullopt;
+}
+
+std::optional<std::string> writeEclipseMap(Output& w, const Request& request)
+{
+    const std::optional<ephemeris::Eclipse> e =
+        eclipsemap::eclipseOn(request.year, request.month, request.day);
+    const std::int64_t day = calendar::dayNumber(request.day, request.month, request.year);
+    const calendar::CivilDate date = calendar::civilDate(day);
+    if (!e)
+        return "no eclipse is greatest on " + padded(date.year, 4) + "-" + padded(date.month, 2) +
+               "-" + padded(date.day, 2) + " (UT)";
+    eclipsemap::Words words;
+    words.title = std::string(ephemeris::eclipseTitle(e->kind)) + " of " + longDate(date);
+    // The description less the title's words ("Greatest at ..."), its
+    // contacts on a line of their own.
+    const std::string kind(ephemeris::eclipseTitle(e->kind));
+    std::string description = eclipseDescription(*e).substr(kind.size() + 2);
+    description[0] = 'G';
+    const std::size_t contacts = description.find(" Contacts");
+    if (contacts != std::string::npos)
+        description[contacts] = '\n';
+    words.subtitle = description;
+    std::optional<ephemeris::Place> place;
+    if (request.at) {
+        place = ephemeris::Place{ephemeris::radiansFromDegrees(request.latitude),
+                                 ephemeris::radiansFromDegrees(request.longitude), 0};
+        const std::string where = degreesText(request.latitude, "N", "S") + ", " +
+                                  degreesText(request.longitude, "E", "W");
+        words.feature = [where](eclipsemap::Feature f) {
+            return f == eclipsemap::Feature::Place ? "The place given, " + where : std::string();
+        };
+    }
+    w << worldmap::svgOf(eclipsemap::eclipseMap(*e, words, place));
     return std::nullopt;
 }
 

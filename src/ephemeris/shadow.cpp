@@ -235,6 +235,22 @@ std::optional<GroundPoint> groundPoint(const Besselian& b, long double xi, long 
     return g;
 }
 
+PlanePoint planePoint(const Besselian& b, const Place& place)
+{
+    return planePoint(b, placeRadius(place), place.longitude);
+}
+
+PlanePoint planePoint(const Besselian& b, const PlaceRadius& r, long double longitude)
+{
+    const ext h = b.mu + longitude;  // hour angle of the axis there
+    const SinCos sh = sinCosTermExt(h);
+    PlanePoint p;
+    p.xi = r.rhoCosPhi * sh.s;
+    p.eta = r.rhoSinPhi * b.cosD - r.rhoCosPhi * sh.c * b.sinD;
+    p.zeta = r.rhoSinPhi * b.sinD + r.rhoCosPhi * sh.c * b.cosD;
+    return p;
+}
+
 namespace {
 
 // The place of a ground point, for its local circumstances.
@@ -243,20 +259,9 @@ Place placeOf(const GroundPoint& g)
     return {radiansFromDegrees(g.latitude), radiansFromDegrees(g.longitude), 0};
 }
 
-// Where a point fixed on the Earth lies in the fundamental plane.
-struct PlanePoint {
-    ext xi, eta, zeta;
-};
 PlanePoint planePoint(const Besselian& b, const GroundPoint& g)
 {
-    const PlaceRadius r = placeRadius(placeOf(g));
-    const ext h = b.mu + radiansFromDegrees(g.longitude);  // hour angle of the axis there
-    const SinCos sh = sinCosTermExt(h);
-    PlanePoint p;
-    p.xi = r.rhoCosPhi * sh.s;
-    p.eta = r.rhoSinPhi * b.cosD - r.rhoCosPhi * sh.c * b.sinD;
-    p.zeta = r.rhoSinPhi * b.sinD + r.rhoCosPhi * sh.c * b.cosD;
-    return p;
+    return ephemeris::planePoint(b, placeOf(g));
 }
 
 // The limit on one side at an instant: the place whose greatest eclipse

@@ -130,6 +130,15 @@ struct GroundPoint {
 };
 std::optional<GroundPoint> groundPoint(const Besselian& b, long double xi, long double eta);
 
+// Where a place on the ground lies in the fundamental plane, and its height
+// above it (negative where the Sun's centre is below its horizon).
+struct PlanePoint {
+    long double xi = 0, eta = 0, zeta = 0;
+};
+PlanePoint planePoint(const Besselian& b, const Place& place);
+// The same from the place's radius (placeRadius) and longitude.
+PlanePoint planePoint(const Besselian& b, const PlaceRadius& r, long double longitude);
+
 // The path of a total, annular or hybrid eclipse, one point a minute while
 // the shadow's axis meets the Earth: the central line, the limits where the
 // umbra's or antumbra's edge grazes the ground (north and south of the

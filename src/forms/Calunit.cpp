@@ -2,12 +2,14 @@
 
 #include <QActionGroup>
 
+#include "eclipsemapwindow.h"
 #include "location.h"
 #include "printyear.h"
 
 #include "calendar/boxes.h"
 #include "controls/accessibility.h"
 #include "controls/keyboard.h"
+#include "eclipsemap/eclipsemap.h"
 #include "platform/desktop.h"
 #include "platform/errorreport.h"
 #include "platform/modal.h"
@@ -461,6 +463,15 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
     printYearAction = new QAction(tr("Print the year\u2026"), this);
     windowMenu->addAction(printYearAction);
     connect(printYearAction, &QAction::triggered, this, [this] { openPrintYear(*this); });
+    //: Item of a day's context menu, on a day with an eclipse: opens the map of the eclipse
+    eclipseMapAction = new QAction(tr("Eclipse map\u2026"), this);
+    connect(eclipseMapAction, &QAction::triggered, this, [this] {
+        if (const std::optional<ephemeris::Eclipse> e = eclipsemap::eclipseOn(
+                Calendar1->model().Year(), Calendar1->model().Month(), eclipseMapDay_)) {
+            EclipseMapDialog dialog(*e, locale_.locale(), tipPlace(), this);
+            platform::execModal(dialog);
+        }
+    });
     connect(&platform::settings(), &platform::Settings::saveFailed, this,
             [this](const QString& reason) {
                 tellStoreFailed(tr("Your choice could not be saved, so it holds only "
@@ -708,7 +719,27 @@ QString TForm1::pictureToolTip() const
     return now.isEmpty() ? menu : now + u'\n' + menu;
 }
 
-void TForm1::contextMenuEvent(QContextMenuEvent* event) { windowMenu->exec(event->globalPos()); }
+void TForm1::contextMenuEvent(QContextMenuEvent* event)
+{
+    // On a day of the grid with an eclipse the menu offers its map first.
+    const QPoint inGrid = Calendar1->mapFromGlobal(event->globalPos());
+    eclipseMapDay_ = Calendar1->rect().contains(inGrid) ? Calendar1->dayAt(inGrid) : 0;
+    const bool map =
+        eclipseMapDay_ != 0 &&
+        eclipseDays_.marked(Calendar1->model().Year(), Calendar1->model().Month(), eclipseMapDay_);
+    QAction* const first = windowMenu->actions().value(0);
+    QAction* separator = nullptr;
+    if (map) {
+        windowMenu->insertAction(first, eclipseMapAction);
+        separator = windowMenu->insertSeparator(first);
+    }
+    windowMenu->exec(event->globalPos());
+    if (map) {
+        windowMenu->removeAction(eclipseMapAction);
+        windowMenu->removeAction(separator);
+        delete separator;
+    }
+}
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {

@@ -407,8 +407,9 @@ TEST_F(Hemisphere, TheSouthernViewTurnsTheMoonAndIsKept)
     const int glyph = form->Image29->model().picture();
     const QImage northern = form->Image[glyph - 1]->pixmap().toImage();
     EXPECT_EQ(form->Image29->pixmap().toImage(), northern);
-    // Then the view from the zone's place (shown where the zone has one) and Location….
-    ASSERT_EQ(form->windowMenu->actions().size(), 3);
+    // Then the view from the zone's place (shown where the zone has one), Location… and
+    // Print the year….
+    ASSERT_EQ(form->windowMenu->actions().size(), 4);
     QAction* action = form->windowMenu->actions()[0];
     EXPECT_EQ(action->text(), QStringLiteral("Southern hemisphere view"));
     EXPECT_TRUE(action->isCheckable());
@@ -467,7 +468,7 @@ TEST_F(Hemisphere, TheMenuOpensOnThePicture)
     QStringList expected{QStringLiteral("Southern hemisphere view")};
     if (form->skyPlace())
         expected << QStringLiteral("As seen from \u2068%1\u2069").arg(form->skyPlace()->name);
-    expected << QString::fromUtf8("Location\u2026");
+    expected << QString::fromUtf8("Location\u2026") << QString::fromUtf8("Print the year\u2026");
     EXPECT_EQ(shown, expected);
 }
 

@@ -12,6 +12,7 @@
 #include "ephemeris/instants.h"
 #include "ephemeris/shadow.h"
 #include "ephemeris/sky.h"
+#include "ephemeris/timescale.h"
 #include "runtime/constants.h"
 #include "worldmap/svg.h"
 
@@ -124,13 +125,6 @@ void writeMinute(Output& w, std::int64_t minute)
     w.padded(c.date.day, 2) << 'T';
     w.padded(c.hour, 2) << ':';
     w.padded(c.minute, 2) << 'Z';
-}
-
-// An instant to the nearest second, counted as the minutes are.
-std::int64_t roundedSecond(long double jdUT)
-{
-    return static_cast<std::int64_t>(
-        std::floor((jdUT + 0.5L) * static_cast<long double>(constants::secondsPerDay) + 0.5L));
 }
 
 // 2024-04-08T18:40:39Z
@@ -330,7 +324,8 @@ void writeEclipsesAt(Output& w, YearMonth from, YearMonth to, double latitude, d
         if (s.centralSeen) {
             // The duration between the contacts as written, so that the
             // three figures agree.
-            const std::int64_t c2 = roundedSecond(s.c2), c3 = roundedSecond(s.c3);
+            const std::int64_t c2 = ephemeris::roundedSecond(s.c2),
+                               c3 = ephemeris::roundedSecond(s.c3);
             w << '\t';
             writeSecond(w, c2);
             w << '\t';

@@ -6,6 +6,7 @@
 #include "calendar/calendar.h"
 #include "ephemeris/apsides.h"
 #include "ephemeris/eclipses.h"
+#include "ephemeris/timescale.h"
 #include "platform/regional.h"
 #include "platform/usertext.h"
 #include "runtime/constants.h"
@@ -90,6 +91,40 @@ QString zoneTimeOf(long double jdUT, const QLocale& locale, const QTimeZone& zon
 
 QString tip(const char* text) { return QCoreApplication::translate("PhaseTips", text); }
 
+// The central phase where the user is, to the second, its length from the
+// contacts as shown so that the three figures agree.
+QString centralPhase(const ephemeris::SolarEclipseSeen& seen, const QLocale& locale,
+                     const QTimeZone& zone)
+{
+    const auto local = [&](std::int64_t second) {
+        const std::int64_t at = second + zoneOffset(floorDiv(second, 60), zone);
+        const auto inDay = static_cast<int>(at - floorDiv(at, constants::secondsPerDay) *
+                                                     constants::secondsPerDay);
+        return locale.toString(QTime(inDay / 3600, inDay / 60 % 60, inDay % 60),
+                               platform::secondFormat(locale));
+    };
+    const std::int64_t c2 = ephemeris::roundedSecond(seen.c2);
+    const std::int64_t c3 = ephemeris::roundedSecond(seen.c3);
+    const std::int64_t length = c3 - c2;
+    QString duration;
+    if (length < 60)
+        //: A length of time under a minute: %1 its seconds
+        duration = tip(QT_TRANSLATE_NOOP("PhaseTips", "%1 s")).arg(locale.toString(length));
+    else
+        //: A length of time: %1 its whole minutes, %2 the seconds left over
+        duration = tip(QT_TRANSLATE_NOOP("PhaseTips", "%1 min %2 s"))
+                       .arg(locale.toString(length / 60), locale.toString(length % 60));
+    if (seen.kind == ephemeris::EclipseKind::SolarTotal)
+        //: The total phase of a solar eclipse where the user is: %1 and %2 its start and end
+        //: in local time to the second, %3 its length
+        return tip(QT_TRANSLATE_NOOP("PhaseTips", "Totality %1\u2013%2 (%3)"))
+            .arg(local(c2), local(c3), duration);
+    //: The annular phase of a solar eclipse where the user is: %1 and %2 its start and end
+    //: in local time to the second, %3 its length
+    return tip(QT_TRANSLATE_NOOP("PhaseTips", "Annularity %1\u2013%2 (%3)"))
+        .arg(local(c2), local(c3), duration);
+}
+
 // The eclipses' names, in the user's language.
 QString eclipseName(ephemeris::EclipseKind kind)
 {
@@ -167,6 +202,8 @@ QString eclipseNote(const ephemeris::Eclipse& e, const QLocale& locale, const QT
                      platform::percentText(std::lround(seen.obscuration * 100), locale),
                      locale.toString(static_cast<int>(std::lround(seen.sunAltitude))),
                      compassPoint(static_cast<double>(seen.sunAzimuth)));
+    if (seen.centralSeen)
+        text += u'\n' + centralPhase(seen, locale, zone);
     if (!std::isnan(seen.sunrise))
         text += u'\n' +
                 tip(QT_TRANSLATE_NOOP("PhaseTips", "The Sun rises at %1, after the eclipse begins"))

@@ -163,7 +163,9 @@ TEST(PhaseTipText, ABoxDayApartFromItsInstantIsExplained)
 // An eclipse told for a place: what Berlin sees of the total solar eclipse of
 // 12 August 2026 (partial, low in the west-northwest, the Sun setting before
 // it ends) and of the lunar eclipses of 2026; Sydney sees the one of 3 March
-// whole. The instants agree with PyEphem's (tests/reference).
+// whole. The instants agree with PyEphem's (tests/reference). Dallas saw
+// totality on 8 April 2024 and Albuquerque annularity on 14 October 2023,
+// within seconds of NASA's local circumstances.
 TEST(PhaseTipText, EclipsesFromAPlace)
 {
 #ifdef Q_OS_WIN
@@ -173,6 +175,10 @@ TEST(PhaseTipText, EclipsesFromAPlace)
                           QStringLiteral("Berlin")};
     const TipPlace sydney{{radiansFromDegrees(-33.87L), radiansFromDegrees(151.21L), 0},
                           QStringLiteral("Sydney")};
+    const TipPlace dallas{{radiansFromDegrees(32.7767L), radiansFromDegrees(-96.797L), 0},
+                          QStringLiteral("Dallas")};
+    const TipPlace albuquerque{{radiansFromDegrees(35.0844L), radiansFromDegrees(-106.6504L), 0},
+                               QStringLiteral("Albuquerque")};
     const struct {
         const TipPlace* place;
         const char* zone;
@@ -180,6 +186,8 @@ TEST(PhaseTipText, EclipsesFromAPlace)
         int month;
         const char* box;
         const char* text;
+        int year = 2026;
+        const char* locale = "en_GB";
     } cases[] = {
         {&berlin, "Europe/Berlin", NewMoon, 8, "12",
          "New Moon: Wednesday, 12 August 2026, 19:37 CEST (17:37 UT)\nTotal solar eclipse, "
@@ -201,11 +209,30 @@ TEST(PhaseTipText, EclipsesFromAPlace)
         {&sydney, "Australia/Sydney", NewMoon, 2, "17",
          "New Moon: Tuesday, 17 February 2026, 23:01 AEDT (12:01 UT)\nAnnular solar eclipse, "
          "greatest 23:12 AEDT\nNot visible from \u2068Sydney\u2069"},
+        // Totality and annularity to the second, in the locale's own format.
+        {&dallas, "America/Chicago", NewMoon, 4, "8",
+         "New Moon: Monday, 8 April 2024, 13:21 CDT (18:21 UT)\nTotal solar eclipse, greatest "
+         "13:17 CDT\nTotal from \u2068Dallas\u2069, 12:23 CDT to 15:03 CDT, greatest 13:43 CDT\n"
+         "100% of the Sun covered, the Sun 65\u00b0 high in the south\n"
+         "Totality 13:40:40\u201313:44:33 (3 min 53 s)",
+         2024},
+        {&dallas, "America/Chicago", NewMoon, 4, "8",
+         "New Moon: Monday, April 8, 2024, 1:21 PM CDT (6:21 PM UT)\nTotal solar eclipse, "
+         "greatest 1:17 PM CDT\nTotal from \u2068Dallas\u2069, 12:23 PM CDT to 3:03 PM CDT, "
+         "greatest 1:43 PM CDT\n100% of the Sun covered, the Sun 65\u00b0 high in the south\n"
+         "Totality 1:40:40 PM\u20131:44:33 PM (3 min 53 s)",
+         2024, "en_US"},
+        {&albuquerque, "America/Denver", NewMoon, 10, "14",
+         "New Moon: Saturday, 14 October 2023, 11:55 MDT (17:55 UT)\nAnnular solar eclipse, "
+         "greatest 12:00 MDT\nAnnular from \u2068Albuquerque\u2069, 09:13 MDT to 12:09 MDT, "
+         "greatest 10:37 MDT\n90% of the Sun covered, the Sun 36\u00b0 high in the southeast\n"
+         "Annularity 10:34:34\u201310:39:24 (4 min 50 s)",
+         2023},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(phaseTipText(c.kind, 2026, c.month, QString::fromLatin1(c.box),
-                               QLocale(QStringLiteral("en_GB")), QTimeZone(QByteArray(c.zone)),
-                               c.place)
+        EXPECT_EQ(phaseTipText(c.kind, c.year, c.month, QString::fromLatin1(c.box),
+                               QLocale(QString::fromLatin1(c.locale)),
+                               QTimeZone(QByteArray(c.zone)), c.place)
                       .toStdString(),
                   c.text);
 }

@@ -51,30 +51,24 @@ void BM_layout(benchmark::State& state)
 void BM_pdf(benchmark::State& state, YearChoice::View view)
 {
     const YearChoice c = choice(view);
-    std::size_t bytes = 0;
     for (auto _ : state) {
         QBuffer out;
         out.open(QIODevice::WriteOnly);
         if (!yearpage::writePdf(yearPage(c, english, berlin), yearpage::Paper::A4, out))
             state.SkipWithError("the PDF was not written");
-        bytes = static_cast<std::size_t>(out.size());
     }
-    state.counters["bytes"] = static_cast<double>(bytes);
 }
 
 void BM_png(benchmark::State& state)
 {
     const YearChoice c = choice(YearChoice::View::Northern);
-    std::size_t bytes = 0;
     for (auto _ : state) {
         QBuffer out;
         out.open(QIODevice::WriteOnly);
         if (!yearpage::pageImage(yearPage(c, english, berlin), yearpage::Paper::A4)
                  .save(&out, "PNG"))
             state.SkipWithError("the PNG was not written");
-        bytes = static_cast<std::size_t>(out.size());
     }
-    state.counters["bytes"] = static_cast<double>(bytes);
 }
 
 }  // namespace

@@ -138,7 +138,8 @@ Observer::Observer(const Place& p)
     : place(p), radius(placeRadius(p)), sinLat(sinExt(p.latitude)), cosLat(cosExt(p.latitude))
 {}
 
-LocalSky::LocalSky(const EclipseSky::Bodies& bodies, const Observer& o) : o_(o)
+LocalSky::LocalSky(const EclipseSky::Bodies& bodies, const Observer& o)
+    : sinLat_(o.sinLat), cosLat_(o.cosLat)
 {
     localSidereal_ = bodies.sidereal + o.place.longitude;
     const SinCos h = sinCosTermExt(localSidereal_);
@@ -162,7 +163,7 @@ long double LocalSky::centralDepth() const
 }
 long double LocalSky::altitudeOf(const Vector3& u) const
 {
-    return asinExt(o_.sinLat * u.z + o_.cosLat * (u.x * cosH_ + u.y * sinH_));
+    return asinExt(sinLat_ * u.z + cosLat_ * (u.x * cosH_ + u.y * sinH_));
 }
 long double LocalSky::sunAltitude() const { return altitudeOf(sun_); }
 long double LocalSky::moonAltitude() const { return altitudeOf(moon_); }

@@ -88,7 +88,8 @@ public:
 
 private:
     long double altitudeOf(const Vector3& u) const;
-    const Observer& o_;
+    // The place's latitude by value: callers pass observers made for the call.
+    long double sinLat_ = 0, cosLat_ = 1;
     Vector3 moon_, sun_;  // unit vectors
     long double moonDistance_ = 0, sunDistance_ = 0;
     long double localSidereal_ = 0, sinH_ = 0, cosH_ = 1;

@@ -1227,11 +1227,17 @@ TEST_F(Scaled, TheEclipseMapFitsInEveryLanguageAndIsSharp)
                 EXPECT_GE(box.left(), 0) << text.toStdString();
                 EXPECT_LE(box.right(), f.width) << text.toStdString();
                 EXPECT_TRUE(everyGlyphDrawn(text, labelFont(face, l))) << text.toStdString();
+                // The lines apart by their ink: a face's logical height (on
+                // Windows, from its tallest glyphs in any script) is not what
+                // these lines' letters reach.
+                const QFontMetricsF metrics(labelFont(face, l));
+                const QRectF ink = metrics.tightBoundingRect(text).translated(
+                    box.left() - metrics.boundingRect(text).left(), l.at.y);
                 // (A pixel's grace for the marks of Arabic's percent sign.)
                 for (const auto& [other, its] : boxes)
-                    EXPECT_FALSE(other.intersects(box.adjusted(0, 1, 0, -1)))
+                    EXPECT_FALSE(other.intersects(ink.adjusted(0, 1, 0, -1)))
                         << text.toStdString() << " over " << its.toStdString();
-                boxes.emplace_back(box, text);
+                boxes.emplace_back(ink, text);
             }
         }
     }

@@ -165,7 +165,8 @@ TEST_F(EclipseMapWindow, TheMapInTheUsersLanguageIsSavedAsSvgOrPng)
     EXPECT_TRUE(texts.contains(tip[1]));
     EXPECT_TRUE(texts.contains(QStringLiteral("Zone der Totalit\u00e4t")))
         << texts.join(u'|').toStdString();
-    EXPECT_TRUE(texts.contains(QStringLiteral("\u2068Berlin\u2069, Ihr Standort")))
+    // The zone's place: Berlin's here, whatever the system's zone has under wine.
+    EXPECT_TRUE(texts.contains(QStringLiteral("\u2068%1\u2069, Ihr Standort").arg(place->name)))
         << texts.join(u'|').toStdString();
     EXPECT_FALSE(texts.contains(
         QString::fromUtf8(eclipsemap::featureText(eclipsemap::Feature::PartialLimits).data())));

@@ -1,4 +1,5 @@
 #include "instance.h"
+#include "platform/clock.h"
 #include "panel.h"
 #include "startup.h"
 #include "translations.h"
@@ -17,7 +18,7 @@ int main(int argc, char** argv)
         return 0;
     const i18n::Translations translations(i18n::userLanguage());
     platform::Locale locale;
-    Forms forms(locale, systemClock, [] { QApplication::beep(); });
+    Forms forms(locale, platform::systemClock, [] { QApplication::beep(); });
     Panel panel(forms, line.tray);
     instance.answer = [&panel, &forms](const SingleInstance::Wish& later) {
         if (later.show) {

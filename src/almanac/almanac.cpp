@@ -135,13 +135,13 @@ int run(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
             writeCalendar(w, request->from, request->to, stamp);
             break;
         case Request::Kind::RiseSet:
-            writeRiseSet(w, request->from, request->to, request->latitude, request->longitude);
+            writeRiseSet(w, request->from, request->to, request->place);
             break;
         case Request::Kind::Eclipses:
             writeEclipses(w, request->from, request->to);
             break;
         case Request::Kind::EclipsesAt:
-            writeEclipsesAt(w, request->from, request->to, request->latitude, request->longitude);
+            writeEclipsesAt(w, request->from, request->to, request->place);
             break;
         case Request::Kind::EclipsePath:
             if (const std::optional<std::string> none =

@@ -2,6 +2,8 @@
 // its usage text, and the quoting its error messages use.
 #pragma once
 
+#include "ephemeris/sky.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -32,9 +34,8 @@ struct Request {
     } kind = Kind::Months;
     YearMonth from;
     YearMonth to;
-    // The place of --rise-set and --eclipses-at, degrees, north and east positive.
-    long double latitude = 0;
-    long double longitude = 0;
+    // The place of --rise-set and --eclipses-at.
+    ephemeris::Place place;
     // The UT date of --eclipse-path, as the window names its days.
     int year = 0, month = 0, day = 0;
 };

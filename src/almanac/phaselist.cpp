@@ -11,6 +11,7 @@
 #include "ephemeris/instants.h"
 #include "ephemeris/shadow.h"
 #include "ephemeris/sky.h"
+#include "ephemeris/timescale.h"
 #include "runtime/constants.h"
 
 #include <cmath>
@@ -124,13 +125,6 @@ void writeMinute(Output& w, std::int64_t minute)
     w.padded(c.minute, 2) << 'Z';
 }
 
-// An instant to the nearest second, counted as the minutes are.
-std::int64_t roundedSecond(long double jdUT)
-{
-    return static_cast<std::int64_t>(
-        std::floor((jdUT + 0.5L) * static_cast<long double>(constants::secondsPerDay) + 0.5L));
-}
-
 // 2024-04-08T18:40:39Z
 void writeSecond(Output& w, std::int64_t second)
 {
@@ -149,7 +143,7 @@ void writeMinuteOf(Output& w, long double jdUT)
         w << '-';
         return;
     }
-    writeMinute(w, static_cast<std::int64_t>(std::floor((jdUT + 0.5L) * minutesPerDay + 0.5L)));
+    writeMinute(w, ephemeris::roundedMinute(jdUT));
 }
 
 // `v` rounded to `decimals` places, as "-0.3773": the same digits everywhere,
@@ -173,8 +167,7 @@ std::string fixed(long double v, int decimals)
 
 std::string hoursMinutes(long double jdUT)
 {
-    const Clock c =
-        clockOf(static_cast<std::int64_t>(std::floor((jdUT + 0.5L) * minutesPerDay + 0.5L)));
+    const Clock c = clockOf(ephemeris::roundedMinute(jdUT));
     return padded(c.hour, 2) + ":" + padded(c.minute, 2);
 }
 
@@ -229,7 +222,7 @@ std::string fullMoonNotes(const PhaseInstant& full)
         notes += " A micromoon: " + km(size.distanceKm) +
                  " km from the Earth, within 10 % of the way from its apogee distance (" +
                  km(size.apogeeKm) + " km) to its perigee distance.";
-    if (calendar::isBlueMoon(full, ephemeris::phaseInstant(full.lunation - 1, ephemeris::FullMoon)))
+    if (calendar::isBlueMoon(full))
         notes += " A blue moon: the second Full Moon of the month in UT.";
     return notes;
 }
@@ -274,14 +267,12 @@ void writeEclipses(Output& w, YearMonth from, YearMonth to)
     });
 }
 
-void writeEclipsesAt(Output& w, YearMonth from, YearMonth to, double latitude, double longitude)
+void writeEclipsesAt(Output& w, YearMonth from, YearMonth to, const ephemeris::Place& place)
 {
     w << "eclipse\tpeak_ut\tseen\tfirst_contact_ut\tgreatest_ut\tlast_contact_ut\tmagnitude"
          "\tobscuration\taltitude\trises_ut\tsets_ut\tsecond_contact_ut\tthird_contact_ut"
          "\tcentral_duration_s";
     w.endRow();
-    const ephemeris::Place place{ephemeris::radiansFromDegrees(latitude),
-                                 ephemeris::radiansFromDegrees(longitude), 0};
     const MinuteRange range = minutesOf(from, to);
     ephemeris::forEachEclipse(range.from, range.to, [&](const ephemeris::Eclipse& e) {
         if (ephemeris::isLunar(e.kind)) {
@@ -328,7 +319,8 @@ void writeEclipsesAt(Output& w, YearMonth from, YearMonth to, double latitude, d
         if (s.centralSeen) {
             // The duration between the contacts as written, so that the
             // three figures agree.
-            const std::int64_t c2 = roundedSecond(s.c2), c3 = roundedSecond(s.c3);
+            const std::int64_t c2 = ephemeris::roundedSecond(s.c2),
+                               c3 = ephemeris::roundedSecond(s.c3);
             w << '\t';
             writeSecond(w, c2);
             w << '\t';

@@ -8,6 +8,7 @@
 #include "ephemeris/instants.h"
 #include "runtime/constants.h"
 #include "ephemeris/riseset.h"
+#include "ephemeris/timescale.h"
 
 #include <cmath>
 #include <cstdint>
@@ -31,13 +32,6 @@ const char* codeOf(ephemeris::MoonEventKind kind)
     return "";
 }
 
-// The minute count (from 00:00 of day number 0) nearest to jd (UT), as the
-// phase instants round theirs.
-std::int64_t roundedMinute(long double jd)
-{
-    return static_cast<std::int64_t>(std::floor((jd + 0.5L) * minutesPerDay + 0.5L));
-}
-
 // The instant from which jd rounds to `minute`.
 long double jdOfHalfMinuteBefore(std::int64_t minute)
 {
@@ -46,13 +40,10 @@ long double jdOfHalfMinuteBefore(std::int64_t minute)
 
 }  // namespace
 
-void writeRiseSet(Output& w, YearMonth from, YearMonth to, long double latitude,
-                  long double longitude)
+void writeRiseSet(Output& w, YearMonth from, YearMonth to, const ephemeris::Place& place)
 {
     w << "event\tinstant_ut";
     w.endRow();
-    const ephemeris::Place place{ephemeris::radiansFromDegrees(latitude),
-                                 ephemeris::radiansFromDegrees(longitude), 0};
     // A month at a time, so that a long range needs little memory; each
     // month's search covers exactly the instants that round into it.
     for (YearMonth ym = from; ym <= to;) {
@@ -62,7 +53,7 @@ void writeRiseSet(Output& w, YearMonth from, YearMonth to, long double latitude,
         const std::int64_t end = calendar::dayNumber(1, next.month, next.year) * minutesPerDay;
         for (const ephemeris::MoonEvent& e :
              ephemeris::moonEvents(place, jdOfHalfMinuteBefore(first), jdOfHalfMinuteBefore(end))) {
-            const std::int64_t minute = roundedMinute(e.jdUT);
+            const std::int64_t minute = ephemeris::roundedMinute(e.jdUT);
             if (minute < first || minute >= end)
                 continue;
             const calendar::CivilDate date = calendar::civilDate(minute / minutesPerDay);

@@ -154,6 +154,7 @@ SolarEclipseSeen solarEclipseSeen(const Eclipse& e, const Place& place);
 
 #include "ephemeris/instants.h"
 #include "ephemeris/sky.h"
+#include "ephemeris/timescale.h"
 
 namespace ephemeris {
 
@@ -165,9 +166,7 @@ void forEachEclipse(std::int64_t fromMinute, std::int64_t toMinute, F&& f)
     const LunationRange range = lunationsAround(fromMinute, toMinute);
     // The range's ends in TT, each with Delta T there, which is what the
     // syzygies near that end see.
-    const auto tt = [](std::int64_t minute) {
-        return jdeFromUT(static_cast<long double>(minute) / constants::minutesPerDay - 0.5L);
-    };
+    const auto tt = [](std::int64_t minute) { return jdeFromUT(jdOfMinute(minute)); };
     const long double from = tt(fromMinute), to = tt(toMinute);
     for (std::int64_t k = range.first; k <= range.last; ++k)
         for (const PhaseKind kind : {NewMoon, FullMoon}) {

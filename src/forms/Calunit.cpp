@@ -7,6 +7,7 @@
 #include "calendar/boxes.h"
 #include "controls/accessibility.h"
 #include "controls/keyboard.h"
+#include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/errorreport.h"
 #include "platform/modal.h"
@@ -206,18 +207,6 @@ runtime::Date firstDay(const TForm1::Clock& clock)
 }  // namespace
 
 void applyDesignFonts() { QApplication::setFont(designFont(11, false)); }
-
-runtime::DateTime systemClock()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDate d = now.date();
-    const QTime t = now.time();
-    // Years the calendar cannot show stay outside it, as the caption shows them.
-    return {{d.year(), static_cast<std::uint16_t>(d.month()), static_cast<std::uint16_t>(d.day())},
-            t.hour(),
-            t.minute(),
-            t.second()};
-}
 
 TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -443,17 +432,16 @@ TForm1::TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep
     locationAction = new QAction(tr("Location\u2026"), this);
     windowMenu->addAction(locationAction);
     connect(locationAction, &QAction::triggered, this, [this] {
-        LocationDialog dialog(skyPlace(), defaultSkyPlace(), this);
+        LocationDialog dialog(skyPlace(), platform::defaultSkyPlace(), this);
         if (platform::execModal(dialog) != QDialog::Accepted)
             return;
         platform::Settings& store = platform::settings();
         if (dialog.isZonePlace()) {
             store.setPlace(std::nullopt);
-            setSkyPlace(defaultSkyPlace());
+            setSkyPlace(platform::defaultSkyPlace());
             return;
         }
-        store.setPlace(platform::StoredPlace{dialog.place()->name, dialog.latitudeDegrees(),
-                                             dialog.longitudeDegrees()});
+        store.setPlace(dialog.place());
         setSkyPlace(dialog.place());
     });
     connect(&platform::settings(), &platform::Settings::saveFailed, this,
@@ -588,7 +576,7 @@ void TForm1::describeForAssistiveTechnology()
             return eclipseDays_.marked(Calendar1->model().Year(), Calendar1->model().Month(), day);
         },
         [this](int day) {
-            const std::optional<TipPlace> place = tipPlace();
+            const std::optional<SkyPlace>& place = skyPlace();
             return i18n::localDigits(eclipseDays_.text(Calendar1->model().Year(),
                                                        Calendar1->model().Month(), day,
                                                        locale_.locale(), place ? &*place : nullptr),
@@ -621,12 +609,10 @@ void TForm1::nameViewFromPlace()
 const std::optional<SkyPlace>& TForm1::skyPlace() const
 {
     if (!skyPlace_) {
-        if (const std::optional<platform::StoredPlace> kept = platform::settings().place())
-            skyPlace_ = SkyPlace{kept->name,
-                                 {ephemeris::radiansFromDegrees(kept->latitude),
-                                  ephemeris::radiansFromDegrees(kept->longitude), 0}};
+        if (const std::optional<SkyPlace> kept = platform::settings().place())
+            skyPlace_ = kept;
         else
-            skyPlace_ = defaultSkyPlace();
+            skyPlace_ = platform::defaultSkyPlace();
     }
     return *skyPlace_;
 }
@@ -649,13 +635,10 @@ void TForm1::showLocalDay(ephemeris::PhaseKind kind)
 {
     const QTimeZone zone = QTimeZone::systemTimeZone();
     const auto offset = [&zone](std::int64_t utMinute) {
-        const QDateTime at = QDateTime::fromMSecsSinceEpoch(
-            (utMinute - constants::unixEpochDay * constants::minutesPerDay) * 60000,
-            QTimeZone::utc());
         // Whole minutes east, rounded down as a clock reads the seconds of a
         // zone's local mean time.
-        const int seconds = zone.offsetFromUtc(at);
-        return seconds >= 0 ? seconds / 60 : -((-seconds + 59) / 60);
+        return static_cast<int>(
+            runtime::floorDiv(zone.offsetFromUtc(platform::dateTimeOfMinute(utMinute)), 60));
     };
     const int day =
         calendar::localBoxDay(kind, Calendar1->model().Year(), Calendar1->model().Month(), offset);
@@ -679,13 +662,6 @@ void TForm1::setLocalDays(bool local)
     }
 }
 
-std::optional<TipPlace> TForm1::tipPlace() const
-{
-    if (const auto& place = skyPlace())
-        return TipPlace{place->place, place->name};
-    return std::nullopt;
-}
-
 QString TForm1::pictureTip() const
 {
     const auto& place = skyPlace();
@@ -694,10 +670,9 @@ QString TForm1::pictureTip() const
     const runtime::DateTime now = clock_();
     const QDateTime local(QDate(now.date.year, now.date.month, now.date.day),
                           QTime(now.hour, now.minute, now.second), QTimeZone::systemTimeZone());
-    const long double jdUT =
-        static_cast<long double>(local.toMSecsSinceEpoch()) / 86400000.0L + 2440587.5L;
-    return i18n::localDigits(
-        moonNowText(jdUT, *place, locale_.locale(), QTimeZone::systemTimeZone()), locale_.locale());
+    return i18n::localDigits(moonNowText(platform::julianDateOf(local), *place, locale_.locale(),
+                                         QTimeZone::systemTimeZone()),
+                             locale_.locale());
 }
 
 QString TForm1::pictureToolTip() const
@@ -827,7 +802,7 @@ double TForm1::viewTurn() const
     if (today) {
         const QDateTime local(QDate(now.date.year, now.date.month, now.date.day),
                               QTime(now.hour, now.minute), QTimeZone::systemTimeZone());
-        jdUT = static_cast<long double>(local.toMSecsSinceEpoch()) / 86400000.0L + 2440587.5L;
+        jdUT = platform::julianDateOf(local);
     } else {
         jdUT = dayViewInstant(selected.day, selected.month, selected.year, *place,
                               QTimeZone::systemTimeZone());
@@ -909,7 +884,7 @@ controls::Edit* TForm1::phaseBox(ephemeris::PhaseKind kind, models::EditModel& m
         // A day selected in the user's digits is the day's selection still.
         [](const QString& shown) { return i18n::asciiDigits(shown).toStdString(); });
     box->setDetail([this, kind, box] {
-        const std::optional<TipPlace> place = tipPlace();
+        const std::optional<SkyPlace>& place = skyPlace();
         return i18n::localDigits(
             tips_.text(kind, Calendar1->model().Year(), Calendar1->model().Month(),
                        QString::fromStdString(box->model().Text()), locale_.locale(),

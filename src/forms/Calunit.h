@@ -84,8 +84,6 @@ public:
     void setLocalDays(bool local);
     QAction* daysInUTAction = nullptr;
     QAction* daysInLocalTimeAction = nullptr;
-    // The same for the phase and eclipse tips.
-    std::optional<TipPlace> tipPlace() const;
     // The place the tips and the view use from now on (nothing: none). The
     // Location… dialog's place is also kept in the settings store.
     void setSkyPlace(std::optional<SkyPlace> place);
@@ -184,6 +182,3 @@ private:
 QFont designFont(int pixels, bool bold);
 // The fonts of the layout, for the whole application; set before any widget exists.
 void applyDesignFonts();
-
-// The date and time of day from the system clock, in local time.
-runtime::DateTime systemClock();

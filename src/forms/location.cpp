@@ -26,10 +26,10 @@ namespace {
 QStringList fieldTexts(const SkyPlace& place)
 {
     return {place.name,
-            QString::fromStdString(places::latitudeText(
-                static_cast<double>(ephemeris::degreesFromRadians(place.place.latitude)))),
-            QString::fromStdString(places::longitudeText(
-                static_cast<double>(ephemeris::degreesFromRadians(place.place.longitude))))};
+            QString::fromStdString(
+                places::latitudeText(static_cast<double>(place.place.latitudeDegrees))),
+            QString::fromStdString(
+                places::longitudeText(static_cast<double>(place.place.longitudeDegrees)))};
 }
 
 }  // namespace
@@ -237,14 +237,10 @@ bool LocationDialog::check()
     const auto longitude = places::parseLongitude(longitudeEdit->text().toStdString());
     if (!longitude.degrees)
         return show(angleProblemText(longitude, false, longitudeEdit->text()), longitudeEdit);
-    latitudeDegrees_ = *latitude.degrees;
-    longitudeDegrees_ = *longitude.degrees;
     // Left as the button filled it in, the place follows the time zone.
     const QStringList typed{nameEdit->text(), latitudeEdit->text(), longitudeEdit->text()};
     isZonePlace_ = zonePlace_ && typed == fieldTexts(*zonePlace_);
-    place_ = SkyPlace{name,
-                      {ephemeris::radiansFromDegrees(*latitude.degrees),
-                       ephemeris::radiansFromDegrees(*longitude.degrees), 0}};
+    place_ = SkyPlace{name, {*latitude.degrees, *longitude.degrees, 0}};
     clearMessage();
     return true;
 }

@@ -24,11 +24,9 @@ public:
     LocationDialog(const std::optional<SkyPlace>& current, std::optional<SkyPlace> zonePlace,
                    QWidget* parent = nullptr);
 
-    // The place as accepted (after OK), its latitude and longitude in degrees
-    // as typed, and whether it is the time zone's place as the button put it.
+    // The place as accepted (after OK), and whether it is the time zone's
+    // place as the button put it.
     const std::optional<SkyPlace>& place() const { return place_; }
-    double latitudeDegrees() const { return latitudeDegrees_; }
-    double longitudeDegrees() const { return longitudeDegrees_; }
     bool isZonePlace() const { return isZonePlace_; }
 
     QLineEdit* nameEdit = nullptr;
@@ -56,7 +54,5 @@ private:
     void fill(const std::optional<SkyPlace>& place);
     std::optional<SkyPlace> zonePlace_;
     std::optional<SkyPlace> place_;
-    double latitudeDegrees_ = 0;
-    double longitudeDegrees_ = 0;
     bool isZonePlace_ = false;
 };

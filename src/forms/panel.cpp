@@ -2,6 +2,8 @@
 
 #include "autostart.h"
 #include "controls/keyboard.h"
+#include "ephemeris/timescale.h"
+#include "platform/clock.h"
 #include "platform/errorreport.h"
 #include "platform/regional.h"
 #include "calendar/calendar.h"
@@ -46,19 +48,20 @@
 namespace {
 
 namespace keys = platform::keys;
+using platform::localOffsetMinutes;
+using platform::minuteText;
+using platform::readMinuteText;
 using reminders::When;
 
 const platform::Key<bool>* const phaseKeys[] = {&keys::remindNewMoon, &keys::remindFirstQuarter,
                                                 &keys::remindFullMoon, &keys::remindLastQuarter};
-
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b < 0 ? 1 : 0); }
 
 // The sizes panels ask for, at 1x and at 2x.
 constexpr int iconSizes[] = {16, 22, 24, 32, 44, 48, 64};
 
 QString civilText(std::int64_t utMinute, const QLocale& locale)
 {
-    const calendar::CivilDate d = calendar::civilDate(floorDiv(utMinute, constants::minutesPerDay));
+    const calendar::CivilDate d = calendar::civilDate(ephemeris::dayOfMinute(utMinute));
     return instantText(utMinute, d.year, d.month, locale, QTimeZone::systemTimeZone());
 }
 
@@ -121,34 +124,6 @@ void storeRule(const reminders::Rule& rule)
     store.setValue(
         keys::remindEveningTime,
         QTime(rule.eveningMinute / 60, rule.eveningMinute % 60).toString(QStringLiteral("HH:mm")));
-}
-
-std::int64_t localOffsetMinutes(std::int64_t utMinute)
-{
-    const QDateTime at = QDateTime::fromSecsSinceEpoch((utMinute - reminders::unixEpochMinute) * 60,
-                                                       QTimeZone::utc());
-    return floorDiv(at.toLocalTime().offsetFromUtc(), 60);
-}
-
-std::int64_t utMinuteOf(const QDateTime& instant)
-{
-    return floorDiv(instant.toSecsSinceEpoch(), 60) + reminders::unixEpochMinute;
-}
-
-QString minuteText(std::int64_t utMinute)
-{
-    return QDateTime::fromSecsSinceEpoch((utMinute - reminders::unixEpochMinute) * 60,
-                                         QTimeZone::utc())
-               .toString(QStringLiteral("yyyy-MM-ddTHH:mm")) +
-           u'Z';
-}
-
-std::optional<std::int64_t> readMinuteText(const QString& text)
-{
-    const QDateTime at = QDateTime::fromString(text, Qt::ISODate);
-    if (!at.isValid() || !text.endsWith(u'Z'))
-        return std::nullopt;
-    return utMinuteOf(at);
 }
 
 QPixmap Panel::drawIcon(const QPixmap& picture, int size)
@@ -263,16 +238,16 @@ Panel::Panel(Forms& windows, bool trayOnly, Now now, std::unique_ptr<TrayWatch> 
 
     rule_ = storedRule();
     const QDateTime start = now_();
-    shownUpTo_ = utMinuteOf(start);
+    shownUpTo_ = platform::minuteOf(start);
     if (const QString kept = platform::settings().value(keys::remindersShownUpTo);
         !kept.isEmpty()) {
         if (const std::optional<std::int64_t> minute = readMinuteText(kept))
             shownUpTo_ = *minute;
         else
-            platform::settings().tellUnused(
-                keys::remindersShownUpTo,
-                QStringLiteral("is not a time such as %1").arg(minuteText(utMinuteOf(start))),
-                QStringLiteral("now"));
+            platform::settings().tellUnused(keys::remindersShownUpTo,
+                                            QStringLiteral("is not a time such as %1")
+                                                .arg(minuteText(platform::minuteOf(start))),
+                                            QStringLiteral("now"));
     }
     showIcon(keep);
     QApplication::setQuitOnLastWindowClosed(!keep);
@@ -399,8 +374,8 @@ void Panel::showMainWindow()
 
 void Panel::showPhase(std::int64_t utMinute)
 {
-    const calendar::CivilDate day = calendar::civilDate(
-        floorDiv(utMinute + localOffsetMinutes(utMinute), constants::minutesPerDay));
+    const calendar::CivilDate day =
+        calendar::civilDate(ephemeris::dayOfMinute(utMinute + localOffsetMinutes(utMinute)));
     showMainWindow();
     TForm1& form = windows_.Form1;
     // A first showing's activation would bring the view back to today after
@@ -427,7 +402,7 @@ void Panel::toggleMainWindow()
 
 void Panel::refresh(const QDateTime& now)
 {
-    const std::int64_t minute = utMinuteOf(now);
+    const std::int64_t minute = platform::minuteOf(now);
     const QDate day = now.date();
     const reminders::TodaysMoon moon =
         reminders::todaysMoon(day.year(), day.month(), day.day(), minute);
@@ -451,9 +426,7 @@ void Panel::refresh(const QDateTime& now)
                            platform::percentText(moon.litNow, locale));
     if (!moon.next.empty()) {
         const ephemeris::PhaseInstant& next = moon.next.front();
-        const QDateTime at = QDateTime::fromSecsSinceEpoch(
-            (next.minute - reminders::unixEpochMinute) * 60, QTimeZone::utc());
-        const QDateTime local = at.toLocalTime();
+        const QDateTime local = platform::dateTimeOfMinute(next.minute).toLocalTime();
         //: Goes on the tooltip after the share lit: %1 the next phase (Full Moon), %2 the
         //: weekday of its local date, %3 its local time
         tip += tr(" · %1 %2 %3")
@@ -490,14 +463,14 @@ void Panel::current()
 void Panel::check()
 {
     const QDateTime now = now_();
-    const std::int64_t minute = utMinuteOf(now);
+    const std::int64_t minute = platform::minuteOf(now);
     if (!tray_)
         stale_ = true;
     else if (minute != shownMinute_ || now.date() != shownDay_ ||
              now.offsetFromUtc() != shownOffset_)
         refresh(now);
     // Eclipses are told for the window's place, which Location… may have changed.
-    const std::optional<TipPlace> place = windows_.Form1.tipPlace();
+    const std::optional<platform::SkyPlace>& place = windows_.Form1.skyPlace();
     rule_.place = place ? std::optional(place->place) : std::nullopt;
     // Kept while the clock was set ahead, it would silence every reminder
     // until the clock came back to it: a day's margin keeps the clocks of a
@@ -613,7 +586,7 @@ void Panel::openReminders()
         whichLayout->addWidget(phase[k], int(k), 0);
     }
     // Told whether or not their phase is chosen beside them.
-    const std::optional<TipPlace> place = windows_.Form1.tipPlace();
+    const std::optional<platform::SkyPlace>& place = windows_.Form1.skyPlace();
     //: The reminders dialog, under "Remind me of", where the window has no place
     QString eclipsesText = tr("Eclipses");
     if (place)
@@ -712,7 +685,7 @@ void Panel::openReminders()
         rule_ = rule;
         storeRule(rule);
         // A new rule reminds from now on, never of what is already past.
-        shownUpTo_ = utMinuteOf(now_());
+        shownUpTo_ = platform::minuteOf(now_());
         platform::settings().setValue(keys::remindersShownUpTo, minuteText(shownUpTo_));
         dialog->accept();
         check();

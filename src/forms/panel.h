@@ -29,15 +29,6 @@ class QDialog;
 reminders::Rule storedRule();
 void storeRule(const reminders::Rule& rule);
 
-// The local clock's offset from UT, in minutes, as the system reads it now
-// (so a changed time zone shows at the next reading).
-std::int64_t localOffsetMinutes(std::int64_t utMinute);
-
-// The UT minute of an instant, and the store's text of one ("2026-12-23T19:00Z").
-std::int64_t utMinuteOf(const QDateTime& instant);
-QString minuteText(std::int64_t utMinute);
-std::optional<std::int64_t> readMinuteText(const QString& text);
-
 class Panel : public QObject {
     Q_OBJECT
 public:

@@ -6,6 +6,8 @@
 #include "calendar/calendar.h"
 #include "ephemeris/apsides.h"
 #include "ephemeris/eclipses.h"
+#include "ephemeris/timescale.h"
+#include "platform/clock.h"
 #include "platform/regional.h"
 #include "platform/usertext.h"
 #include "runtime/constants.h"
@@ -31,27 +33,23 @@ QString phaseName(ephemeris::PhaseKind kind)
     return QCoreApplication::translate("PhaseTips", ephemeris::phaseNames(kind).name);
 }
 
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b < 0 ? 1 : 0); }
-
 using platform::minuteFormat;
 
 QString timeText(std::int64_t minute, const QLocale& locale)
 {
-    const auto inDay = static_cast<int>(minute - floorDiv(minute, minutesPerDay) * minutesPerDay);
+    const auto inDay = static_cast<int>(minute - ephemeris::dayOfMinute(minute) * minutesPerDay);
     return locale.toString(QTime(inDay / 60, inDay % 60), minuteFormat(locale));
 }
 
 int zoneOffset(std::int64_t utMinute, const QTimeZone& zone)
 {
-    return zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(
-        (utMinute - constants::unixEpochDay * minutesPerDay) * 60000, QTimeZone::utc()));
+    return zone.offsetFromUtc(platform::dateTimeOfMinute(utMinute));
 }
 
 // "CET", or the offset where the zone has no abbreviation.
 QString zoneName(std::int64_t utMinute, const QTimeZone& zone)
 {
-    const QDateTime utc = QDateTime::fromMSecsSinceEpoch(
-        (utMinute - constants::unixEpochDay * minutesPerDay) * 60000, QTimeZone::utc());
+    const QDateTime utc = platform::dateTimeOfMinute(utMinute);
     const int offset = zone.offsetFromUtc(utc);  // seconds, not always whole minutes (LMT)
     QString abbreviation = zone.abbreviation(utc);
     // Windows names its zones in full ("W. Europe Standard Time") where the
@@ -69,7 +67,7 @@ QString zoneName(std::int64_t utMinute, const QTimeZone& zone)
 
 std::int64_t localMinute(std::int64_t utMinute, const QTimeZone& zone)
 {
-    return floorDiv(utMinute * 60 + zoneOffset(utMinute, zone), 60);
+    return runtime::floorDiv(utMinute * 60 + zoneOffset(utMinute, zone), 60);
 }
 
 // "12:34 CET"
@@ -78,14 +76,9 @@ QString zoneTime(std::int64_t utMinute, const QLocale& locale, const QTimeZone& 
     return timeText(localMinute(utMinute, zone), locale) + u' ' + zoneName(utMinute, zone);
 }
 
-std::int64_t minuteOf(long double jdUT)
-{
-    return static_cast<std::int64_t>(std::floor((jdUT + 0.5L) * minutesPerDay + 0.5L));
-}
-
 QString zoneTimeOf(long double jdUT, const QLocale& locale, const QTimeZone& zone)
 {
-    return zoneTime(minuteOf(jdUT), locale, zone);
+    return zoneTime(ephemeris::roundedMinute(jdUT), locale, zone);
 }
 
 QString tip(const char* text) { return QCoreApplication::translate("PhaseTips", text); }
@@ -115,7 +108,7 @@ QString localKind(const QString& word)
 }
 
 QString eclipseNote(const ephemeris::Eclipse& e, const QLocale& locale, const QTimeZone& zone,
-                    const TipPlace* place)
+                    const platform::SkyPlace* place)
 {
     //: An eclipse and the local time of its greatest phase
     QString text = u'\n' + tip(QT_TRANSLATE_NOOP("PhaseTips", "%1, greatest %2"))
@@ -178,13 +171,6 @@ QString eclipseNote(const ephemeris::Eclipse& e, const QLocale& locale, const QT
     return text;
 }
 
-// The month a minute falls in, year * 12 + month, in UT or in the zone.
-int monthIndex(std::int64_t minute)
-{
-    const calendar::CivilDate d = calendar::civilDate(floorDiv(minute, minutesPerDay));
-    return d.year * 12 + d.month;
-}
-
 QString fullMoonNote(const ephemeris::PhaseInstant& full, const QLocale& locale,
                      const QTimeZone& zone)
 {
@@ -198,11 +184,9 @@ QString fullMoonNote(const ephemeris::PhaseInstant& full, const QLocale& locale,
     else if (size.size == ephemeris::MoonSize::Micromoon)
         text += u'\n' +
                 tip(QT_TRANSLATE_NOOP("PhaseTips", "A micromoon, %1 km from the Earth")).arg(km);
-    const ephemeris::PhaseInstant previous =
-        ephemeris::phaseInstant(full.lunation - 1, ephemeris::FullMoon);
-    const bool inUT = monthIndex(full.minute) == monthIndex(previous.minute);
-    const bool inZone = monthIndex(localMinute(full.minute, zone)) ==
-                        monthIndex(localMinute(previous.minute, zone));
+    const bool inUT = calendar::isBlueMoon(full);
+    const bool inZone = calendar::isBlueMoon(
+        full, [&](std::int64_t utMinute) { return localMinute(utMinute, zone); });
     if (inUT && inZone)
         text += u'\n' +
                 tip(QT_TRANSLATE_NOOP("PhaseTips", "A blue moon, the month's second Full Moon"));
@@ -218,7 +202,7 @@ QString fullMoonNote(const ephemeris::PhaseInstant& full, const QLocale& locale,
 }
 
 QString notesOf(const ephemeris::PhaseInstant& p, const QLocale& locale, const QTimeZone& zone,
-                const TipPlace* place)
+                const platform::SkyPlace* place)
 {
     if (p.kind != ephemeris::NewMoon && p.kind != ephemeris::FullMoon)
         return {};
@@ -232,22 +216,11 @@ QString notesOf(const ephemeris::PhaseInstant& p, const QLocale& locale, const Q
 
 }  // namespace
 
-std::optional<TipPlace> zonePlace(const QByteArray& zoneId)
-{
-    if (const std::optional<SkyPlace> p = zoneSkyPlace(zoneId))
-        return TipPlace{p->place, p->name};
-    return std::nullopt;
-}
-
 QString instantText(std::int64_t utMinute, int year, int month, const QLocale& locale,
                     const QTimeZone& zone)
 {
-    const QDateTime utc = QDateTime::fromMSecsSinceEpoch(
-        (utMinute - constants::unixEpochDay * minutesPerDay) * 60000, QTimeZone::utc());
-    const int offset = zone.offsetFromUtc(utc);  // seconds, not always whole minutes (LMT)
-    const std::int64_t local = floorDiv(utMinute * 60 + offset, 60);
-    const calendar::CivilDate d =
-        calendar::civilDateIn(floorDiv(local, minutesPerDay), year, month);
+    const std::int64_t local = localMinute(utMinute, zone);
+    const calendar::CivilDate d = calendar::civilDateIn(ephemeris::dayOfMinute(local), year, month);
     const QCalendar reading(calendar::gridDayIsJulian(d.year, d.month, d.day)
                                 ? QCalendar::System::Julian
                                 : QCalendar::System::Gregorian);
@@ -261,7 +234,7 @@ QString instantText(std::int64_t utMinute, int year, int month, const QLocale& l
 }
 
 QString eclipseText(const ephemeris::Eclipse& e, const QLocale& locale, const QTimeZone& zone,
-                    const TipPlace* place)
+                    const platform::SkyPlace* place)
 {
     return eclipseNote(e, locale, zone, place).mid(1);
 }
@@ -275,7 +248,7 @@ const std::vector<EclipseDays::DayEclipse>& EclipseDays::of(int year, int month)
         const calendar::DaySpan span = calendar::monthSpan(year, month);
         for (const ephemeris::Eclipse& e :
              ephemeris::eclipses(span.first * minutesPerDay, span.end * minutesPerDay)) {
-            const std::int64_t number = floorDiv(e.minute, minutesPerDay);
+            const std::int64_t number = ephemeris::dayOfMinute(e.minute);
             const calendar::CivilDate d = calendar::civilDateIn(number, year, month);
             if (d.year == year && d.month == month)
                 days_.push_back({d.day, e});
@@ -293,7 +266,7 @@ bool EclipseDays::marked(int year, int month, int day)
 }
 
 QString EclipseDays::text(int year, int month, int day, const QLocale& locale,
-                          const TipPlace* place)
+                          const platform::SkyPlace* place)
 {
     const QTimeZone zone = QTimeZone::systemTimeZone();
     QStringList lines;
@@ -304,7 +277,7 @@ QString EclipseDays::text(int year, int month, int day, const QLocale& locale,
 }
 
 QString phaseTipText(ephemeris::PhaseKind kind, int year, int month, const QString& boxText,
-                     const QLocale& locale, const QTimeZone& zone, const TipPlace* place,
+                     const QLocale& locale, const QTimeZone& zone, const platform::SkyPlace* place,
                      bool localDays)
 {
     if (boxText.isEmpty())
@@ -334,7 +307,7 @@ QString phaseTipText(ephemeris::PhaseKind kind, int year, int month, const QStri
     if (number && day > 0 && !localDays) {
         const ephemeris::PhaseInstant own = ephemeris::nearestPhase(
             kind, calendar::dayNumber(day, month, year) * minutesPerDay + minutesPerDay / 2);
-        const std::int64_t utDay = floorDiv(own.minute, minutesPerDay);
+        const std::int64_t utDay = ephemeris::dayOfMinute(own.minute);
         if (utDay != calendar::dayNumber(day, month, year)) {
             const calendar::CivilDate d = calendar::civilDateIn(utDay, year, month);
             const QCalendar reading(calendar::gridDayIsJulian(d.year, d.month, d.day)
@@ -357,16 +330,16 @@ QString phaseTipText(ephemeris::PhaseKind kind, int year, int month, const QStri
 }
 
 QString phaseInstantTip(const ephemeris::PhaseInstant& phase, const QLocale& locale,
-                        const QTimeZone& zone, const TipPlace* place)
+                        const QTimeZone& zone, const platform::SkyPlace* place)
 {
-    const calendar::CivilDate d = calendar::civilDate(floorDiv(phase.minute, minutesPerDay));
+    const calendar::CivilDate d = calendar::civilDate(ephemeris::dayOfMinute(phase.minute));
     return QCoreApplication::translate("PhaseTips", "%1: %2")
         .arg(phaseName(phase.kind), instantText(phase.minute, d.year, d.month, locale, zone) +
                                         notesOf(phase, locale, zone, place));
 }
 
 QString PhaseTips::text(ephemeris::PhaseKind kind, int year, int month, const QString& boxText,
-                        const QLocale& locale, const TipPlace* place, bool localDays)
+                        const QLocale& locale, const platform::SkyPlace* place, bool localDays)
 {
     const QTimeZone zone = QTimeZone::systemTimeZone();
     // The formats themselves: two locales may share a name, or a user change them.
@@ -379,8 +352,8 @@ QString PhaseTips::text(ephemeris::PhaseKind kind, int year, int month, const QS
                   zone.id(),
                   place ? QStringLiteral("%1\n%2\n%3")
                               .arg(place->name)
-                              .arg(static_cast<double>(place->place.latitude), 0, 'g', 17)
-                              .arg(static_cast<double>(place->place.longitude), 0, 'g', 17)
+                              .arg(static_cast<double>(place->place.latitudeDegrees), 0, 'g', 17)
+                              .arg(static_cast<double>(place->place.longitudeDegrees), 0, 'g', 17)
                         : QString(),
                   localDays};
     const int slot = kind - ephemeris::NewMoon;

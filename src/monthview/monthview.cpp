@@ -6,24 +6,27 @@
 
 namespace monthview {
 
-std::int32_t februaryLength(std::int16_t year)
+namespace {
+
+bool isLeapPosition(std::int16_t year)
 {
     if (year % 4 > 0)
-        return 28;
+        return false;
     if (year % 400 == 0)
-        return 29;
-    if (year % 100 == 0)
-        return 28;
-    return 29;
+        return true;
+    return year % 100 != 0;
+}
+
+}  // namespace
+
+std::int32_t februaryLength(std::int16_t year)
+{
+    return runtime::monthDays(2, isLeapPosition(year));
 }
 
 std::int32_t monthLength(std::int16_t month, std::int16_t year)
 {
-    if (month == 2)
-        return februaryLength(year);
-    if (month == 4 || month == 6 || month == 9 || month == 11)
-        return 30;
-    return 31;
+    return runtime::monthDays(month, isLeapPosition(year));
 }
 
 int pictureForAge(std::int32_t agepercent)

@@ -687,7 +687,7 @@ void Settings::setValue(const Key<const char*>& key, const QString& value)
     save({{QLatin1String(key.name), value}});
 }
 
-std::optional<StoredPlace> Settings::place() const
+std::optional<SkyPlace> Settings::place() const
 {
     const QVariant storedName = values_.value(QLatin1String(keys::placeName.name));
     if (!storedName.isValid())
@@ -722,10 +722,10 @@ std::optional<StoredPlace> Settings::place() const
                    .arg(location_, why));
         return std::nullopt;
     }
-    return StoredPlace{*name, *latitude, *longitude};
+    return SkyPlace{*name, {*latitude, *longitude, 0}};
 }
 
-void Settings::setPlace(const std::optional<StoredPlace>& place)
+void Settings::setPlace(const std::optional<SkyPlace>& place)
 {
     const QString name = QLatin1String(keys::placeName.name);
     if (!place) {
@@ -735,21 +735,23 @@ void Settings::setPlace(const std::optional<StoredPlace>& place)
     }
     const Key<double>& latitude = keys::placeLatitude;
     const Key<double>& longitude = keys::placeLongitude;
-    const auto within = [](double n, const Key<double>& key) {
+    const auto within = [](long double n, const Key<double>& key) {
         return std::isfinite(n) && n >= key.low && n <= key.high;
     };
     QString refusal;
     if (const NameProblem problem = placeNameProblem(place->name); problem != NameProblem::None)
         refusal = nameRefusal(problem);
-    else if (!within(place->latitude, latitude) || !within(place->longitude, longitude))
+    else if (!within(place->place.latitudeDegrees, latitude) ||
+             !within(place->place.longitudeDegrees, longitude))
         refusal = reason(QT_TRANSLATE_NOOP("Settings", "the place's coordinates are out of range"));
     if (!refusal.isEmpty()) {
         save({}, refusal);
         return;
     }
-    const QVariantMap changes{{name, place->name},
-                              {QLatin1String(latitude.name), place->latitude},
-                              {QLatin1String(longitude.name), place->longitude}};
+    const QVariantMap changes{
+        {name, place->name},
+        {QLatin1String(latitude.name), static_cast<double>(place->place.latitudeDegrees)},
+        {QLatin1String(longitude.name), static_cast<double>(place->place.longitudeDegrees)}};
     for (auto it = changes.begin(); it != changes.end(); ++it)
         values_[it.key()] = it.value();
     save(changes);

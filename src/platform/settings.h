@@ -11,6 +11,8 @@
 // Windows it is the registry, HKEY_CURRENT_USER\Software\Selenarium\Selenarium.
 #pragma once
 
+#include "platform/skyplace.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -77,13 +79,6 @@ enum class NameProblem { None, Empty, TooLong, Controls };
 // (hasLayoutControls). The Location dialog and the store ask the same.
 NameProblem placeNameProblem(const QString& name);
 
-// A place as the store keeps it, its latitude and longitude in degrees.
-struct StoredPlace {
-    QString name;
-    double latitude = 0;
-    double longitude = 0;
-};
-
 class Settings : public QObject {
     Q_OBJECT
 public:
@@ -118,11 +113,11 @@ public:
     // The place kept, taken whole: nothing when it has no name (the time
     // zone's place), nor when its name, latitude or longitude would not be
     // a place's (then one line on standard error).
-    std::optional<StoredPlace> place() const;
+    std::optional<SkyPlace> place() const;
     // Keeps `place` whole, its three keys in one save; nothing: the time
     // zone's place. A place that place() would not take is not saved, and
     // the save fails.
-    void setPlace(const std::optional<StoredPlace>& place);
+    void setPlace(const std::optional<SkyPlace>& place);
 
     // One line on standard error, once a run, for a value the caller could
     // not use: "`key` in FILE `problem`; `used` is used".

@@ -20,9 +20,6 @@
 
 namespace reminders {
 
-// Minutes of UT at 1970-01-01 00:00, the start of day number 2440588.
-inline constexpr std::int64_t unixEpochMinute = constants::unixEpochDay * constants::minutesPerDay;
-
 // A missed reminder is still worth showing when less late than this.
 inline constexpr std::int64_t missedLimit = 12 * 60;
 
@@ -83,9 +80,6 @@ std::int64_t dueMinute(const Rule& rule, std::int64_t instant, const Offset& off
 // the place sees one, or from the phase's instant where that is earlier.
 std::optional<Reminder> reminderOf(const Rule& rule, const ephemeris::PhaseInstant& phase,
                                    const Offset& offset);
-
-// Whether the Full Moon `full` is the second of its month on the local clock.
-bool isBlueMoon(const ephemeris::PhaseInstant& full, const Offset& offset);
 
 // Every reminder due in [from, to), in time order.
 std::vector<Reminder> remindersBetween(const Rule& rule, std::int64_t from, std::int64_t to,

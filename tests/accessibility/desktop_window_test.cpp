@@ -1097,7 +1097,8 @@ TEST_F(Scaled, TranslatedTextsFit)
             // The Location dialog, each of its messages shown in turn: all of
             // it within the dialog, the dialog within the screen.
             {
-                LocationDialog dialog(form->skyPlace(), zoneSkyPlace("Europe/Berlin"), form);
+                LocationDialog dialog(form->skyPlace(), platform::zoneSkyPlace("Europe/Berlin"),
+                                      form);
                 dialog.show();
                 QApplication::processEvents();
                 EXPECT_EQ(dialog.layoutDirection(), QApplication::layoutDirection());

@@ -337,14 +337,13 @@ TEST_F(Store, APlaceIsTakenWholeOrNotAtAll)
         writeText(path, "[place]\n" + c.place);
         testing::internal::CaptureStderr();
         const Settings store(path);
-        const std::optional<platform::StoredPlace> place = store.place();
+        const std::optional<platform::SkyPlace> place = store.place();
         EXPECT_EQ(store.place().has_value(), place.has_value());
         const std::string said = testing::internal::GetCapturedStderr();
         if (c.taken && !c.taken->isEmpty()) {
             ASSERT_TRUE(place);
             EXPECT_EQ(place->name, *c.taken);
-            EXPECT_EQ(place->latitude, 52.5);
-            EXPECT_EQ(place->longitude, 13.4);
+            EXPECT_EQ(place->place, (ephemeris::Place{52.5, 13.4, 0}));
             EXPECT_EQ(said, "");
         } else {
             EXPECT_FALSE(place);
@@ -382,12 +381,12 @@ TEST_F(Store, NothingIsSavedThatWouldNotBeReadBack)
          "longer than 256 characters"},
         {"a place named with a newline", "[view]\nsouthernHemisphere=false\n",
          [](Settings& s) {
-             s.setPlace(platform::StoredPlace{QStringLiteral("Foo\nBar"), 52.5, 13.4});
+             s.setPlace(platform::SkyPlace{QStringLiteral("Foo\nBar"), {52.5, 13.4, 0}});
          },
          "control characters"},
         {"a place beyond the pole", "[view]\nsouthernHemisphere=false\n",
          [](Settings& s) {
-             s.setPlace(platform::StoredPlace{QStringLiteral("Foo"), 91, 13.4});
+             s.setPlace(platform::SkyPlace{QStringLiteral("Foo"), {91, 13.4, 0}});
          },
          "out of range"},
     };
@@ -413,14 +412,13 @@ TEST_F(Store, NothingIsSavedThatWouldNotBeReadBack)
     // The longest name is saved and read back.
     {
         Settings store(file());
-        store.setPlace(platform::StoredPlace{longest, -33.87, 151.21});
+        store.setPlace(platform::SkyPlace{longest, {-33.87, 151.21, 0}});
         ASSERT_TRUE(store.waitForSaves());
     }
-    const std::optional<platform::StoredPlace> back = Settings(file()).place();
+    const std::optional<platform::SkyPlace> back = Settings(file()).place();
     ASSERT_TRUE(back);
     EXPECT_EQ(back->name, longest);
-    EXPECT_EQ(back->latitude, -33.87);
-    EXPECT_EQ(back->longitude, 151.21);
+    EXPECT_EQ(back->place, (ephemeris::Place{-33.87, 151.21, 0}));
 }
 
 // What is not a plain, small, readable settings file is left as it is: none

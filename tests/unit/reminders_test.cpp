@@ -155,10 +155,7 @@ TEST(Reminders, MissedReminderShownOnceWhileLessThanTwelveHoursLate)
     }
 }
 
-Place at(long double latitude, long double longitude)
-{
-    return {radiansFromDegrees(latitude), radiansFromDegrees(longitude), 0};
-}
+Place at(long double latitude, long double longitude) { return {latitude, longitude, 0}; }
 
 const Place berlin = at(52.52L, 13.40L), madrid = at(40.42L, -3.70L),
             losAngeles = at(34.05L, -118.24L), sydney = at(-33.87L, 151.20L);

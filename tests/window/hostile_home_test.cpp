@@ -136,7 +136,8 @@ protected:
         EXPECT_TRUE(form->dayTip(3).endsWith(QStringLiteral("\u2014 \u2068Berlin\u2069")));
         EXPECT_EQ(form->seenFromPlaceAction->text(),
                   QStringLiteral("As seen from \u2068Berlin\u2069"));
-        const LocationDialog dialog(form->skyPlace(), zoneSkyPlace("Europe/Berlin"), form);
+        const LocationDialog dialog(form->skyPlace(), platform::zoneSkyPlace("Europe/Berlin"),
+                                    form);
         EXPECT_EQ(dialog.nameEdit->text(), QStringLiteral("Berlin"));
         EXPECT_EQ(dialog.latitudeEdit->text(), QString::fromUtf8("52\u00b030\u2032N"));
         QApplication::processEvents();

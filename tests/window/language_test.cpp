@@ -206,9 +206,7 @@ protected:
         EXPECT_EQ(form->daysInUTAction->text().toStdString(), "Days in UT");
         EXPECT_EQ(form->daysInLocalTimeAction->text().toStdString(), "Days in local time");
         EXPECT_EQ(form->locationAction->text(), QString::fromUtf8("Location\u2026"));
-        const SkyPlace hobart{
-            QStringLiteral("Hobart"),
-            {ephemeris::radiansFromDegrees(-42.88L), ephemeris::radiansFromDegrees(147.33L), 0}};
+        const SkyPlace hobart{QStringLiteral("Hobart"), {-42.88L, 147.33L, 0}};
         {
             LocationDialog dialog(hobart, std::nullopt, form);
             const DialogTexts shown = dialogTexts(dialog);
@@ -535,7 +533,7 @@ TEST_F(Language, NoEnglishLeftInTheMenusTheDialogAndTheTips)
                 EXPECT_FALSE(tip.contains(QLatin1String(word)))
                     << word << " in " << tip.toStdString();
         }
-        LocationDialog dialog(std::nullopt, zoneSkyPlace("Europe/Berlin"), form);
+        LocationDialog dialog(std::nullopt, platform::zoneSkyPlace("Europe/Berlin"), form);
         const DialogTexts t = dialogTexts(dialog);
         for (const auto& [shown, english] :
              {std::pair{t.title, "Location"}, std::pair{t.place, "&Place:"},

@@ -43,16 +43,15 @@ using testsupport::at;
 
 TEST(MoonTips, TheZonesPlace)
 {
-    const auto berlin = zoneSkyPlace("Europe/Berlin");
+    const auto berlin = platform::zoneSkyPlace("Europe/Berlin");
     ASSERT_TRUE(berlin);
     EXPECT_EQ(berlin->name, QStringLiteral("Berlin"));
-    EXPECT_NEAR(static_cast<double>(ephemeris::degreesFromRadians(berlin->place.latitude)), 52.5,
-                1e-12);
-    const auto sydney = zoneSkyPlace("Australia/Sydney");
+    EXPECT_NEAR(static_cast<double>(berlin->place.latitudeDegrees), 52.5, 1e-12);
+    const auto sydney = platform::zoneSkyPlace("Australia/Sydney");
     ASSERT_TRUE(sydney);
     EXPECT_EQ(sydney->name, QStringLiteral("Sydney"));
-    EXPECT_LT(sydney->place.latitude, 0);
-    EXPECT_FALSE(zoneSkyPlace("Etc/UTC"));
+    EXPECT_LT(sydney->place.latitudeDegrees, 0);
+    EXPECT_FALSE(platform::zoneSkyPlace("Etc/UTC"));
 }
 
 TEST(MoonTips, TheDaysRisesAndSetsInLocalTime)
@@ -60,7 +59,7 @@ TEST(MoonTips, TheDaysRisesAndSetsInLocalTime)
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "Windows's zones are named otherwise";
 #endif
-    const auto berlin = zoneSkyPlace("Europe/Berlin");
+    const auto berlin = platform::zoneSkyPlace("Europe/Berlin");
     ASSERT_TRUE(berlin);
     const QTimeZone zone("Europe/Berlin");
     const struct {
@@ -91,7 +90,7 @@ TEST(MoonTips, TheMoonNow)
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "Windows's zones are named otherwise";
 #endif
-    const auto berlin = zoneSkyPlace("Europe/Berlin");
+    const auto berlin = platform::zoneSkyPlace("Europe/Berlin");
     ASSERT_TRUE(berlin);
     const QTimeZone zone("Europe/Berlin");
     const QLocale gb(QStringLiteral("en_GB"));
@@ -115,7 +114,7 @@ TEST(MoonTips, TheAltitudeAsSeen)
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "Windows's zones are named otherwise";
 #endif
-    const auto berlin = zoneSkyPlace("Europe/Berlin");
+    const auto berlin = platform::zoneSkyPlace("Europe/Berlin");
     ASSERT_TRUE(berlin);
     const QTimeZone zone("Europe/Berlin");
     const QLocale gb(QStringLiteral("en_GB"));
@@ -145,7 +144,7 @@ TEST(MoonTips, TheAzimuthInWordsAndDegrees)
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "Windows's zones are named otherwise";
 #endif
-    const auto berlin = zoneSkyPlace("Europe/Berlin");
+    const auto berlin = platform::zoneSkyPlace("Europe/Berlin");
     ASSERT_TRUE(berlin);
     const QTimeZone zone("Europe/Berlin");
     const auto azimuth = [&](long double jd) {
@@ -246,8 +245,8 @@ double litSide(const QImage& picture)
 // pictures draw it; from the south it stands in the north, upside down.
 TEST(MoonTips, TheViewFromThePlaceTurnsThePicture)
 {
-    const auto berlin = zoneSkyPlace("Europe/Berlin");
-    const auto sydney = zoneSkyPlace("Australia/Sydney");
+    const auto berlin = platform::zoneSkyPlace("Europe/Berlin");
+    const auto sydney = platform::zoneSkyPlace("Australia/Sydney");
     ASSERT_TRUE(berlin && sydney);
     ephemeris::Lunar lunar;
     for (int day = 1; day <= 28; day += 3) {
@@ -270,7 +269,7 @@ TEST(MoonTips, TheTurnedPictureIsLitAsTheSkyIs)
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "Windows's zones are named otherwise";
 #endif
-    const auto honolulu = zoneSkyPlace("Pacific/Honolulu");
+    const auto honolulu = platform::zoneSkyPlace("Pacific/Honolulu");
     ASSERT_TRUE(honolulu);
     const QTimeZone zone("Pacific/Honolulu");
     // Each picture's lit side from its pixels: 2 to 14 on the right, 16 to
@@ -474,7 +473,7 @@ TEST_F(DayTips, ALocationOfOnesOwn)
     activate();
     ASSERT_TRUE(form->locationAction);
     EXPECT_EQ(form->locationAction->text(), QString::fromUtf8("Location\u2026"));
-    LocationDialog dialog(form->skyPlace(), zoneSkyPlace("Europe/Berlin"), form);
+    LocationDialog dialog(form->skyPlace(), platform::zoneSkyPlace("Europe/Berlin"), form);
     EXPECT_EQ(dialog.nameEdit->text(), QStringLiteral("Berlin"));
     EXPECT_EQ(dialog.latitudeEdit->text(), QString::fromUtf8("52\u00b030\u2032N"));
     dialog.latitudeEdit->setText(QStringLiteral("95 N"));
@@ -548,9 +547,7 @@ TEST_F(DayTips, NamesAreShownAsTheyAreWrittenInEverySentence)
     for (const char* written : names) {
         const QString name = QString::fromUtf8(written);
         SCOPED_TRACE(written);
-        form->setSkyPlace(SkyPlace{
-            name,
-            {ephemeris::radiansFromDegrees(31.78L), ephemeris::radiansFromDegrees(35.22L), 0}});
+        form->setSkyPlace(SkyPlace{name, {31.78L, 35.22L, 0}});
         const QString isolated = u'\u2068' + name + u'\u2069';
         EXPECT_TRUE(form->dayTip(3).endsWith(QStringLiteral(" \u2014 ") + isolated))
             << form->dayTip(3).toStdString();

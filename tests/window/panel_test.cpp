@@ -5,6 +5,7 @@
 #include "autostart.h"
 #include "calendar/calendar.h"
 #include "panel.h"
+#include "platform/clock.h"
 #include "platform/settings.h"
 #include "support/window_fixture.h"
 #include "support/zone_for.h"
@@ -439,9 +440,7 @@ TEST_F(PanelWindow, EclipseRemindersForTheWindowsPlace)
     } cases[] = {{"Los Angeles", 34.05L, -118.24L, true}, {"Berlin", 52.52L, 13.40L, false}};
     for (const auto& c : cases) {
         told.clear();
-        form->setSkyPlace(SkyPlace{QString::fromLatin1(c.place),
-                                   {ephemeris::radiansFromDegrees(c.latitude),
-                                    ephemeris::radiansFromDegrees(c.longitude), 0}});
+        form->setSkyPlace(SkyPlace{QString::fromLatin1(c.place), {c.latitude, c.longitude, 0}});
         platform::settings().setValue(keys::remindersShownUpTo,
                                       QStringLiteral("2026-03-03T08:00Z"));
         now = utc(2026, 3, 3, 8, 43);
@@ -755,12 +754,12 @@ TEST(Autostart, TheEntrysCommentInTheUsersLanguage)
 
 TEST(ReminderStore, MinuteTextsReadBackAndNothingElseReads)
 {
-    const std::int64_t minute = utMinuteOf(utc(2026, 12, 24, 1, 28));
-    EXPECT_EQ(minuteText(minute), QStringLiteral("2026-12-24T01:28Z"));
-    EXPECT_EQ(readMinuteText(minuteText(minute)), minute);
+    const std::int64_t minute = platform::minuteOf(utc(2026, 12, 24, 1, 28));
+    EXPECT_EQ(platform::minuteText(minute), QStringLiteral("2026-12-24T01:28Z"));
+    EXPECT_EQ(platform::readMinuteText(platform::minuteText(minute)), minute);
     EXPECT_EQ(minute, calendar::dayNumber(24, 12, 2026) * 1440 + 88);
     for (const char* bad : {"", "2026-12-24T01:28", "yesterday", "2026-13-24T01:28Z"})
-        EXPECT_FALSE(readMinuteText(QString::fromLatin1(bad))) << bad;
+        EXPECT_FALSE(platform::readMinuteText(QString::fromLatin1(bad))) << bad;
 }
 
 }  // namespace

@@ -169,12 +169,10 @@ TEST(PhaseTipText, EclipsesFromAPlace)
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "Windows's time zones have no IANA abbreviations";
 #endif
-    const TipPlace berlin{{radiansFromDegrees(52.52L), radiansFromDegrees(13.405L), 0},
-                          QStringLiteral("Berlin")};
-    const TipPlace sydney{{radiansFromDegrees(-33.87L), radiansFromDegrees(151.21L), 0},
-                          QStringLiteral("Sydney")};
+    const platform::SkyPlace berlin{QStringLiteral("Berlin"), {52.52L, 13.405L, 0}};
+    const platform::SkyPlace sydney{QStringLiteral("Sydney"), {-33.87L, 151.21L, 0}};
     const struct {
-        const TipPlace* place;
+        const platform::SkyPlace* place;
         const char* zone;
         PhaseKind kind;
         int month;
@@ -235,7 +233,8 @@ TEST_F(PhaseTips, TheTipIsTheDescription)
                  {form->Fulledit, FullMoon},
                  {form->Lastquarteredit, LastQuarter}};
     for (const auto& b : boxes) {
-        const std::optional<TipPlace> place = zonePlace(QTimeZone::systemTimeZone().id());
+        const std::optional<platform::SkyPlace> place =
+            platform::zoneSkyPlace(QTimeZone::systemTimeZone().id());
         const QString expected =
             phaseTipText(b.kind, 2026, 12, b.box->text(), locale.locale(),
                          QTimeZone::systemTimeZone(), place ? &*place : nullptr);
@@ -491,7 +490,7 @@ TEST_F(GridEclipses, TheDaysOfTheMonthsEclipses)
             marked.push_back(day);
     EXPECT_EQ(marked, (std::vector<int>{12, 28}));
     const QTimeZone zone = QTimeZone::systemTimeZone();
-    const std::optional<TipPlace> place = zonePlace(zone.id());
+    const std::optional<platform::SkyPlace> place = platform::zoneSkyPlace(zone.id());
     const std::int64_t from = dayNumber(12, 8, 2026) * minutesPerDay;
     const std::vector<Eclipse> solar = eclipses(from, from + minutesPerDay);
     ASSERT_EQ(solar.size(), 1u);

@@ -3,8 +3,9 @@
 #include "almanac/arguments.h"
 #include "almanac/output.h"
 
+#include "calendar/months.h"
+#include "calendar/readout.h"
 #include "ephemeris/ephemeris.h"
-#include "monthview/monthview.h"
 #include "runtime/runtime.h"
 
 #include <cerrno>
@@ -36,11 +37,7 @@ void forEachMonth(YearMonth from, YearMonth to, F&& f)
 // The boxes as the window fills them when its spinners and grid show this month.
 ephemeris::PrincipalPhases phasesOf(ephemeris::Lunar& lunar, YearMonth ym)
 {
-    const auto month = static_cast<std::int16_t>(ym.month);
-    const auto year = static_cast<std::int16_t>(ym.year);
-    return ephemeris::searchPrincipalPhases(lunar, monthview::monthLength(month, year),
-                                            static_cast<std::uint16_t>(ym.month),
-                                            static_cast<std::uint16_t>(ym.year));
+    return calendar::monthPhases(lunar, ym.year, ym.month);
 }
 
 }  // namespace
@@ -55,8 +52,8 @@ void writeMonths(Output& w, YearMonth from, YearMonth to)
     forEachMonth(from, to, [&](YearMonth ym) {
         const ephemeris::PrincipalPhases p = phasesOf(lunar, ym);
         w.yearMonth(ym.year, ym.month)
-            << '\t' << monthview::boxText(p.newMoon) << '\t' << monthview::boxText(p.firstQuarter)
-            << '\t' << monthview::boxText(p.fullMoon) << '\t' << monthview::boxText(p.lastQuarter);
+            << '\t' << calendar::boxText(p.newMoon) << '\t' << calendar::boxText(p.firstQuarter)
+            << '\t' << calendar::boxText(p.fullMoon) << '\t' << calendar::boxText(p.lastQuarter);
         w.endRow();
     });
 }
@@ -68,11 +65,11 @@ void writeDays(Output& w, YearMonth from, YearMonth to)
     ephemeris::Lunar lunar;
     forEachMonth(from, to, [&](YearMonth ym) {
         const ephemeris::PrincipalPhases p = phasesOf(lunar, ym);
-        const std::string newText = monthview::boxText(p.newMoon);
-        const std::string fullText = monthview::boxText(p.fullMoon);
+        const std::string newText = calendar::boxText(p.newMoon);
+        const std::string fullText = calendar::boxText(p.fullMoon);
         const int days = runtime::daysInMonth(ym.year, ym.month);
         for (int d = 1; d <= days; ++d) {
-            const monthview::Readout r = monthview::computeReadout(
+            const calendar::Readout r = calendar::computeReadout(
                 lunar, static_cast<std::uint16_t>(d), static_cast<std::uint16_t>(ym.month),
                 static_cast<std::uint16_t>(ym.year), newText, fullText);
             w.yearMonth(ym.year, ym.month) << '-';

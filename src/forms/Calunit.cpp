@@ -60,7 +60,7 @@ QFont designFont(int pixels, bool bold)
 
 namespace {
 
-namespace layout = monthview::layout;
+namespace layout = forms::layout;
 
 // Puts a widget where the layout says, under its design name; a caption
 // keeps the size of its text.
@@ -727,7 +727,7 @@ QString TForm1::dayTip(int day) const
 
 QString TForm1::readoutText(const std::string& english) const
 {
-    const monthview::Readout& r = model_.view.lastReadout();
+    const calendar::Readout& r = model_.view.lastReadout();
     // The design text, until the first readout.
     if (english != r.line)
         return QString::fromStdString(english);
@@ -867,7 +867,7 @@ void TForm1::setSouthernView(bool southern)
 }
 
 controls::Edit* TForm1::phaseBox(ephemeris::PhaseKind kind, models::EditModel& model,
-                                 const monthview::layout::Place& at)
+                                 const forms::layout::Place& at)
 {
     auto* box = edit<controls::DetailedEdit>(this, model, true, at);
     box->setFont(

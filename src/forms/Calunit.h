@@ -11,7 +11,7 @@
 #include "controls/picture.h"
 #include "platform/regional.h"
 #include "controls/updown.h"
-#include "monthview/layout.h"
+#include "forms/layout.h"
 #include "monthview/mainform.h"
 #include "moontips.h"
 #include "phasetips.h"
@@ -29,8 +29,8 @@ class TForm1 : public QWidget {
 public:
     using Clock = std::function<runtime::DateTime()>;
 
-    static constexpr int clientWidth = monthview::layout::clientWidth;
-    static constexpr int clientHeight = monthview::layout::clientHeight;
+    static constexpr int clientWidth = forms::layout::clientWidth;
+    static constexpr int clientHeight = forms::layout::clientHeight;
 
     // `clock` reads the date and time of day; `beep` is the system's alert.
     TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep,
@@ -142,7 +142,7 @@ private:
     // The readout line in the user's language, from the parts of the last readout.
     QString readoutText(const std::string& english) const;
     controls::Edit* phaseBox(ephemeris::PhaseKind kind, models::EditModel& model,
-                             const monthview::layout::Place& at);
+                             const forms::layout::Place& at);
 
     platform::Locale& locale_;
     Clock clock_;

@@ -3,7 +3,7 @@
 #include "Calunit.h"
 #include "platform/desktop.h"
 #include "platform/errorreport.h"
-#include "monthview/aboutbox.h"
+#include "forms/aboutbox.h"
 #include "selenarium_images.h"
 #include "translations.h"
 
@@ -273,14 +273,14 @@ void TAboutBox::hideEvent(QHideEvent* event)
 
 void TAboutBox::FormActivate()
 {
-    ProgramIcon->model().setPicture(monthview::firstMoonstep);
+    ProgramIcon->model().setPicture(forms::firstMoonstep);
     Timer1->start();
-    moonstep_ = monthview::firstMoonstep;
+    moonstep_ = forms::firstMoonstep;
 }
 
 void TAboutBox::Timer1Timer()
 {
-    moonstep_ = monthview::nextMoonstep(moonstep_);
+    moonstep_ = forms::nextMoonstep(moonstep_);
     ProgramIcon->model().setPicture(moonstep_);
 }
 

@@ -1,9 +1,10 @@
 #include "reminders/reminders.h"
 
 #include "calendar/boxes.h"
+#include "calendar/months.h"
+#include "calendar/readout.h"
 #include "ephemeris/apsides.h"
 #include "ephemeris/timescale.h"
-#include "monthview/monthview.h"
 
 #include <algorithm>
 #include <cmath>
@@ -165,16 +166,15 @@ TodaysMoon todaysMoon(int year, int month, int day, std::int64_t now)
     const auto y = std::uint16_t(year);
     const auto m = std::uint16_t(month);
     // The phase boxes of the month, which the window's phase name is judged against.
-    const ephemeris::PrincipalPhases boxes = ephemeris::searchPrincipalPhases(
-        lunar, monthview::monthLength(std::int16_t(m), std::int16_t(y)), m, y);
-    const monthview::Readout readout = monthview::computeReadout(
-        lunar, std::uint16_t(day), m, y, monthview::boxText(boxes.newMoon),
-        monthview::boxText(boxes.fullMoon));
+    const ephemeris::PrincipalPhases boxes = calendar::monthPhases(lunar, year, month);
+    const calendar::Readout readout =
+        calendar::computeReadout(lunar, std::uint16_t(day), m, y, calendar::boxText(boxes.newMoon),
+                                 calendar::boxText(boxes.fullMoon));
     moon.picture = readout.picture;
     moon.phase = readout.phase;
     lunar.JD = double(ephemeris::jdOfMinute(now));
     lunar.CalculateV();
-    moon.litNow = monthview::illuminatedPercent(lunar.F);
+    moon.litNow = calendar::illuminatedPercent(lunar.F);
     ephemeris::forEachPhaseInstant(
         now + 1, now + 1 + searchSpan,
         [&](const ephemeris::PhaseInstant& p) { moon.next.push_back(p); });

@@ -742,7 +742,7 @@ TEST_F(Scaled, TheLayoutScalesInProportion)
     const qreal dpr = form->devicePixelRatio();
     EXPECT_DOUBLE_EQ(dpr, expected);
     // The design in logical pixels, so every part grows by the same factor.
-    namespace layout = monthview::layout;
+    namespace layout = forms::layout;
     const auto rect = [](const layout::Place& p) {
         return QRect(p.left, p.top, p.width, p.height);
     };

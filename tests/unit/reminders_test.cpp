@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/calendar.h"
-#include "monthview/monthview.h"
+#include "calendar/readout.h"
 
 #include <cstdint>
 #include <optional>
@@ -309,7 +309,7 @@ TEST(Reminders, TodaysMoonMatchesTheWindowAndTheInstants)
     const std::int64_t noon = minuteOf(2026, 12, 23, 12, 0);
     const TodaysMoon moon = todaysMoon(2026, 12, 23, noon);
     Lunar lunar;
-    const monthview::Readout readout = monthview::computeReadout(lunar, 23, 12, 2026, "9", "24");
+    const calendar::Readout readout = calendar::computeReadout(lunar, 23, 12, 2026, "9", "24");
     EXPECT_EQ(moon.picture, readout.picture);
     EXPECT_EQ(moon.phase, readout.phase);
     EXPECT_EQ(moon.litNow, readout.illuminated);

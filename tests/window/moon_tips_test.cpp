@@ -8,7 +8,7 @@
 #include "calendar/boxes.h"
 #include "controls/edit.h"
 #include "location.h"
-#include "monthview/monthview.h"
+#include "calendar/readout.h"
 #include "moontips.h"
 #include "places/coordinates.h"
 #include "platform/settings.h"
@@ -250,7 +250,7 @@ TEST(MoonTips, TheViewFromThePlaceTurnsThePicture)
     ASSERT_TRUE(berlin && sydney);
     ephemeris::Lunar lunar;
     for (int day = 1; day <= 28; day += 3) {
-        const int picture = monthview::computeReadout(lunar, day, 2, 2027, {}, {}).picture;
+        const int picture = calendar::computeReadout(lunar, day, 2, 2027, {}, {}).picture;
         const long double atBerlin = dayViewInstant(day, 2, 2027, *berlin, QTimeZone::utc());
         const long double atSydney = dayViewInstant(day, 2, 2027, *sydney, QTimeZone::utc());
         EXPECT_LT(apart(seenFromPlaceTurn(atBerlin, *berlin, picture), 0), 40) << day;
@@ -284,9 +284,9 @@ TEST(MoonTips, TheTurnedPictureIsLitAsTheSkyIs)
     ephemeris::Lunar lunar;
     for (QDate date(2026, 1, 1); date.year() <= 2027; date = date.addDays(1)) {
         const int picture =
-            monthview::computeReadout(lunar, static_cast<std::uint16_t>(date.day()),
-                                      static_cast<std::uint16_t>(date.month()),
-                                      static_cast<std::uint16_t>(date.year()), {}, {})
+            calendar::computeReadout(lunar, static_cast<std::uint16_t>(date.day()),
+                                     static_cast<std::uint16_t>(date.month()),
+                                     static_cast<std::uint16_t>(date.year()), {}, {})
                 .picture;
         if (picture == 1 || picture == 15)
             continue;

@@ -2,7 +2,8 @@
 #include "Calunit.h"
 #include "Unit1.h"
 #include "support/reported_errors.h"
-#include "monthview/monthview.h"
+#include "calendar/readout.h"
+#include "calendar/months.h"
 #include "support/in_step.h"
 #include "support/glyphs.h"
 #include "support/window_fixture.h"
@@ -43,7 +44,7 @@ TEST_F(Window, LayoutAtDesignSize)
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowContextHelpButtonHint);
-    namespace layout = monthview::layout;
+    namespace layout = forms::layout;
     EXPECT_EQ(form->size(), QSize(layout::clientWidth, layout::clientHeight));
     // Every control of the client area where the layout puts it, each named
     // for the layout's entry, and inside the client area.
@@ -326,8 +327,8 @@ TEST_F(Window, SpinnersAndYearBoxDriveTheView)
     EXPECT_EQ(form->Yearedit->cursorPosition(), 4);
     ephemeris::Lunar lunar;
     ephemeris::PrincipalPhases p = ephemeris::searchPrincipalPhases(lunar, 31, 1, 1999);
-    EXPECT_EQ(text(form->Newedit), monthview::boxText(p.newMoon));
-    EXPECT_EQ(text(form->Fulledit), monthview::boxText(p.fullMoon));
+    EXPECT_EQ(text(form->Newedit), calendar::boxText(p.newMoon));
+    EXPECT_EQ(text(form->Fulledit), calendar::boxText(p.fullMoon));
     clock = at(2024, 12, 15);
     QTest::mouseClick(form->Nowbutton, Qt::LeftButton);
     EXPECT_EQ(form->Calendar1->model().date(), (runtime::Date{2024, 12, 15}));

@@ -1,33 +1,10 @@
-#include "monthview/monthview.h"
+#include "calendar/readout.h"
 
 #include "runtime/runtime.h"
 
 #include <cmath>
 
-namespace monthview {
-
-namespace {
-
-bool isLeapPosition(std::int16_t year)
-{
-    if (year % 4 > 0)
-        return false;
-    if (year % 400 == 0)
-        return true;
-    return year % 100 != 0;
-}
-
-}  // namespace
-
-std::int32_t februaryLength(std::int16_t year)
-{
-    return runtime::monthDays(2, isLeapPosition(year));
-}
-
-std::int32_t monthLength(std::int16_t month, std::int16_t year)
-{
-    return runtime::monthDays(month, isLeapPosition(year));
-}
+namespace calendar {
 
 int pictureForAge(std::int32_t agepercent)
 {
@@ -39,8 +16,6 @@ int pictureForAge(std::int32_t agepercent)
             return k + 1;
     return 1;
 }
-
-std::string boxText(std::int32_t day) { return day == 0 ? "None" : std::to_string(day); }
 
 std::int32_t agePercent(double V)
 {
@@ -120,4 +95,4 @@ Readout computeReadout(ephemeris::Lunar& lunar, std::uint16_t day, std::uint16_t
     return r;
 }
 
-}  // namespace monthview
+}  // namespace calendar

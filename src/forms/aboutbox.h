@@ -2,7 +2,7 @@
 // animation shows. TAboutBox (forms/Unit1) draws it.
 #pragma once
 
-namespace monthview {
+namespace forms {
 
 // The picture shown when the box opens.
 inline constexpr int firstMoonstep = 15;
@@ -21,4 +21,4 @@ constexpr int nextMoonstep(int moonstep)
     return moonstep;
 }
 
-}  // namespace monthview
+}  // namespace forms

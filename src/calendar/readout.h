@@ -1,5 +1,6 @@
-// The pure month-view logic: month lengths from the spinners' positions, the
-// day readout and the choice of moon picture.
+// The readout of a day: the Moon's age and share lit at 12:00 UT of that
+// day, its phase in words and the moon picture, as the window's readout line
+// and picture show them and the almanac prints them.
 #pragma once
 
 #include "ephemeris/ephemeris.h"
@@ -8,13 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace monthview {
-
-// Days of the month the spinners show, on their signed positions. The rule
-// stays apart from runtime::isLeapYear because its remainders truncate toward
-// zero: year 0 and most negative years count as leap years here.
-std::int32_t februaryLength(std::int16_t year);
-std::int32_t monthLength(std::int16_t month, std::int16_t year);
+namespace calendar {
 
 // Number (1 to 28) of the moon picture for an age in whole percent.
 int pictureForAge(std::int32_t agepercent);
@@ -67,7 +62,4 @@ Readout dayReadout(ephemeris::Lunar& lunar, std::uint16_t day, std::uint16_t mon
 void nameReadout(Readout& r, double F, std::uint16_t day, std::string_view newText,
                  std::string_view fullText);
 
-// What a phase box shows for a search answer.
-std::string boxText(std::int32_t day);
-
-}  // namespace monthview
+}  // namespace calendar

@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace monthview::layout {
+namespace forms::layout {
 
 struct Place {
     const char* name;  // the control's design name
@@ -59,4 +59,4 @@ inline constexpr std::array<Point, 28> store = {
      {201, 397}, {5, 441},   {54, 443},  {103, 441}, {152, 441}, {201, 441}, {6, 485},
      {54, 485},  {103, 485}, {152, 485}, {201, 485}, {5, 529},   {54, 529},  {103, 529}}};
 
-}  // namespace monthview::layout
+}  // namespace forms::layout

@@ -1,4 +1,5 @@
-#include "monthview/monthview.h"
+#include "calendar/readout.h"
+#include "calendar/months.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@
 
 namespace {
 
-using monthview::monthLength;
+using calendar::monthLength;
 
 TEST(MonthLengths, FebruaryFollowsTheGregorianRuleInEveryYear)
 {
@@ -48,7 +49,7 @@ TEST(Glyph, SelectionTableOverEveryInteger)
     // order, one step at a time, from the first to the 28th.
     int previous = 1;
     for (int age = -1000; age <= 1000; ++age) {
-        const int picture = monthview::pictureForAge(age);
+        const int picture = calendar::pictureForAge(age);
         if (age < 0 || age > 98) {
             ASSERT_EQ(picture, 1) << age;
             continue;
@@ -59,35 +60,35 @@ TEST(Glyph, SelectionTableOverEveryInteger)
         previous = picture;
     }
     EXPECT_EQ(previous, 28);
-    EXPECT_EQ(monthview::pictureForAge(INT32_MIN), 1);
-    EXPECT_EQ(monthview::pictureForAge(INT32_MAX), 1);
+    EXPECT_EQ(calendar::pictureForAge(INT32_MIN), 1);
+    EXPECT_EQ(calendar::pictureForAge(INT32_MAX), 1);
     const struct {
         int age, picture;
     } spot[] = {{0, 1},   {2, 1},   {3, 2},   {24, 7},  {25, 8},  {26, 9},  {49, 14},
                 {50, 15}, {51, 16}, {56, 16}, {57, 17}, {74, 21}, {75, 22}, {76, 23},
                 {98, 28}, {99, 1},  {100, 1}, {-5, 1},  {101, 1}};
     for (const auto& c : spot)
-        EXPECT_EQ(monthview::pictureForAge(c.age), c.picture) << c.age;
+        EXPECT_EQ(calendar::pictureForAge(c.age), c.picture) << c.age;
 }
 
 TEST(Percentages, TakenFromExactProducts)
 {
     // Rounding the product to double first would give 5.
-    EXPECT_EQ(monthview::agePercent(std::nextafter(0.05, 0.0)), 4);
-    EXPECT_EQ(monthview::agePercent(0.05), 5);
-    EXPECT_EQ(monthview::agePercent(0.0), 0);
-    EXPECT_EQ(monthview::agePercent(1.0), 100);
-    EXPECT_EQ(monthview::agePercent(std::nextafter(1.0, 0.0)), 99);
-    EXPECT_EQ(monthview::illuminatedPercent(0.125), 12);  // ties to even
-    EXPECT_EQ(monthview::illuminatedPercent(0.375), 38);
-    EXPECT_EQ(monthview::illuminatedPercent(0.0), 0);
-    EXPECT_EQ(monthview::illuminatedPercent(1.0), 100);
-    EXPECT_EQ(monthview::illuminatedPercent(0.494273770), 49);
+    EXPECT_EQ(calendar::agePercent(std::nextafter(0.05, 0.0)), 4);
+    EXPECT_EQ(calendar::agePercent(0.05), 5);
+    EXPECT_EQ(calendar::agePercent(0.0), 0);
+    EXPECT_EQ(calendar::agePercent(1.0), 100);
+    EXPECT_EQ(calendar::agePercent(std::nextafter(1.0, 0.0)), 99);
+    EXPECT_EQ(calendar::illuminatedPercent(0.125), 12);  // ties to even
+    EXPECT_EQ(calendar::illuminatedPercent(0.375), 38);
+    EXPECT_EQ(calendar::illuminatedPercent(0.0), 0);
+    EXPECT_EQ(calendar::illuminatedPercent(1.0), 100);
+    EXPECT_EQ(calendar::illuminatedPercent(0.494273770), 49);
 }
 
 TEST(PhaseName, RulesAndOverrides)
 {
-    using monthview::phaseName;
+    using calendar::phaseName;
     EXPECT_EQ(phaseName(49, 0.4, 3, "6", "21"), "Waxing");
     EXPECT_EQ(phaseName(35, 0.8, 3, "6", "21"), "Waxing Gibbous");
     EXPECT_EQ(phaseName(50, 0.99, 3, "6", "21"), "Full") << "Full takes no suffix";
@@ -118,7 +119,7 @@ TEST_P(Readout, LineOfTheDay)
 {
     const ReadoutCase& c = GetParam();
     ephemeris::Lunar lunar;
-    const monthview::Readout r = monthview::computeReadout(
+    const calendar::Readout r = calendar::computeReadout(
         lunar, static_cast<std::uint16_t>(c.day), static_cast<std::uint16_t>(c.month),
         static_cast<std::uint16_t>(c.year), c.newBox, c.fullBox);
     EXPECT_EQ(r.agepercent, c.agepercent);

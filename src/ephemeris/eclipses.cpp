@@ -624,27 +624,6 @@ std::string_view eclipseKindName(EclipseKind kind)
     return "";
 }
 
-std::string_view eclipseTitle(EclipseKind kind)
-{
-    switch (kind) {
-    case EclipseKind::LunarPenumbral:
-        return "Penumbral lunar eclipse";
-    case EclipseKind::LunarPartial:
-        return "Partial lunar eclipse";
-    case EclipseKind::LunarTotal:
-        return "Total lunar eclipse";
-    case EclipseKind::SolarPartial:
-        return "Partial solar eclipse";
-    case EclipseKind::SolarAnnular:
-        return "Annular solar eclipse";
-    case EclipseKind::SolarTotal:
-        return "Total solar eclipse";
-    case EclipseKind::SolarHybrid:
-        return "Hybrid solar eclipse";
-    }
-    return "Eclipse";
-}
-
 bool isLunar(EclipseKind kind)
 {
     return kind == EclipseKind::LunarPenumbral || kind == EclipseKind::LunarPartial ||

@@ -39,10 +39,9 @@ enum class EclipseKind {
     SolarHybrid,
 };
 
-// "lunar_penumbral" ... "solar_hybrid", as the almanac writes them.
+// "lunar_penumbral" ... "solar_hybrid": the code that the almanac's rows and
+// other programs know the kind by. Words for a reader are the user interface's.
 std::string_view eclipseKindName(EclipseKind kind);
-// "Total lunar eclipse", "Hybrid solar eclipse", ... as sentences begin.
-std::string_view eclipseTitle(EclipseKind kind);
 bool isLunar(EclipseKind kind);
 
 struct Eclipse {

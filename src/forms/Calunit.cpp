@@ -3,6 +3,7 @@
 #include <QActionGroup>
 
 #include "location.h"
+#include "words.h"
 
 #include "calendar/boxes.h"
 #include "controls/accessibility.h"
@@ -731,19 +732,7 @@ QString TForm1::readoutText(const std::string& english) const
     // The design text, until the first readout.
     if (english != r.line)
         return QString::fromStdString(english);
-    // The phase in words; in English exactly the logic's own line.
-    static const char* const words[] = {
-        nullptr, QT_TRANSLATE_NOOP("Readout", "Waxing"), QT_TRANSLATE_NOOP("Readout", "Waning"),
-        QT_TRANSLATE_NOOP("Readout", "Full"), QT_TRANSLATE_NOOP("Readout", "New")};
-    static const char* const gibbous[] = {nullptr, QT_TRANSLATE_NOOP("Readout", "Waxing Gibbous"),
-                                          QT_TRANSLATE_NOOP("Readout", "Waning Gibbous"), nullptr,
-                                          nullptr};
-    const auto word = static_cast<std::size_t>(r.naming.word);
-    const char* phase =
-        word < std::size(words) ? (r.naming.gibbous ? gibbous : words)[word] : nullptr;
-    // A name no day is given (none, or a gibbous New) stays as the logic wrote it.
-    const QString name =
-        phase ? QCoreApplication::translate("Readout", phase) : QString::fromStdString(r.phase);
+    const QString name = readoutPhase(r.naming);
     //: The readout under the grid, 13 px, from x = 8 to the window's right edge (367 px):
     //: %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...),
     //: %3 the Julian date, seven digits

@@ -8,6 +8,7 @@
 #include "platform/regional.h"
 #include "calendar/calendar.h"
 #include "phasetips.h"
+#include "words.h"
 #include "platform/settings.h"
 #include "platform/usertext.h"
 
@@ -421,18 +422,15 @@ void Panel::refresh(const QDateTime& now)
     //: The tray icon's tooltip: %1 the phase as the window's readout names it (Waxing
     //: Gibbous), %2 the share of the disc lit now, a percentage with its sign as the
     //: user's locale writes it (90%, 90 %, %90)
-    QString tip = tr("%1, %2 lit")
-                      .arg(QCoreApplication::translate("Readout", moon.phase.c_str()),
-                           platform::percentText(moon.litNow, locale));
+    QString tip =
+        tr("%1, %2 lit").arg(readoutPhase(moon.naming), platform::percentText(moon.litNow, locale));
     if (!moon.next.empty()) {
         const ephemeris::PhaseInstant& next = moon.next.front();
         const QDateTime local = platform::dateTimeOfMinute(next.minute).toLocalTime();
         //: Goes on the tooltip after the share lit: %1 the next phase (Full Moon), %2 the
         //: weekday of its local date, %3 its local time
         tip += tr(" · %1 %2 %3")
-                   .arg(QCoreApplication::translate("PhaseTips",
-                                                    ephemeris::phaseNames(next.kind).name),
-                        locale.dayName(local.date().dayOfWeek()),
+                   .arg(phaseName(next.kind), locale.dayName(local.date().dayOfWeek()),
                         locale.toString(local.time(), platform::minuteFormat(locale)));
     }
     toolTip_ = tip;
@@ -441,9 +439,7 @@ void Panel::refresh(const QDateTime& now)
         if (k < moon.next.size())
             nextActions_[k]->setText(
                 QCoreApplication::translate("PhaseTips", "%1: %2")
-                    .arg(QCoreApplication::translate("PhaseTips",
-                                                     ephemeris::phaseNames(moon.next[k].kind).name),
-                         civilText(moon.next[k].minute, locale)));
+                    .arg(phaseName(moon.next[k].kind), civilText(moon.next[k].minute, locale)));
         nextActions_[k]->setVisible(k < moon.next.size());
     }
     if (tray_)
@@ -492,11 +488,7 @@ void Panel::check()
         platform::settings().setValue(keys::remindersShownUpTo, minuteText(due.show.back().minute));
         const QLocale locale = windows_.locale.locale();
         for (const reminders::Reminder& r : due.show) {
-            const QString title =
-                r.eclipse ? QCoreApplication::translate("PhaseTips",
-                                                        ephemeris::eclipseTitle(*r.eclipse).data())
-                          : QCoreApplication::translate("PhaseTips",
-                                                        ephemeris::phaseNames(r.phase.kind).name);
+            const QString title = r.eclipse ? eclipseName(*r.eclipse) : phaseName(r.phase.kind);
             // The phase box's tip for this instant, its eclipse, supermoon and blue moon with it.
             const QString body = phaseInstantTip(r.phase, locale, QTimeZone::systemTimeZone(),
                                                  place ? &*place : nullptr);
@@ -580,8 +572,7 @@ void Panel::openReminders()
     auto* whichLayout = new QGridLayout(which);
     std::array<QCheckBox*, 4> phase{};
     for (std::size_t k = 0; k < 4; ++k) {
-        phase[k] = new QCheckBox(
-            QCoreApplication::translate("PhaseTips", ephemeris::phaseNameTable[k].name), which);
+        phase[k] = new QCheckBox(phaseName(ephemeris::phaseKinds[k]), which);
         phase[k]->setChecked(rule_.phases[k]);
         whichLayout->addWidget(phase[k], int(k), 0);
     }

@@ -1,6 +1,7 @@
 #include "phasetips.h"
 
 #include "moontips.h"
+#include "words.h"
 
 #include "calendar/boxes.h"
 #include "calendar/calendar.h"
@@ -22,16 +23,6 @@
 namespace {
 
 using constants::minutesPerDay;
-
-QString phaseName(ephemeris::PhaseKind kind)
-{
-    // The names the tooltips give, in the user's language.
-    [[maybe_unused]] static const char* const names[] = {
-        QT_TRANSLATE_NOOP("PhaseTips", "New Moon"), QT_TRANSLATE_NOOP("PhaseTips", "First Quarter"),
-        QT_TRANSLATE_NOOP("PhaseTips", "Full Moon"),
-        QT_TRANSLATE_NOOP("PhaseTips", "Last Quarter")};
-    return QCoreApplication::translate("PhaseTips", ephemeris::phaseNames(kind).name);
-}
 
 using platform::minuteFormat;
 
@@ -83,28 +74,25 @@ QString zoneTimeOf(long double jdUT, const QLocale& locale, const QTimeZone& zon
 
 QString tip(const char* text) { return QCoreApplication::translate("PhaseTips", text); }
 
-// The eclipses' names, in the user's language.
-QString eclipseName(ephemeris::EclipseKind kind)
-{
-    [[maybe_unused]] static const char* const titles[] = {
-        QT_TRANSLATE_NOOP("PhaseTips", "Penumbral lunar eclipse"),
-        QT_TRANSLATE_NOOP("PhaseTips", "Partial lunar eclipse"),
-        QT_TRANSLATE_NOOP("PhaseTips", "Total lunar eclipse"),
-        QT_TRANSLATE_NOOP("PhaseTips", "Partial solar eclipse"),
-        QT_TRANSLATE_NOOP("PhaseTips", "Annular solar eclipse"),
-        QT_TRANSLATE_NOOP("PhaseTips", "Total solar eclipse"),
-        QT_TRANSLATE_NOOP("PhaseTips", "Hybrid solar eclipse")};
-    return tip(ephemeris::eclipseTitle(kind).data());
-}
-
 // What a solar eclipse is where the user is: "Partial", "Total", ...
-//: A solar eclipse as seen from one place: partial, annular, total
-QString localKind(const QString& word)
+QString localKind(ephemeris::EclipseKind kind)
 {
-    [[maybe_unused]] static const char* const kinds[] = {
-        QT_TRANSLATE_NOOP("EclipseSeen", "Partial"), QT_TRANSLATE_NOOP("EclipseSeen", "Annular"),
-        QT_TRANSLATE_NOOP("EclipseSeen", "Total"), QT_TRANSLATE_NOOP("EclipseSeen", "Hybrid")};
-    return QCoreApplication::translate("EclipseSeen", word.toLatin1().constData());
+    const auto seen = [](const char* text) {
+        return QCoreApplication::translate("EclipseSeen", text);
+    };
+    switch (kind) {
+    case ephemeris::EclipseKind::SolarPartial:
+        //: A solar eclipse as seen from one place: partial, annular, total
+        return seen(QT_TRANSLATE_NOOP("EclipseSeen", "Partial"));
+    case ephemeris::EclipseKind::SolarAnnular:
+        return seen(QT_TRANSLATE_NOOP("EclipseSeen", "Annular"));
+    case ephemeris::EclipseKind::SolarTotal:
+        return seen(QT_TRANSLATE_NOOP("EclipseSeen", "Total"));
+    case ephemeris::EclipseKind::SolarHybrid:
+        return seen(QT_TRANSLATE_NOOP("EclipseSeen", "Hybrid"));
+    default:
+        return eclipseName(kind);
+    }
 }
 
 QString eclipseNote(const ephemeris::Eclipse& e, const QLocale& locale, const QTimeZone& zone,
@@ -144,10 +132,6 @@ QString eclipseNote(const ephemeris::Eclipse& e, const QLocale& locale, const QT
     const ephemeris::SolarEclipseSeen seen = ephemeris::solarEclipseSeen(e, place->place);
     if (!seen.seen)
         return text + u'\n' + tip(QT_TRANSLATE_NOOP("PhaseTips", "Not visible from %1")).arg(name);
-    const std::string_view kind = ephemeris::eclipseKindName(seen.kind);
-    QString local = QString::fromLatin1(kind.substr(kind.find('_') + 1).data(),
-                                        static_cast<int>(kind.size() - kind.find('_') - 1));
-    local[0] = local[0].toUpper();
     //: The eclipse where the user is: %1 its kind (Partial), %2 the place, %3 and %4 its
     //: start and end, %5 its greatest phase; %6 the share of the Sun covered, a percentage
     //: with its sign as the user's locale writes it (85%, 85 %, %85), %7 the Sun's
@@ -155,7 +139,7 @@ QString eclipseNote(const ephemeris::Eclipse& e, const QLocale& locale, const QT
     text += u'\n' +
             tip(QT_TRANSLATE_NOOP("PhaseTips", "%1 from %2, %3 to %4, greatest %5\n%6 of the Sun "
                                                "covered, the Sun %7\u00b0 high in the %8"))
-                .arg(localKind(local), name, zoneTimeOf(seen.c1, locale, zone),
+                .arg(localKind(seen.kind), name, zoneTimeOf(seen.c1, locale, zone),
                      zoneTimeOf(seen.c4, locale, zone), zoneTimeOf(seen.greatest, locale, zone),
                      platform::percentText(std::lround(seen.obscuration * 100), locale),
                      locale.toString(static_cast<int>(std::lround(seen.sunAltitude))),

@@ -171,7 +171,7 @@ TodaysMoon todaysMoon(int year, int month, int day, std::int64_t now)
         calendar::computeReadout(lunar, std::uint16_t(day), m, y, calendar::boxText(boxes.newMoon),
                                  calendar::boxText(boxes.fullMoon));
     moon.picture = readout.picture;
-    moon.phase = readout.phase;
+    moon.naming = readout.naming;
     lunar.JD = double(ephemeris::jdOfMinute(now));
     lunar.CalculateV();
     moon.litNow = calendar::illuminatedPercent(lunar.F);

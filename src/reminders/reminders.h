@@ -5,6 +5,7 @@
 // Instants are whole minutes of UT counted as in ephemeris/instants.h.
 #pragma once
 
+#include "calendar/readout.h"
 #include "ephemeris/eclipses.h"
 #include "ephemeris/instants.h"
 #include "ephemeris/phases.h"
@@ -101,16 +102,10 @@ Due dueReminders(const Rule& rule, std::int64_t now, std::int64_t shownUpTo, con
 // window's readout names it and the panel shows it.
 struct TodaysMoon {
     int picture = 0;                            // 1 to 28, the window's picture of that day
-    std::string phase;                          // the window's phase name of that day
+    calendar::PhaseNaming naming;               // the window's phase of that day
     std::int64_t litNow = 0;                    // percent of the disc lit at `now`
     std::vector<ephemeris::PhaseInstant> next;  // the next four principal phases after `now`
 };
 TodaysMoon todaysMoon(int year, int month, int day, std::int64_t now);
-
-// "New Moon", "First Quarter", "Full Moon", "Last Quarter".
-inline const char* phaseTitle(ephemeris::PhaseKind kind)
-{
-    return ephemeris::phaseNames(kind).name;
-}
 
 }  // namespace reminders

@@ -311,7 +311,7 @@ TEST(Reminders, TodaysMoonMatchesTheWindowAndTheInstants)
     Lunar lunar;
     const calendar::Readout readout = calendar::computeReadout(lunar, 23, 12, 2026, "9", "24");
     EXPECT_EQ(moon.picture, readout.picture);
-    EXPECT_EQ(moon.phase, readout.phase);
+    EXPECT_EQ(moon.naming, readout.naming);
     EXPECT_EQ(moon.litNow, readout.illuminated);
     ASSERT_EQ(moon.next.size(), 4u);
     EXPECT_EQ(moon.next[0], fullMoon2026);
@@ -327,7 +327,6 @@ TEST(Reminders, TodaysMoonMatchesTheWindowAndTheInstants)
     EXPECT_EQ(todaysMoon(2026, 12, 24, fullMoon2026.minute).next[0].kind, LastQuarter);
     const PhaseInstant newMoon = moon.next[2];
     EXPECT_LE(todaysMoon(2027, 1, 7, newMoon.minute).litNow, 1);
-    EXPECT_STREQ(phaseTitle(FirstQuarter), "First Quarter");
 }
 
 }  // namespace

@@ -7,10 +7,13 @@
 #include "controls/edit.h"
 #include "location.h"
 #include "moontips.h"
+#include "phasetips.h"
+#include "calendar/calendar.h"
 #include "platform/settings.h"
 #include "support/window_fixture.h"
 #include "support/zone_for.h"
 #include "translations.h"
+#include "words.h"
 
 #include <QAction>
 #include <QApplication>
@@ -565,6 +568,59 @@ TEST_F(Language, NoEnglishLeftInTheMenusTheDialogAndTheTips)
             if (parsed.problem == places::AngleProblem::NotAnAngle) {
                 EXPECT_TRUE(worded.contains(QString::fromUtf8(bad.typed))) << bad.typed;
             }
+        }
+    }
+}
+
+// Every kind the core names, in every language: the eclipses' and the
+// phases' names the tips and reminders give, and what a solar eclipse is
+// where the user sees it (total from Dallas on 8 April 2024, annular from
+// Albuquerque on 14 October 2023, partial from Berlin on 12 August 2026). A
+// kind without its translation would fall back to English.
+TEST(Languages, EveryKindOfEclipseAndPhaseInEveryLanguage)
+{
+    using ephemeris::EclipseKind;
+    const EclipseKind eclipseKinds[] = {EclipseKind::LunarPenumbral, EclipseKind::LunarPartial,
+                                        EclipseKind::LunarTotal,     EclipseKind::SolarPartial,
+                                        EclipseKind::SolarAnnular,   EclipseKind::SolarTotal,
+                                        EclipseKind::SolarHybrid};
+    const struct {
+        int year, month, day;
+        platform::SkyPlace place;
+        const char* english;  // the local kind's line as English begins it
+    } seen[] = {
+        {2024, 4, 8, {QStringLiteral("Dallas"), {32.78L, -96.8L, 0}}, "Total from"},
+        {2023, 10, 14, {QStringLiteral("Albuquerque"), {35.08L, -106.65L, 0}}, "Annular from"},
+        {2026, 8, 12, {QStringLiteral("Berlin"), {52.52L, 13.405L, 0}}, "Partial from"},
+    };
+    const QTimeZone utc = QTimeZone::utc();
+    const auto tipOf = [&](const auto& s) {
+        const std::int64_t first = calendar::dayNumber(s.day, s.month, s.year) * 1440;
+        const std::vector<ephemeris::Eclipse> found = ephemeris::eclipses(first, first + 1440);
+        return found.size() == 1 ? eclipseText(found[0], QLocale::c(), utc, &s.place) : QString();
+    };
+    std::vector<QString> english;
+    for (const EclipseKind kind : eclipseKinds)
+        english.push_back(eclipseName(kind));
+    for (const ephemeris::PhaseKind kind : ephemeris::phaseKinds)
+        english.push_back(phaseName(kind));
+    for (const auto& s : seen)
+        ASSERT_TRUE(tipOf(s).contains(QLatin1String(s.english))) << tipOf(s).toStdString();
+    const QStringList languages = i18n::shippedLanguages();
+    ASSERT_FALSE(languages.isEmpty());
+    for (const QString& language : languages) {
+        SCOPED_TRACE(language.toStdString());
+        const i18n::Translations translations{QLocale(language)};
+        ASSERT_FALSE(translations.language().isEmpty());
+        std::size_t k = 0;
+        for (const EclipseKind kind : eclipseKinds)
+            EXPECT_NE(eclipseName(kind), english[k++]);
+        for (const ephemeris::PhaseKind kind : ephemeris::phaseKinds)
+            EXPECT_NE(phaseName(kind), english[k++]);
+        for (const auto& s : seen) {
+            const QString tip = tipOf(s);
+            EXPECT_FALSE(tip.isEmpty());
+            EXPECT_FALSE(tip.contains(QLatin1String(s.english))) << tip.toStdString();
         }
     }
 }

@@ -124,6 +124,28 @@ TEST_F(Store, OnlyTheStoresOwnTrueAndFalseAreRead)
     }
 }
 
+// What is said of a value the store cannot use, for each type of key: the
+// key, the file, what the value should be, and the fallback used instead.
+TEST_F(Store, AValueNotOfItsTypeIsToldAsWhatItShouldBe)
+{
+    writeText(file(), "[view]\nsouthernHemisphere=maybe\n[reminders]\nhoursBefore=3.5\n"
+                      "when=a, b\n[place]\nlatitude=91\n");
+    testing::internal::CaptureStderr();
+    const Settings store(file());
+    EXPECT_FALSE(store.value(south));
+    EXPECT_EQ(store.value(platform::keys::remindHoursBefore), 3);
+    EXPECT_EQ(store.value(platform::keys::remindWhen), QStringLiteral("evening"));
+    EXPECT_EQ(store.value(platform::keys::placeLatitude), 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string where = file().toStdString();
+    for (const std::string& line :
+         {"view/southernHemisphere in " + where + " is neither true nor false; false is used",
+          "reminders/hoursBefore in " + where + " is not a whole number; 3 is used",
+          "reminders/when in " + where + " is not one text; \"evening\" is used",
+          "place/latitude in " + where + " is not a number from -90 to 90; 0 is used"})
+        EXPECT_NE(said.find("selenarium: settings: " + line + "\n"), std::string::npos) << said;
+}
+
 // Whole numbers only as the store writes them; texts as they are, a list is
 // not one. Both survive a save and a fresh read.
 TEST_F(Store, WholeNumbersAndTextsReadStrictlyAndKeptThroughASave)

@@ -13,7 +13,8 @@
 // through ephemeris::searchPrincipalPhases and calendar::computeReadout, on
 // the month and day each event ends on. At the end a table gives widget work
 // against arithmetic for each event.
-#include "startup.h"
+#include "forms/forms.h"
+#include "shell/startup.h"
 #include "support/main_form_active.h"
 #include "ephemeris/ephemeris.h"
 #include "calendar/readout.h"
@@ -32,6 +33,9 @@
 #include <vector>
 
 namespace {
+
+using namespace forms;
+using namespace shell;
 
 struct Window {
     platform::Locale locale;

@@ -16,6 +16,8 @@
 
 namespace {
 
+using namespace forms;
+
 class Grid : public QWidget {
 public:
     using QWidget::QWidget;

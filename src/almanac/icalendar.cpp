@@ -4,7 +4,7 @@
 #include "almanac/almanac.h"
 #include "almanac/arguments.h"
 #include "almanac/rows.h"
-#include "almanac/words.h"
+#include "almanac/names.h"
 
 #include "calendar/boxes.h"
 #include "calendar/calendar.h"

@@ -13,8 +13,9 @@
 #include "controls/updown.h"
 #include "forms/layout.h"
 #include "monthview/mainform.h"
-#include "moontips.h"
-#include "phasetips.h"
+#include "forms/moontips.h"
+#include "forms/phasetips.h"
+#include "forms/placing.h"
 
 #include <QAction>
 #include <QMenu>
@@ -23,6 +24,8 @@
 
 #include <array>
 #include <functional>
+
+namespace forms {
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -135,7 +138,17 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The constructor's parts, in the order it runs them.
+    void createControls();
+    void fitTranslatedCaptions();
+    void buildWindowMenu();
+    void buildDaysMenu();
+    void watchStore();
+    void orderKeyboard();
     void describeForAssistiveTechnology();
+    void giveMnemonics();
+    void connectHandlers();
+    void openLocation();
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Tells the user, once a run, that a choice is kept for this run only.
     void tellStoreFailed(const QString& text, const QString& reason);
@@ -178,7 +191,4 @@ private:
     mutable std::optional<std::optional<SkyPlace>> skyPlace_;
 };
 
-// The layout's face at `pixels` pixels.
-QFont designFont(int pixels, bool bold);
-// The fonts of the layout, for the whole application; set before any widget exists.
-void applyDesignFonts();
+}  // namespace forms

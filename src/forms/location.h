@@ -3,19 +3,21 @@
 // to the default. A bad value is told in the dialog and nothing is taken.
 #pragma once
 
-#include "moontips.h"
+#include "forms/moontips.h"
 #include "places/coordinates.h"
 
 #include <QDialog>
 
 #include <optional>
 
+class QLabel;
+class QLineEdit;
+
+namespace forms {
+
 // Why `typed` is no latitude (or longitude), in the user's language; in
 // English the parser's own sentence.
 QString angleProblemText(const places::ParsedAngle& parsed, bool latitude, const QString& typed);
-
-class QLabel;
-class QLineEdit;
 
 class LocationDialog : public QDialog {
     Q_OBJECT
@@ -56,3 +58,5 @@ private:
     std::optional<SkyPlace> place_;
     bool isZonePlace_ = false;
 };
+
+}  // namespace forms

@@ -1,4 +1,4 @@
-#include "moontips.h"
+#include "forms/moontips.h"
 
 #include "platform/regional.h"
 #include "platform/usertext.h"
@@ -13,6 +13,8 @@
 
 #include <cmath>
 #include <vector>
+
+namespace forms {
 
 namespace {
 
@@ -198,3 +200,5 @@ long double dayViewInstant(int day, int month, int year, const SkyPlace& place,
             return e.jdUT;
     return jdOf((from + to) / 2.0L);
 }
+
+}  // namespace forms

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace forms {
+
 using platform::SkyPlace;
 
 // "Moonrise 14:32, moonset 03:10 — Berlin": the rises and sets of the local
@@ -45,3 +47,5 @@ double seenFromPlaceTurn(long double jdUT, const SkyPlace& place, int picture);
 // upper transit of the Moon, or local noon on a day without one.
 long double dayViewInstant(int day, int month, int year, const SkyPlace& place,
                            const QTimeZone& zone);
+
+}  // namespace forms

@@ -1,7 +1,7 @@
-#include "phasetips.h"
+#include "forms/phasetips.h"
 
-#include "moontips.h"
-#include "words.h"
+#include "forms/moontips.h"
+#include "forms/words.h"
 
 #include "calendar/boxes.h"
 #include "calendar/calendar.h"
@@ -19,6 +19,8 @@
 
 #include <cmath>
 #include <cstdlib>
+
+namespace forms {
 
 namespace {
 
@@ -349,3 +351,5 @@ QString PhaseTips::text(ephemeris::PhaseKind kind, int year, int month, const QS
     }
     return last_[slot].text;
 }
+
+}  // namespace forms

@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+namespace forms {
+
 // "Thursday 24 December 2026, 02:28 CET (01:28 UT)" in the locale's long date
 // and short time formats, the date named as month `month` of `year` names its days.
 QString instantText(std::int64_t utMinute, int year, int month, const QLocale& locale,
@@ -87,3 +89,5 @@ private:
     bool filled_[4] = {};
     int computed_ = 0;
 };
+
+}  // namespace forms

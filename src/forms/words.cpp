@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+namespace forms {
+
 namespace {
 
 QString tipWord(const char* text) { return QCoreApplication::translate("PhaseTips", text); }
@@ -60,3 +62,5 @@ QString readoutPhase(const calendar::PhaseNaming& naming)
     return phase ? QCoreApplication::translate("Readout", phase)
                  : QString::fromStdString(calendar::phaseText(naming));
 }
+
+}  // namespace forms

@@ -8,9 +8,13 @@
 
 #include <QString>
 
+namespace forms {
+
 // "Full Moon", "Total lunar eclipse".
 QString phaseName(ephemeris::PhaseKind kind);
 QString eclipseName(ephemeris::EclipseKind kind);
 
 // "Waxing Gibbous": the readout's phase of a day.
 QString readoutPhase(const calendar::PhaseNaming& naming);
+
+}  // namespace forms

@@ -1,6 +1,6 @@
-#include "settings.h"
+#include "platform/settings.h"
 
-#include "usertext.h"
+#include "platform/usertext.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 // The windows as a desktop meets them: what assistive technology reads and
 // hears, the keyboard's way to the spinners, the layout at the screen's
 // scale, and the system's palette, light or dark.
-#include "Calunit.h"
-#include "Unit1.h"
-#include "location.h"
-#include "moontips.h"
-#include "panel.h"
+#include "forms/Calunit.h"
+#include "forms/Unit1.h"
+#include "forms/location.h"
+#include "forms/moontips.h"
+#include "shell/panel.h"
 #include "platform/errorreport.h"
 #include "platform/regional.h"
 #include "support/desktop_look.h"
@@ -13,7 +13,7 @@
 #include "support/glyphs.h"
 #include "support/window_fixture.h"
 #include "support/zone_for.h"
-#include "translations.h"
+#include "shell/translations.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -62,6 +62,9 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 QT_END_NAMESPACE
 
 namespace {
+
+using namespace forms;
+using namespace shell;
 
 using testsupport::everyGlyphDrawn;
 
@@ -919,7 +922,7 @@ void checkMenu(QWidget* owner, const QString& shot)
 // memo all in sight.
 TEST_F(Scaled, TranslatedTextsFit)
 {
-    const QStringList languages = i18n::shippedLanguages();
+    const QStringList languages = shell::shippedLanguages();
     ASSERT_FALSE(languages.isEmpty());
     const auto right = [](const QWidget* w) { return w->x() + w->width(); };
     for (const QString& language : languages) {
@@ -927,7 +930,7 @@ TEST_F(Scaled, TranslatedTextsFit)
         translationFontWarnings.clear();
         const QtMessageHandler previous = qInstallMessageHandler(collectTranslationFontWarnings);
         {
-            const i18n::Translations translations{QLocale(language)};
+            const shell::Translations translations{QLocale(language)};
             ASSERT_FALSE(translations.language().isEmpty());
             make(at(9999, 9, 28), language.toLatin1().constData());
             activate();
@@ -1202,11 +1205,11 @@ TEST_F(Scaled, TranslatedTextsFit)
 // every glyph from a face that has it.
 TEST_F(Scaled, PanelTextsFitInEveryLanguage)
 {
-    QStringList languages = i18n::shippedLanguages();
+    QStringList languages = shell::shippedLanguages();
     languages.prepend(QStringLiteral("en"));
     for (const QString& language : languages) {
         SCOPED_TRACE(language.toStdString());
-        const i18n::Translations translations{QLocale(language)};
+        const shell::Translations translations{QLocale(language)};
         make(at(2026, 12, 21), language.toLatin1().constData());
         // A long place name, as Location… may set.
         form->setSkyPlace(SkyPlace{QStringLiteral("Santiago de Compostela"), {}});

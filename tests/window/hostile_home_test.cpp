@@ -5,7 +5,7 @@
 // overwrites it, and the user is told once that a choice holds for this run
 // only. The store is opened once a program: each test has a home of its
 // own, made before the program starts, and runs alone (as CTest runs each).
-#include "location.h"
+#include "forms/location.h"
 #include "platform/settings.h"
 #include "support/window_fixture.h"
 #include "support/zone_for.h"
@@ -23,6 +23,8 @@
 #include <string>
 
 namespace {
+
+using namespace forms;
 
 using testsupport::at;
 

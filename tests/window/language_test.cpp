@@ -2,18 +2,19 @@
 // text word for word as designed; in another, the logic's English worded in
 // that language from its parts.
 #include "controls/keyboard.h"
-#include "Calunit.h"
-#include "Unit1.h"
+#include "forms/Calunit.h"
+#include "forms/Unit1.h"
 #include "controls/edit.h"
-#include "location.h"
-#include "moontips.h"
-#include "phasetips.h"
+#include "forms/location.h"
+#include "forms/moontips.h"
+#include "forms/phasetips.h"
 #include "calendar/calendar.h"
 #include "platform/settings.h"
 #include "support/window_fixture.h"
 #include "support/zone_for.h"
-#include "translations.h"
-#include "words.h"
+#include "platform/language.h"
+#include "shell/translations.h"
+#include "forms/words.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,6 +38,9 @@
 #include <vector>
 
 namespace {
+
+using namespace forms;
+using namespace shell;
 
 using testsupport::ZoneFor;
 
@@ -288,7 +292,7 @@ TEST_F(Language, EnglishEveryTextAsDesigned)
 {
     for (const char* language : {"C", "en_GB", "en_US"}) {
         SCOPED_TRACE(language);
-        const i18n::Translations translations{QLocale(QString::fromLatin1(language))};
+        const shell::Translations translations{QLocale(QString::fromLatin1(language))};
         EXPECT_EQ(translations.language(), QString());
         expectDesignedEnglish(language);
     }
@@ -301,7 +305,7 @@ TEST_F(Language, RightToLeftLanguagesKeepTheLayout)
 {
     for (const char* language : {"ar", "fa"}) {
         SCOPED_TRACE(language);
-        const i18n::Translations translations{QLocale(QString::fromLatin1(language))};
+        const shell::Translations translations{QLocale(QString::fromLatin1(language))};
         ASSERT_FALSE(translations.language().isEmpty());
         EXPECT_EQ(QApplication::layoutDirection(), Qt::RightToLeft);
         make(at(2018, 2, 14), language);
@@ -377,7 +381,7 @@ TEST_F(Language, OneSetOfDigitsInTheWindow)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " in " + c.formats);
-        const i18n::Translations translations{QLocale(QString::fromLatin1(c.language))};
+        const shell::Translations translations{QLocale(QString::fromLatin1(c.language))};
         make(at(2026, 3, 2, 19, 0), c.formats);
         activate();
         form->Timer1Timer();
@@ -407,7 +411,7 @@ TEST_F(Language, OneSetOfDigitsInTheWindow)
         make(at(2026, 3, 2, 19, 0), c.formats);
         activate();
         // A year typed in the formats' digits, or in ASCII ones.
-        const QString year = i18n::localDigits(QStringLiteral("2030"), form->locale());
+        const QString year = platform::localDigits(QStringLiteral("2030"), form->locale());
         form->Yearedit->selectAll();
         for (const QChar key : year) {
             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(key));
@@ -433,7 +437,7 @@ TEST_F(Language, OneSetOfDigitsInTheWindow)
 // judges its own English.
 TEST_F(Language, TheLogicsEnglishWordedInTheLanguage)
 {
-    const i18n::Translations translations{QLocale(QStringLiteral("de_DE"))};
+    const shell::Translations translations{QLocale(QStringLiteral("de_DE"))};
     ASSERT_EQ(translations.language(), QStringLiteral("de"));
     make(at(2018, 2, 14, 14, 3, 27), "de_DE");
     activate();
@@ -506,9 +510,9 @@ TEST_F(Language, NoEnglishLeftInTheMenusTheDialogAndTheTips)
     const char* const englishWords[] = {"oonrise",       "oonset",  "The Moon",      "azimuth",
                                         "rising",        "setting", "lunar eclipse", "Not visible",
                                         "The box reads", "counted"};
-    for (const QString& language : i18n::shippedLanguages()) {
+    for (const QString& language : shell::shippedLanguages()) {
         SCOPED_TRACE(language.toStdString());
-        const i18n::Translations translations{QLocale(language)};
+        const shell::Translations translations{QLocale(language)};
         ASSERT_FALSE(translations.language().isEmpty());
         make(at(2026, 3, 2, 19, 0), language.toLatin1().constData());
         activate();
@@ -606,11 +610,11 @@ TEST(Languages, EveryKindOfEclipseAndPhaseInEveryLanguage)
         english.push_back(phaseName(kind));
     for (const auto& s : seen)
         ASSERT_TRUE(tipOf(s).contains(QLatin1String(s.english))) << tipOf(s).toStdString();
-    const QStringList languages = i18n::shippedLanguages();
+    const QStringList languages = shell::shippedLanguages();
     ASSERT_FALSE(languages.isEmpty());
     for (const QString& language : languages) {
         SCOPED_TRACE(language.toStdString());
-        const i18n::Translations translations{QLocale(language)};
+        const shell::Translations translations{QLocale(language)};
         ASSERT_FALSE(translations.language().isEmpty());
         std::size_t k = 0;
         for (const EclipseKind kind : eclipseKinds)
@@ -656,13 +660,13 @@ TEST_F(Language, QtsStandardButtonsInEveryLanguage)
     QStringList listed;
     for (const auto& w : words)
         listed << QString::fromLatin1(w.language);
-    QStringList shipped = i18n::shippedLanguages();
+    QStringList shipped = shell::shippedLanguages();
     listed.sort();
     shipped.sort();
     EXPECT_EQ(listed, shipped);
     for (const auto& w : words) {
         SCOPED_TRACE(w.language);
-        const i18n::Translations translations{QLocale(QString::fromLatin1(w.language))};
+        const shell::Translations translations{QLocale(QString::fromLatin1(w.language))};
         ASSERT_EQ(translations.language(), QString::fromLatin1(w.language));
         EXPECT_EQ(standardButtons({buttons.begin(), buttons.begin() + w.words.size()}), w.words);
     }
@@ -677,9 +681,9 @@ TEST_F(Language, TheUsersLanguage)
     const QString expected = qEnvironmentVariable("SELENARIUM_EXPECTED_LANGUAGE");
     if (expected.isEmpty())
         GTEST_SKIP() << "run by window.users_language.*, in a session of a given language";
-    const QLocale user = i18n::userLanguage();
+    const QLocale user = shell::userLanguage();
     SCOPED_TRACE(user.uiLanguages().join(u' ').toStdString());
-    const i18n::Translations translations{user};
+    const shell::Translations translations{user};
     if (expected == QLatin1String("en")) {
         EXPECT_EQ(translations.language(), QString());
         expectDesignedEnglish("en_GB");

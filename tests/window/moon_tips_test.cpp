@@ -4,12 +4,12 @@
 // 2026-12-02 11:56:19 set, 2026-12-01 23:26:03 rise, 2026-07-09 22:40:21 rise,
 // 2026-07-10 15:42:14 set, all UT.
 #include "controls/button.h"
-#include "Calunit.h"
+#include "forms/Calunit.h"
 #include "calendar/boxes.h"
 #include "controls/edit.h"
-#include "location.h"
+#include "forms/location.h"
 #include "calendar/readout.h"
-#include "moontips.h"
+#include "forms/moontips.h"
 #include "places/coordinates.h"
 #include "platform/settings.h"
 #include "selenarium_images.h"
@@ -38,6 +38,8 @@
 #include <string>
 
 namespace {
+
+using namespace forms;
 
 using testsupport::at;
 

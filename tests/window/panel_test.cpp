@@ -2,14 +2,14 @@
 // picture's menu, the icon's tooltip and menu on a set clock, the reminders
 // and their dialog, the autostart entry.
 #include "controls/keyboard.h"
-#include "autostart.h"
+#include "shell/autostart.h"
 #include "calendar/calendar.h"
-#include "panel.h"
+#include "shell/panel.h"
 #include "platform/clock.h"
 #include "platform/settings.h"
 #include "support/window_fixture.h"
 #include "support/zone_for.h"
-#include "translations.h"
+#include "shell/translations.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,6 +29,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using namespace forms;
+using namespace shell;
 
 namespace keys = platform::keys;
 
@@ -744,7 +747,7 @@ TEST(Autostart, TheEntrysCommentInTheUsersLanguage)
     } cases[] = {{"de_DE", "\nComment[de]=Der Mond von heute Nacht in der Leiste\n"},
                  {"pt_BR", "\nComment[pt_BR]=A Lua desta noite no painel\n"}};
     for (const auto& c : cases) {
-        const i18n::Translations translations{QLocale(QString::fromLatin1(c.language))};
+        const shell::Translations translations{QLocale(QString::fromLatin1(c.language))};
         const QString text = autostart::entryText(QStringLiteral("/x"));
         EXPECT_TRUE(text.contains(english)) << text.toStdString();
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.line))) << text.toStdString();

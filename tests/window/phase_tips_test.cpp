@@ -1,7 +1,7 @@
 #include "controls/keyboard.h"
-#include "Calunit.h"
-#include "Unit1.h"
-#include "phasetips.h"
+#include "forms/Calunit.h"
+#include "forms/Unit1.h"
+#include "forms/phasetips.h"
 #include "calendar/calendar.h"
 #include "controls/button.h"
 #include "platform/settings.h"
@@ -25,6 +25,8 @@
 #include <map>
 
 namespace {
+
+using namespace forms;
 
 using namespace ephemeris;
 using calendar::dayNumber;

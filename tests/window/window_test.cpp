@@ -1,6 +1,6 @@
 #include "controls/keyboard.h"
-#include "Calunit.h"
-#include "Unit1.h"
+#include "forms/Calunit.h"
+#include "forms/Unit1.h"
 #include "support/reported_errors.h"
 #include "calendar/readout.h"
 #include "calendar/months.h"
@@ -25,6 +25,8 @@
 #include <vector>
 
 namespace {
+
+using namespace forms;
 
 using testsupport::everyGlyphDrawn;
 

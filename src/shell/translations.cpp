@@ -1,6 +1,6 @@
-#include "translations.h"
+#include "shell/translations.h"
 
-#include "platform/scriptfont.h"
+#include "platform/language.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,7 +10,7 @@
 
 #include <cstdlib>
 
-namespace i18n {
+namespace shell {
 
 namespace {
 
@@ -51,12 +51,6 @@ bool loadQt(QTranslator& translator, const QLocale& language)
     return false;
 }
 
-QLocale& installedLanguage()
-{
-    static QLocale language = QLocale::c();
-    return language;
-}
-
 // The files last read, for the language they were read for, kept for the
 // next Translations: the command line's ends before the program's begins.
 struct Loaded {
@@ -70,42 +64,6 @@ Loaded& lastLoaded()
 }
 
 }  // namespace
-
-QLocale currentLanguage() { return installedLanguage(); }
-
-QFont fontForLanguage(const QFont& design, const QStringList& texts)
-{
-    return platform::fontForTexts(design, texts, installedLanguage());
-}
-
-QString localDigits(const QString& text, const QLocale& formats)
-{
-    const QString zero = formats.zeroDigit();
-    if (installedLanguage().language() == QLocale::C || zero.size() != 1 || zero[0] == u'0')
-        return text;
-    QString written = text;
-    int isolated = 0;  // a name or coordinate set apart, written as it was given
-    for (QChar& c : written) {
-        if (c >= u'\u2066' && c <= u'\u2068')
-            ++isolated;
-        else if (c == u'\u2069' && isolated > 0)
-            --isolated;
-        else if (!isolated && c >= u'0' && c <= u'9')
-            c = QChar(zero[0].unicode() + (c.unicode() - u'0'));
-    }
-    return written;
-}
-
-QString asciiDigits(const QString& text)
-{
-    if (installedLanguage().language() == QLocale::C)
-        return text;
-    QString read = text;
-    for (QChar& c : read)
-        if (c.unicode() > 0x7f && c.category() == QChar::Number_DecimalDigit)
-            c = QChar(u'0' + c.digitValue());
-    return read;
-}
 
 QStringList shippedLanguages()
 {
@@ -157,16 +115,16 @@ Translations::Translations(const QLocale& language)
         QCoreApplication::installTranslator(qt.get());
         qt_ = std::move(qt);
     }
-    installedLanguage() = language;
+    platform::setCurrentLanguage(language);
     QCoreApplication::installTranslator(own.get());
     own_ = std::move(own);
     // Qt's own boxes, menus and tooltips take the application's face: one
     // for the language's script too, or Qt tries the design face on it.
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         applicationFont_ = QGuiApplication::font();
-        QGuiApplication::setFont(fontForLanguage(
-            *applicationFont_,
-            {QCoreApplication::translate("TForm1", "Calendar with the phases of the Moon")}));
+        QGuiApplication::setFont(platform::fontForLanguage(
+            *applicationFont_, {QCoreApplication::translate(
+                                   "forms::TForm1", "Calendar with the phases of the Moon")}));
     }
 }
 
@@ -174,7 +132,7 @@ Translations::~Translations()
 {
     if (own_) {
         QCoreApplication::removeTranslator(own_.get());
-        installedLanguage() = QLocale::c();
+        platform::setCurrentLanguage(QLocale::c());
         if (applicationFont_)
             QGuiApplication::setFont(*applicationFont_);
     }
@@ -182,4 +140,4 @@ Translations::~Translations()
         QCoreApplication::removeTranslator(qt_.get());
 }
 
-}  // namespace i18n
+}  // namespace shell

@@ -1,4 +1,4 @@
-#include "traywatch.h"
+#include "shell/traywatch.h"
 
 #include <QGuiApplication>
 #include <QSystemTrayIcon>
@@ -21,6 +21,8 @@
 #include <QtDBus/QDBusVariant>
 #define SELENARIUM_TRAY_DBUS 1
 #endif
+
+namespace shell {
 
 namespace {
 
@@ -170,3 +172,5 @@ void TrayWatch::watcherRegistered()
 }
 
 void TrayWatch::hostRegistered() { emit appeared(); }
+
+}  // namespace shell

@@ -1,4 +1,4 @@
-#include "platformchoice.h"
+#include "shell/platformchoice.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,6 +12,8 @@
 #ifdef SELENARIUM_XCB_PROBE
 #include <xcb/xcb.h>
 #endif
+
+namespace shell {
 
 namespace {
 
@@ -104,3 +106,5 @@ const char* choosePlatform(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", platform);
     return platform;
 }
+
+}  // namespace shell

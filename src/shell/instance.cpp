@@ -1,4 +1,4 @@
-#include "instance.h"
+#include "shell/instance.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -41,6 +41,8 @@
 #include <QtDBus/QDBusMessage>
 #include <QtDBus/QDBusReply>
 #endif
+
+namespace shell {
 
 namespace {
 
@@ -640,5 +642,7 @@ SingleInstance::Told SingleInstance::tell(const QString&, const Wish&, int)
     return Told::Unreached;
 }
 #endif
+
+}  // namespace shell
 
 #include "instance.moc"

@@ -1,4 +1,4 @@
-#include "autostart.h"
+#include "shell/autostart.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,9 +8,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include "translations.h"
+#include "platform/language.h"
 
-namespace autostart {
+namespace shell::autostart {
 
 namespace {
 
@@ -130,7 +130,7 @@ QString entryText(const QString& program)
     QString translated;
     const QString text = QCoreApplication::translate("Autostart", comment);
     if (text != QLatin1String(comment)) {
-        QString language = i18n::currentLanguage().name();
+        QString language = platform::currentLanguage().name();
         if (language != QLatin1String("pt_BR") && language != QLatin1String("zh_CN"))
             language = language.section(u'_', 0, 0);
         translated = QStringLiteral("Comment[%1]=%2\n").arg(language, text);
@@ -216,4 +216,4 @@ QString setEnabled(bool on)
 #endif
 }
 
-}  // namespace autostart
+}  // namespace shell::autostart

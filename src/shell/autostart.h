@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace autostart {
+namespace shell::autostart {
 
 // ~/.config/autostart/org.selenarium.Selenarium.desktop, or under
 // XDG_CONFIG_HOME; on Windows the Run key's value.
@@ -23,4 +23,4 @@ QString setEnabled(bool on);
 // The autostart entry that starts `program` (a name or a path) with --tray.
 QString entryText(const QString& program);
 
-}  // namespace autostart
+}  // namespace shell::autostart

@@ -1,16 +1,14 @@
-// Start-up, the one way: the application as the program sets it up, and the
-// two windows wired as the program runs them. The program, the window tests,
-// the memcheck session and the window benchmarks all start through here.
+// Start-up, the one way: the command line read before anything else, and the
+// application as the program sets it up. The program, the window tests, the
+// memcheck session and the window benchmarks all start through here, and
+// build their windows as forms/forms.h wires them.
 #pragma once
-
-#include "Calunit.h"
-#include "Unit1.h"
 
 #include <QApplication>
 
-#include <functional>
-#include <memory>
 #include <optional>
+
+namespace shell {
 
 // The command line, read before the application exists (so that --help needs
 // no display). Qt's own options (-platform, -style, ...) are let by for
@@ -34,17 +32,4 @@ public:
     Application(int& argc, char** argv);
 };
 
-// The main window and its About box; the About button shows the box modally.
-struct Forms {
-    Forms(platform::Locale& locale, TForm1::Clock clock, std::function<void()> beep);
-
-    TForm1 Form1;
-    // The About box, built when it is first wanted: most runs never show it,
-    // and building it costs start-up its fonts and layout.
-    TAboutBox& AboutBox();
-    // The user's regional formats, which the window and the panel write dates in.
-    platform::Locale& locale;
-
-private:
-    std::unique_ptr<TAboutBox> aboutBox_;
-};
+}  // namespace shell

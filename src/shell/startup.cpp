@@ -1,10 +1,11 @@
-#include "startup.h"
+#include "shell/startup.h"
 
 #include "controls/tooltips.h"
+#include "forms/Calunit.h"
 #include "platform/modal.h"
-#include "platformchoice.h"
+#include "shell/platformchoice.h"
 #include "selenarium_images.h"
-#include "translations.h"
+#include "shell/translations.h"
 
 #include <QCommandLineParser>
 #include <QIcon>
@@ -21,6 +22,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 #endif
+
+namespace shell {
 
 namespace {
 
@@ -175,7 +178,7 @@ CommandLine readCommandLine(int argc, char** argv)
     std::optional<QCoreApplication> early;
     if (!QCoreApplication::instance())
         early.emplace(earlyArgc, earlyArgv);
-    const i18n::Translations translations(i18n::userLanguage());
+    const shell::Translations translations(shell::userLanguage());
     QStringList arguments;
     for (int k = 0; k < argc; ++k)
         arguments += QString::fromLocal8Bit(argv[k]);
@@ -240,7 +243,7 @@ CommandLine readCommandLine(int argc, char** argv)
 
 Application::Application(int& argc, char** argv) : QApplication(named(argc, argv), argv)
 {
-    applyDesignFonts();
+    forms::applyDesignFonts();
     controls::keepToolTipsReadable();
     // The drawn sizes a title bar or task bar uses, so that a scaled one
     // picks a sharp picture; the larger ones are the desktop entry's, and on
@@ -251,15 +254,4 @@ Application::Application(int& argc, char** argv) : QApplication(named(argc, argv
     setWindowIcon(icon);
 }
 
-Forms::Forms(platform::Locale& locale, TForm1::Clock clock, std::function<void()> beep)
-    : Form1(locale, std::move(clock), std::move(beep)), locale(locale)
-{
-    Form1.onAbout = [this] { platform::execModal(AboutBox()); };
-}
-
-TAboutBox& Forms::AboutBox()
-{
-    if (!aboutBox_)
-        aboutBox_ = std::make_unique<TAboutBox>([this](int n) { return Form1.picture(n); }, &Form1);
-    return *aboutBox_;
-}
+}  // namespace shell

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <memory>
 
+namespace shell {
+
 class TrayWatch : public QObject {
     Q_OBJECT
 public:
@@ -43,3 +45,5 @@ private:
     struct Native;
     std::unique_ptr<Native> native_;
 };
+
+}  // namespace shell

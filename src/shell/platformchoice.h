@@ -2,6 +2,8 @@
 // the application exists.
 #pragma once
 
+namespace shell {
+
 // On a Wayland compositor that draws no title bars (it offers no
 // zxdg_decoration_manager_v1, as mutter and weston), Qt 6.4 would draw its
 // own, which cuts the clock caption at the buttons and hides its seconds.
@@ -19,3 +21,5 @@ struct PlatformFacts {
     bool x11Reachable = false;       // an X server accepts us
 };
 const char* platformFor(const PlatformFacts& facts);
+
+}  // namespace shell

@@ -24,6 +24,8 @@ class QLockFile;
 class QSocketNotifier;
 class QWidget;
 
+namespace shell {
+
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -85,3 +87,5 @@ private:
     void* mutex_ = nullptr;          // Windows: the session's named mutex
     QObject* activation_ = nullptr;  // the bus object that answers Activate
 };
+
+}  // namespace shell

@@ -1,33 +1,22 @@
-#include "panel.h"
+#include "shell/panel.h"
 
-#include "autostart.h"
+#include "calendar/calendar.h"
 #include "controls/keyboard.h"
 #include "ephemeris/timescale.h"
+#include "forms/phasetips.h"
+#include "forms/remindersdialog.h"
+#include "forms/words.h"
 #include "platform/clock.h"
 #include "platform/errorreport.h"
 #include "platform/regional.h"
-#include "calendar/calendar.h"
-#include "phasetips.h"
-#include "words.h"
 #include "platform/settings.h"
-#include "platform/usertext.h"
+#include "shell/autostart.h"
+#include "shell/notification.h"
 
 #include <QApplication>
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadioButton>
-#include <QSpinBox>
-#include <QTimeEdit>
 #include <QTimeZone>
-#include <QVBoxLayout>
 
 #include <cstdio>
 #include <cstdlib>
@@ -37,14 +26,11 @@
 #include <windows.h>
 #endif
 
-#if __has_include(<QtDBus/QDBusConnection>) && !defined(Q_OS_WIN)
+#ifdef SELENARIUM_SESSION_BUS
 #include <QtDBus/QDBusConnection>
-#include <QtDBus/QDBusConnectionInterface>
-#include <QtDBus/QDBusMessage>
-#include <QtDBus/QDBusPendingCallWatcher>
-#include <QtDBus/QDBusPendingReply>
-#define SELENARIUM_DBUS_NOTIFICATIONS 1
 #endif
+
+namespace shell {
 
 namespace {
 
@@ -54,16 +40,13 @@ using platform::minuteText;
 using platform::readMinuteText;
 using reminders::When;
 
-const platform::Key<bool>* const phaseKeys[] = {&keys::remindNewMoon, &keys::remindFirstQuarter,
-                                                &keys::remindFullMoon, &keys::remindLastQuarter};
-
 // The sizes panels ask for, at 1x and at 2x.
 constexpr int iconSizes[] = {16, 22, 24, 32, 44, 48, 64};
 
 QString civilText(std::int64_t utMinute, const QLocale& locale)
 {
     const calendar::CivilDate d = calendar::civilDate(ephemeris::dayOfMinute(utMinute));
-    return instantText(utMinute, d.year, d.month, locale, QTimeZone::systemTimeZone());
+    return forms::instantText(utMinute, d.year, d.month, locale, QTimeZone::systemTimeZone());
 }
 
 #ifdef Q_OS_WIN
@@ -88,45 +71,6 @@ private:
 
 }  // namespace
 
-reminders::Rule storedRule()
-{
-    platform::Settings& store = platform::settings();
-    reminders::Rule rule;
-    for (std::size_t k = 0; k < 4; ++k)
-        rule.phases[k] = store.value(*phaseKeys[k]);
-    rule.eclipses = store.value(keys::remindEclipses);
-    rule.supermoons = store.value(keys::remindSupermoons);
-    rule.blueMoons = store.value(keys::remindBlueMoons);
-    const QString when = store.value(keys::remindWhen);
-    rule.when = when == QLatin1String("instant") ? When::AtInstant
-                : when == QLatin1String("hours") ? When::HoursBefore
-                                                 : When::EveningBefore;
-    rule.hoursBefore = std::clamp(store.value(keys::remindHoursBefore), 1, 72);
-    QTime evening =
-        QTime::fromString(store.value(keys::remindEveningTime), QStringLiteral("HH:mm"));
-    if (!evening.isValid())
-        evening = QTime(20, 0);
-    rule.eveningMinute = evening.hour() * 60 + evening.minute();
-    return rule;
-}
-
-void storeRule(const reminders::Rule& rule)
-{
-    platform::Settings& store = platform::settings();
-    for (std::size_t k = 0; k < 4; ++k)
-        store.setValue(*phaseKeys[k], rule.phases[k]);
-    store.setValue(keys::remindEclipses, rule.eclipses);
-    store.setValue(keys::remindSupermoons, rule.supermoons);
-    store.setValue(keys::remindBlueMoons, rule.blueMoons);
-    store.setValue(keys::remindWhen, rule.when == When::AtInstant     ? QStringLiteral("instant")
-                                     : rule.when == When::HoursBefore ? QStringLiteral("hours")
-                                                                      : QStringLiteral("evening"));
-    store.setValue(keys::remindHoursBefore, rule.hoursBefore);
-    store.setValue(
-        keys::remindEveningTime,
-        QTime(rule.eveningMinute / 60, rule.eveningMinute % 60).toString(QStringLiteral("HH:mm")));
-}
-
 QPixmap Panel::drawIcon(const QPixmap& picture, int size)
 {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -146,11 +90,11 @@ QPixmap Panel::drawIcon(const QPixmap& picture, int size)
     return QPixmap::fromImage(image);
 }
 
-Panel::Panel(Forms& windows, bool trayOnly, Now now, QObject* parent)
+Panel::Panel(forms::Forms& windows, bool trayOnly, Now now, QObject* parent)
     : Panel(windows, trayOnly, std::move(now), std::make_unique<TrayWatch>(), parent)
 {}
 
-Panel::Panel(Forms& windows, bool trayOnly, Now now, std::unique_ptr<TrayWatch> trays,
+Panel::Panel(forms::Forms& windows, bool trayOnly, Now now, std::unique_ptr<TrayWatch> trays,
              QObject* parent)
     : QObject(parent), windows_(windows), trayOnly_(trayOnly), trayWish_(trayOnly),
       trays_(std::move(trays)), now_(std::move(now))
@@ -258,7 +202,7 @@ Panel::Panel(Forms& windows, bool trayOnly, Now now, std::unique_ptr<TrayWatch> 
     connect(&tick_, &QTimer::timeout, this, [this] { platform::guarded([this] { check(); }); });
     // Back from suspend, or the clock changed: read it at once rather than
     // at the next minute.
-#ifdef SELENARIUM_DBUS_NOTIFICATIONS
+#ifdef SELENARIUM_SESSION_BUS
     QDBusConnection::systemBus().connect(
         QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
         QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"), this,
@@ -361,7 +305,7 @@ void Panel::showIcon(bool shown)
 
 void Panel::showMainWindow()
 {
-    TForm1& form = windows_.Form1;
+    forms::TForm1& form = windows_.Form1;
     if (form.isVisible() || form.testAttribute(Qt::WA_WState_ExplicitShowHide))
         platform::guarded([&] { form.model().view.NowbuttonClick(); });
     if (!form.testAttribute(Qt::WA_WState_ExplicitShowHide)) {
@@ -378,7 +322,7 @@ void Panel::showPhase(std::int64_t utMinute)
     const calendar::CivilDate day =
         calendar::civilDate(ephemeris::dayOfMinute(utMinute + localOffsetMinutes(utMinute)));
     showMainWindow();
-    TForm1& form = windows_.Form1;
+    forms::TForm1& form = windows_.Form1;
     // A first showing's activation would bring the view back to today after
     // the steps below: it has its turn first.
     form.activateFirst();
@@ -394,7 +338,7 @@ void Panel::showPhase(std::int64_t utMinute)
 
 void Panel::toggleMainWindow()
 {
-    TForm1& form = windows_.Form1;
+    forms::TForm1& form = windows_.Form1;
     if (form.isVisible() && form.isActiveWindow())
         form.hide();
     else
@@ -423,23 +367,24 @@ void Panel::refresh(const QDateTime& now)
     //: Gibbous), %2 the share of the disc lit now, a percentage with its sign as the
     //: user's locale writes it (90%, 90 %, %90)
     QString tip =
-        tr("%1, %2 lit").arg(readoutPhase(moon.naming), platform::percentText(moon.litNow, locale));
+        tr("%1, %2 lit")
+            .arg(forms::readoutPhase(moon.naming), platform::percentText(moon.litNow, locale));
     if (!moon.next.empty()) {
         const ephemeris::PhaseInstant& next = moon.next.front();
         const QDateTime local = platform::dateTimeOfMinute(next.minute).toLocalTime();
         //: Goes on the tooltip after the share lit: %1 the next phase (Full Moon), %2 the
         //: weekday of its local date, %3 its local time
         tip += tr(" · %1 %2 %3")
-                   .arg(phaseName(next.kind), locale.dayName(local.date().dayOfWeek()),
+                   .arg(forms::phaseName(next.kind), locale.dayName(local.date().dayOfWeek()),
                         locale.toString(local.time(), platform::minuteFormat(locale)));
     }
     toolTip_ = tip;
     for (std::size_t k = 0; k < nextActions_.size(); ++k) {
         nextMinutes_[k] = k < moon.next.size() ? moon.next[k].minute : 0;
         if (k < moon.next.size())
-            nextActions_[k]->setText(
-                QCoreApplication::translate("PhaseTips", "%1: %2")
-                    .arg(phaseName(moon.next[k].kind), civilText(moon.next[k].minute, locale)));
+            nextActions_[k]->setText(QCoreApplication::translate("PhaseTips", "%1: %2")
+                                         .arg(forms::phaseName(moon.next[k].kind),
+                                              civilText(moon.next[k].minute, locale)));
         nextActions_[k]->setVisible(k < moon.next.size());
     }
     if (tray_)
@@ -488,10 +433,11 @@ void Panel::check()
         platform::settings().setValue(keys::remindersShownUpTo, minuteText(due.show.back().minute));
         const QLocale locale = windows_.locale.locale();
         for (const reminders::Reminder& r : due.show) {
-            const QString title = r.eclipse ? eclipseName(*r.eclipse) : phaseName(r.phase.kind);
+            const QString title =
+                r.eclipse ? forms::eclipseName(*r.eclipse) : forms::phaseName(r.phase.kind);
             // The phase box's tip for this instant, its eclipse, supermoon and blue moon with it.
-            const QString body = phaseInstantTip(r.phase, locale, QTimeZone::systemTimeZone(),
-                                                 place ? &*place : nullptr);
+            const QString body = forms::phaseInstantTip(
+                r.phase, locale, QTimeZone::systemTimeZone(), place ? &*place : nullptr);
             if (notify)
                 notify(title, body);
             emit reminded(title, body);
@@ -511,34 +457,8 @@ void Panel::schedule(const QDateTime& now)
 
 void Panel::sendNotification(const QString& title, const QString& text)
 {
-#ifdef SELENARIUM_DBUS_NOTIFICATIONS
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (bus.isConnected()) {
-        const auto message = [](const char* method) {
-            return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.Notifications"),
-                                                  QStringLiteral("/org/freedesktop/Notifications"),
-                                                  QStringLiteral("org.freedesktop.Notifications"),
-                                                  QLatin1String(method));
-        };
-        // A server that reads the body as markup would take a place's "&"
-        // or "<" for markup: asked first, without waiting on it.
-        auto* asked = new QDBusPendingCallWatcher(bus.asyncCall(message("GetCapabilities")), this);
-        connect(asked, &QDBusPendingCallWatcher::finished, this, [asked, message, title, text] {
-            asked->deleteLater();
-            const QDBusPendingReply<QStringList> capabilities = *asked;
-            const bool markup = capabilities.isValid() &&
-                                capabilities.value().contains(QStringLiteral("body-markup"));
-            QDBusMessage call = message("Notify");
-            QVariantMap hints;
-            hints.insert(QStringLiteral("desktop-entry"), QStringLiteral(SELENARIUM_APP_ID));
-            hints.insert(QStringLiteral("category"), QStringLiteral("x-selenarium.reminder"));
-            call << QStringLiteral("Selenarium") << 0u << QStringLiteral(SELENARIUM_APP_ID) << title
-                 << (markup ? text.toHtmlEscaped() : text) << QStringList() << hints << -1;
-            QDBusConnection::sessionBus().send(call);
-        });
+    if (notifyOnDesktop(this, title, text))
         return;
-    }
-#endif
     // Windows shows a notification through the icon, which must be there for it.
     const bool hadIcon = bool(tray_);
     showIcon(true);
@@ -557,131 +477,21 @@ void Panel::openReminders()
         dialog_->activateWindow();
         return;
     }
-    auto* dialog = new QDialog(windows_.Form1.isVisible() ? &windows_.Form1 : nullptr);
+    auto* dialog =
+        new forms::RemindersDialog(rule_, windows_.Form1.skyPlace(), windows_.locale.locale(),
+                                   windows_.Form1.isVisible() ? &windows_.Form1 : nullptr);
     dialog_ = dialog;
-    dialog->setObjectName(QStringLiteral("reminders"));
-    //: The title of the dialog that chooses the reminders before the phases
-    dialog->setWindowTitle(tr("Reminders"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    auto* layout = new QVBoxLayout(dialog);
-
-    //: The reminders dialog: a box of choices, the phases and events to be told of
-    auto* which = new QGroupBox(tr("Remind me of"), dialog);
-    // The phases in one column, the rarer events beside them: the dialog
-    // stays low enough for a small screen in every language.
-    auto* whichLayout = new QGridLayout(which);
-    std::array<QCheckBox*, 4> phase{};
-    for (std::size_t k = 0; k < 4; ++k) {
-        phase[k] = new QCheckBox(phaseName(ephemeris::phaseKinds[k]), which);
-        phase[k]->setChecked(rule_.phases[k]);
-        whichLayout->addWidget(phase[k], int(k), 0);
-    }
-    // Told whether or not their phase is chosen beside them.
-    const std::optional<platform::SkyPlace>& place = windows_.Form1.skyPlace();
-    //: The reminders dialog, under "Remind me of", where the window has no place
-    QString eclipsesText = tr("Eclipses");
-    if (place)
-        //: The reminders dialog, under "Remind me of": %1 the window's place (Berlin)
-        eclipsesText = tr("Eclipses seen from %1")
-                           .arg(platform::isolated(place->name, platform::Within::Label));
-    auto* eclipses = new QCheckBox(eclipsesText, which);
-    eclipses->setObjectName(QStringLiteral("eclipses"));
-    eclipses->setChecked(rule_.eclipses);
-    //: The reminders dialog, under "Remind me of": Full Moons near the perigee
-    auto* supermoons = new QCheckBox(tr("Supermoons"), which);
-    supermoons->setChecked(rule_.supermoons);
-    //: The reminders dialog, under "Remind me of": the second Full Moon of a calendar month
-    auto* blueMoons = new QCheckBox(tr("Blue moons"), which);
-    blueMoons->setChecked(rule_.blueMoons);
-    int row = 0;
-    for (QCheckBox* box : {eclipses, supermoons, blueMoons})
-        whichLayout->addWidget(box, row++, 1);
-    whichLayout->setRowStretch(4, 1);
-    layout->addWidget(which);
-
-    //: The reminders dialog: a box of choices, when a reminder comes
-    auto* when = new QGroupBox(tr("When"), dialog);
-    auto* whenLayout = new QVBoxLayout(when);
-    //: The reminders dialog, under "When": at the phase's exact instant
-    auto* atInstant = new QRadioButton(tr("At the instant"), when);
-    auto* hoursRow = new QHBoxLayout;
-    //: The reminders dialog, under "When": a number of hours follows in a box of its own
-    auto* hoursBefore = new QRadioButton(tr("Earlier, by"), when);
-    auto* hours = new QSpinBox(when);
-    hours->setRange(1, 72);
-    hours->setValue(rule_.hoursBefore);
-    //: After a number of hours, 1 to 72, in a spin box beside "Earlier, by": one form for
-    //: every number (an abbreviation will do); begins with a space where the language puts one
-    hours->setSuffix(tr(" hours"));
-    // Named by its button, as the time box beside the next one is.
-    hours->setAccessibleName(hoursBefore->text());
-    hoursRow->addWidget(hoursBefore);
-    hoursRow->addWidget(hours, 1);
-    auto* eveningRow = new QHBoxLayout;
-    //: The reminders dialog, under "When": a time of day follows in a box of its own
-    auto* eveningBefore = new QRadioButton(tr("The evening before, at"), when);
-    auto* evening = new QTimeEdit(QTime(rule_.eveningMinute / 60, rule_.eveningMinute % 60), when);
-    // A clock's time reads left to right in every script: a time box takes
-    // its format right to left where it is set in a right-to-left
-    // language, and shows 20:00 as 00:20.
-    evening->setLayoutDirection(Qt::LeftToRight);
-    evening->setLocale(windows_.locale.locale());
-    evening->setDisplayFormat(platform::minuteFormat(windows_.locale.locale()));
-    //: The name a screen reader gives the time box of "The evening before, at"
-    evening->setAccessibleName(tr("Evening time"));
-    eveningRow->addWidget(eveningBefore);
-    eveningRow->addWidget(evening, 1);
-    whenLayout->addWidget(atInstant);
-    whenLayout->addLayout(hoursRow);
-    whenLayout->addLayout(eveningRow);
-    auto* group = new QButtonGroup(when);
-    group->addButton(atInstant);
-    group->addButton(hoursBefore);
-    group->addButton(eveningBefore);
-    (rule_.when == When::AtInstant     ? atInstant
-     : rule_.when == When::HoursBefore ? hoursBefore
-                                       : eveningBefore)
-        ->setChecked(true);
-    layout->addWidget(when);
-    // Alt and a letter for each choice, none alike in any language.
-    const QList<QAbstractButton*> choices{phase[0],    phase[1],     phase[2],  phase[3],
-                                          eclipses,    supermoons,   blueMoons, atInstant,
-                                          hoursBefore, eveningBefore};
-    QStringList texts;
-    for (QAbstractButton* b : choices)
-        texts += controls::withoutMnemonic(b->text());
-    const QStringList marked = controls::withMnemonics(texts);
-    for (qsizetype k = 0; k < choices.size(); ++k)
-        choices[k]->setText(marked[k]);
-    auto* note = new QLabel(
-        //: The reminders dialog's last line
-        tr("Reminders come while Selenarium runs: keep it in the panel to have them."), dialog);
-    note->setWordWrap(true);
-    layout->addWidget(note);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::accepted, dialog, [=, this] {
-        reminders::Rule rule;
-        for (std::size_t k = 0; k < 4; ++k)
-            rule.phases[k] = phase[k]->isChecked();
-        rule.eclipses = eclipses->isChecked();
-        rule.supermoons = supermoons->isChecked();
-        rule.blueMoons = blueMoons->isChecked();
-        rule.when = atInstant->isChecked()     ? When::AtInstant
-                    : hoursBefore->isChecked() ? When::HoursBefore
-                                               : When::EveningBefore;
-        rule.hoursBefore = hours->value();
-        rule.eveningMinute = evening->time().hour() * 60 + evening->time().minute();
-        rule_ = rule;
-        storeRule(rule);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        rule_ = dialog->rule();
+        storeRule(rule_);
         // A new rule reminds from now on, never of what is already past.
         shownUpTo_ = platform::minuteOf(now_());
         platform::settings().setValue(keys::remindersShownUpTo, minuteText(shownUpTo_));
-        dialog->accept();
         check();
     });
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
 }
+
+}  // namespace shell

@@ -4,9 +4,10 @@
 // there is no icon and the program is the window alone.
 #pragma once
 
+#include "forms/forms.h"
 #include "reminders/reminders.h"
-#include "startup.h"
-#include "traywatch.h"
+#include "shell/reminderrule.h"
+#include "shell/traywatch.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QAction>
@@ -25,9 +26,7 @@
 
 class QDialog;
 
-// The reminders' rule as kept in the settings store, and back.
-reminders::Rule storedRule();
-void storeRule(const reminders::Rule& rule);
+namespace shell {
 
 class Panel : public QObject {
     Q_OBJECT
@@ -37,10 +36,10 @@ public:
     // `trayOnly`: started with --tray, the icon for this run and no window.
     // Where no tray is there yet, such a start waits a while for one, then
     // shows the window; a tray that comes later still gets the icon.
-    Panel(Forms& windows, bool trayOnly, Now now = &QDateTime::currentDateTime,
+    Panel(forms::Forms& windows, bool trayOnly, Now now = &QDateTime::currentDateTime,
           QObject* parent = nullptr);
     // The same, with `trays` saying whether and when a tray is there.
-    Panel(Forms& windows, bool trayOnly, Now now, std::unique_ptr<TrayWatch> trays,
+    Panel(forms::Forms& windows, bool trayOnly, Now now, std::unique_ptr<TrayWatch> trays,
           QObject* parent = nullptr);
     ~Panel() override;
 
@@ -89,7 +88,7 @@ public:
     // A left click on the icon.
     void toggleMainWindow();
 
-    // The reminders' dialog, open while the user chooses.
+    // The reminders' dialog, open while the user chooses; what it takes is kept.
     void openReminders();
 
     // Reads the clock: a new day or time zone redraws the icon, and the
@@ -128,7 +127,7 @@ private:
     // A start for the panel alone that found no tray in time: the window.
     void trayWaitOver();
 
-    Forms& windows_;
+    forms::Forms& windows_;
     bool trayOnly_ = false;  // no window at start: the icon holds the program
     bool trayWish_ = false;  // --tray: the icon for this run, whenever a tray is there
     std::unique_ptr<TrayWatch> trays_;
@@ -154,3 +153,5 @@ private:
     QPointer<QDialog> dialog_;
     std::unique_ptr<QAbstractNativeEventFilter> clockEvents_;
 };
+
+}  // namespace shell

@@ -5,16 +5,21 @@
 # header for each of its folder's headers.
 
 # _selenarium_include_root(ROOT FOLDER HEADER...): under include/ROOT in the
-# build tree, FOLDER/HEADER forwarding to src/FOLDER/HEADER for each HEADER.
+# build tree, FOLDER/HEADER forwarding to src/FOLDER/HEADER for each HEADER
+# (to the folder SELENARIUM_HEADERS_FROM instead, where it is set).
 # A stub is written only when it changes, so that a new configure rebuilds
 # nothing; those of headers gone are removed.
 function(_selenarium_include_root root folder)
   set(dir ${PROJECT_BINARY_DIR}/include/${root}/${folder})
+  set(from ${PROJECT_SOURCE_DIR}/src/${folder})
+  if(SELENARIUM_HEADERS_FROM)
+    set(from ${SELENARIUM_HEADERS_FROM})
+  endif()
   set(wanted)
   foreach(header IN LISTS ARGN)
     set(stub ${dir}/${header})
     list(APPEND wanted ${stub})
-    set(text "// The include root of src/${folder}: forwards to its header.\n#include \"${PROJECT_SOURCE_DIR}/src/${folder}/${header}\"\n")
+    set(text "// The include root of ${folder}/: forwards to its header.\n#include \"${from}/${header}\"\n")
     set(old "")
     if(EXISTS ${stub})
       file(READ ${stub} old)

@@ -15,7 +15,7 @@
 #include "platform/scriptfont.h"
 #include "platform/settings.h"
 #include "platform/usertext.h"
-#include "selenarium_images.h"
+#include "images/selenarium_images.h"
 #include "platform/language.h"
 
 #include <QAccessibleWidget>

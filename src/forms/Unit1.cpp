@@ -4,7 +4,7 @@
 #include "platform/desktop.h"
 #include "platform/errorreport.h"
 #include "forms/aboutbox.h"
-#include "selenarium_images.h"
+#include "images/selenarium_images.h"
 #include "platform/language.h"
 
 #include <QFontInfo>

@@ -4,7 +4,7 @@
 #include "forms/Calunit.h"
 #include "platform/modal.h"
 #include "shell/platformchoice.h"
-#include "selenarium_images.h"
+#include "images/selenarium_images.h"
 #include "shell/translations.h"
 
 #include <QCommandLineParser>

@@ -3,7 +3,7 @@
 //   panel_icons DIR SIZE [#rrggbb ground] [south]
 // writes DIR/iconNN.png, NN from 01 to 28.
 #include "shell/panel.h"
-#include "selenarium_images.h"
+#include "images/selenarium_images.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "controls/edit.h"
 #include "controls/updown.h"
-#include "support.h"
+#include "widgets/support.h"
 
 using controls::UpDown;
 using testsupport::ReportedErrors;

@@ -12,7 +12,7 @@
 #include "forms/moontips.h"
 #include "places/coordinates.h"
 #include "platform/settings.h"
-#include "selenarium_images.h"
+#include "images/selenarium_images.h"
 #include "support/window_fixture.h"
 #include "support/zone_for.h"
 

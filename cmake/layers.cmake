@@ -55,9 +55,9 @@ function(selenarium_library name folder)
     # a fused multiply-add would change the last bits. PUBLIC: the tests,
     # the benchmarks and the fuzz targets that link the core redo some of
     # that arithmetic themselves and must round as it does.
-    target_compile_options(${name} PUBLIC -ffp-contract=off)
+    target_compile_options(${name} PUBLIC "$<${SELENARIUM_GNU_LIKE}:-ffp-contract=off>")
     if(SELENARIUM_ALIGN_FUNCTIONS)
-      target_compile_options(${name} PRIVATE -falign-functions=64)
+      target_compile_options(${name} PRIVATE "$<${SELENARIUM_GNU_LIKE}:-falign-functions=64>")
     endif()
     set_property(GLOBAL APPEND PROPERTY SELENARIUM_CORE_LIBRARIES ${name})
   endif()

@@ -12,7 +12,9 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev libxkbcommon-dev libgl-dev libxcb1-d
                 # where a locale writes its percent sign
                 libicu-dev
                 # the translations: our own, compiled at build time, and Qt's for its dialogs
-                qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+                qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+                # the eclipse maps' coasts and borders: Natural Earth's, packed at build time
+                python3-geopandas)
 # Faces for the scripts the design face lacks (Arabic, Devanagari, Thai, CJK ...).
 SCRIPT_FONT_PACKAGES=(fonts-noto-core fonts-noto-cjk)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev libmpfr-dev libx11-dev xvfb xauth x11-utils xdotool imagemagick
@@ -26,6 +28,10 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev libmpfr-dev libx11-dev xvfb xauth x
                libnova-dev
                # the Debian package's own checker
                lintian
+               # the year's page read back from its PDF
+               poppler-utils
+               # the eclipse maps drawn by librsvg, read by an XML parser
+               librsvg2-bin libxml2-utils
                # the desktops people run, each started privately
                mutter xwayland kwin-wayland kwin-x11 kwin-style-breeze xfwm4 xfce4-panel sway
                # the panel tests' own watcher and notification server on a private bus
@@ -75,6 +81,19 @@ need_packages() {
     echo "Installing: ${missing[*]}"
     apt_get update -q
     apt_get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# private_runtime_dir: XDG_RUNTIME_DIR for the programs the tests start, a
+# fresh 0700 folder unless one is given; one made here goes when the script
+# ends, however it ends.
+private_runtime_dir() {
+    if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+        XDG_RUNTIME_DIR=$(mktemp -d /tmp/selenarium-runtime.XXXXXX)
+        # shellcheck disable=SC2064 # the folder made now, whatever the name holds later
+        trap "rm -rf '$XDG_RUNTIME_DIR'" EXIT
+    fi
+    export XDG_RUNTIME_DIR
+    chmod 700 "$XDG_RUNTIME_DIR"
 }
 
 # run_tests BUILD-DIR [CTEST-ARGS...]: every test once, except those that

@@ -2,20 +2,20 @@
 # private X servers and weston, waits for a condition and for windows, wine
 # prefixes. Sourced, never run.
 
-# How long a wait for a condition may take before it counts as failed, in
-# seconds. Generous, so that a loaded machine waits longer rather than fails;
-# SELENARIUM_WAIT raises it everywhere at once.
-WAIT_DEADLINE=${SELENARIUM_WAIT:-60}
+# How long a wait for a condition may take by default before it counts as
+# failed, in seconds. Generous, so that a loaded machine waits longer rather
+# than fails; SELENARIUM_WAIT raises it (never lowers it) everywhere at once.
+WAIT_DEADLINE=60
+[ "${SELENARIUM_WAIT:-0}" -gt "$WAIT_DEADLINE" ] && WAIT_DEADLINE=$SELENARIUM_WAIT
 
 # wait_until DEADLINE COMMAND...: runs COMMAND until it succeeds, returning 0
-# as soon as it does, or 1 once DEADLINE seconds have passed (DEADLINE "-"
-# means WAIT_DEADLINE). A DEADLINE below WAIT_DEADLINE is raised to it, so a
-# caller's figure is a floor, never a limit a slow machine trips on.
+# as soon as it does, or 1 once DEADLINE seconds have passed. DEADLINE "-"
+# is WAIT_DEADLINE, what nearly every wait wants; a figure is the caller's
+# own limit, for a wait that must end sooner, and holds as given.
 wait_until() {
     local deadline=$1
     shift
     [ "$deadline" = - ] && deadline=$WAIT_DEADLINE
-    [ "$deadline" -lt "$WAIT_DEADLINE" ] && deadline=$WAIT_DEADLINE
     local end=$((SECONDS + deadline))
     while :; do
         "$@" && return 0
@@ -24,18 +24,31 @@ wait_until() {
     done
 }
 
-# running PID: PID is a child of this script that has not ended. Only such a
+# running PID: PID is a child of this script that has not ended: of its
+# shell, or of the subshell asking, or of one between the two. Only such a
 # number is sure to be ours: the shell reaps a child that ends, and its number
 # is free again at once. The kernel hands out 32768 numbers, on a busy machine
 # hundreds a second, so a saved number can be another program's within
 # minutes, another test's X server among them. (The parent is read from
 # /proc, not from `jobs`, which forgets the jobs in a subshell or pipeline.)
 running() {
-    local stat rest state parent _
-    [ -n "$1" ] && read -r stat 2>/dev/null </proc/"$1"/stat || return 1
+    local state parent shell
+    [ -n "$1" ] && _state_and_parent "$1" || return 1
+    [ "$state" != Z ] || return 1
+    local pid_parent=$parent
+    shell=$BASHPID
+    while [ "$pid_parent" != "$shell" ]; do
+        [ "$shell" = "$$" ] && return 1
+        _state_and_parent "$shell" && [ "$parent" -gt 1 ] || return 1
+        shell=$parent
+    done
+}
+# _state_and_parent PID: sets state and parent from /proc/PID/stat.
+_state_and_parent() {
+    local stat rest _
+    read -r stat 2>/dev/null </proc/"$1"/stat || return 1
     rest=${stat##*) }  # after the name, which may hold spaces: state, parent
     read -r state parent _ <<<"$rest"
-    [ "$state" != Z ] && [ "$parent" = "$$" ]
 }
 
 # gone PID: the process has ended (or was never ours).
@@ -180,10 +193,10 @@ start_mutter_wayland() {
     setsid dbus-run-session -- mutter --nested --wayland --wayland-display="$APP_WAYLAND" \
         >"$work/desktop.log" 2>&1 &
     desktop_pid=$!
-    wait_until 30 grep -q "Using public X11 display" "$work/desktop.log" ||
+    wait_until - grep -q "Using public X11 display" "$work/desktop.log" ||
         { echo "mutter did not start: $(tail -5 "$work/desktop.log")" >&2; return 1; }
     APP_DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$work/desktop.log" | head -1)
-    wait_until 30 _xwayland_up || { echo "XWayland did not start" >&2; return 1; }
+    wait_until - _xwayland_up || { echo "XWayland did not start" >&2; return 1; }
     # The outer server accepts anyone; XWayland wants mutter's cookie.
     export XAUTHORITY
     XAUTHORITY=$(_mutter_xauthority)
@@ -194,7 +207,7 @@ start_mutter_x11() {
     _desktop_home "$1"
     setsid dbus-run-session -- mutter --x11 --replace >"$1/desktop.log" 2>&1 &
     desktop_pid=$!
-    wait_until 30 _wm_announced || { echo "mutter did not start: $(tail -5 "$1/desktop.log")" >&2; return 1; }
+    wait_until - _wm_announced || { echo "mutter did not start: $(tail -5 "$1/desktop.log")" >&2; return 1; }
 }
 
 # start_kwin_x11 WORK-DIR: KDE's window manager on the X server.
@@ -202,7 +215,7 @@ start_kwin_x11() {
     _desktop_home "$1"
     setsid dbus-run-session -- kwin_x11 >"$1/desktop.log" 2>&1 &
     desktop_pid=$!
-    wait_until 30 _wm_announced || { echo "kwin_x11 did not start: $(tail -5 "$1/desktop.log")" >&2; return 1; }
+    wait_until - _wm_announced || { echo "kwin_x11 did not start: $(tail -5 "$1/desktop.log")" >&2; return 1; }
 }
 
 # start_kwin_wayland WORK-DIR: KDE's compositor nested in the X server (an
@@ -220,10 +233,11 @@ start_kwin_wayland() {
         "$work/desktop-bus" "$work/kwin_wayland" --x11-display "$DISPLAY" --socket "$APP_WAYLAND" \
         --width 800 --height 600 >"$work/desktop.log" 2>&1 &
     desktop_pid=$!
-    wait_until 30 [ -S "$XDG_RUNTIME_DIR/$APP_WAYLAND" ] ||
+    wait_until - [ -S "$XDG_RUNTIME_DIR/$APP_WAYLAND" ] ||
         { echo "kwin_wayland did not start: $(tail -5 "$work/desktop.log")" >&2; return 1; }
     DESKTOP_BUS=$(cat "$work/desktop-bus")
-    wait_until 30 _output_shown
+    wait_until - _output_shown ||
+        { echo "kwin_wayland showed no output: $(tail -5 "$work/desktop.log")" >&2; return 1; }
 }
 
 # kwin_script WORK-DIR SCRIPT: runs SCRIPT (JavaScript of KWin's scripting
@@ -249,8 +263,8 @@ start_xfwm4() {
     _desktop_home "$1"
     setsid dbus-run-session -- sh -c 'xfwm4 --compositor=off & xfce4-panel & wait' >"$1/desktop.log" 2>&1 &
     desktop_pid=$!
-    wait_until 30 _wm_announced || { echo "xfwm4 did not start: $(tail -5 "$1/desktop.log")" >&2; return 1; }
-    wait_until 30 _panel_room || { echo "xfce4-panel took no room" >&2; return 1; }
+    wait_until - _wm_announced || { echo "xfwm4 did not start: $(tail -5 "$1/desktop.log")" >&2; return 1; }
+    wait_until - _panel_room || { echo "xfce4-panel took no room" >&2; return 1; }
 }
 _panel_room() { xprop -root _NET_WORKAREA 2>/dev/null | grep -qv '= 0, 0,'; }
 
@@ -273,9 +287,9 @@ start_sway() {
         WLR_LIBINPUT_NO_DEVICES=1 HOME="$HOME" DISPLAY="$DISPLAY" sway -c "$work/sway.config" \
         >"$work/desktop.log" 2>&1 &
     desktop_pid=$!
-    wait_until 30 _sway_socket "$run" || { echo "sway did not start: $(tail -5 "$work/desktop.log")" >&2; return 1; }
+    wait_until - _sway_socket "$run" || { echo "sway did not start: $(tail -5 "$work/desktop.log")" >&2; return 1; }
     # Until it has drawn its background, the output is black.
-    wait_until 30 _sway_drawn || { echo "sway drew nothing" >&2; return 1; }
+    wait_until - _sway_drawn || { echo "sway drew nothing" >&2; return 1; }
     APP_WAYLAND=$(ls "$run"/wayland-[0-9] | head -1)
     export SWAYSOCK
     SWAYSOCK=$(ls "$run"/sway-ipc.*.sock | head -1)
@@ -297,6 +311,7 @@ stop_desktop() {
     # sockets) in /tmp; those whose lock names one of the group's processes,
     # all ended now, go.
     for lock in /tmp/.X*-lock; do
+        [ -e "$lock" ] || continue  # none at all: the pattern itself
         pid=$(tr -d ' ' <"$lock" 2>/dev/null) && [ -n "$pid" ] && [[ $members == *" $pid "* ]] || continue
         display=${lock#/tmp/.X}
         rm -f "$lock" "/tmp/.X11-unix/X${display%-lock}"

@@ -10,6 +10,8 @@ int main(int argc, char** argv)
     const shell::CommandLine line = shell::readCommandLine(argc, argv);
     if (line.exitCode)
         return *line.exitCode;
+    if (line.printYear)
+        return shell::printYear(*line.printYear);
     using shell::SingleInstance;
     // Before the application, which takes the startup id out of the environment.
     const SingleInstance::Wish wish = SingleInstance::wishOfStart(line.tray);

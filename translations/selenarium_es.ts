@@ -55,6 +55,52 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
         <extracomment>A line on standard error when the help or version could not be written: %1 the system&apos;s reason (No space left on device)</extracomment>
         <translation>selenarium: error de escritura: %1</translation>
     </message>
+    <message>
+        <source>--paper goes with --print-year.</source>
+        <translation>--paper va con --print-year.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a year from 1 to 9999.</source>
+        <extracomment>%1 what was given as the year</extracomment>
+        <translation>«%1» no es un año de 1 a 9999.</translation>
+    </message>
+    <message>
+        <source>--print-year needs the file to write: --print-year YEAR FILE.</source>
+        <translation>--print-year necesita el archivo que escribir: --print-year AÑO ARCHIVO.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither a .pdf nor a .png file.</source>
+        <extracomment>%1 the file named on the command line</extracomment>
+        <translation>«%1» no es un archivo .pdf ni .png.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a paper: give A4, Letter or A3.</source>
+        <extracomment>%1 what was given as the paper; A4, Letter and A3 are the names the option takes</extracomment>
+        <translation>«%1» no es un tamaño de papel: indique A4, Letter o A3.</translation>
+    </message>
+    <message>
+        <source>Write the Moon&apos;s year on one page to the file given after it (.pdf or .png), then end.</source>
+        <translation>Escribe el año de la Luna en una página en el archivo indicado a continuación (.pdf o .png) y termina.</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <extracomment>The value&apos;s name in the help: --print-year &lt;year&gt;</extracomment>
+        <translation>año</translation>
+    </message>
+    <message>
+        <source>The paper of --print-year: A4, Letter or A3 (by default the locale&apos;s).</source>
+        <translation>El papel de --print-year: A4, Letter o A3 (de forma predeterminada, el de la configuración regional).</translation>
+    </message>
+    <message>
+        <source>paper</source>
+        <extracomment>The value&apos;s name in the help: --paper &lt;paper&gt;</extracomment>
+        <translation>papel</translation>
+    </message>
+    <message>
+        <source>selenarium: %1 was not written: %2</source>
+        <extracomment>A line on standard error: %1 the file named on the command line, %2 why</extracomment>
+        <translation>selenarium: no se escribió %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Compass</name>
@@ -122,6 +168,89 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
     <message>
         <source>north-northwest</source>
         <translation>nornoroeste</translation>
+    </message>
+</context>
+<context>
+    <name>EclipseMap</name>
+    <message>
+        <source>Path of totality</source>
+        <translation>Franja de totalidad</translation>
+    </message>
+    <message>
+        <source>Path of annularity</source>
+        <translation>Franja de anularidad</translation>
+    </message>
+    <message>
+        <source>Path of totality and annularity</source>
+        <extracomment>A hybrid solar eclipse&apos;s path: total along part of it, annular along the rest</extracomment>
+        <translation>Franja de totalidad y anularidad</translation>
+    </message>
+    <message>
+        <source>Northern and southern limits of the partial eclipse</source>
+        <translation>Límites norte y sur del eclipse parcial</translation>
+    </message>
+    <message>
+        <source>The eclipse begins at sunrise</source>
+        <extracomment>A curve on the map: places where the solar eclipse begins as the Sun rises</extracomment>
+        <translation>El eclipse empieza al salir el Sol</translation>
+    </message>
+    <message>
+        <source>The eclipse ends at sunrise</source>
+        <extracomment>A curve on the map: places where the solar eclipse ends as the Sun rises</extracomment>
+        <translation>El eclipse termina al salir el Sol</translation>
+    </message>
+    <message>
+        <source>The eclipse begins at sunset</source>
+        <translation>El eclipse empieza al ponerse el Sol</translation>
+    </message>
+    <message>
+        <source>The eclipse ends at sunset</source>
+        <translation>El eclipse termina al ponerse el Sol</translation>
+    </message>
+    <message>
+        <source>Greatest eclipse</source>
+        <extracomment>The point where the solar eclipse is greatest</extracomment>
+        <translation>Máximo del eclipse</translation>
+    </message>
+    <message>
+        <source>The Moon is up at greatest eclipse</source>
+        <extracomment>The shaded part of the map: where the Moon is above the horizon at greatest eclipse</extracomment>
+        <translation>La Luna está sobre el horizonte en el máximo del eclipse</translation>
+    </message>
+    <message>
+        <source>The Moon on the horizon as the penumbral eclipse begins (P1) or ends (P4)</source>
+        <extracomment>P1 and P4 are the contacts&apos; usual names; keep them as they are</extracomment>
+        <translation>La Luna en el horizonte al empezar (P1) o terminar (P4) el eclipse penumbral</translation>
+    </message>
+    <message>
+        <source>The Moon on the horizon as the partial eclipse begins (U1) or ends (U4)</source>
+        <extracomment>U1 and U4 are the contacts&apos; usual names; keep them as they are</extracomment>
+        <translation>La Luna en el horizonte al empezar (U1) o terminar (U4) el eclipse parcial</translation>
+    </message>
+    <message>
+        <source>The Moon on the horizon as totality begins (U2) or ends (U3)</source>
+        <extracomment>U2 and U3 are the contacts&apos; usual names; keep them as they are</extracomment>
+        <translation>La Luna en el horizonte al empezar (U2) o terminar (U3) la totalidad</translation>
+    </message>
+    <message>
+        <source>Between the curves west of the shaded part the Moon rises during the eclipse; between those east of it, it sets.</source>
+        <extracomment>Under a lunar eclipse&apos;s map: west of the shaded part the Moon rises while the eclipse goes on, east of it the Moon sets</extracomment>
+        <translation>Entre las curvas al oeste de la zona sombreada la Luna sale durante el eclipse; entre las del este, se pone.</translation>
+    </message>
+    <message>
+        <source>The Moon overhead at greatest eclipse</source>
+        <extracomment>The point of the map where the Moon stands overhead</extracomment>
+        <translation>La Luna en el cenit en el máximo del eclipse</translation>
+    </message>
+    <message>
+        <source>Coastlines and borders: Natural Earth (public domain)</source>
+        <extracomment>The map&apos;s source, in small print under it; Natural Earth is the dataset&apos;s name</extracomment>
+        <translation>Costas y fronteras: Natural Earth (dominio público)</translation>
+    </message>
+    <message>
+        <source>%1, your place</source>
+        <extracomment>The legend&apos;s entry for the user&apos;s place on the map: %1 its name (Berlin)</extracomment>
+        <translation>%1, su lugar</translation>
     </message>
 </context>
 <context>
@@ -351,6 +480,26 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
         <extracomment>Under a phase box&apos;s tip where its day is not its instant&apos;s UT date: %1 the box&apos;s day, %2 the phase (Full Moon), %3 the long date of the instant in UT, %4 noon as the user&apos;s locale writes a time (12:00, 12:00 PM)</extracomment>
         <translation>La casilla indica %1 porque sus días se cuentan por la Luna a las %4 UT; en UT, esta fase (%2) cae el %3.</translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A length of time under a minute: %1 its seconds</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>A length of time: %1 its whole minutes, %2 the seconds left over</extracomment>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Totality %1–%2 (%3)</source>
+        <extracomment>The total phase of a solar eclipse where the user is: %1 and %2 its start and end in local time to the second, %3 its length</extracomment>
+        <translation>Totalidad %1–%2 (%3)</translation>
+    </message>
+    <message>
+        <source>Annularity %1–%2 (%3)</source>
+        <extracomment>The annular phase of a solar eclipse where the user is: %1 and %2 its start and end in local time to the second, %3 its length</extracomment>
+        <translation>Fase anular %1–%2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -517,6 +666,117 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
     </message>
 </context>
 <context>
+    <name>YearPage</name>
+    <message>
+        <source>The Moon in %1, seen from %2</source>
+        <extracomment>The page&apos;s title: %1 the year, %2 the place the Moon is seen from (Berlin)</extracomment>
+        <translation>La Luna en %1, vista desde %2</translation>
+    </message>
+    <message>
+        <source>The Moon in %1</source>
+        <extracomment>The page&apos;s title where no place is known: %1 the year</extracomment>
+        <translation>La Luna en %1</translation>
+    </message>
+    <message>
+        <source>Eclipses</source>
+        <extracomment>Heads the list of the year&apos;s eclipses under the months</extracomment>
+        <translation>Eclipses</translation>
+    </message>
+    <message>
+        <source>None this year</source>
+        <extracomment>In the list of eclipses, where the year has none</extracomment>
+        <translation>Ninguno este año</translation>
+    </message>
+    <message>
+        <source>Eclipse</source>
+        <extracomment>The legend&apos;s word for the red ring round a day&apos;s Moon</extracomment>
+        <translation>Eclipse</translation>
+    </message>
+    <message>
+        <source>Supermoon</source>
+        <extracomment>The legend&apos;s word for the mark of a Full Moon near the perigee</extracomment>
+        <translation>Superluna</translation>
+    </message>
+    <message>
+        <source>Micromoon</source>
+        <extracomment>The legend&apos;s word for the mark of a Full Moon near the apogee</extracomment>
+        <translation>Microluna</translation>
+    </message>
+    <message>
+        <source>Blue moon</source>
+        <extracomment>The legend&apos;s word for the mark of the second Full Moon of a month</extracomment>
+        <translation>Luna azul</translation>
+    </message>
+    <message>
+        <source>The phases&apos; times are local time, %1.</source>
+        <extracomment>A note under the legend: %1 the time zone&apos;s abbreviations over the year (CET/CEST)</extracomment>
+        <translation>Las horas de las fases son hora local, %1.</translation>
+    </message>
+    <message>
+        <source>Each phase stands on its local day.</source>
+        <translation>Cada fase figura en su día en hora local.</translation>
+    </message>
+    <message>
+        <source>Each phase stands on its day in UT.</source>
+        <translation>Cada fase figura en su día en UT.</translation>
+    </message>
+    <message>
+        <source>+1 or −1 after a time: it falls on the next or the previous local day.</source>
+        <extracomment>A note under the legend; &quot;+1&quot; and &quot;−1&quot; follow such a time on the page</extracomment>
+        <translation>+1 o −1 tras una hora: cae en el día local siguiente o en el anterior.</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s Moon at 12:00 UT, as seen from the northern hemisphere.</source>
+        <translation>La Luna de cada día a las 12:00 UT, vista desde el hemisferio norte.</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s Moon at 12:00 UT, as seen from the southern hemisphere.</source>
+        <translation>La Luna de cada día a las 12:00 UT, vista desde el hemisferio sur.</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s Moon at 12:00 UT, turned as it stands in the sky of %1 at its highest that day.</source>
+        <extracomment>%1 the place (Berlin)</extracomment>
+        <translation>La Luna de cada día a las 12:00 UT, girada como se ve en el cielo de %1 en su punto más alto de ese día.</translation>
+    </message>
+    <message>
+        <source>a folder, a device or a pipe has that name, and it is left as it is</source>
+        <extracomment>Why a page was not written: the file&apos;s name is that of something else</extracomment>
+        <translation>una carpeta, un dispositivo o una tubería tiene ese nombre, y se deja como está</translation>
+    </message>
+</context>
+<context>
+    <name>forms::EclipseMapDialog</name>
+    <message>
+        <source>Eclipse map</source>
+        <extracomment>The title of the window with the map of an eclipse</extracomment>
+        <translation>Mapa del eclipse</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <extracomment>Button that saves the eclipse map as an SVG or PNG picture</extracomment>
+        <translation>&amp;Guardar…</translation>
+    </message>
+    <message>
+        <source>Save the eclipse map</source>
+        <extracomment>The title of the dialog that asks where to save the eclipse map</extracomment>
+        <translation>Guardar el mapa del eclipse</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <extracomment>The save dialog&apos;s file types; keep *.svg and *.png as they are</extracomment>
+        <translation>Imagen SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The map was not saved to %1: %2.</source>
+        <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason (in English)</extracomment>
+        <translation>No se guardó el mapa en %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>forms::LocationDialog</name>
     <message>
         <source>The latitude is empty.</source>
@@ -639,6 +899,94 @@ como decimal o con minutos y segundos: 13.37, -70.65, 70.65 W o 13°22′E</tran
         <source>The name is too long: a place&apos;s name has at most %1 characters.</source>
         <extracomment>%1 is the most characters a place&apos;s name may have (256)</extracomment>
         <translation>El nombre es demasiado largo: el nombre de un lugar tiene como máximo %1 caracteres.</translation>
+    </message>
+</context>
+<context>
+    <name>forms::PrintYearDialog</name>
+    <message>
+        <source>Print the Year</source>
+        <extracomment>The title of the dialog that saves a year&apos;s page of the Moon to print</extracomment>
+        <translation>Imprimir el año</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <extracomment>The North American paper size, 8.5 by 11 inches, as the user&apos;s printers call it</extracomment>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <extracomment>A button beside the file&apos;s name that opens the dialog choosing where to save it</extracomment>
+        <translation>Examinar…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>The button that writes the year&apos;s page to the file</extracomment>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <extracomment>Labels of the dialog&apos;s fields</extracomment>
+        <translation>Año:</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Papel:</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>Save the Year&apos;s Page</source>
+        <extracomment>The title of the dialog choosing where the year&apos;s page is saved</extracomment>
+        <translation>Guardar la página del año</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <extracomment>File types offered when saving the page</extracomment>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Moon %1</source>
+        <extracomment>The file name the page is first offered under, without its &quot;.pdf&quot;: %1 the year</extracomment>
+        <translation>Luna %1</translation>
+    </message>
+    <message>
+        <source>Give the file a name that ends in .pdf or .png.</source>
+        <translation>Dé al archivo un nombre que termine en .pdf o .png.</translation>
+    </message>
+    <message>
+        <source>The page was not saved: %1.</source>
+        <extracomment>%1 why (the system&apos;s words: &quot;No such file or directory&quot;)</extracomment>
+        <translation>La página no se guardó: %1.</translation>
+    </message>
+    <message>
+        <source>The page is saved in %1.</source>
+        <extracomment>After the page is saved: %1 the file</extracomment>
+        <translation>La página se guardó en %1.</translation>
+    </message>
+    <message>
+        <source>Open it to look at it or print it?</source>
+        <extracomment>Asked once the page is saved</extracomment>
+        <translation>¿Abrirla para verla o imprimirla?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>Buttons of the question after saving: open the file in the desktop&apos;s viewer, or not</extracomment>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>No program opened %1.</source>
+        <extracomment>When the desktop has no program to open the page with: %1 the file</extracomment>
+        <translation>Ningún programa abrió %1.</translation>
     </message>
 </context>
 <context>
@@ -989,6 +1337,16 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <source>The Date now is %1 and Time is %2</source>
         <extracomment>The window&apos;s title, the clock: %1 the date in the short format, %2 the time</extracomment>
         <translation>Hoy es %1 y son las %2</translation>
+    </message>
+    <message>
+        <source>Print the year…</source>
+        <extracomment>Item of the window&apos;s menu that opens the dialog saving the year&apos;s page of the Moon</extracomment>
+        <translation>Imprimir el año…</translation>
+    </message>
+    <message>
+        <source>Eclipse map…</source>
+        <extracomment>Item of a day&apos;s context menu, on a day with an eclipse: opens the map of the eclipse</extracomment>
+        <translation>Mapa del eclipse…</translation>
     </message>
 </context>
 <context>

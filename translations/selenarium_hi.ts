@@ -55,6 +55,52 @@ Qt के अपने विकल्प, जैसे -platform और -style,
         <extracomment>A line on standard error when the help or version could not be written: %1 the system&apos;s reason (No space left on device)</extracomment>
         <translation>selenarium: लिखने में त्रुटि: %1</translation>
     </message>
+    <message>
+        <source>--paper goes with --print-year.</source>
+        <translation>--paper केवल --print-year के साथ चलता है।</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a year from 1 to 9999.</source>
+        <extracomment>%1 what was given as the year</extracomment>
+        <translation>&apos;%1&apos; 1 से 9999 के बीच का वर्ष नहीं है।</translation>
+    </message>
+    <message>
+        <source>--print-year needs the file to write: --print-year YEAR FILE.</source>
+        <translation>--print-year को लिखने के लिए फ़ाइल चाहिए: --print-year वर्ष फ़ाइल।</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither a .pdf nor a .png file.</source>
+        <extracomment>%1 the file named on the command line</extracomment>
+        <translation>&apos;%1&apos; न तो .pdf फ़ाइल है, न .png फ़ाइल।</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a paper: give A4, Letter or A3.</source>
+        <extracomment>%1 what was given as the paper; A4, Letter and A3 are the names the option takes</extracomment>
+        <translation>&apos;%1&apos; काग़ज़ का आकार नहीं है: A4, Letter या A3 दें।</translation>
+    </message>
+    <message>
+        <source>Write the Moon&apos;s year on one page to the file given after it (.pdf or .png), then end.</source>
+        <translation>चंद्रमा का वर्ष एक पृष्ठ पर, वर्ष के बाद दी गई फ़ाइल (.pdf या .png) में लिखें और समाप्त करें।</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <extracomment>The value&apos;s name in the help: --print-year &lt;year&gt;</extracomment>
+        <translation>वर्ष</translation>
+    </message>
+    <message>
+        <source>The paper of --print-year: A4, Letter or A3 (by default the locale&apos;s).</source>
+        <translation>--print-year का काग़ज़: A4, Letter या A3 (डिफ़ॉल्ट रूप से लोकेल का)।</translation>
+    </message>
+    <message>
+        <source>paper</source>
+        <extracomment>The value&apos;s name in the help: --paper &lt;paper&gt;</extracomment>
+        <translation>काग़ज़</translation>
+    </message>
+    <message>
+        <source>selenarium: %1 was not written: %2</source>
+        <extracomment>A line on standard error: %1 the file named on the command line, %2 why</extracomment>
+        <translation>selenarium: %1 नहीं लिखी गई: %2</translation>
+    </message>
 </context>
 <context>
     <name>Compass</name>
@@ -122,6 +168,89 @@ Qt के अपने विकल्प, जैसे -platform और -style,
     <message>
         <source>north-northwest</source>
         <translation>उत्तर-उत्तर-पश्चिम</translation>
+    </message>
+</context>
+<context>
+    <name>EclipseMap</name>
+    <message>
+        <source>Path of totality</source>
+        <translation>पूर्ण ग्रहण का पथ</translation>
+    </message>
+    <message>
+        <source>Path of annularity</source>
+        <translation>वलयाकार ग्रहण का पथ</translation>
+    </message>
+    <message>
+        <source>Path of totality and annularity</source>
+        <extracomment>A hybrid solar eclipse&apos;s path: total along part of it, annular along the rest</extracomment>
+        <translation>पूर्ण और वलयाकार ग्रहण का पथ</translation>
+    </message>
+    <message>
+        <source>Northern and southern limits of the partial eclipse</source>
+        <translation>आंशिक ग्रहण की उत्तरी और दक्षिणी सीमाएँ</translation>
+    </message>
+    <message>
+        <source>The eclipse begins at sunrise</source>
+        <extracomment>A curve on the map: places where the solar eclipse begins as the Sun rises</extracomment>
+        <translation>सूर्योदय के समय ग्रहण आरंभ होता है</translation>
+    </message>
+    <message>
+        <source>The eclipse ends at sunrise</source>
+        <extracomment>A curve on the map: places where the solar eclipse ends as the Sun rises</extracomment>
+        <translation>सूर्योदय के समय ग्रहण समाप्त होता है</translation>
+    </message>
+    <message>
+        <source>The eclipse begins at sunset</source>
+        <translation>सूर्यास्त के समय ग्रहण आरंभ होता है</translation>
+    </message>
+    <message>
+        <source>The eclipse ends at sunset</source>
+        <translation>सूर्यास्त के समय ग्रहण समाप्त होता है</translation>
+    </message>
+    <message>
+        <source>Greatest eclipse</source>
+        <extracomment>The point where the solar eclipse is greatest</extracomment>
+        <translation>परमग्रास</translation>
+    </message>
+    <message>
+        <source>The Moon is up at greatest eclipse</source>
+        <extracomment>The shaded part of the map: where the Moon is above the horizon at greatest eclipse</extracomment>
+        <translation>परमग्रास के समय चंद्रमा क्षितिज से ऊपर</translation>
+    </message>
+    <message>
+        <source>The Moon on the horizon as the penumbral eclipse begins (P1) or ends (P4)</source>
+        <extracomment>P1 and P4 are the contacts&apos; usual names; keep them as they are</extracomment>
+        <translation>उपच्छाया ग्रहण के आरंभ (P1) या अंत (P4) पर चंद्रमा क्षितिज पर</translation>
+    </message>
+    <message>
+        <source>The Moon on the horizon as the partial eclipse begins (U1) or ends (U4)</source>
+        <extracomment>U1 and U4 are the contacts&apos; usual names; keep them as they are</extracomment>
+        <translation>आंशिक ग्रहण के आरंभ (U1) या अंत (U4) पर चंद्रमा क्षितिज पर</translation>
+    </message>
+    <message>
+        <source>The Moon on the horizon as totality begins (U2) or ends (U3)</source>
+        <extracomment>U2 and U3 are the contacts&apos; usual names; keep them as they are</extracomment>
+        <translation>पूर्ण ग्रहण के आरंभ (U2) या अंत (U3) पर चंद्रमा क्षितिज पर</translation>
+    </message>
+    <message>
+        <source>Between the curves west of the shaded part the Moon rises during the eclipse; between those east of it, it sets.</source>
+        <extracomment>Under a lunar eclipse&apos;s map: west of the shaded part the Moon rises while the eclipse goes on, east of it the Moon sets</extracomment>
+        <translation>छायांकित भाग के पश्चिम की रेखाओं के बीच ग्रहण के दौरान चंद्रमा उदय होता है; पूर्व की रेखाओं के बीच अस्त होता है।</translation>
+    </message>
+    <message>
+        <source>The Moon overhead at greatest eclipse</source>
+        <extracomment>The point of the map where the Moon stands overhead</extracomment>
+        <translation>परमग्रास के समय चंद्रमा शिरोबिंदु पर</translation>
+    </message>
+    <message>
+        <source>Coastlines and borders: Natural Earth (public domain)</source>
+        <extracomment>The map&apos;s source, in small print under it; Natural Earth is the dataset&apos;s name</extracomment>
+        <translation>तटरेखाएँ और सीमाएँ: Natural Earth (सार्वजनिक डोमेन)</translation>
+    </message>
+    <message>
+        <source>%1, your place</source>
+        <extracomment>The legend&apos;s entry for the user&apos;s place on the map: %1 its name (Berlin)</extracomment>
+        <translation>%1, आपका स्थान</translation>
     </message>
 </context>
 <context>
@@ -351,6 +480,26 @@ Qt के अपने विकल्प, जैसे -platform और -style,
         <extracomment>Under a phase box&apos;s tip where its day is not its instant&apos;s UT date: %1 the box&apos;s day, %2 the phase (Full Moon), %3 the long date of the instant in UT, %4 noon as the user&apos;s locale writes a time (12:00, 12:00 PM)</extracomment>
         <translation>खाने में %1 है, क्योंकि इसके दिन %4 UT पर चंद्रमा से गिने जाते हैं; UT में यह %2 %3 को पड़ती है।</translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A length of time under a minute: %1 its seconds</extracomment>
+        <translation>%1 सेकंड</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>A length of time: %1 its whole minutes, %2 the seconds left over</extracomment>
+        <translation>%1 मिनट %2 सेकंड</translation>
+    </message>
+    <message>
+        <source>Totality %1–%2 (%3)</source>
+        <extracomment>The total phase of a solar eclipse where the user is: %1 and %2 its start and end in local time to the second, %3 its length</extracomment>
+        <translation>पूर्णता %1–%2 (%3)</translation>
+    </message>
+    <message>
+        <source>Annularity %1–%2 (%3)</source>
+        <extracomment>The annular phase of a solar eclipse where the user is: %1 and %2 its start and end in local time to the second, %3 its length</extracomment>
+        <translation>वलय अवस्था %1–%2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -517,6 +666,117 @@ Qt के अपने विकल्प, जैसे -platform और -style,
     </message>
 </context>
 <context>
+    <name>YearPage</name>
+    <message>
+        <source>The Moon in %1, seen from %2</source>
+        <extracomment>The page&apos;s title: %1 the year, %2 the place the Moon is seen from (Berlin)</extracomment>
+        <translation>%1 में चंद्रमा, %2 से दिखने वाला</translation>
+    </message>
+    <message>
+        <source>The Moon in %1</source>
+        <extracomment>The page&apos;s title where no place is known: %1 the year</extracomment>
+        <translation>%1 में चंद्रमा</translation>
+    </message>
+    <message>
+        <source>Eclipses</source>
+        <extracomment>Heads the list of the year&apos;s eclipses under the months</extracomment>
+        <translation>ग्रहण</translation>
+    </message>
+    <message>
+        <source>None this year</source>
+        <extracomment>In the list of eclipses, where the year has none</extracomment>
+        <translation>इस वर्ष कोई नहीं</translation>
+    </message>
+    <message>
+        <source>Eclipse</source>
+        <extracomment>The legend&apos;s word for the red ring round a day&apos;s Moon</extracomment>
+        <translation>ग्रहण</translation>
+    </message>
+    <message>
+        <source>Supermoon</source>
+        <extracomment>The legend&apos;s word for the mark of a Full Moon near the perigee</extracomment>
+        <translation>सुपरमून</translation>
+    </message>
+    <message>
+        <source>Micromoon</source>
+        <extracomment>The legend&apos;s word for the mark of a Full Moon near the apogee</extracomment>
+        <translation>माइक्रोमून</translation>
+    </message>
+    <message>
+        <source>Blue moon</source>
+        <extracomment>The legend&apos;s word for the mark of the second Full Moon of a month</extracomment>
+        <translation>ब्लू मून</translation>
+    </message>
+    <message>
+        <source>The phases&apos; times are local time, %1.</source>
+        <extracomment>A note under the legend: %1 the time zone&apos;s abbreviations over the year (CET/CEST)</extracomment>
+        <translation>कलाओं के समय स्थानीय समय में हैं, %1।</translation>
+    </message>
+    <message>
+        <source>Each phase stands on its local day.</source>
+        <translation>हर कला अपने स्थानीय दिन पर दी गई है।</translation>
+    </message>
+    <message>
+        <source>Each phase stands on its day in UT.</source>
+        <translation>हर कला अपने UT दिन पर दी गई है।</translation>
+    </message>
+    <message>
+        <source>+1 or −1 after a time: it falls on the next or the previous local day.</source>
+        <extracomment>A note under the legend; &quot;+1&quot; and &quot;−1&quot; follow such a time on the page</extracomment>
+        <translation>समय के बाद +1 या −1: वह अगले या पिछले स्थानीय दिन पड़ता है।</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s Moon at 12:00 UT, as seen from the northern hemisphere.</source>
+        <translation>हर दिन का चंद्रमा 12:00 UT पर, उत्तरी गोलार्ध से दिखने वाला।</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s Moon at 12:00 UT, as seen from the southern hemisphere.</source>
+        <translation>हर दिन का चंद्रमा 12:00 UT पर, दक्षिणी गोलार्ध से दिखने वाला।</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s Moon at 12:00 UT, turned as it stands in the sky of %1 at its highest that day.</source>
+        <extracomment>%1 the place (Berlin)</extracomment>
+        <translation>हर दिन का चंद्रमा 12:00 UT पर, उसी तरह घुमाया हुआ जैसे वह उस दिन सबसे ऊँचाई पर %1 के आकाश में होता है।</translation>
+    </message>
+    <message>
+        <source>a folder, a device or a pipe has that name, and it is left as it is</source>
+        <extracomment>Why a page was not written: the file&apos;s name is that of something else</extracomment>
+        <translation>इस नाम का फ़ोल्डर, डिवाइस या पाइप पहले से है, और उसे वैसा ही छोड़ दिया गया</translation>
+    </message>
+</context>
+<context>
+    <name>forms::EclipseMapDialog</name>
+    <message>
+        <source>Eclipse map</source>
+        <extracomment>The title of the window with the map of an eclipse</extracomment>
+        <translation>ग्रहण का नक्शा</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <extracomment>Button that saves the eclipse map as an SVG or PNG picture</extracomment>
+        <translation>सहेजें(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>Save the eclipse map</source>
+        <extracomment>The title of the dialog that asks where to save the eclipse map</extracomment>
+        <translation>ग्रहण का नक्शा सहेजें</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <extracomment>The save dialog&apos;s file types; keep *.svg and *.png as they are</extracomment>
+        <translation>SVG चित्र (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG चित्र (*.png)</translation>
+    </message>
+    <message>
+        <source>The map was not saved to %1: %2.</source>
+        <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason (in English)</extracomment>
+        <translation>नक्शा %1 में सहेजा नहीं गया: %2।</translation>
+    </message>
+</context>
+<context>
     <name>forms::LocationDialog</name>
     <message>
         <source>The latitude is empty.</source>
@@ -639,6 +899,94 @@ as a decimal or with minutes and seconds: 13.37, -70.65, 70.65 W or 13°22′E</
         <source>The name is too long: a place&apos;s name has at most %1 characters.</source>
         <extracomment>%1 is the most characters a place&apos;s name may have (256)</extracomment>
         <translation>नाम बहुत लंबा है: किसी स्थान के नाम में अधिकतम %1 वर्ण हो सकते हैं।</translation>
+    </message>
+</context>
+<context>
+    <name>forms::PrintYearDialog</name>
+    <message>
+        <source>Print the Year</source>
+        <extracomment>The title of the dialog that saves a year&apos;s page of the Moon to print</extracomment>
+        <translation>वर्ष छापें</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <extracomment>The North American paper size, 8.5 by 11 inches, as the user&apos;s printers call it</extracomment>
+        <translation>लेटर</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <extracomment>A button beside the file&apos;s name that opens the dialog choosing where to save it</extracomment>
+        <translation>ब्राउज़ करें…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>The button that writes the year&apos;s page to the file</extracomment>
+        <translation>सहेजें</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <extracomment>Labels of the dialog&apos;s fields</extracomment>
+        <translation>वर्ष:</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>काग़ज़:</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>फ़ाइल:</translation>
+    </message>
+    <message>
+        <source>Save the Year&apos;s Page</source>
+        <extracomment>The title of the dialog choosing where the year&apos;s page is saved</extracomment>
+        <translation>वर्ष का पृष्ठ सहेजें</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <extracomment>File types offered when saving the page</extracomment>
+        <translation>PDF दस्तावेज़ (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG चित्र (*.png)</translation>
+    </message>
+    <message>
+        <source>Moon %1</source>
+        <extracomment>The file name the page is first offered under, without its &quot;.pdf&quot;: %1 the year</extracomment>
+        <translation>चंद्रमा %1</translation>
+    </message>
+    <message>
+        <source>Give the file a name that ends in .pdf or .png.</source>
+        <translation>फ़ाइल को ऐसा नाम दें जो .pdf या .png पर ख़त्म हो।</translation>
+    </message>
+    <message>
+        <source>The page was not saved: %1.</source>
+        <extracomment>%1 why (the system&apos;s words: &quot;No such file or directory&quot;)</extracomment>
+        <translation>पृष्ठ नहीं सहेजा गया: %1।</translation>
+    </message>
+    <message>
+        <source>The page is saved in %1.</source>
+        <extracomment>After the page is saved: %1 the file</extracomment>
+        <translation>पृष्ठ %1 में सहेजा गया।</translation>
+    </message>
+    <message>
+        <source>Open it to look at it or print it?</source>
+        <extracomment>Asked once the page is saved</extracomment>
+        <translation>देखने या छापने के लिए इसे खोलें?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>Buttons of the question after saving: open the file in the desktop&apos;s viewer, or not</extracomment>
+        <translation>खोलें</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>No program opened %1.</source>
+        <extracomment>When the desktop has no program to open the page with: %1 the file</extracomment>
+        <translation>किसी प्रोग्राम ने %1 नहीं खोली।</translation>
     </message>
 </context>
 <context>
@@ -989,6 +1337,16 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <source>The Date now is %1 and Time is %2</source>
         <extracomment>The window&apos;s title, the clock: %1 the date in the short format, %2 the time</extracomment>
         <translation>आज %1, समय %2</translation>
+    </message>
+    <message>
+        <source>Print the year…</source>
+        <extracomment>Item of the window&apos;s menu that opens the dialog saving the year&apos;s page of the Moon</extracomment>
+        <translation>वर्ष छापें…</translation>
+    </message>
+    <message>
+        <source>Eclipse map…</source>
+        <extracomment>Item of a day&apos;s context menu, on a day with an eclipse: opens the map of the eclipse</extracomment>
+        <translation>ग्रहण का नक्शा…</translation>
     </message>
 </context>
 <context>

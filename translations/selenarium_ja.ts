@@ -55,6 +55,52 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
         <extracomment>A line on standard error when the help or version could not be written: %1 the system&apos;s reason (No space left on device)</extracomment>
         <translation>selenarium: 書き込みエラー: %1</translation>
     </message>
+    <message>
+        <source>--paper goes with --print-year.</source>
+        <translation>--paper は --print-year と一緒に使います。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a year from 1 to 9999.</source>
+        <extracomment>%1 what was given as the year</extracomment>
+        <translation>「%1」は 1 から 9999 までの年ではありません。</translation>
+    </message>
+    <message>
+        <source>--print-year needs the file to write: --print-year YEAR FILE.</source>
+        <translation>--print-year には書き込むファイルが必要です: --print-year 年 ファイル。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither a .pdf nor a .png file.</source>
+        <extracomment>%1 the file named on the command line</extracomment>
+        <translation>「%1」は .pdf ファイルでも .png ファイルでもありません。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a paper: give A4, Letter or A3.</source>
+        <extracomment>%1 what was given as the paper; A4, Letter and A3 are the names the option takes</extracomment>
+        <translation>「%1」は用紙サイズではありません。A4、Letter、A3 のいずれかを指定してください。</translation>
+    </message>
+    <message>
+        <source>Write the Moon&apos;s year on one page to the file given after it (.pdf or .png), then end.</source>
+        <translation>月の1年を1ページにまとめ、年の後に指定したファイル (.pdf または .png) に書き出して終了する。</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <extracomment>The value&apos;s name in the help: --print-year &lt;year&gt;</extracomment>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>The paper of --print-year: A4, Letter or A3 (by default the locale&apos;s).</source>
+        <translation>--print-year の用紙: A4、Letter、A3 (既定はロケールの用紙)。</translation>
+    </message>
+    <message>
+        <source>paper</source>
+        <extracomment>The value&apos;s name in the help: --paper &lt;paper&gt;</extracomment>
+        <translation>用紙</translation>
+    </message>
+    <message>
+        <source>selenarium: %1 was not written: %2</source>
+        <extracomment>A line on standard error: %1 the file named on the command line, %2 why</extracomment>
+        <translation>selenarium: %1 を書き込めませんでした: %2</translation>
+    </message>
 </context>
 <context>
     <name>Compass</name>
@@ -122,6 +168,89 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>north-northwest</source>
         <translation>北北西</translation>
+    </message>
+</context>
+<context>
+    <name>EclipseMap</name>
+    <message>
+        <source>Path of totality</source>
+        <translation>皆既帯</translation>
+    </message>
+    <message>
+        <source>Path of annularity</source>
+        <translation>金環帯</translation>
+    </message>
+    <message>
+        <source>Path of totality and annularity</source>
+        <extracomment>A hybrid solar eclipse&apos;s path: total along part of it, annular along the rest</extracomment>
+        <translation>皆既帯と金環帯</translation>
+    </message>
+    <message>
+        <source>Northern and southern limits of the partial eclipse</source>
+        <translation>部分食の北限界線と南限界線</translation>
+    </message>
+    <message>
+        <source>The eclipse begins at sunrise</source>
+        <extracomment>A curve on the map: places where the solar eclipse begins as the Sun rises</extracomment>
+        <translation>日の出の時に食が始まる</translation>
+    </message>
+    <message>
+        <source>The eclipse ends at sunrise</source>
+        <extracomment>A curve on the map: places where the solar eclipse ends as the Sun rises</extracomment>
+        <translation>日の出の時に食が終わる</translation>
+    </message>
+    <message>
+        <source>The eclipse begins at sunset</source>
+        <translation>日の入りの時に食が始まる</translation>
+    </message>
+    <message>
+        <source>The eclipse ends at sunset</source>
+        <translation>日の入りの時に食が終わる</translation>
+    </message>
+    <message>
+        <source>Greatest eclipse</source>
+        <extracomment>The point where the solar eclipse is greatest</extracomment>
+        <translation>食の最大</translation>
+    </message>
+    <message>
+        <source>The Moon is up at greatest eclipse</source>
+        <extracomment>The shaded part of the map: where the Moon is above the horizon at greatest eclipse</extracomment>
+        <translation>食の最大の時に月が地平線の上にある地域</translation>
+    </message>
+    <message>
+        <source>The Moon on the horizon as the penumbral eclipse begins (P1) or ends (P4)</source>
+        <extracomment>P1 and P4 are the contacts&apos; usual names; keep them as they are</extracomment>
+        <translation>半影食の始め（P1）または終わり（P4）に月が地平線にある線</translation>
+    </message>
+    <message>
+        <source>The Moon on the horizon as the partial eclipse begins (U1) or ends (U4)</source>
+        <extracomment>U1 and U4 are the contacts&apos; usual names; keep them as they are</extracomment>
+        <translation>部分食の始め（U1）または終わり（U4）に月が地平線にある線</translation>
+    </message>
+    <message>
+        <source>The Moon on the horizon as totality begins (U2) or ends (U3)</source>
+        <extracomment>U2 and U3 are the contacts&apos; usual names; keep them as they are</extracomment>
+        <translation>皆既の始め（U2）または終わり（U3）に月が地平線にある線</translation>
+    </message>
+    <message>
+        <source>Between the curves west of the shaded part the Moon rises during the eclipse; between those east of it, it sets.</source>
+        <extracomment>Under a lunar eclipse&apos;s map: west of the shaded part the Moon rises while the eclipse goes on, east of it the Moon sets</extracomment>
+        <translation>色の付いた地域の西側の線の間では食の間に月が昇り、東側の線の間では月が沈みます。</translation>
+    </message>
+    <message>
+        <source>The Moon overhead at greatest eclipse</source>
+        <extracomment>The point of the map where the Moon stands overhead</extracomment>
+        <translation>食の最大の時に月が天頂にある地点</translation>
+    </message>
+    <message>
+        <source>Coastlines and borders: Natural Earth (public domain)</source>
+        <extracomment>The map&apos;s source, in small print under it; Natural Earth is the dataset&apos;s name</extracomment>
+        <translation>海岸線と国境: Natural Earth（パブリックドメイン）</translation>
+    </message>
+    <message>
+        <source>%1, your place</source>
+        <extracomment>The legend&apos;s entry for the user&apos;s place on the map: %1 its name (Berlin)</extracomment>
+        <translation>%1（お使いの場所）</translation>
     </message>
 </context>
 <context>
@@ -351,6 +480,26 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
         <extracomment>Under a phase box&apos;s tip where its day is not its instant&apos;s UT date: %1 the box&apos;s day, %2 the phase (Full Moon), %3 the long date of the instant in UT, %4 noon as the user&apos;s locale writes a time (12:00, 12:00 PM)</extracomment>
         <translation>この欄が %1 なのは、日を %4 UT の月で数えるためです。UT ではこの%2は%3です。</translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A length of time under a minute: %1 its seconds</extracomment>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>A length of time: %1 its whole minutes, %2 the seconds left over</extracomment>
+        <translation>%1分%2秒</translation>
+    </message>
+    <message>
+        <source>Totality %1–%2 (%3)</source>
+        <extracomment>The total phase of a solar eclipse where the user is: %1 and %2 its start and end in local time to the second, %3 its length</extracomment>
+        <translation>皆既 %1–%2（%3）</translation>
+    </message>
+    <message>
+        <source>Annularity %1–%2 (%3)</source>
+        <extracomment>The annular phase of a solar eclipse where the user is: %1 and %2 its start and end in local time to the second, %3 its length</extracomment>
+        <translation>金環 %1–%2（%3）</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -517,6 +666,117 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     </message>
 </context>
 <context>
+    <name>YearPage</name>
+    <message>
+        <source>The Moon in %1, seen from %2</source>
+        <extracomment>The page&apos;s title: %1 the year, %2 the place the Moon is seen from (Berlin)</extracomment>
+        <translation>%2から見た%1年の月</translation>
+    </message>
+    <message>
+        <source>The Moon in %1</source>
+        <extracomment>The page&apos;s title where no place is known: %1 the year</extracomment>
+        <translation>%1年の月</translation>
+    </message>
+    <message>
+        <source>Eclipses</source>
+        <extracomment>Heads the list of the year&apos;s eclipses under the months</extracomment>
+        <translation>日食・月食</translation>
+    </message>
+    <message>
+        <source>None this year</source>
+        <extracomment>In the list of eclipses, where the year has none</extracomment>
+        <translation>今年はありません</translation>
+    </message>
+    <message>
+        <source>Eclipse</source>
+        <extracomment>The legend&apos;s word for the red ring round a day&apos;s Moon</extracomment>
+        <translation>日食・月食</translation>
+    </message>
+    <message>
+        <source>Supermoon</source>
+        <extracomment>The legend&apos;s word for the mark of a Full Moon near the perigee</extracomment>
+        <translation>スーパームーン</translation>
+    </message>
+    <message>
+        <source>Micromoon</source>
+        <extracomment>The legend&apos;s word for the mark of a Full Moon near the apogee</extracomment>
+        <translation>マイクロムーン</translation>
+    </message>
+    <message>
+        <source>Blue moon</source>
+        <extracomment>The legend&apos;s word for the mark of the second Full Moon of a month</extracomment>
+        <translation>ブルームーン</translation>
+    </message>
+    <message>
+        <source>The phases&apos; times are local time, %1.</source>
+        <extracomment>A note under the legend: %1 the time zone&apos;s abbreviations over the year (CET/CEST)</extracomment>
+        <translation>月相の時刻は現地時刻です (%1)。</translation>
+    </message>
+    <message>
+        <source>Each phase stands on its local day.</source>
+        <translation>各月相は現地時刻の日付に記しています。</translation>
+    </message>
+    <message>
+        <source>Each phase stands on its day in UT.</source>
+        <translation>各月相は UT の日付に記しています。</translation>
+    </message>
+    <message>
+        <source>+1 or −1 after a time: it falls on the next or the previous local day.</source>
+        <extracomment>A note under the legend; &quot;+1&quot; and &quot;−1&quot; follow such a time on the page</extracomment>
+        <translation>時刻の後の +1 または −1: 現地時刻では翌日または前日に当たります。</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s Moon at 12:00 UT, as seen from the northern hemisphere.</source>
+        <translation>各日の月は 12:00 UT のもので、北半球から見た向きです。</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s Moon at 12:00 UT, as seen from the southern hemisphere.</source>
+        <translation>各日の月は 12:00 UT のもので、南半球から見た向きです。</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s Moon at 12:00 UT, turned as it stands in the sky of %1 at its highest that day.</source>
+        <extracomment>%1 the place (Berlin)</extracomment>
+        <translation>各日の月は 12:00 UT のもので、その日に最も高くなるときの%1の空での向きに回しています。</translation>
+    </message>
+    <message>
+        <source>a folder, a device or a pipe has that name, and it is left as it is</source>
+        <extracomment>Why a page was not written: the file&apos;s name is that of something else</extracomment>
+        <translation>その名前のフォルダー、デバイス、またはパイプがあるため、そのままにしました</translation>
+    </message>
+</context>
+<context>
+    <name>forms::EclipseMapDialog</name>
+    <message>
+        <source>Eclipse map</source>
+        <extracomment>The title of the window with the map of an eclipse</extracomment>
+        <translation>食の地図</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <extracomment>Button that saves the eclipse map as an SVG or PNG picture</extracomment>
+        <translation>保存(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>Save the eclipse map</source>
+        <extracomment>The title of the dialog that asks where to save the eclipse map</extracomment>
+        <translation>食の地図を保存</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <extracomment>The save dialog&apos;s file types; keep *.svg and *.png as they are</extracomment>
+        <translation>SVG 画像 (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG 画像 (*.png)</translation>
+    </message>
+    <message>
+        <source>The map was not saved to %1: %2.</source>
+        <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason (in English)</extracomment>
+        <translation>地図を %1 に保存できませんでした: %2。</translation>
+    </message>
+</context>
+<context>
     <name>forms::LocationDialog</name>
     <message>
         <source>The latitude is empty.</source>
@@ -639,6 +899,94 @@ as a decimal or with minutes and seconds: 13.37, -70.65, 70.65 W or 13°22′E</
         <source>The name is too long: a place&apos;s name has at most %1 characters.</source>
         <extracomment>%1 is the most characters a place&apos;s name may have (256)</extracomment>
         <translation>名前が長すぎます。場所の名前は %1 文字までです。</translation>
+    </message>
+</context>
+<context>
+    <name>forms::PrintYearDialog</name>
+    <message>
+        <source>Print the Year</source>
+        <extracomment>The title of the dialog that saves a year&apos;s page of the Moon to print</extracomment>
+        <translation>1年分を印刷</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <extracomment>The North American paper size, 8.5 by 11 inches, as the user&apos;s printers call it</extracomment>
+        <translation>レター</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <extracomment>A button beside the file&apos;s name that opens the dialog choosing where to save it</extracomment>
+        <translation>参照…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>The button that writes the year&apos;s page to the file</extracomment>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <extracomment>Labels of the dialog&apos;s fields</extracomment>
+        <translation>年:</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>用紙:</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>ファイル:</translation>
+    </message>
+    <message>
+        <source>Save the Year&apos;s Page</source>
+        <extracomment>The title of the dialog choosing where the year&apos;s page is saved</extracomment>
+        <translation>1年分のページを保存</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <extracomment>File types offered when saving the page</extracomment>
+        <translation>PDF 文書 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG 画像 (*.png)</translation>
+    </message>
+    <message>
+        <source>Moon %1</source>
+        <extracomment>The file name the page is first offered under, without its &quot;.pdf&quot;: %1 the year</extracomment>
+        <translation>月のカレンダー %1</translation>
+    </message>
+    <message>
+        <source>Give the file a name that ends in .pdf or .png.</source>
+        <translation>.pdf または .png で終わるファイル名を付けてください。</translation>
+    </message>
+    <message>
+        <source>The page was not saved: %1.</source>
+        <extracomment>%1 why (the system&apos;s words: &quot;No such file or directory&quot;)</extracomment>
+        <translation>ページを保存できませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>The page is saved in %1.</source>
+        <extracomment>After the page is saved: %1 the file</extracomment>
+        <translation>ページを %1 に保存しました。</translation>
+    </message>
+    <message>
+        <source>Open it to look at it or print it?</source>
+        <extracomment>Asked once the page is saved</extracomment>
+        <translation>開いて確認または印刷しますか?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>Buttons of the question after saving: open the file in the desktop&apos;s viewer, or not</extracomment>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>No program opened %1.</source>
+        <extracomment>When the desktop has no program to open the page with: %1 the file</extracomment>
+        <translation>%1 を開けるプログラムがありませんでした。</translation>
     </message>
 </context>
 <context>
@@ -989,6 +1337,16 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <source>The Date now is %1 and Time is %2</source>
         <extracomment>The window&apos;s title, the clock: %1 the date in the short format, %2 the time</extracomment>
         <translation>今日は %1、時刻は %2</translation>
+    </message>
+    <message>
+        <source>Print the year…</source>
+        <extracomment>Item of the window&apos;s menu that opens the dialog saving the year&apos;s page of the Moon</extracomment>
+        <translation>1年分を印刷…</translation>
+    </message>
+    <message>
+        <source>Eclipse map…</source>
+        <extracomment>Item of a day&apos;s context menu, on a day with an eclipse: opens the map of the eclipse</extracomment>
+        <translation>食の地図…</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,52 @@ Qt 自身的选项（如 -platform 和 -style）同样适用。</translation>
         <extracomment>A line on standard error when the help or version could not be written: %1 the system&apos;s reason (No space left on device)</extracomment>
         <translation>selenarium：写入错误：%1</translation>
     </message>
+    <message>
+        <source>--paper goes with --print-year.</source>
+        <translation>--paper 需与 --print-year 一起使用。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a year from 1 to 9999.</source>
+        <extracomment>%1 what was given as the year</extracomment>
+        <translation>“%1”不是 1 到 9999 之间的年份。</translation>
+    </message>
+    <message>
+        <source>--print-year needs the file to write: --print-year YEAR FILE.</source>
+        <translation>--print-year 需要要写入的文件：--print-year 年份 文件。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither a .pdf nor a .png file.</source>
+        <extracomment>%1 the file named on the command line</extracomment>
+        <translation>“%1”既不是 .pdf 文件，也不是 .png 文件。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a paper: give A4, Letter or A3.</source>
+        <extracomment>%1 what was given as the paper; A4, Letter and A3 are the names the option takes</extracomment>
+        <translation>“%1”不是纸张尺寸：请指定 A4、Letter 或 A3。</translation>
+    </message>
+    <message>
+        <source>Write the Moon&apos;s year on one page to the file given after it (.pdf or .png), then end.</source>
+        <translation>将月亮的一年写在一页上，存入年份后给出的文件（.pdf 或 .png），然后退出。</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <extracomment>The value&apos;s name in the help: --print-year &lt;year&gt;</extracomment>
+        <translation>年份</translation>
+    </message>
+    <message>
+        <source>The paper of --print-year: A4, Letter or A3 (by default the locale&apos;s).</source>
+        <translation>--print-year 的纸张：A4、Letter 或 A3（默认采用区域设置的纸张）。</translation>
+    </message>
+    <message>
+        <source>paper</source>
+        <extracomment>The value&apos;s name in the help: --paper &lt;paper&gt;</extracomment>
+        <translation>纸张</translation>
+    </message>
+    <message>
+        <source>selenarium: %1 was not written: %2</source>
+        <extracomment>A line on standard error: %1 the file named on the command line, %2 why</extracomment>
+        <translation>selenarium：未写入 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>Compass</name>
@@ -122,6 +168,89 @@ Qt 自身的选项（如 -platform 和 -style）同样适用。</translation>
     <message>
         <source>north-northwest</source>
         <translation>北西北</translation>
+    </message>
+</context>
+<context>
+    <name>EclipseMap</name>
+    <message>
+        <source>Path of totality</source>
+        <translation>全食带</translation>
+    </message>
+    <message>
+        <source>Path of annularity</source>
+        <translation>环食带</translation>
+    </message>
+    <message>
+        <source>Path of totality and annularity</source>
+        <extracomment>A hybrid solar eclipse&apos;s path: total along part of it, annular along the rest</extracomment>
+        <translation>全食带和环食带</translation>
+    </message>
+    <message>
+        <source>Northern and southern limits of the partial eclipse</source>
+        <translation>偏食的南北界线</translation>
+    </message>
+    <message>
+        <source>The eclipse begins at sunrise</source>
+        <extracomment>A curve on the map: places where the solar eclipse begins as the Sun rises</extracomment>
+        <translation>日出时食始</translation>
+    </message>
+    <message>
+        <source>The eclipse ends at sunrise</source>
+        <extracomment>A curve on the map: places where the solar eclipse ends as the Sun rises</extracomment>
+        <translation>日出时食终</translation>
+    </message>
+    <message>
+        <source>The eclipse begins at sunset</source>
+        <translation>日落时食始</translation>
+    </message>
+    <message>
+        <source>The eclipse ends at sunset</source>
+        <translation>日落时食终</translation>
+    </message>
+    <message>
+        <source>Greatest eclipse</source>
+        <extracomment>The point where the solar eclipse is greatest</extracomment>
+        <translation>食甚点</translation>
+    </message>
+    <message>
+        <source>The Moon is up at greatest eclipse</source>
+        <extracomment>The shaded part of the map: where the Moon is above the horizon at greatest eclipse</extracomment>
+        <translation>食甚时月亮在地平线以上的区域</translation>
+    </message>
+    <message>
+        <source>The Moon on the horizon as the penumbral eclipse begins (P1) or ends (P4)</source>
+        <extracomment>P1 and P4 are the contacts&apos; usual names; keep them as they are</extracomment>
+        <translation>半影食开始（P1）或结束（P4）时月亮在地平线上</translation>
+    </message>
+    <message>
+        <source>The Moon on the horizon as the partial eclipse begins (U1) or ends (U4)</source>
+        <extracomment>U1 and U4 are the contacts&apos; usual names; keep them as they are</extracomment>
+        <translation>偏食开始（U1）或结束（U4）时月亮在地平线上</translation>
+    </message>
+    <message>
+        <source>The Moon on the horizon as totality begins (U2) or ends (U3)</source>
+        <extracomment>U2 and U3 are the contacts&apos; usual names; keep them as they are</extracomment>
+        <translation>全食开始（U2）或结束（U3）时月亮在地平线上</translation>
+    </message>
+    <message>
+        <source>Between the curves west of the shaded part the Moon rises during the eclipse; between those east of it, it sets.</source>
+        <extracomment>Under a lunar eclipse&apos;s map: west of the shaded part the Moon rises while the eclipse goes on, east of it the Moon sets</extracomment>
+        <translation>在阴影区以西的曲线之间，月亮在月食期间升起；在其以东的曲线之间，月亮落下。</translation>
+    </message>
+    <message>
+        <source>The Moon overhead at greatest eclipse</source>
+        <extracomment>The point of the map where the Moon stands overhead</extracomment>
+        <translation>食甚时月亮位于天顶的地点</translation>
+    </message>
+    <message>
+        <source>Coastlines and borders: Natural Earth (public domain)</source>
+        <extracomment>The map&apos;s source, in small print under it; Natural Earth is the dataset&apos;s name</extracomment>
+        <translation>海岸线和国界：Natural Earth（公有领域）</translation>
+    </message>
+    <message>
+        <source>%1, your place</source>
+        <extracomment>The legend&apos;s entry for the user&apos;s place on the map: %1 its name (Berlin)</extracomment>
+        <translation>%1（您的位置）</translation>
     </message>
 </context>
 <context>
@@ -351,6 +480,26 @@ Qt 自身的选项（如 -platform 和 -style）同样适用。</translation>
         <extracomment>Under a phase box&apos;s tip where its day is not its instant&apos;s UT date: %1 the box&apos;s day, %2 the phase (Full Moon), %3 the long date of the instant in UT, %4 noon as the user&apos;s locale writes a time (12:00, 12:00 PM)</extracomment>
         <translation>此框显示 %1，因为其日期按世界时 %4 的月亮计算；按世界时，这次%2在%3。</translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A length of time under a minute: %1 its seconds</extracomment>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>A length of time: %1 its whole minutes, %2 the seconds left over</extracomment>
+        <translation>%1分%2秒</translation>
+    </message>
+    <message>
+        <source>Totality %1–%2 (%3)</source>
+        <extracomment>The total phase of a solar eclipse where the user is: %1 and %2 its start and end in local time to the second, %3 its length</extracomment>
+        <translation>全食 %1–%2（%3）</translation>
+    </message>
+    <message>
+        <source>Annularity %1–%2 (%3)</source>
+        <extracomment>The annular phase of a solar eclipse where the user is: %1 and %2 its start and end in local time to the second, %3 its length</extracomment>
+        <translation>环食 %1–%2（%3）</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -517,6 +666,117 @@ Qt 自身的选项（如 -platform 和 -style）同样适用。</translation>
     </message>
 </context>
 <context>
+    <name>YearPage</name>
+    <message>
+        <source>The Moon in %1, seen from %2</source>
+        <extracomment>The page&apos;s title: %1 the year, %2 the place the Moon is seen from (Berlin)</extracomment>
+        <translation>%1 年的月亮（从%2看）</translation>
+    </message>
+    <message>
+        <source>The Moon in %1</source>
+        <extracomment>The page&apos;s title where no place is known: %1 the year</extracomment>
+        <translation>%1 年的月亮</translation>
+    </message>
+    <message>
+        <source>Eclipses</source>
+        <extracomment>Heads the list of the year&apos;s eclipses under the months</extracomment>
+        <translation>日食和月食</translation>
+    </message>
+    <message>
+        <source>None this year</source>
+        <extracomment>In the list of eclipses, where the year has none</extracomment>
+        <translation>今年没有</translation>
+    </message>
+    <message>
+        <source>Eclipse</source>
+        <extracomment>The legend&apos;s word for the red ring round a day&apos;s Moon</extracomment>
+        <translation>日食或月食</translation>
+    </message>
+    <message>
+        <source>Supermoon</source>
+        <extracomment>The legend&apos;s word for the mark of a Full Moon near the perigee</extracomment>
+        <translation>超级月亮</translation>
+    </message>
+    <message>
+        <source>Micromoon</source>
+        <extracomment>The legend&apos;s word for the mark of a Full Moon near the apogee</extracomment>
+        <translation>微型月亮</translation>
+    </message>
+    <message>
+        <source>Blue moon</source>
+        <extracomment>The legend&apos;s word for the mark of the second Full Moon of a month</extracomment>
+        <translation>蓝月亮</translation>
+    </message>
+    <message>
+        <source>The phases&apos; times are local time, %1.</source>
+        <extracomment>A note under the legend: %1 the time zone&apos;s abbreviations over the year (CET/CEST)</extracomment>
+        <translation>月相时刻为当地时间，%1。</translation>
+    </message>
+    <message>
+        <source>Each phase stands on its local day.</source>
+        <translation>各月相标在当地时间的日期上。</translation>
+    </message>
+    <message>
+        <source>Each phase stands on its day in UT.</source>
+        <translation>各月相标在世界时的日期上。</translation>
+    </message>
+    <message>
+        <source>+1 or −1 after a time: it falls on the next or the previous local day.</source>
+        <extracomment>A note under the legend; &quot;+1&quot; and &quot;−1&quot; follow such a time on the page</extracomment>
+        <translation>时刻后的 +1 或 −1：该时刻落在当地的后一天或前一天。</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s Moon at 12:00 UT, as seen from the northern hemisphere.</source>
+        <translation>每天的月亮为世界时 12:00 的样子，从北半球看。</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s Moon at 12:00 UT, as seen from the southern hemisphere.</source>
+        <translation>每天的月亮为世界时 12:00 的样子，从南半球看。</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s Moon at 12:00 UT, turned as it stands in the sky of %1 at its highest that day.</source>
+        <extracomment>%1 the place (Berlin)</extracomment>
+        <translation>每天的月亮为世界时 12:00 的样子，并按当天在%1天空中最高时的朝向旋转。</translation>
+    </message>
+    <message>
+        <source>a folder, a device or a pipe has that name, and it is left as it is</source>
+        <extracomment>Why a page was not written: the file&apos;s name is that of something else</extracomment>
+        <translation>已有同名的文件夹、设备或管道，已保持原样</translation>
+    </message>
+</context>
+<context>
+    <name>forms::EclipseMapDialog</name>
+    <message>
+        <source>Eclipse map</source>
+        <extracomment>The title of the window with the map of an eclipse</extracomment>
+        <translation>交食地图</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <extracomment>Button that saves the eclipse map as an SVG or PNG picture</extracomment>
+        <translation>保存(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>Save the eclipse map</source>
+        <extracomment>The title of the dialog that asks where to save the eclipse map</extracomment>
+        <translation>保存交食地图</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <extracomment>The save dialog&apos;s file types; keep *.svg and *.png as they are</extracomment>
+        <translation>SVG 图片 (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG 图片 (*.png)</translation>
+    </message>
+    <message>
+        <source>The map was not saved to %1: %2.</source>
+        <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason (in English)</extracomment>
+        <translation>地图未能保存到 %1：%2。</translation>
+    </message>
+</context>
+<context>
     <name>forms::LocationDialog</name>
     <message>
         <source>The latitude is empty.</source>
@@ -639,6 +899,94 @@ as a decimal or with minutes and seconds: 13.37, -70.65, 70.65 W or 13°22′E</
         <source>The name is too long: a place&apos;s name has at most %1 characters.</source>
         <extracomment>%1 is the most characters a place&apos;s name may have (256)</extracomment>
         <translation>名称太长：地点名称最多 %1 个字符。</translation>
+    </message>
+</context>
+<context>
+    <name>forms::PrintYearDialog</name>
+    <message>
+        <source>Print the Year</source>
+        <extracomment>The title of the dialog that saves a year&apos;s page of the Moon to print</extracomment>
+        <translation>打印全年</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <extracomment>The North American paper size, 8.5 by 11 inches, as the user&apos;s printers call it</extracomment>
+        <translation>信纸</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <extracomment>A button beside the file&apos;s name that opens the dialog choosing where to save it</extracomment>
+        <translation>浏览…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>The button that writes the year&apos;s page to the file</extracomment>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <extracomment>Labels of the dialog&apos;s fields</extracomment>
+        <translation>年份：</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>纸张：</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>文件：</translation>
+    </message>
+    <message>
+        <source>Save the Year&apos;s Page</source>
+        <extracomment>The title of the dialog choosing where the year&apos;s page is saved</extracomment>
+        <translation>保存全年页面</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <extracomment>File types offered when saving the page</extracomment>
+        <translation>PDF 文档 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG 图片 (*.png)</translation>
+    </message>
+    <message>
+        <source>Moon %1</source>
+        <extracomment>The file name the page is first offered under, without its &quot;.pdf&quot;: %1 the year</extracomment>
+        <translation>月相 %1</translation>
+    </message>
+    <message>
+        <source>Give the file a name that ends in .pdf or .png.</source>
+        <translation>请为文件取一个以 .pdf 或 .png 结尾的名称。</translation>
+    </message>
+    <message>
+        <source>The page was not saved: %1.</source>
+        <extracomment>%1 why (the system&apos;s words: &quot;No such file or directory&quot;)</extracomment>
+        <translation>页面未保存：%1。</translation>
+    </message>
+    <message>
+        <source>The page is saved in %1.</source>
+        <extracomment>After the page is saved: %1 the file</extracomment>
+        <translation>页面已保存到 %1。</translation>
+    </message>
+    <message>
+        <source>Open it to look at it or print it?</source>
+        <extracomment>Asked once the page is saved</extracomment>
+        <translation>要打开查看或打印吗？</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>Buttons of the question after saving: open the file in the desktop&apos;s viewer, or not</extracomment>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>No program opened %1.</source>
+        <extracomment>When the desktop has no program to open the page with: %1 the file</extracomment>
+        <translation>没有程序打开 %1。</translation>
     </message>
 </context>
 <context>
@@ -989,6 +1337,16 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <source>The Date now is %1 and Time is %2</source>
         <extracomment>The window&apos;s title, the clock: %1 the date in the short format, %2 the time</extracomment>
         <translation>今天是 %1，时间 %2</translation>
+    </message>
+    <message>
+        <source>Print the year…</source>
+        <extracomment>Item of the window&apos;s menu that opens the dialog saving the year&apos;s page of the Moon</extracomment>
+        <translation>打印全年…</translation>
+    </message>
+    <message>
+        <source>Eclipse map…</source>
+        <extracomment>Item of a day&apos;s context menu, on a day with an eclipse: opens the map of the eclipse</extracomment>
+        <translation>交食地图…</translation>
     </message>
 </context>
 <context>

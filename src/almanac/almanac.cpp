@@ -78,6 +78,12 @@ int run(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
                 return 2;
             }
             break;
+        case Request::Kind::EclipseMap:
+            if (const std::optional<std::string> none = writeEclipseMap(w, *request)) {
+                complain(err, *none);
+                return 2;
+            }
+            break;
         case Request::Kind::Apsides:
             writeApsides(w, request->from, request->to);
             break;

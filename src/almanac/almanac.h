@@ -30,6 +30,10 @@ void writeEclipsesAt(Output& out, YearMonth from, YearMonth to, const ephemeris:
 // The path of the central eclipse of the Sun greatest on that UT day, one
 // row a minute; nothing written and the reason returned where there is none.
 std::optional<std::string> writeEclipsePath(Output& out, int year, int month, int day);
+// The map of the eclipse greatest on the request's UT day as SVG, its
+// place marked where it has one (--at); nothing written and the reason
+// returned where there is no eclipse.
+std::optional<std::string> writeEclipseMap(Output& out, const Request& request);
 // Every perigee and apogee in the months, to the minute and the kilometre.
 void writeApsides(Output& out, YearMonth from, YearMonth to);
 

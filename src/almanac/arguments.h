@@ -28,6 +28,7 @@ struct Request {
         Eclipses,
         EclipsesAt,
         EclipsePath,
+        EclipseMap,
         Apsides,
         Help,
         Version
@@ -36,8 +37,10 @@ struct Request {
     YearMonth to;
     // The place of --rise-set and --eclipses-at.
     ephemeris::Place place;
-    // The UT date of --eclipse-path, as the window names its days.
+    // The UT date of --eclipse-path and --eclipse-map, as the window names its days.
     int year = 0, month = 0, day = 0;
+    // --eclipse-map's --at LAT LON, in latitude and longitude.
+    bool at = false;
 };
 
 // Parses the arguments after the program name. On failure returns nothing

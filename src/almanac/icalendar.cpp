@@ -24,18 +24,6 @@ namespace {
 using constants::minutesPerDay;
 using ephemeris::PhaseInstant;
 
-// "Monday, 1 October 1582"
-std::string longDate(const calendar::CivilDate& d)
-{
-    static constexpr const char* weekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                               "Thursday", "Friday", "Saturday"};
-    static constexpr const char* months[] = {"January",   "February", "March",    "April",
-                                             "May",       "June",     "July",     "August",
-                                             "September", "October",  "November", "December"};
-    return std::string(weekdays[d.weekday]) + ", " + std::to_string(d.day) + " " +
-           months[d.month - 1] + " " + std::to_string(d.year);
-}
-
 // 20261224T012800Z
 std::string basicDateTime(const Clock& c, int second = 0)
 {
@@ -74,39 +62,6 @@ std::string escaped(std::string_view text)
         out += c;
     }
     return out;
-}
-
-std::string degreesText(long double v, const char* positive, const char* negative)
-{
-    return fixed(std::fabs(v), 1) + "\u00b0 " + (v < 0 ? negative : positive);
-}
-
-std::string eclipseDescription(const ephemeris::Eclipse& e)
-{
-    std::string text =
-        std::string(eclipseTitle(e.kind)) + ", greatest at " + hoursMinutes(e.jdUT) + " UT";
-    if (ephemeris::isLunar(e.kind)) {
-        text += e.kind == ephemeris::EclipseKind::LunarPenumbral
-                    ? ", penumbral magnitude " + fixed(e.penumbralMagnitude, 4)
-                    : ", umbral magnitude " + fixed(e.umbralMagnitude, 4) + ", penumbral " +
-                          fixed(e.penumbralMagnitude, 4);
-        text += ", gamma " + fixed(e.gamma, 4) + ". Contacts (UT):";
-        const ephemeris::LunarContacts c = ephemeris::lunarContacts(e);
-        const std::pair<const char*, long double> contacts[] = {
-            {"P1", c.p1}, {"U1", c.u1}, {"U2", c.u2}, {"U3", c.u3}, {"U4", c.u4}, {"P4", c.p4}};
-        const char* separator = " ";
-        for (const auto& [name, t] : contacts)
-            if (!std::isnan(t)) {
-                text += separator + std::string(name) + " " + hoursMinutes(t);
-                separator = ", ";
-            }
-        text += ".";
-    } else {
-        text += " at " + degreesText(e.latitude, "N", "S") + ", " +
-                degreesText(e.longitude, "E", "W") + ", magnitude " + fixed(e.magnitude, 4) +
-                ", gamma " + fixed(e.gamma, 4) + ".";
-    }
-    return text;
 }
 
 // A Full Moon's supermoon or micromoon (Nolle's rule) and blue moon (the

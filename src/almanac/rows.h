@@ -6,6 +6,7 @@
 #include "almanac/arguments.h"
 #include "almanac/output.h"
 #include "calendar/calendar.h"
+#include "ephemeris/eclipses.h"
 
 #include <cstdint>
 #include <string>
@@ -42,5 +43,13 @@ std::string fixed(long double v, int decimals);
 
 // "01:28", the UT time of day of a Julian date to the minute.
 std::string hoursMinutes(long double jdUT);
+
+// "Monday, 1 October 1582"
+std::string longDate(const calendar::CivilDate& d);
+// "52.5° N", the degrees of a latitude or longitude to a tenth.
+std::string degreesText(long double v, const char* positive, const char* negative);
+// An eclipse in English: its kind, greatest instant, magnitudes and contacts
+// or place, as the calendar file and the map say it.
+std::string eclipseDescription(const ephemeris::Eclipse& e);
 
 }  // namespace almanac

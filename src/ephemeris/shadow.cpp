@@ -116,7 +116,8 @@ Observer::Observer(const Place& p)
       cosLat(cosExt(p.latitude()))
 {}
 
-LocalSky::LocalSky(const EclipseSky::Bodies& bodies, const Observer& o) : o_(o)
+LocalSky::LocalSky(const EclipseSky::Bodies& bodies, const Observer& o)
+    : sinLat_(o.sinLat), cosLat_(o.cosLat)
 {
     localSidereal_ = bodies.sidereal + o.longitude;
     const SinCos h = sinCosTermExt(localSidereal_);
@@ -140,7 +141,7 @@ long double LocalSky::centralDepth() const
 }
 long double LocalSky::altitudeOf(const Vector3& u) const
 {
-    return asinExt(o_.sinLat * u.z + o_.cosLat * (u.x * cosH_ + u.y * sinH_));
+    return asinExt(sinLat_ * u.z + cosLat_ * (u.x * cosH_ + u.y * sinH_));
 }
 long double LocalSky::sunAltitude() const { return altitudeOf(sun_); }
 long double LocalSky::moonAltitude() const { return altitudeOf(moon_); }
@@ -213,25 +214,30 @@ std::optional<GroundPoint> groundPoint(const Besselian& b, long double xi, long 
     return g;
 }
 
-namespace {
-
-// The place of a ground point, for its local circumstances.
-Place placeOf(const GroundPoint& g) { return {g.latitude, g.longitude, 0}; }
-
-// Where a point fixed on the Earth lies in the fundamental plane.
-struct PlanePoint {
-    ext xi, eta, zeta;
-};
-PlanePoint planePoint(const Besselian& b, const GroundPoint& g)
+PlanePoint planePoint(const Besselian& b, const Place& place)
 {
-    const PlaceRadius r = placeRadius(placeOf(g));
-    const ext h = b.mu + radiansFromDegrees(g.longitude);  // hour angle of the axis there
+    return planePoint(b, placeRadius(place), place.longitude());
+}
+
+PlanePoint planePoint(const Besselian& b, const PlaceRadius& r, long double longitude)
+{
+    const ext h = b.mu + longitude;  // hour angle of the axis there
     const SinCos sh = sinCosTermExt(h);
     PlanePoint p;
     p.xi = r.rhoCosPhi * sh.s;
     p.eta = r.rhoSinPhi * b.cosD - r.rhoCosPhi * sh.c * b.sinD;
     p.zeta = r.rhoSinPhi * b.sinD + r.rhoCosPhi * sh.c * b.cosD;
     return p;
+}
+
+namespace {
+
+// The place of a ground point, for its local circumstances.
+Place placeOf(const GroundPoint& g) { return {g.latitude, g.longitude, 0}; }
+
+PlanePoint planePoint(const Besselian& b, const GroundPoint& g)
+{
+    return ephemeris::planePoint(b, placeOf(g));
 }
 
 // The limit on one side at an instant: the place whose greatest eclipse

@@ -310,7 +310,27 @@ TForm1::~TForm1()
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
-void TForm1::contextMenuEvent(QContextMenuEvent* event) { windowMenu->exec(event->globalPos()); }
+void TForm1::contextMenuEvent(QContextMenuEvent* event)
+{
+    // On a day of the grid with an eclipse the menu offers its map first.
+    const QPoint inGrid = Calendar1->mapFromGlobal(event->globalPos());
+    eclipseMapDay_ = Calendar1->rect().contains(inGrid) ? Calendar1->dayAt(inGrid) : 0;
+    const bool map =
+        eclipseMapDay_ != 0 &&
+        eclipseDays_.marked(Calendar1->model().Year(), Calendar1->model().Month(), eclipseMapDay_);
+    QAction* const first = windowMenu->actions().value(0);
+    QAction* separator = nullptr;
+    if (map) {
+        windowMenu->insertAction(first, eclipseMapAction);
+        separator = windowMenu->insertSeparator(first);
+    }
+    windowMenu->exec(event->globalPos());
+    if (map) {
+        windowMenu->removeAction(eclipseMapAction);
+        windowMenu->removeAction(separator);
+        delete separator;
+    }
+}
 
 void TForm1::tellStoreFailed(const QString& text, const QString& reason)
 {

@@ -91,6 +91,11 @@ public:
     // Location… dialog's place is also kept in the settings store.
     void setSkyPlace(std::optional<SkyPlace> place);
     QAction* locationAction = nullptr;
+    // "Print the year…": the dialog that saves the year's page.
+    QAction* printYearAction = nullptr;
+    // "Eclipse map…": first in the window's menu when it opens on a day of
+    // the grid that has an eclipse, the map of that eclipse.
+    QAction* eclipseMapAction = nullptr;
     // The day's tooltip: its moonrise and moonset at skyPlace(), local time.
     QString dayTip(int day) const;
     // The picture's tooltip: the Moon now as seen from skyPlace().
@@ -189,6 +194,7 @@ private:
     void nameViewFromPlace();
     void refreshTurn();
     mutable std::optional<std::optional<SkyPlace>> skyPlace_;
+    int eclipseMapDay_ = 0;  // the day the menu was opened on
 };
 
 }  // namespace forms

@@ -10,12 +10,8 @@ namespace forms {
 
 const std::optional<SkyPlace>& TForm1::skyPlace() const
 {
-    if (!skyPlace_) {
-        if (const std::optional<SkyPlace> kept = platform::settings().place())
-            skyPlace_ = kept;
-        else
-            skyPlace_ = platform::defaultSkyPlace();
-    }
+    if (!skyPlace_)
+        skyPlace_ = chosenSkyPlace();
     return *skyPlace_;
 }
 

@@ -2,7 +2,12 @@
 // hemisphere's view or as the user's place sees it, today's by the clock.
 #include "forms/Calunit.h"
 
+#include "forms/eclipsemapwindow.h"
+#include "forms/printyear.h"
+
 #include "controls/keyboard.h"
+#include "eclipsemap/eclipsemap.h"
+#include "platform/modal.h"
 #include "platform/clock.h"
 #include "platform/settings.h"
 #include "platform/usertext.h"
@@ -67,6 +72,19 @@ void TForm1::buildWindowMenu()
     locationAction = new QAction(tr("Location\u2026"), this);
     windowMenu->addAction(locationAction);
     connect(locationAction, &QAction::triggered, this, [this] { openLocation(); });
+    //: Item of the window's menu that opens the dialog saving the year's page of the Moon
+    printYearAction = new QAction(tr("Print the year\u2026"), this);
+    windowMenu->addAction(printYearAction);
+    connect(printYearAction, &QAction::triggered, this, [this] { openPrintYear(*this); });
+    //: Item of a day's context menu, on a day with an eclipse: opens the map of the eclipse
+    eclipseMapAction = new QAction(tr("Eclipse map\u2026"), this);
+    connect(eclipseMapAction, &QAction::triggered, this, [this] {
+        if (const std::optional<ephemeris::Eclipse> e = eclipsemap::eclipseOn(
+                Calendar1->model().Year(), Calendar1->model().Month(), eclipseMapDay_)) {
+            EclipseMapDialog dialog(*e, locale_.locale(), skyPlace(), this);
+            platform::execModal(dialog);
+        }
+    });
 }
 
 QPixmap TForm1::picture(int n) const

@@ -1,6 +1,7 @@
 #include "forms/moontips.h"
 
 #include "platform/regional.h"
+#include "platform/settings.h"
 #include "platform/usertext.h"
 #include "calendar/calendar.h"
 #include "ephemeris/instants.h"
@@ -47,6 +48,13 @@ using platform::minuteFormat;
 QString tip(const char* text) { return QCoreApplication::translate("MoonTips", text); }
 
 }  // namespace
+
+std::optional<SkyPlace> chosenSkyPlace()
+{
+    if (std::optional<SkyPlace> kept = platform::settings().place())
+        return kept;
+    return platform::defaultSkyPlace();
+}
 
 QString dayMoonText(int day, int month, int year, const SkyPlace& place, const QLocale& locale,
                     const QTimeZone& zone)

@@ -16,6 +16,10 @@ namespace forms {
 
 using platform::SkyPlace;
 
+// Where the user is taken to be: the place kept in the settings store from
+// the Location… dialog, else defaultSkyPlace().
+std::optional<SkyPlace> chosenSkyPlace();
+
 // "Moonrise 14:32, moonset 03:10 — Berlin": the rises and sets of the local
 // day that month `month` of `year` calls `day`, in their order that day, in
 // the locale's time format; a kind that does not happen that day reads "no

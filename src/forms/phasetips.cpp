@@ -76,6 +76,40 @@ QString zoneTimeOf(long double jdUT, const QLocale& locale, const QTimeZone& zon
 
 QString tip(const char* text) { return QCoreApplication::translate("PhaseTips", text); }
 
+// The central phase where the user is, to the second, its length from the
+// contacts as shown so that the three figures agree.
+QString centralPhase(const ephemeris::SolarEclipseSeen& seen, const QLocale& locale,
+                     const QTimeZone& zone)
+{
+    const auto local = [&](std::int64_t second) {
+        const std::int64_t at = second + zoneOffset(runtime::floorDiv(second, 60), zone);
+        const auto inDay = static_cast<int>(at - runtime::floorDiv(at, constants::secondsPerDay) *
+                                                     constants::secondsPerDay);
+        return locale.toString(QTime(inDay / 3600, inDay / 60 % 60, inDay % 60),
+                               platform::secondFormat(locale));
+    };
+    const std::int64_t c2 = ephemeris::roundedSecond(seen.c2);
+    const std::int64_t c3 = ephemeris::roundedSecond(seen.c3);
+    const std::int64_t length = c3 - c2;
+    QString duration;
+    if (length < 60)
+        //: A length of time under a minute: %1 its seconds
+        duration = tip(QT_TRANSLATE_NOOP("PhaseTips", "%1 s")).arg(locale.toString(length));
+    else
+        //: A length of time: %1 its whole minutes, %2 the seconds left over
+        duration = tip(QT_TRANSLATE_NOOP("PhaseTips", "%1 min %2 s"))
+                       .arg(locale.toString(length / 60), locale.toString(length % 60));
+    if (seen.kind == ephemeris::EclipseKind::SolarTotal)
+        //: The total phase of a solar eclipse where the user is: %1 and %2 its start and end
+        //: in local time to the second, %3 its length
+        return tip(QT_TRANSLATE_NOOP("PhaseTips", "Totality %1\u2013%2 (%3)"))
+            .arg(local(c2), local(c3), duration);
+    //: The annular phase of a solar eclipse where the user is: %1 and %2 its start and end
+    //: in local time to the second, %3 its length
+    return tip(QT_TRANSLATE_NOOP("PhaseTips", "Annularity %1\u2013%2 (%3)"))
+        .arg(local(c2), local(c3), duration);
+}
+
 // What a solar eclipse is where the user is: "Partial", "Total", ...
 QString localKind(ephemeris::EclipseKind kind)
 {
@@ -146,6 +180,8 @@ QString eclipseNote(const ephemeris::Eclipse& e, const QLocale& locale, const QT
                      platform::percentText(std::lround(seen.obscuration * 100), locale),
                      locale.toString(static_cast<int>(std::lround(seen.sunAltitude))),
                      compassPoint(static_cast<double>(seen.sunAzimuth)));
+    if (seen.centralSeen)
+        text += u'\n' + centralPhase(seen, locale, zone);
     if (!std::isnan(seen.sunrise))
         text += u'\n' +
                 tip(QT_TRANSLATE_NOOP("PhaseTips", "The Sun rises at %1, after the eclipse begins"))
@@ -202,8 +238,8 @@ QString notesOf(const ephemeris::PhaseInstant& p, const QLocale& locale, const Q
 
 }  // namespace
 
-QString instantText(std::int64_t utMinute, int year, int month, const QLocale& locale,
-                    const QTimeZone& zone)
+LocalInstant localInstant(std::int64_t utMinute, int year, int month, const QLocale& locale,
+                          const QTimeZone& zone)
 {
     const std::int64_t local = localMinute(utMinute, zone);
     const calendar::CivilDate d = calendar::civilDateIn(ephemeris::dayOfMinute(local), year, month);
@@ -211,13 +247,21 @@ QString instantText(std::int64_t utMinute, int year, int month, const QLocale& l
                                 ? QCalendar::System::Julian
                                 : QCalendar::System::Gregorian);
     const QDate date(d.year, d.month, d.day, reading);
-    const QString abbreviation = zoneName(utMinute, zone);
+    return {local, timeText(local, locale), zoneName(utMinute, zone),
+            locale.toString(date, locale.dateFormat(QLocale::LongFormat), reading)};
+}
+
+QString instantText(std::int64_t utMinute, int year, int month, const QLocale& locale,
+                    const QTimeZone& zone)
+{
+    const LocalInstant local = localInstant(utMinute, year, month, locale, zone);
     //: An instant: %1 the long date, %2 the local time, %3 the time zone's
     //: abbreviation, %4 the time in UT
     return QCoreApplication::translate("PhaseTips", "%1, %2 %3 (%4 UT)")
-        .arg(locale.toString(date, locale.dateFormat(QLocale::LongFormat), reading),
-             timeText(local, locale), abbreviation, timeText(utMinute, locale));
+        .arg(local.date, local.time, local.zone, timeText(utMinute, locale));
 }
+
+QString phaseTitle(ephemeris::PhaseKind kind) { return phaseName(kind); }
 
 QString eclipseText(const ephemeris::Eclipse& e, const QLocale& locale, const QTimeZone& zone,
                     const platform::SkyPlace* place)

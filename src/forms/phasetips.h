@@ -21,6 +21,22 @@ namespace forms {
 QString instantText(std::int64_t utMinute, int year, int month, const QLocale& locale,
                     const QTimeZone& zone);
 
+// The local clock at a UT minute, in `zone` and the locale's formats: the
+// minute itself (counted as the UT ones), its time of day ("02:28"), the
+// zone's abbreviation ("CET") and the long date, named as month `month` of
+// `year` names its days.
+struct LocalInstant {
+    std::int64_t minute = 0;
+    QString time;
+    QString zone;
+    QString date;
+};
+LocalInstant localInstant(std::int64_t utMinute, int year, int month, const QLocale& locale,
+                          const QTimeZone& zone);
+
+// A phase's name as the tips give it ("Full Moon"), in the user's language.
+QString phaseTitle(ephemeris::PhaseKind kind);
+
 // "Full Moon: ..." for each instant of the box, or "Full Moon before this
 // month: ..." and "Full Moon after this month: ..." where it has none, one a
 // line. `boxText` is the box's day or "None"; an empty box has no tip.

@@ -8,6 +8,7 @@
 #include "shell/translations.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <QIcon>
 #include <QPixmap>
 
@@ -164,6 +165,46 @@ QString oneLine(const QString& complaint)
         .arg(text);
 }
 
+// --print-year YEAR FILE [--paper P] into `line`; what is wrong with them, or nothing.
+QString readPrintYear(const QCommandLineParser& parser, const QCommandLineOption& printYear,
+                      const QCommandLineOption& paper, CommandLine& line)
+{
+    const auto text = [](const char* source) {
+        return QCoreApplication::translate("CommandLine", source);
+    };
+    if (!parser.isSet(printYear))
+        return text(QT_TRANSLATE_NOOP("CommandLine", "--paper goes with --print-year."));
+    const QString yearText = parser.value(printYear);
+    bool number = false;
+    const int year = yearText.toInt(&number);
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,4}$"));
+    if (!digits.match(yearText).hasMatch() || !number || year < 1)
+        //: %1 what was given as the year
+        return text(QT_TRANSLATE_NOOP("CommandLine", "'%1' is not a year from 1 to 9999."))
+            .arg(yearText);
+    const QStringList files = parser.positionalArguments();
+    if (files.isEmpty())
+        return text(QT_TRANSLATE_NOOP(
+            "CommandLine", "--print-year needs the file to write: --print-year YEAR FILE."));
+    if (files.size() > 1)
+        return text(QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'.")).arg(files[1]);
+    if (!yearpage::formatOf(files[0]))
+        //: %1 the file named on the command line
+        return text(QT_TRANSLATE_NOOP("CommandLine", "'%1' is neither a .pdf nor a .png file."))
+            .arg(files[0]);
+    PrintYear request{year, files[0], std::nullopt, [](const QString& line) { tell(line, true); }};
+    if (parser.isSet(paper)) {
+        request.paper = yearpage::paperNamed(parser.value(paper));
+        if (!request.paper)
+            //: %1 what was given as the paper; A4, Letter and A3 are the names the option takes
+            return text(QT_TRANSLATE_NOOP("CommandLine",
+                                          "'%1' is not a paper: give A4, Letter or A3."))
+                .arg(parser.value(paper));
+    }
+    line.printYear = std::move(request);
+    return {};
+}
+
 }  // namespace
 
 CommandLine readCommandLine(int argc, char** argv)
@@ -208,6 +249,22 @@ CommandLine readCommandLine(int argc, char** argv)
         QCoreApplication::translate("CommandLine",
                                     "Start with the icon in the panel only, without the window."));
     parser.addOption(tray);
+    const QCommandLineOption printYear(
+        QStringLiteral("print-year"),
+        QCoreApplication::translate("CommandLine",
+                                    "Write the Moon's year on one page to the file given "
+                                    "after it (.pdf or .png), then end."),
+        //: The value's name in the help: --print-year <year>
+        QCoreApplication::translate("CommandLine", "year"));
+    parser.addOption(printYear);
+    const QCommandLineOption paper(
+        QStringLiteral("paper"),
+        QCoreApplication::translate("CommandLine",
+                                    "The paper of --print-year: A4, Letter or A3 (by default "
+                                    "the locale's)."),
+        //: The value's name in the help: --paper <paper>
+        QCoreApplication::translate("CommandLine", "paper"));
+    parser.addOption(paper);
     for (const char* name : qtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), {}, QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -232,6 +289,12 @@ CommandLine readCommandLine(int argc, char** argv)
     } else if (parser.isSet(version)) {
         line.exitCode =
             printed(QStringLiteral("Selenarium %1").arg(QStringLiteral(SELENARIUM_VERSION)));
+    } else if (parser.isSet(printYear) || parser.isSet(paper)) {
+        if (const QString problem = readPrintYear(parser, printYear, paper, line);
+            !problem.isEmpty()) {
+            tell(oneLine(problem), true);
+            line.exitCode = 2;
+        }
     } else if (!parser.positionalArguments().isEmpty()) {
         tell(oneLine(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
                          .arg(parser.positionalArguments().first())),

@@ -4,6 +4,8 @@
 // build their windows as forms/forms.h wires them.
 #pragma once
 
+#include "shell/yearcommand.h"
+
 #include <QApplication>
 
 #include <optional>
@@ -21,6 +23,9 @@ struct CommandLine {
     std::optional<int> exitCode;
     // --tray: the icon in the panel alone, no window (for a start at login).
     bool tray = false;
+    // --print-year YEAR FILE [--paper P]: the year's page written, no window;
+    // printYear() then gives the exit status.
+    std::optional<PrintYear> printYear;
 };
 CommandLine readCommandLine(int argc, char** argv);
 

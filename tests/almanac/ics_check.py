@@ -116,7 +116,8 @@ for months in (["2025", "2026"], ["1", "1"], ["1582-09", "1582-11"], ["9999-12"]
           f"{label}: VERSION 2.0 and PRODID {cal['PRODID']}")
     phases = [e for e in evs if str(e["SUMMARY"]) in NAMES.values()]
     got = [(str(e["SUMMARY"]), e["DTSTART"].dt) for e in phases]
-    check(got == [(name, at) for name, at, _ in expected],
+    # Every month has its phases: two empty lists agree on nothing.
+    check(expected and got == [(name, at) for name, at, _ in expected],
           f"{label}: {len(phases)} events at the instants --instants prints")
     said = []
     for e, (_, at, julian) in zip(phases, expected):

@@ -5,7 +5,8 @@
 # for byte, the Moon's rises, transits and sets for a year at a dozen
 # places, the eclipses seen from two places and forty paths. Prints the
 # counts of differing rows (also to WORK-DIR/summary.txt) and the first
-# differences; fails if any row differs or a run fails.
+# differences; fails if a row differs or only one side prints it, if a run
+# fails or if a comparison has no rows.
 #   windows_against_linux.sh WORK-DIR LINUX-ALMANAC WINDOWS-COMMAND...
 # WINDOWS-COMMAND is the Windows almanac with what runs it (wine).
 set -euo pipefail
@@ -15,6 +16,14 @@ windows_almanac=("$@")
 mkdir -p "$out"
 rm -f "$out"/*-differences.txt "$out"/*.tsv "$out"/*.ics
 [ -x "$linux_almanac" ] || { echo "no Linux almanac at $linux_almanac"; exit 77; }
+
+# one_side NAME: the rows only one of NAME-linux.tsv and NAME-windows.tsv
+# has, either side's (a changed row is one on each), the differences in
+# NAME-differences.txt.
+one_side() {
+    diff "$out/$1-linux.tsv" "$out/$1-windows.tsv" | tee "$out/$1-differences.txt" |
+        grep -c '^[<>]' || true
+}
 
 runs_ok=1
 "$linux_almanac" --days 1 9999 >"$out/days-linux.tsv" &
@@ -45,8 +54,7 @@ for run in "-33.8688 151.2093 2026" "69.6492 18.9553 2026" "-0.1807 -78.4678 202
     "${windows_almanac[@]}" --rise-set "$lat" "$lon" "$year" | tr -d '\r' | sed "s/^/$lat $lon\t/" >>"$out/riseset-windows.tsv" || runs_ok=0
 done
 riseset_rows=$(grep -vc 'event' "$out/riseset-linux.tsv" || true)
-any_riseset_rows=$(diff "$out/riseset-linux.tsv" "$out/riseset-windows.tsv" |
-    tee "$out/riseset-differences.txt" | grep -c '^<' || true)
+any_riseset_rows=$(one_side riseset)
 # Every eclipse and apsis, to the minute, the digit and the kilometre.
 "$linux_almanac" --eclipses 1 9999 >"$out/eclipses-linux.tsv" || runs_ok=0
 "${windows_almanac[@]}" --eclipses 1 9999 | tr -d '\r' >"$out/eclipses-windows.tsv" || runs_ok=0
@@ -62,8 +70,7 @@ for place in "52.52 13.405" "32.78 -96.8"; do
     "${windows_almanac[@]}" --eclipses-at "$lat" "$lon" 1 9999 | tr -d '\r' | sed "s/^/$lat $lon\t/" >>"$out/local-windows.tsv" || runs_ok=0
 done
 local_rows=$(grep -vc 'eclipse' "$out/local-linux.tsv" || true)
-any_local_rows=$(diff "$out/local-linux.tsv" "$out/local-windows.tsv" |
-    tee "$out/local-differences.txt" | grep -c '^<' || true)
+any_local_rows=$(one_side local)
 : >"$out/paths-linux.tsv"
 : >"$out/paths-windows.tsv"
 for date in $(awk -F '\t' '$1 ~ /solar_(total|annular|hybrid)/ { print substr($2, 1, 10) }' \
@@ -72,17 +79,13 @@ for date in $(awk -F '\t' '$1 ~ /solar_(total|annular|hybrid)/ { print substr($2
     "${windows_almanac[@]}" --eclipse-path "$date" | tr -d '\r' | sed "s/^/$date\t/" >>"$out/paths-windows.tsv" || runs_ok=0
 done
 path_rows=$(grep -vc 'instant_ut' "$out/paths-linux.tsv" || true)
-any_path_rows=$(diff "$out/paths-linux.tsv" "$out/paths-windows.tsv" |
-    tee "$out/paths-differences.txt" | grep -c '^<' || true)
+any_path_rows=$(one_side paths)
 eclipse_rows=$(($(wc -l <"$out/eclipses-linux.tsv") - 1))
-any_eclipse_rows=$(diff "$out/eclipses-linux.tsv" "$out/eclipses-windows.tsv" |
-    tee "$out/eclipses-differences.txt" | grep -c '^<' || true)
+any_eclipse_rows=$(one_side eclipses)
 apsis_rows=$(($(wc -l <"$out/apsides-linux.tsv") - 1))
-any_apsis_rows=$(diff "$out/apsides-linux.tsv" "$out/apsides-windows.tsv" |
-    tee "$out/apsides-differences.txt" | grep -c '^<' || true)
+any_apsis_rows=$(one_side apsides)
 instant_rows=$(($(wc -l <"$out/instants-linux.tsv") - 1))
-any_instant_rows=$(diff "$out/instants-linux.tsv" "$out/instants-windows.tsv" |
-    tee "$out/instants-differences.txt" | grep -c '^<' || true)
+any_instant_rows=$(one_side instants)
 calendars_differ=0
 cmp -s "$out/phases-linux.ics" "$out/phases-windows.ics" || calendars_differ=1
 
@@ -113,6 +116,14 @@ headers_differ=0
 [[ $(head -n1 "$out/days-linux.tsv") == $(head -n1 "$out/days-windows.tsv") ]] || headers_differ=1
 [[ $(head -n1 "$out/months-linux.tsv") == $(head -n1 "$out/months-windows.tsv") ]] || headers_differ=1
 
+# Two empty outputs agree on nothing.
+empty=0
+for rows in "$day_rows" "$month_rows" "$instant_rows" "$riseset_rows" "$eclipse_rows" "$apsis_rows" \
+    "$local_rows" "$path_rows"; do
+    ((rows > 0)) || empty=1
+done
+[[ -s $out/phases-linux.ics ]] || empty=1
+
 {
     printf 'day rows:                                  %d\n' "$day_rows"
     printf '  differing in v or f:                     %d\n' "$vf_rows"
@@ -136,6 +147,7 @@ headers_differ=0
     ((calendars_differ == 0)) || echo 'the iCalendar files differ'
     ((headers_differ == 0)) || echo 'the header lines differ'
     ((runs_ok == 1)) || echo 'an almanac run failed'
+    ((empty == 0)) || echo 'a comparison has no rows'
 } | tee "$out/summary.txt"
 for list in "$out/days-differences.txt" "$out/months-differences.txt" "$out/instants-differences.txt" \
     "$out/riseset-differences.txt" "$out/eclipses-differences.txt" "$out/apsides-differences.txt" \
@@ -146,6 +158,6 @@ for list in "$out/days-differences.txt" "$out/months-differences.txt" "$out/inst
     fi
 done
 echo "outputs in $out"
-((runs_ok == 1 && any_day_rows + any_month_rows + headers_differ + any_instant_rows + calendars_differ +
-    any_eclipse_rows + any_apsis_rows + any_riseset_rows + any_local_rows + any_path_rows == 0 &&
-    path_rows > 0))
+((runs_ok == 1 && empty == 0 && any_day_rows + any_month_rows + headers_differ + any_instant_rows +
+    calendars_differ + any_eclipse_rows + any_apsis_rows + any_riseset_rows + any_local_rows +
+    any_path_rows == 0))

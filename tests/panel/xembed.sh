@@ -7,8 +7,8 @@
 #   the icon, of the faked day's picture, and the window stays; minimised,
 #   the window's title (its task-bar entry) goes on ticking;
 # - with --tray, started before the panel as at login, the icon is embedded
-#   once the panel is up and no window shows; its picture is
-#   today's (the nearest of the 28 icons is the almanac's picture of today);
+#   once the panel is up and no window shows; its picture is the faked
+#   day's (the nearest of the 28 icons is the almanac's picture of that day);
 # - a click shows the main window; closing it hides it and the program runs on;
 # - a second start brings the window back and ends with status 0;
 # - Quit in the icon's menu ends the program with status 0.
@@ -20,6 +20,7 @@ for tool in Xvfb openbox tint2 xdotool xwininfo xprop import compare convert; do
     command -v "$tool" >/dev/null || { echo "xembed: $tool is missing, skipped"; exit 77; }
 done
 source "$here/../../scripts/xserver.sh"
+source "$here/icon.sh"
 work=$(mktemp -d)
 cleanup() {
     end_jobs ${second:-} ${app:-} ${panel:-} ${wm:-} ${xserver_pid:-}
@@ -59,23 +60,13 @@ tray_up() { grep -q "systray started" "$work/tint2.log"; }
 # icon_is DAY: the icon's picture, the nearest of the 28 icons drawn over the
 # panel's ground, is the almanac's of DAY (YYYY-MM-DD); sets ix iy iw ih.
 icon_is() {
-    local day=$1 icon n score best= bestscore= ground expected
+    local day=$1 icon best bestscore expected
     icon=$(icon_window)
     read -r ix iy iw ih < <(xwininfo -id "$icon" | awk '/Absolute upper-left X:/ {x = $4}
         /Absolute upper-left Y:/ {y = $4} /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}')
-    sleep 0.5  # the first paint after mapping, which nothing reports
-    import -window root -crop "${iw}x${ih}+${ix}+${iy}" +repage "$work/shot.png"
-    ground=$(convert "$work/shot.png" -format '#%[hex:p{0,0}]' info: | cut -c1-7)
-    rm -rf "$work/ref"
-    mkdir "$work/ref"
-    "$icons" "$work/ref" "$iw" "$ground" -platform offscreen || fail "panel_icons failed"
-    for n in $(seq -w 1 28); do
-        score=$(compare -metric RMSE "$work/shot.png" "$work/ref/icon$n.png" null: 2>&1 | awk '{print $1}' || true)
-        if [ -z "$best" ] || awk -v a="$score" -v b="$bestscore" 'BEGIN {exit !(a < b)}'; then
-            best=$n bestscore=$score
-        fi
-    done
-    expected=$("$almanac" --days "${day%-*}" | awk -F'\t' -v d="$day" '$1 == d {printf "%02d", $8}')
+    wait_until - drawn_shot "$work/shot.png" "${iw}x${ih}+${ix}+${iy}" || fail "the icon was never drawn"
+    read -r best bestscore < <(nearest_icon "$work/shot.png" "$icons" "$work/ref") || fail "panel_icons failed"
+    expected=$(picture_of "$almanac" "$day")
     [ "$best" = "$expected" ] ||
         fail "the icon is picture $best (RMSE $bestscore), that of $day is $expected"
 }
@@ -102,6 +93,8 @@ quit_from_menu() {
 # clock set to a known day for the icon's picture.
 libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
 [ -n "$libfaketime" ] || { echo "xembed: libfaketime is missing, skipped"; exit 77; }
+# libfaketime comes before a sanitized program's own runtime.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
 started=$SECONDS
 FAKETIME="@2026-12-21 12:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD=$libfaketime \
     "$program" --tray >"$work/notray.out" 2>"$work/notray.err" &
@@ -131,15 +124,16 @@ wait_until - panel_gone || fail "tint2 did not end"
 wait "$panel" 2>/dev/null || true
 panel=
 
-# As at login: the program first, the panel after it.
-"$program" --tray >"$work/app.log" 2>&1 &
+# As at login: the program first, the panel after it, on another day.
+FAKETIME="@2027-01-05 12:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD=$libfaketime \
+    "$program" --tray >"$work/app.log" 2>&1 &
 app=$!
 tint2 >"$work/tint2.log" 2>&1 &
 panel=$!
 wait_until - tray_up || fail "tint2's tray did not start"
 wait_until - icon_window >/dev/null || fail "no icon was embedded"
 main_shown && fail "--tray showed the window"
-icon_is "$(date +%Y-%m-%d)"
+icon_is 2027-01-05
 [ -n "${SELENARIUM_KEEP_SHOTS:-}" ] && cp "$work/shot.png" "$SELENARIUM_KEEP_SHOTS/xembed-icon.png"
 
 # A click shows the window; closing it hides it, the program runs on.

@@ -3,7 +3,7 @@
 # on a private X server and a private session bus, both ways the plugin
 # takes icons:
 # - XEmbed (the program without the session bus): the icon is embedded in
-#   the panel and its picture is today's; a click shows the main window;
+#   the panel and its picture is the faked day's; a click shows the main window;
 #   Quit in the icon's menu ends the program with status 0;
 # - StatusNotifierItem (the plugin is the bus's watcher): the item is
 #   registered and the panel draws its icon; a click shows the main window;
@@ -12,11 +12,13 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/xserver.sh"
+source "$here/icon.sh"
 
 if [ "${1:-}" != --inside ]; then
     for tool in Xvfb xfce4-panel dbus-run-session dbus-send xdotool xwininfo import compare convert; do
         command -v "$tool" >/dev/null || { echo "xfce: $tool is missing, skipped"; exit 77; }
     done
+    ls /usr/lib/*/faketime/libfaketime.so.1 >/dev/null 2>&1 || { echo "xfce: libfaketime is missing, skipped"; exit 77; }
     work=$(mktemp -d)
     trap 'end_jobs ${xserver_pid:-}; wait 2>/dev/null || true; rm -rf "$work"' EXIT
     start_xserver "$work" 800x600x24 || { echo "xfce: no X server" >&2; exit 1; }
@@ -114,28 +116,23 @@ quit_ends() {  # quit_ends MENU-OWNER: Quit, the menu's last entry, ends the pro
     [ "$status" -eq 0 ] || fail "Quit ended with status $status"
 }
 
-# XEmbed: the program without the bus, so without the watcher.
-env -u DBUS_SESSION_BUS_ADDRESS "$program" --tray >"$work/xembed.log" 2>&1 &
+# XEmbed: the program without the bus, so without the watcher, on a set
+# day: libfaketime preloaded, so that the program is our own child.
+libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n 1)
+day=2027-01-12
+# libfaketime comes before a sanitized program's own runtime.
+env -u DBUS_SESSION_BUS_ADDRESS FAKETIME="@$day 12:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+    LD_PRELOAD="$libfaketime" "$program" --tray >"$work/xembed.log" 2>&1 &
 app=$!
 icon_window() { local w; w=$(viewable "$app" panel | head -n 1); [ -n "$w" ] && echo "$w"; }
 icon=$(wait_until - icon_window) || fail "no icon was embedded in the panel"
 main_shown && fail "--tray showed the window"
 read -r ix iy iw ih < <(geometry "$icon")
-sleep 0.5  # the first paint after mapping, which nothing reports
-import -window root -crop "${iw}x${ih}+${ix}+${iy}" +repage "$work/xembed.png"
-ground=$(convert "$work/xembed.png" -format '#%[hex:p{0,0}]' info: | cut -c1-7)
-mkdir "$work/ref"
-"$icons" "$work/ref" "$iw" "$ground" -platform offscreen || fail "panel_icons failed"
-best= bestscore=
-for n in $(seq -w 1 28); do
-    score=$(compare -metric RMSE "$work/xembed.png" "$work/ref/icon$n.png" null: 2>&1 | awk '{print $1}' || true)
-    if [ -z "$best" ] || awk -v a="$score" -v b="$bestscore" 'BEGIN {exit !(a < b)}'; then
-        best=$n bestscore=$score
-    fi
-done
-today=$(date +%Y-%m-%d)
-expected=$("$almanac" --days "${today%-*}" | awk -F'\t' -v d="$today" '$1 == d {printf "%02d", $8}')
-[ "$best" = "$expected" ] || fail "the icon is picture $best (RMSE $bestscore), today's is $expected"
+wait_until - drawn_shot "$work/xembed.png" "${iw}x${ih}+${ix}+${iy}" || fail "the icon was never drawn"
+read -r best bestscore < <(nearest_icon "$work/xembed.png" "$icons" "$work/ref") || fail "panel_icons failed"
+expected=$(picture_of "$almanac" "$day")
+[ "$best" = "$expected" ] || fail "the icon is picture $best (RMSE $bestscore), that of $day is $expected"
 xdotool mousemove --sync $((ix + iw / 2)) $((iy + ih / 2)) click 1
 wait_until - main_shown || fail "a click on the embedded icon did not show the window"
 xdotool mousemove --sync $((ix + iw / 2)) $((iy + ih / 2))

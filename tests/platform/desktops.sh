@@ -200,7 +200,7 @@ else:
         kwin_script "$work" "workspace.clientList().forEach(function (c) {
             if (c.caption.indexOf('$1') == 0) { var g = c.frameGeometry;
                 print('$mark ' + g.width + 'x' + g.height + '+' + g.x + '+' + g.y); } });" || return 1
-        wait_until 10 grep -q "^js: $mark " "$work/desktop.log" || return 1
+        wait_until - grep -q "^js: $mark " "$work/desktop.log" || return 1
         sed -n "s/^js: $mark //p" "$work/desktop.log" | tail -1
     fi
 }
@@ -227,9 +227,13 @@ window_up() {
 # frame: fx fy fw fh, title_h, the client area's corner cx cy.
 main_up() {
     local scale=$1
-    wait_until 30 window_up || fail "no main window appeared (stderr: $(tail -3 "$log"))"
-    # A Wayland compositor's window settles once drawn; take its box again.
-    [ "$x11" = 1 ] || { sleep 0.5; window_up || fail "the main window went away"; }
+    wait_until - window_up || fail "no main window appeared (stderr: $(tail -3 "$log"))"
+    # A Wayland compositor's window settles once drawn: the same box in two
+    # shots running.
+    if [ "$x11" = 0 ]; then
+        drawn_still() { local before=$frame; window_up && [ "$frame" = "$before" ]; }
+        wait_until - drawn_still || fail "the main window does not settle (last $frame)"
+    fi
     IFS=x+ read -r fw fh fx fy <<<"${frame% *}"
     title_h=${frame#* }
     if [ "$title_h" = - ]; then   # equal borders left, right and below
@@ -242,11 +246,11 @@ main_up() {
             fail "the task-bar name is not the program's"
         why=$(fixed "$main") || fail "the main window is not of a fixed size: $why"
         if [ "$centres" = 1 ]; then
-            wait_until 10 centred "$main" || fail "the main window is not centred at scale $scale: $(frame_of "$main"), work area $(workarea)"
+            wait_until - centred "$main" || fail "the main window is not centred at scale $scale: $(frame_of "$main"), work area $(workarea)"
         fi
         # Where the manager places the window itself, once it stays put.
         settled() { local f; f=$(frame_of "$main") && [ "$f" = "$frame" ] || { frame=$f; return 1; }; }
-        wait_until 10 settled || fail "the main window does not settle"
+        wait_until - settled || fail "the main window does not settle"
         IFS=x+ read -r fw fh fx fy <<<"${frame% *}"
     fi
     cx=$((fx + (fw - 375 * scale) / 2)) cy=$((fy + title_h))
@@ -291,10 +295,10 @@ open_location() {
     }
     menu_up() { [ "$(windows)" -gt "$menus" ]; }
     location_asked() {
-        wait_until 10 main_active || fail "the main window did not get the keyboard back"
+        wait_until - main_active || fail "the main window did not get the keyboard back"
         menus=$(windows)
         click "$x" "$y" 3
-        wait_until 10 menu_up || fail "the picture's menu did not open"
+        wait_until - menu_up || fail "the picture's menu did not open"
         sleep 0.2
         xdotool key Down Down Down Return
         local _
@@ -302,7 +306,7 @@ open_location() {
         xdotool key Escape
         return 1
     }
-    wait_until 10 location_asked || fail "no Location dialog appeared at scale $1"
+    wait_until - location_asked || fail "no Location dialog appeared at scale $1"
     # Off the dialog, so that no tooltip of its covers what is read.
     xdotool mousemove "$((fx + 2))" "$((fy + 2))"
 }
@@ -321,7 +325,7 @@ dialog_x11() {
     inapp xprop -id "$dialog" WM_NORMAL_HINTS | awk '/minimum size/ {min = $NF" "$(NF-2)} /maximum size/ {max = $NF" "$(NF-2)}
         END {exit !(min != "" && min == max)}' || fail "$what can be resized: $(inapp xprop -id "$dialog" WM_NORMAL_HINTS)"
     if [ "$centres" = 1 ]; then
-        wait_until 10 centred "$dialog" $over ||
+        wait_until - centred "$dialog" $over ||
             fail "$what is not centred at scale ${3:-1}: $(frame_of "$dialog") over $(frame_of "$main"), work area $(workarea)"
     fi
     local stacking above=0 seen=0 w
@@ -342,7 +346,7 @@ close_x11() {
     local dialog=$1
     inapp xdotool windowactivate --sync "$dialog" 2>/dev/null || true
     inapp xdotool key "$3" 2>/dev/null
-    wait_until 10 eval '! viewable "$dialog"' || fail "$3 did not close $2"
+    wait_until - eval '! viewable "$dialog"' || fail "$3 did not close $2"
 }
 
 # in_front_wayland TITLE NAME KEY DAY: the dialog, open, is minimised
@@ -354,7 +358,7 @@ close_x11() {
 in_front_wayland() {
     local title=$1 what=$2 key=$3 day_x day_y toplevel surface
     read -r day_x day_y <<<"$4"
-    wait_until 10 toplevel_of "$title" >/dev/null || fail "no $what appeared"
+    wait_until - toplevel_of "$title" >/dev/null || fail "no $what appeared"
     read -r toplevel surface < <(toplevel_of "$title")
     grep -q "xdg_toplevel@$toplevel.set_parent(xdg_toplevel" "$log" || fail "$what is not the main window's dialog"
     # Of a fixed size, as the compositor is told.
@@ -363,7 +367,7 @@ in_front_wayland() {
     max=$(grep -o "xdg_toplevel@$toplevel.set_max_size([0-9, ]*)" "$log" | tail -1 | sed 's/.*(//')
     [ -n "$min" ] && [ "$min" = "$max" ] && [ "$min" != "0, 0)" ] || fail "$what can be resized: from $min to $max"
     in_front() { read -r toplevel surface < <(toplevel_of "$title") && keyboard_on "$surface"; }
-    wait_until 10 in_front || fail "$what did not get the keyboard"
+    wait_until - in_front || fail "$what did not get the keyboard"
     # Over the main window's centre, as the compositor placed it.
     local dialog main_frame
     dialog=$(wayland_frame "$title") && main_frame=$(wayland_frame "The Date now is") ||
@@ -377,11 +381,11 @@ in_front_wayland() {
         kwin_script "$work" "workspace.clientList().forEach(function (c) {
             if (c.caption == '$title') c.minimized = true; });" || fail "KWin's script did not run"
     fi
-    wait_until 10 in_front || fail "$what did not come back in front with the keyboard"
+    wait_until - in_front || fail "$what did not come back in front with the keyboard"
     click $((cx + day_x)) $((cy + day_y))
-    wait_until 10 in_front || fail "$what did not come back in front after a click on the main window"
+    wait_until - in_front || fail "$what did not come back in front after a click on the main window"
     xdotool key "$key"
-    wait_until 10 destroyed "$toplevel" || fail "$key did not close $what"
+    wait_until - destroyed "$toplevel" || fail "$key did not close $what"
     # The readout as it was, once the compositor shows it again: no click
     # reached the window behind the dialog.
     local readout
@@ -389,10 +393,10 @@ in_front_wayland() {
     IFS=x+ read -r rw rh rx ry <<<"$readout"
     readout=${rw}x$rh+$((cx + rx))+$((cy + ry))
     as_before() { shot closed && same_region "$work/before.png" "$work/closed.png" "$readout"; }
-    wait_until 10 as_before || fail "a click reached the main window while $what was open"
+    wait_until - as_before || fail "a click reached the main window while $what was open"
     click $((cx + day_x)) $((cy + day_y))
     day_reached() { shot after && ! same_region "$work/before.png" "$work/after.png" "$readout"; }
-    wait_until 10 day_reached || fail "a click on a day did not reach the main window once $what closed"
+    wait_until - day_reached || fail "a click on a day did not reach the main window once $what closed"
     cp "$work/after.png" "$work/before.png"
 }
 
@@ -405,21 +409,24 @@ if [ "$x11" = 0 ]; then
         fail "the first title sent is not the clock: $(grep -m 1 set_title "$log")"
 fi
 
-# The seconds: two shots 1.2 s apart differ in the title bar, in its right
-# half, and nowhere else.
+# The seconds: a later shot differs from the first in the title bar, in its
+# right half, and nowhere else (a change elsewhere starts again from there).
 band="${fw}x${title_h}+$fx+$fy"
 seconds_changed() {
-    shot t1
-    sleep 1.2
     shot t2
     local box bw bh bx by
     box=$(changed_box "$work/t1.png" "$work/t2.png")
     IFS=x+ read -r bw bh bx by <<<"$box"
-    [ "${bw:-0}" -gt 0 ] && [ "$bx" -ge $((fx + fw / 2)) ] && [ $((bx + bw)) -le $((fx + fw)) ] &&
-        [ "$by" -ge "$fy" ] && [ $((by + bh)) -le $((fy + title_h)) ]
+    [ "${bw:-0}" -gt 0 ] || return 1
+    [ "$bx" -ge $((fx + fw / 2)) ] && [ $((bx + bw)) -le $((fx + fw)) ] &&
+        [ "$by" -ge "$fy" ] && [ $((by + bh)) -le $((fy + title_h)) ] && return 0
+    echo "$name: a change outside the title bar's right half, at $box" >&2
+    cp "$work/t2.png" "$work/t1.png"
+    return 1
 }
 if [ "$seconds" = 1 ]; then
-    wait_until 10 seconds_changed || fail "the title bar's seconds did not change (changed: $(changed_box "$work/t1.png" "$work/t2.png"), title bar $band)"
+    shot t1
+    wait_until - seconds_changed || fail "the title bar's seconds did not change (changed: $(changed_box "$work/t1.png" "$work/t2.png"), title bar $band)"
 else
     # The title bar cuts the caption before its seconds; it shows the text.
     # (Text is light on dark or dark on light: both, in some quantity.)
@@ -435,7 +442,7 @@ read -r cal_l cal_t _ cal_h < <(layout_place Calendar1) || fail "no grid in the 
 day27="$((cal_l + 3)) $((cal_t + cal_h * 11 / 14))" day20="$((cal_l + 3)) $((cal_t + cal_h * 9 / 14))"
 click $(at About 0.5 0.5 1)
 if [ "$x11" = 1 ]; then
-    wait_until 10 shown '^About$' || fail "no About box appeared"
+    wait_until - shown '^About$' || fail "no About box appeared"
     about=$shown
     dialog_x11 "$about" "the About box"
     # Minimised, the box or the window, both come back with the main window.
@@ -445,10 +452,10 @@ if [ "$x11" = 1 ]; then
         [ "$which" = "$about" ] && ! inapp xprop -id "$about" _NET_WM_ALLOWED_ACTIONS | grep -q MINIMIZE &&
             continue
         inapp xdotool windowminimize "$which"
-        wait_until 10 eval '! viewable "$which"' ||
+        wait_until - eval '! viewable "$which"' ||
             fail "$([ "$which" = "$about" ] && echo "the About box" || echo "the main window") did not minimise: $(inapp xprop -id "$which" _NET_WM_ALLOWED_ACTIONS _NET_WM_STATE)"
         inapp xdotool windowactivate "$main" 2>/dev/null || inapp xdotool windowmap "$main"
-        wait_until 10 both_back || fail "the About box did not come back with its main window"
+        wait_until - both_back || fail "the About box did not come back with its main window"
     done
     keep_shot about
     close_x11 "$about" "the About box" Return
@@ -485,7 +492,7 @@ close_program() {
             for _ in $(seq 20); do gone "$app" && return 0; sleep 0.05; done
             return 1
         }
-        wait_until 10 close_asked || fail "closing did not end the program"
+        wait_until - close_asked || fail "closing did not end the program"
         wait "$app" || status=$?
     fi
     app=
@@ -500,7 +507,7 @@ if [ "$x11" = 1 ]; then
     start_program QT_SCALE_FACTOR=2
     main_up 2
     click $(at About 0.5 0.5 2)
-    wait_until 10 shown '^About$' || fail "the first click on About at scale 2 opened no About box"
+    wait_until - shown '^About$' || fail "the first click on About at scale 2 opened no About box"
     about=$shown
     dialog_x11 "$about" "the About box" 2
     keep_shot about-2

@@ -150,9 +150,8 @@ running "$app" || fail "the program ended with the About box"
 # The window's close box, clicked again while the program runs: a loaded
 # machine's nested pointer can lose the click (see click_at).
 closed_by_box() {
-    local WAIT_DEADLINE=5   # for the one click; the wait below is the whole one's
     click $((frame_w - 17)) 15
-    wait_until 5 gone "$app"
+    wait_until 5 gone "$app"  # for the one click; the wait below is the whole one's
 }
 wait_until - closed_by_box || fail "the close box did not end the program"
 status=0

@@ -2,8 +2,9 @@
 # The shell library the server tests share: its X server keeps what a client
 # left when the client goes (a server that resets then refuses or cuts off
 # the next client on a loaded machine), and its ends of processes touch only
-# the script's own running children, never a number that is now another
-# program's, and a desktop's display locks go with it.
+# the script's own running children, its subshells' included, never a number
+# that is now another program's; its waits keep their deadlines; and a
+# desktop's display locks go with it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 for tool in Xvfb xprop; do
@@ -35,6 +36,37 @@ wait_until - gone "$child" || fail "end_jobs left a child running"
 wait "$child" 2>/dev/null || true
 gone "$child" || fail "an ended child is seen as running"
 kill "$stranger"; stranger=
+# A subshell's own job is its own: seen running there and ended there (or,
+# where it is not, waited for, ten seconds, before the subshell leaves).
+told=$(
+    sleep 10 >/dev/null 2>&1 &
+    job=$!
+    running "$job" && echo seen
+    end_jobs "$job"
+    wait_until 5 gone "$job" && echo ended
+    wait "$job" 2>/dev/null || true
+)
+[ "$told" = $'seen\nended' ] || fail "a subshell's job: ${told:-not seen, not ended}"
+
+# wait_until on a clock of the test's own: each try of the condition moves
+# the shell's SECONDS on by ten. A caller's deadline holds, shorter than the
+# default or not; SELENARIUM_WAIT raises the default alone, and never lowers it.
+tries=0
+later() { SECONDS=$((SECONDS + 10)); tries=$((tries + 1)); return 1; }
+tries_until() {  # tries_until DEADLINE [SELENARIUM_WAIT]: tries before giving up
+    (
+        [ -n "${2:-}" ] && SELENARIUM_WAIT=$2 && source "$here/../../scripts/xserver.sh"
+        wait_until "$1" later && echo "the condition held" && exit
+        echo "$tries"
+    )
+}
+for case in "30 - 3" "- - 6" "120 - 12" "30 300 3" "- 300 30" "- 5 6"; do
+    read -r deadline wait expected <<<"$case"
+    [ "$wait" = - ] && wait=
+    got=$(tries_until "$deadline" "$wait")
+    [ "$got" = "$expected" ] ||
+        fail "wait_until $deadline with SELENARIUM_WAIT=${wait:-unset} gave up after $got tries, not $expected"
+done
 
 # A desktop whose group left a display's lock and socket behind (as mutter
 # now and then does): stop_desktop takes those away, and no other's.

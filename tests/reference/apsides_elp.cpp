@@ -3,7 +3,7 @@
 // term kept): for each of our apsides the extremum of that distance near
 // ours, to a second. Prints the largest
 // differences in the instant and the distance, and with --check fails
-// beyond the limits below.
+// beyond the limits below or where the list misses or doubles an apsis.
 //   selenarium-apsides-elp FROM TO [--check]
 #include "calendar/calendar.h"
 #include "ephemeris/apsides.h"
@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -65,7 +66,31 @@ int main(int argc, char** argv)
     const std::int64_t end = calendar::dayNumber(1, 1, to + 1) * constants::minutesPerDay;
     Worst perigeeInstant, apogeeInstant, distance;
     int count = 0;
-    for (const Apsis& a : apsides(first, end)) {
+    // ELP, too slow to scan for apsides of its own, is asked only near ours,
+    // so the list itself must show none missing or doubled: over years 1 to
+    // 9999 each apsis follows one of the other kind after 11.7 to 16.1 days.
+    constexpr std::int64_t shortest = 10 * constants::minutesPerDay;
+    constexpr std::int64_t longest = 18 * constants::minutesPerDay;
+    const Apsis* previous = nullptr;
+    std::int64_t last = first;
+    int gaps = 0;
+    const auto gap = [&](const char* what, std::int64_t minutes, const char* where) {
+        if (++gaps <= 5)
+            std::printf("  %s: %.1f days %s\n", what,
+                        static_cast<double>(minutes) / constants::minutesPerDay, where);
+    };
+    const std::vector<Apsis> list = apsides(first, end);
+    for (const Apsis& a : list) {
+        char at[64];
+        std::snprintf(at, sizeof at, "before the apsis of JD %.3f", static_cast<double>(a.jdUT));
+        if (previous && previous->kind == a.kind)
+            gap("two of a kind in a row", a.minute - last, at);
+        else if (previous ? a.minute - last < shortest || a.minute - last > longest
+                          : a.minute - last > longest)
+            gap(previous ? "an apsis missing or doubled" : "the first apsis late", a.minute - last,
+                at);
+        previous = &a;
+        last = a.minute;
         const double sign = a.kind == ApsisKind::Perigee ? 1 : -1;
         const auto f = [&](double t) { return sign * elpDistanceKm(t); };
         const double jde = static_cast<double>(a.jde);
@@ -76,6 +101,8 @@ int main(int argc, char** argv)
         distance.note(static_cast<double>(a.distanceKm) - elpDistanceKm(t), where);
         ++count;
     }
+    if (end - last > longest)
+        gap("the last apsis early", end - last, "before the range's end");
     std::printf("%d to %d: %d apsides against ELP 2000-82B (every term)\n", from, to, count);
     std::printf("  perigee instant  %+7.2f min  (%s)\n", perigeeInstant.value,
                 perigeeInstant.where.c_str());
@@ -88,7 +115,9 @@ int main(int argc, char** argv)
         const char* what;
         double worst, limit;
     };
-    bool ok = true;
+    bool ok = gaps == 0;
+    if (!ok)
+        std::printf("FAIL: %d places where an apsis is missing or doubled\n", gaps);
     // The aim is 10 minutes and 10 km. Over 1900 to 2100 the worst are 3.5
     // minutes, at the shallowest perigees, whose distance changes slowest, and
     // 3.1 km: what the main problem's smaller terms and the planets' leave.

@@ -23,12 +23,14 @@ def main():
     rows = subprocess.run([almanac, "--eclipses", "2000", "2030"], stdout=subprocess.PIPE,
                           check=True, text=True).stdout.splitlines()
     ours = {}
+    failures = []
     for row in rows[1:]:
         kind, peak = row.split("\t")[:2]
         if kind == "lunar_penumbral":
             continue  # the table leaves them out
+        if (peak[:10], kind) in ours:
+            failures.append(f"twice: {kind} of {peak[:10]}")
         ours[(peak[:10], kind)] = datetime.datetime.strptime(peak, "%Y-%m-%dT%H:%MZ")
-    failures = []
     for key in sorted(published.keys() - ours.keys()):
         failures.append(f"missing: {key[1]} of {key[0]}")
     for key in sorted(ours.keys() - published.keys()):

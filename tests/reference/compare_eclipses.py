@@ -7,14 +7,16 @@ searches, each eclipse's greatest instant (the least distance of the Moon's
 shadow axis from the Earth's centre, or of the Moon from the Earth's shadow),
 gamma, magnitude and kind with the same shadow geometry as ours (the Earth's
 shadow by Danjon's rule), the lunar contacts, and the extremum of the Moon's
-distance near each of our apsides. It also finds every eclipse of the range
-on its own from PyEphem's New and Full Moons, so that a missing or spurious
-eclipse shows. It prints the largest differences; with --check it fails
-beyond the limits below.
+distance near each of our apsides. It also finds on its own every eclipse
+of the range from PyEphem's New and Full Moons, every apsis from its
+distance, and every solar eclipse each place sees, each paired once with one
+of ours, so that a missing, doubled or spurious row shows. It prints the
+largest differences; with --check it fails beyond the limits below.
 
 Usage: compare_eclipses.py DUMP FROM TO [--check]
 DUMP is selenarium-eclipse-dump.
 """
+import bisect
 import math
 import subprocess
 import sys
@@ -250,6 +252,74 @@ def their_eclipses(first, last):
     return sorted(found)
 
 
+def their_apsides(first, last):
+    """Every extremum of PyEphem's distance of the Moon from two days before
+    the range to two days after it, as (UT Julian date, kind), to half a day."""
+    start = float(ephem.Date(f"{first}/1/1")) - 2
+    stop = float(ephem.Date(f"{last + 1}/1/1")) + 2
+    found = []
+    prev2 = prev = None
+    for i in range(int((stop - start) * 2) + 1):
+        t = start + i / 2
+        moon.compute(ephem.Date(t))
+        d = moon.earth_distance
+        if prev2 is not None and (prev - prev2 < 0 <= d - prev or prev - prev2 > 0 >= d - prev):
+            found.append((t - 0.5 + DUBLIN, "perigee" if d >= prev else "apogee"))
+        prev2, prev = prev, d
+    return found
+
+
+def their_local(observer, solar):
+    """The solar eclipses of `solar` (their greatest instants) that PyEphem's
+    places show from the observer with some of the Sun's upper limb above
+    the almanacs' horizon: those that must be among ours, and those that may
+    be, too near the horizon or a grazing contact to tell."""
+    must, may = [], []
+    for t in solar:
+        local = measure_local(observer, t)
+        if local is None:
+            continue
+        c1, greatest, c4 = local[:3]
+        c1 = greatest - 0.1 if c1 is None else c1
+        c4 = greatest + 0.1 if c4 is None else c4
+        sep, sm, ss, _ = local_state(observer, greatest)
+        margin = (sm + ss - sep) / (2 * ss)  # the local magnitude
+        # The Sun's upper limb against the horizon every two minutes, and in
+        # the two minutes either side that the contacts may differ by.
+        up = []
+        step = 2 / 1440
+        x = c1 - step
+        while x <= c4 + step:
+            _, _, r, alt = local_state(observer, x)
+            up.append((c1 + step <= x <= c4 - step, alt + r + math.radians(34 / 60)))
+            x += step
+        surely = any(inside and h > 0 for inside, h in up)
+        maybe = any(h > 0 for _, h in up)
+        if surely and margin > 0.001:
+            must.append(t)
+        elif maybe:
+            may.append(t)
+    return must, may
+
+
+def unpaired(ours, theirs, window, optional=()):
+    """Pairs two lists of instants (days) one for one, each of ours with the
+    nearest of theirs not yet taken within `window`: those of ours and of
+    theirs left over, but for the optional ones of theirs."""
+    pool = sorted(list(theirs) + list(optional))
+    spare = set(optional)
+    taken = [False] * len(pool)
+    left = []
+    for t in sorted(ours):
+        lo, hi = bisect.bisect_left(pool, t - window), bisect.bisect_right(pool, t + window)
+        free = [j for j in range(lo, hi) if not taken[j]]
+        if not free:
+            left.append(t)
+            continue
+        taken[min(free, key=lambda j: abs(pool[j] - t))] = True
+    return left, [u for j, u in enumerate(pool) if not taken[j] and u not in spare]
+
+
 def main():
     dump, first, last = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
     check = "--check" in sys.argv[4:]
@@ -262,6 +332,8 @@ def main():
             worst[what] = (diff, where)
 
     ours = []
+    our_apsides = {"perigee": [], "apogee": []}
+    our_lunar = []  # their P1s
     kinds_differ = []
     for line in rows:
         f = line.split()
@@ -271,6 +343,8 @@ def main():
             contacts = dict(zip(("p1", "u1", "u2", "u3", "u4", "p4"), map(float, f[7:13])))
             where = f"{kind} {ephem.Date(jd - DUBLIN)} UT"
             ours.append((jd, kind))
+            if kind.startswith("lunar"):
+                our_lunar.append(contacts["p1"])
             if kind.startswith("solar"):
                 t, g, k, m, edge = measure_solar(jd)
                 note("solar greatest", (jd - t) * 86400, where)
@@ -289,6 +363,7 @@ def main():
                 kinds_differ.append((where, k, edge))
         elif f[0] == "apsis":
             kind, jd, km = f[1], float(f[3]), float(f[4])
+            our_apsides[kind].append(jd)
             sign = 1 if kind == "perigee" else -1
 
             def distance(t):
@@ -300,6 +375,20 @@ def main():
             note("apsis instant", (jd - t) * 86400, where)
             note("apsis distance", km - sign * distance(t), where)
 
+    # PyEphem's apsides, those within a day of the range's ends either side of it.
+    unpaired_rows = []
+    start = float(ephem.Date(f"{first}/1/1")) + DUBLIN
+    stop = float(ephem.Date(f"{last + 1}/1/1")) + DUBLIN
+    apsides = their_apsides(first, last)
+    for kind, times in our_apsides.items():
+        theirs_found = [t for t, k in apsides if k == kind]
+        inside = [t for t in theirs_found if start + 1 <= t < stop - 1]
+        mine, them = unpaired(times, inside, 1.0, [t for t in theirs_found if t not in inside])
+        unpaired_rows += [f"ours only: {kind} {ephem.Date(t - DUBLIN)}" for t in mine]
+        unpaired_rows += [f"theirs only: {kind} {ephem.Date(t - DUBLIN)}" for t in them]
+
+    their_list = their_eclipses(first, last)
+    their_solar = [t for t, k, _ in their_list if k.startswith("solar")]
     for name, lat, lon in PLACES:
         observer = ephem.Observer()
         observer.lat, observer.lon = str(lat), str(lon)
@@ -308,10 +397,12 @@ def main():
         local = subprocess.run([dump, "--at", str(lat), str(lon), str(first), str(last)],
                                stdout=subprocess.PIPE, check=True, text=True).stdout
         observer.horizon = "-0:34"  # the upper limb on the almanacs' horizon
+        seen, lunar_seen = [], []
         for line in local.splitlines():
             f = line.split()
             if f[0] == "lunarlocal":
                 vis, p1, p4, rise, sets = int(f[1]), *map(float, f[2:6])
+                lunar_seen.append(p1)
                 where = f"lunar eclipse of {ephem.Date(p1 - DUBLIN)} from {name}"
                 observer.date = ephem.Date(p1 - DUBLIN)
                 up = []
@@ -334,6 +425,7 @@ def main():
                     note("lunar visibility wrong", 1, where)
                 continue
             c1, greatest, c4, obsc = float(f[3]), float(f[4]), float(f[5]), float(f[7])
+            seen.append(float(f[2]))
             where = f"{f[1]} of {ephem.Date(float(f[2]) - DUBLIN)} from {name}"
             theirs = measure_local(observer, greatest)
             if theirs is None:
@@ -347,10 +439,24 @@ def main():
                     note("local grazing contacts" if graze else "local contacts",
                          (ours_t - their_t) * 86400, where)
             note("local obscuration", obsc - theirs[3], where)
+        # Every solar eclipse PyEphem's places show there with the Sun up, and
+        # each of the lunar ones once.
+        must, may = their_local(observer, their_solar)
+        mine, them = unpaired(seen, must, 0.3, may)
+        unpaired_rows += [f"ours only: solar eclipse of {ephem.Date(t - DUBLIN)} from {name}"
+                          for t in mine]
+        unpaired_rows += [f"theirs only: solar eclipse of {ephem.Date(t - DUBLIN)} from {name}"
+                          for t in them]
+        mine, them = unpaired(lunar_seen, our_lunar, 1 / 1440)
+        unpaired_rows += [f"{name}'s lunar eclipse of {ephem.Date(t - DUBLIN)}: none of the range's"
+                          for t in mine]
+        unpaired_rows += [f"the lunar eclipse of {ephem.Date(t - DUBLIN)} not told from {name}"
+                          for t in them]
 
-    theirs = their_eclipses(first, last)
-    missing = [(t, k) for t, k, e in theirs if not any(abs(t - j) < 0.3 for j, _ in ours)]
-    spurious = [(j, k) for j, k in ours if not any(abs(t - j) < 0.3 for t, _, _ in theirs)]
+    theirs = their_list
+    mine, them = unpaired([j for j, _ in ours], [t for t, _, _ in theirs], 0.3)
+    missing = [(t, k) for t, k, e in theirs if t in them]
+    spurious = [(j, k) for j, k in ours if j in mine]
     near = [k for k in kinds_differ if k[2] < BOUNDARY]
     far = [k for k in kinds_differ if k[2] >= BOUNDARY]
 
@@ -368,7 +474,10 @@ def main():
         print(f"    spurious: {w[1]} {ephem.Date(w[0] - DUBLIN)}")
     for w in kinds_differ:
         print(f"    kind: ours {w[0]}, theirs {w[1]} ({w[2]:.4f} from a boundary)")
-    failed = bool(missing or spurious or far or "local missing" in worst or
+    print(f"  apsides and eclipses seen from the places on one side only: {len(unpaired_rows)}")
+    for w in unpaired_rows[:10]:
+        print(f"    {w}")
+    failed = bool(missing or spurious or far or unpaired_rows or "local missing" in worst or
                   "lunar visibility wrong" in worst)
     for what, limit in LIMITS.items():
         if what in worst and abs(worst[what][0]) > limit:

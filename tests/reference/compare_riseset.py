@@ -139,14 +139,21 @@ for name in names:
     for kind in ("rise", "set", "transit"):
         a = sorted(t for k, t in ours if k == kind)
         b = sorted(t for k, t in ref if k == kind)
+        # One for one: each of ours with the nearest of theirs not yet taken.
+        free = list(b)
         for t in a:
-            u = nearest(b, t)
+            u = nearest(free, t)
             if u is None or abs(u - t) * 86400 > 1800:
                 extra.append((kind, str(ephem.Date(t - DUBLIN))))
                 continue
+            free.remove(u)
             d = (t - u) * 86400
             if abs(d) > abs(worst):
                 worst, where = d, f"{kind} {ephem.Date(u - DUBLIN)}"
+        # Theirs left over beside one of ours that another of theirs took;
+        # those with none of ours near follow.
+        missing += [(kind, str(ephem.Date(u - DUBLIN))) for u in free
+                    if a and abs(nearest(a, u) - u) * 86400 <= 1800]
         for u in b:
             t = nearest(a, u)
             if t is None or abs(u - t) * 86400 > 1800:

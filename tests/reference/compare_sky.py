@@ -35,7 +35,14 @@ for _ in range(count):
     lon = rng.uniform(-180, 180)
     cases.append((jd, lat, lon))
 text = "".join(f"{jd:.8f} {lat:.6f} {lon:.6f}\n" for jd, lat, lon in cases)
-rows = subprocess.run([dump], input=text, stdout=subprocess.PIPE, check=True, text=True).stdout
+rows = subprocess.run([dump], input=text, stdout=subprocess.PIPE, check=True,
+                      text=True).stdout.splitlines()
+# One row of twelve numbers for each instant and place, none missing, none more.
+bad = [n for n, r in enumerate(rows) if len(r.split()) != 12]
+if len(rows) != len(cases) or bad:
+    print(f"FAIL: the dump gave {len(rows)} rows for {len(cases)} instants and places" +
+          (f"; row {bad[0] + 1} is not twelve numbers: {rows[bad[0]]!r}" if bad else ""))
+    sys.exit(1)
 
 
 def wrap(d):
@@ -43,7 +50,7 @@ def wrap(d):
 
 
 worst = {k: (0.0, None) for k in LIMITS}
-for (jd, lat, lon), row in zip(cases, rows.splitlines()):
+for (jd, lat, lon), row in zip(cases, rows):
     v = [float(x) for x in row.split()]
     o = ephem.Observer()
     o.date = jd - DUBLIN

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -96,6 +97,33 @@ TEST(MoonEventsRange, EmptyAndReversedRangesHaveNoEvents)
     const Place berlin = placeOf(places[2]);
     EXPECT_TRUE(moonEvents(berlin, firstDay, firstDay).empty());
     EXPECT_TRUE(moonEvents(berlin, firstDay + 1, firstDay).empty());
+}
+
+// The README's Berlin (52.5 N, 13.3667 E) on 21 December 2026, whose rise
+// the almanac prints as 12:08Z: the day's set, rise and transit against
+// PyEphem's (pressure 0, horizon -0:34), which are within 0.4 s. Every 4' of
+// refraction more or less moves this rise and set by some 35 s.
+TEST(MoonEventsRange, TheReadmesBerlinDayAgainstPyEphem)
+{
+    struct Expected {
+        MoonEventKind kind;
+        int hour, minute;
+        double second;
+    };
+    const Expected expected[] = {
+        {MoonEventKind::Set, 4, 15, 4.74},
+        {MoonEventKind::Rise, 12, 8, 6.43},
+        {MoonEventKind::Transit, 20, 46, 53.95},
+    };
+    const long double day = 2461395.5L;  // 2026 December 21, 0h UT
+    const std::vector<MoonEvent> events = moonEvents(placeOf(places[2]), day, day + 1);
+    ASSERT_EQ(events.size(), std::size(expected));
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const Expected& e = expected[i];
+        EXPECT_EQ(events[i].kind, e.kind) << i;
+        const double seconds = static_cast<double>((events[i].jdUT - day) / oneSecond);
+        EXPECT_NEAR(seconds, e.hour * 3600 + e.minute * 60 + e.second, 2.0) << i;
+    }
 }
 
 // Far north the Moon stays up or down for days at a time: whole days with no

@@ -2,10 +2,33 @@
 #include "controls/updown.h"
 #include "widgets/support.h"
 
+#include <QAbstractEventDispatcher>
+#include <QTimerEvent>
+
 using controls::UpDown;
 using testsupport::ReportedErrors;
 
 namespace {
+
+// The timers the event loop holds for a spinner: none once nothing more can
+// happen to it.
+QList<QAbstractEventDispatcher::TimerInfo> timersOf(UpDown& s)
+{
+    return QAbstractEventDispatcher::instance()->registeredTimers(&s);
+}
+
+// A repeat delay no test waits for, in whole seconds as Qt keeps so long a
+// one: the test's own ticks step the spinner.
+constexpr int never = 3'600'000;
+
+// One tick of the spinner's repeat timer, now: the test's clock, not the machine's.
+void tick(UpDown& s)
+{
+    const auto timers = timersOf(s);
+    ASSERT_EQ(timers.size(), 1) << "the repeat timer runs";
+    QTimerEvent event(timers[0].timerId);
+    QCoreApplication::sendEvent(&s, &event);
+}
 
 class SpinnerTest : public ::testing::Test {
 protected:
@@ -98,6 +121,8 @@ INSTANTIATE_TEST_SUITE_P(Arrows, SpinnerSteps,
                                            StepCase{1, 9999, 1, -1, 1},
                                            StepCase{1, 9999, 2024, -1, 2023}));
 
+// On the machine's own timers, the press and its repeats; released, no timer
+// is left to step it again.
 TEST_F(SpinnerTest, HoldingAnArrowRepeatsUntilReleased)
 {
     spinner.setAutoRepeatDelay(40);
@@ -106,39 +131,50 @@ TEST_F(SpinnerTest, HoldingAnArrowRepeatsUntilReleased)
     EXPECT_EQ(clicks.size(), 1u) << "the press itself steps at once";
     ASSERT_TRUE(QTest::qWaitFor([&] { return clicks.size() >= 5; }, 5000));
     release(spinner, +1);
+    EXPECT_TRUE(timersOf(spinner).empty()) << "nothing after the release";
     const std::size_t held = clicks.size();
-    QTest::qWait(100);
-    EXPECT_EQ(clicks.size(), held) << "nothing after the release";
     EXPECT_EQ(spinner.model().Position(), 2024 + static_cast<int>(held));
     for (const Click& c : clicks)
         EXPECT_EQ(c.direction, +1);
 }
 
+// The first repeat after the delay, the next after the interval; at the end
+// of the range the held arrow steps no more and tells nothing.
 TEST_F(SpinnerTest, RepeatStopsAtTheEndOfTheRange)
 {
     UpDown s(1, 3, 1);
     attach(s);
-    s.setAutoRepeatDelay(10);
-    s.setAutoRepeatInterval(5);
+    s.setAutoRepeatDelay(never);
+    s.setAutoRepeatInterval(never / 2);
     press(s, +1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.model().Position() == 3; }, 5000));
-    QTest::qWait(60);
-    release(s, +1);
+    ASSERT_EQ(timersOf(s).size(), 1);
+    EXPECT_EQ(timersOf(s)[0].interval, never);
+    tick(s);
+    ASSERT_EQ(timersOf(s).size(), 1);
+    EXPECT_EQ(timersOf(s)[0].interval, never / 2);
+    EXPECT_EQ(s.model().Position(), 3);
+    for (int n = 0; n < 3; ++n)
+        tick(s);
     EXPECT_EQ(s.model().Position(), 3);
     EXPECT_EQ(clicks.size(), 2u);
+    release(s, +1);
+    EXPECT_TRUE(timersOf(s).empty());
 }
 
 TEST_F(SpinnerTest, RepeatPausesWhileThePointerIsOffTheArrow)
 {
-    spinner.setAutoRepeatDelay(10);
-    spinner.setAutoRepeatInterval(5);
+    spinner.setAutoRepeatDelay(never);
+    spinner.setAutoRepeatInterval(never);
     press(spinner, -1);
     QTest::mouseMove(&spinner, spinner.upRect().center());
     const std::size_t before = clicks.size();
-    QTest::qWait(80);
-    EXPECT_EQ(clicks.size(), before);
+    for (int n = 0; n < 3; ++n)
+        tick(spinner);
+    EXPECT_EQ(clicks.size(), before) << "off the arrow";
+    EXPECT_EQ(timersOf(spinner).size(), 1) << "paused, not ended";
     QTest::mouseMove(&spinner, spinner.downRect().center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return clicks.size() > before; }, 5000));
+    tick(spinner);
+    EXPECT_EQ(clicks.size(), before + 1) << "back on the arrow";
     release(spinner, -1);
 }
 
@@ -159,17 +195,15 @@ TEST_F(SpinnerTest, ClickingLeavesTheFocusWhereItWas)
 TEST_F(SpinnerTest, AFailingStepIsReportedOnceAndEndsThePress)
 {
     ReportedErrors errors;
-    spinner.setAutoRepeatDelay(10);
-    spinner.setAutoRepeatInterval(5);
     spinner.model().onClick = [this](int direction) {
         clicks.push_back({direction, spinner.model().Position()});
         if (clicks.size() == 1)
             throw runtime::DateEncodeError();
     };
-    press(spinner, +1);
-    QTest::qWait(60);  // the release was lost to the error box
+    press(spinner, +1);  // the release is lost to the error box
     EXPECT_EQ(errors.texts, QStringList{"Invalid argument to date encode."});
-    EXPECT_EQ(clicks.size(), 1u) << "no repeat after the error";
+    EXPECT_TRUE(timersOf(spinner).empty()) << "no repeat after the error";
+    EXPECT_EQ(clicks.size(), 1u);
     EXPECT_EQ(spinner.model().Position(), 2025) << "the step itself stands";
 
     // The next press works without the lost release ever arriving.

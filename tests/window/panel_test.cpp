@@ -122,8 +122,8 @@ TEST_F(PanelWindow, OffByDefaultAndWithoutATrayTheWindowAlone)
         return;
     }
     EXPECT_EQ(pictureMenu(),
-              (QStringList{"Southern hemisphere view", "Location…", "Keep in the panel (off)",
-                           "(this desktop shows no tray icons) (off)",
+              (QStringList{"Southern hemisphere view", "Location…", "Print the year…",
+                           "Keep in the panel (off)", "(this desktop shows no tray icons) (off)",
                            "Start with the desktop (off)", "Reminders…"}));
     panel.reset();
     // --tray without a tray: a while for one to come, then the window, and
@@ -329,6 +329,7 @@ TEST_F(PanelWindow, TooltipMenuAndIconOfToday)
     if (form->seenFromPlaceAction->isVisible())
         expected << form->seenFromPlaceAction->text();
     expected << "Location…"
+             << "Print the year…"
              << "Keep in the panel";
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         expected << "(this desktop shows no tray icons)";

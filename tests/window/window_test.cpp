@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -39,6 +40,35 @@ protected:
     std::string text(const controls::Edit* e) const { return e->model().Text(); }
 };
 
+// The form's figures, in pixels of the client area, written out here rather
+// than read from the layout table the window is built from, so that a wrong
+// figure in that table fails. A caption (width 0) is placed by its corner
+// and takes its text's size.
+struct Figure {
+    const char* name;
+    int left, top, width, height;
+};
+constexpr Figure clientFigures[] = {
+    {"Calendar1", 6, 51, 307, 150},  {"Bevel1", 6, 8, 140, 33},
+    {"Bevel2", 149, 8, 115, 33},     {"Label1", 12, 17, 0, 0},
+    {"Label2", 154, 17, 0, 0},       {"Monthupdown", 53, 13, 12, 24},
+    {"Yearupdown", 185, 13, 12, 24}, {"Monthedit", 72, 15, 69, 21},
+    {"Yearedit", 205, 15, 52, 21},   {"Nowbutton", 270, 6, 42, 17},
+    {"Label3", 329, 50, 0, 0},       {"Label4", 319, 89, 0, 0},
+    {"Label5", 332, 126, 0, 0},      {"Label6", 319, 163, 0, 0},
+    {"Newedit", 322, 65, 41, 21},    {"Firstquarteredit", 322, 104, 40, 21},
+    {"Fulledit", 322, 141, 41, 21},  {"Lastquarteredit", 322, 177, 41, 21},
+    {"Bevel3", 317, 8, 52, 193},     {"Label7", 8, 208, 0, 0},
+    {"About", 272, 28, 41, 17},      {"Image29", 327, 16, 36, 33},
+    {"Bevel4", 322, 12, 41, 40},
+};
+// Image1 to Image28, 40 by 40, below the client area.
+constexpr QPoint storeFigures[28] = {
+    {5, 309},   {54, 309},  {103, 309}, {152, 309}, {201, 309}, {5, 353},   {54, 353},
+    {103, 353}, {152, 353}, {201, 353}, {5, 397},   {53, 395},  {103, 396}, {150, 396},
+    {201, 397}, {5, 441},   {54, 443},  {103, 441}, {152, 441}, {201, 441}, {6, 485},
+    {54, 485},  {103, 485}, {152, 485}, {201, 485}, {5, 529},   {54, 529},  {103, 529}};
+
 TEST_F(Window, LayoutAtDesignSize)
 {
     EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "fixed border";
@@ -46,22 +76,21 @@ TEST_F(Window, LayoutAtDesignSize)
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowContextHelpButtonHint);
-    namespace layout = forms::layout;
-    EXPECT_EQ(form->size(), QSize(layout::clientWidth, layout::clientHeight));
-    // Every control of the client area where the layout puts it, each named
-    // for the layout's entry, and inside the client area.
-    const QRect client(0, 0, layout::clientWidth, layout::clientHeight);
-    for (const layout::Place& p : layout::places) {
+    EXPECT_EQ(form->size(), QSize(375, 230));
+    // Every control of the client area at the form's figures, found by its
+    // design name, and inside the client area.
+    const QRect client(0, 0, 375, 230);
+    for (const Figure& f : clientFigures) {
         const auto* w =
-            form->findChild<QWidget*>(QLatin1String(p.name), Qt::FindDirectChildrenOnly);
-        ASSERT_NE(w, nullptr) << p.name;
-        if (p.width > 0)
-            EXPECT_EQ(w->geometry(), QRect(p.left, p.top, p.width, p.height)) << p.name;
+            form->findChild<QWidget*>(QLatin1String(f.name), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(w, nullptr) << f.name;
+        if (f.width > 0)
+            EXPECT_EQ(w->geometry(), QRect(f.left, f.top, f.width, f.height)) << f.name;
         else
-            EXPECT_EQ(w->pos(), QPoint(p.left, p.top)) << p.name;
-        EXPECT_TRUE(client.contains(w->geometry())) << p.name;
+            EXPECT_EQ(w->pos(), QPoint(f.left, f.top)) << f.name;
+        EXPECT_TRUE(client.contains(w->geometry())) << f.name;
     }
-    // And no control that the layout does not know.
+    // And no other control.
     int known = 0;
     for (const QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (w->isWindow())
@@ -73,7 +102,7 @@ TEST_F(Window, LayoutAtDesignSize)
             EXPECT_FALSE(client.intersects(w->geometry())) << w->objectName().toStdString();
         }
     }
-    EXPECT_EQ(known, static_cast<int>(layout::places.size()));
+    EXPECT_EQ(known, static_cast<int>(std::size(clientFigures)));
     const struct {
         controls::Label* label;
         const char* text;
@@ -85,10 +114,8 @@ TEST_F(Window, LayoutAtDesignSize)
     // The store lies wholly below the client area, each picture in its place.
     for (int n = 1; n <= 28; ++n) {
         const controls::Picture* p = form->Image[n - 1];
-        EXPECT_EQ(p->geometry(), QRect(layout::store[n - 1].left, layout::store[n - 1].top,
-                                       layout::storeSize, layout::storeSize))
-            << n;
-        EXPECT_GE(p->y(), layout::clientHeight);
+        EXPECT_EQ(p->geometry(), QRect(storeFigures[n - 1], QSize(40, 40))) << n;
+        EXPECT_GE(p->y(), 230);
         EXPECT_FALSE(p->pixmap().isNull());
         EXPECT_EQ(p->pixmap().size(), QSize(30, 30));
     }
@@ -97,8 +124,8 @@ TEST_F(Window, LayoutAtDesignSize)
          {static_cast<QWidget*>(form->Label1), static_cast<QWidget*>(form->Label4),
           static_cast<QWidget*>(form->Label6)})
         EXPECT_LE(w->width(), 50);
-    EXPECT_LE(form->Monthedit->fontMetrics().horizontalAdvance(QStringLiteral("September")),
-              layout::Monthedit.width - 6);
+    EXPECT_LE(form->Monthedit->fontMetrics().horizontalAdvance(QStringLiteral("September")), 69 - 6)
+        << "September within the month box, less its frame";
 }
 
 // The layout is measured in Liberation Sans, or in Arial, which has its

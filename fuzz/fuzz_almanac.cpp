@@ -4,7 +4,7 @@
 // ranges small enough to be quick) exits with 0 or 2 without anything escaping
 // (a path's date without a central eclipse: 2, and one line on what is missing).
 #include "almanac/almanac.h"
-#include "reference.h"
+#include "fuzz/reference.h"
 #include "runtime/runtime.h"
 
 #include <cstdint>

@@ -8,7 +8,7 @@
 #include "calendar/readout.h"
 #include "calendar/months.h"
 #include "monthview/navigation.h"
-#include "reference.h"
+#include "fuzz/reference.h"
 #include "support/model_window.h"
 
 #include <algorithm>

@@ -53,7 +53,7 @@ if(UNIX)
 endif()
 
 if(TARGET selenarium)
-  target_compile_definitions(selenarium_forms PRIVATE SELENARIUM_APP_ID="${SELENARIUM_APP_ID}")
+  target_compile_definitions(selenarium_shell PRIVATE SELENARIUM_APP_ID="${SELENARIUM_APP_ID}")
   install(TARGETS selenarium RUNTIME DESTINATION ${SELENARIUM_INSTALL_BINDIR})
 endif()
 

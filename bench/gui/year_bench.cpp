@@ -2,9 +2,9 @@
 // sees them), its layout, and the whole file, a PDF or a 300 dpi PNG; in
 // the northern view and in the view from a place, which finds each day's
 // transit of the Moon. Offscreen, the English page of 2026 from Berlin.
-#include "moontips.h"
-#include "startup.h"
-#include "yearfacts.h"
+#include "forms/moontips.h"
+#include "shell/startup.h"
+#include "forms/yearfacts.h"
 #include "yearpage/output.h"
 #include "yearpage/sheet.h"
 
@@ -14,6 +14,10 @@
 #include <QTimeZone>
 #include <benchmark/benchmark.h>
 
+using namespace forms;
+using namespace shell;
+using platform::SkyPlace;
+
 namespace {
 
 YearChoice choice(YearChoice::View view)
@@ -21,7 +25,7 @@ YearChoice choice(YearChoice::View view)
     YearChoice c;
     c.year = 2026;
     c.view = view;
-    c.place = zoneSkyPlace("Europe/Berlin");
+    c.place = platform::zoneSkyPlace("Europe/Berlin");
     return c;
 }
 

@@ -96,8 +96,7 @@ bool readPlace(const std::vector<std::string>& place, const char* option, Reques
                 "such as 13.405";
         return false;
     }
-    request.latitude = *latitude;
-    request.longitude = *longitude;
+    request.place = {*latitude, *longitude, 0};
     return true;
 }
 

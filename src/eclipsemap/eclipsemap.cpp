@@ -552,8 +552,7 @@ worldmap::Figure eclipseMap(const ephemeris::Eclipse& e, const Words& words,
         b.world();
         lunar(b, c);
         if (place)
-            b.mark(Feature::Place, lonLat(ephemeris::degreesFromRadians(place->latitude),
-                                          ephemeris::degreesFromRadians(place->longitude)));
+            b.mark(Feature::Place, lonLat(place->latitudeDegrees, place->longitudeDegrees));
         return b.finished();
     }
     const ephemeris::SolarEclipseCurves c = ephemeris::solarEclipseCurves(e);
@@ -564,8 +563,7 @@ worldmap::Figure eclipseMap(const ephemeris::Eclipse& e, const Words& words,
     b.world();
     solar(b, e, c);
     if (place)
-        b.mark(Feature::Place, lonLat(ephemeris::degreesFromRadians(place->latitude),
-                                      ephemeris::degreesFromRadians(place->longitude)));
+        b.mark(Feature::Place, lonLat(place->latitudeDegrees, place->longitudeDegrees));
     return b.finished();
 }
 

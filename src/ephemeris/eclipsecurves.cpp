@@ -1,5 +1,6 @@
 #include "ephemeris/eclipsecurves.h"
 
+#include "ephemeris/angles.h"
 #include "ephemeris/extmath.h"
 #include "ephemeris/riseset.h"
 #include "ephemeris/shadow.h"
@@ -16,9 +17,6 @@ namespace ephemeris {
 
 namespace {
 
-using ext = long double;
-
-constexpr ext pi = constants::pi;
 constexpr ext halfPi = pi / 2;
 constexpr ext hoursPerDay = 24;
 // The almanacs' refraction at the horizon, which the rises and sets take.
@@ -99,11 +97,18 @@ private:
 
 // ---- A place and its neighbourhood ----
 
+// A point on the ground in radians, as the curves move over it; a Place, in
+// degrees, where the sky is asked about it.
+struct Spot {
+    ext latitude = 0, longitude = 0;
+    Place place() const { return {degreesFromRadians(latitude), degreesFromRadians(longitude), 0}; }
+};
+
 // A place moved by `north` radians along its meridian and `east` radians
 // along its parallel, over a pole where it crosses one.
-Place moved(const Place& p, ext north, ext east)
+Spot moved(const Spot& p, ext north, ext east)
 {
-    Place q = p;
+    Spot q = p;
     const ext c = std::max(std::fabs(cosExt(p.latitude)), ext(1e-9));
     q.latitude += north;
     q.longitude += east / c;
@@ -118,7 +123,7 @@ Place moved(const Place& p, ext north, ext east)
     return q;
 }
 
-CurvePoint curvePoint(const Place& p, ext jdUT)
+CurvePoint curvePoint(const Spot& p, ext jdUT)
 {
     return {degreesFromRadians(p.latitude), degreesFromRadians(p.longitude), jdUT};
 }
@@ -128,10 +133,10 @@ CurvePoint curvePoint(const Place& p, ext jdUT)
 // A place with what every condition asks of it, computed once for the
 // instants a condition is evaluated at.
 struct Site {
-    explicit Site(const Place& p)
-        : place(p), radius(placeRadius(p)), latitude(sinCosTermExt(p.latitude))
+    explicit Site(const Spot& p)
+        : place(p), radius(placeRadius(p.place())), latitude(sinCosTermExt(p.latitude))
     {}
-    Place place;
+    Spot place;
     PlaceRadius radius;
     SinCos latitude;
 };
@@ -162,7 +167,7 @@ ext sunSine(const Besselian& b, const Site& s)
 // A point of a curve: the instant in hours from greatest eclipse, the place.
 struct State {
     ext hours = 0;
-    Place place;
+    Spot place;
 };
 
 using Jacobian = std::array<std::array<ext, 3>, 2>;
@@ -349,13 +354,13 @@ private:
 
 // Where a point of the fundamental plane at height zeta lies on a sphere of
 // unit radius: the seed for the flattened Earth's solution.
-Place sphericalPlace(const Besselian& b, ext xi, ext eta, ext zeta)
+Spot sphericalPlace(const Besselian& b, ext xi, ext eta, ext zeta)
 {
     const SinCos m = sinCosTermExt(b.mu);
     const ext x = xi * m.s - eta * b.sinD * m.c + zeta * b.cosD * m.c;
     const ext y = xi * m.c + eta * b.sinD * m.s - zeta * b.cosD * m.s;
     const ext z = eta * b.cosD + zeta * b.sinD;
-    return {atan2Ext(z, std::sqrt(x * x + y * y)), atan2Ext(y, x), 0};
+    return {atan2Ext(z, std::sqrt(x * x + y * y)), atan2Ext(y, x)};
 }
 
 // The seeds' instants: every ten minutes while the penumbra may be on the Earth.
@@ -401,7 +406,7 @@ SolarEclipseCurves solarEclipseCurves(const Eclipse& e)
     const ext sunDistance = std::sqrt(bodies.sun.x * bodies.sun.x + bodies.sun.y * bodies.sun.y +
                                       bodies.sun.z * bodies.sun.z);
     const ext horizon = sinExt(-(refraction + sunSemidiameter(sunDistance * kmPerEarthRadius)));
-    const auto sunUp = [&](ext days, const Place& p) {
+    const auto sunUp = [&](ext days, const Spot& p) {
         return sunSine(elements.at(days), Site(p)) - horizon;
     };
     const auto inTime = [&](const State& s) { return elements.covers(s.hours / hoursPerDay); };
@@ -439,7 +444,7 @@ SolarEclipseCurves solarEclipseCurves(const Eclipse& e)
             if (!start || !(sunUp(limits.days(*start), start->place) > 0))
                 continue;
             // The side it settled on: north of the axis's motion or south.
-            const PlanePoint q = planePoint(elements.at(limits.days(*start)), start->place);
+            const PlanePoint q = planePointOf(elements.at(limits.days(*start)), Site(start->place));
             if (((q.xi - b.x) * -uy + (q.eta - b.y) * ux) * side <= 0)
                 continue;
             const auto keep = [&](const State& s) {
@@ -548,7 +553,7 @@ namespace {
 
 // The place `distance` radians from `from` along the great circle leaving
 // it at `bearing` (from the north through the east).
-Place along(const Place& from, ext distance, ext bearing)
+Spot along(const Spot& from, ext distance, ext bearing)
 {
     const SinCos lat = sinCosTermExt(from.latitude), d = sinCosTermExt(distance),
                  az = sinCosTermExt(bearing);
@@ -556,7 +561,7 @@ Place along(const Place& from, ext distance, ext bearing)
     const ext latitude = asinExt(std::clamp(sinLat, ext(-1), ext(1)));
     ext longitude = from.longitude + atan2Ext(az.s * d.s * lat.c, d.c - lat.s * sinLat);
     longitude -= 2 * pi * std::floor((longitude + pi) / (2 * pi));
-    return {latitude, longitude, 0};
+    return {latitude, longitude};
 }
 
 }  // namespace
@@ -574,10 +579,10 @@ LunarEclipseCurves lunarEclipseCurves(const Eclipse& e)
         curve.jdUT = jdUT;
         const EclipseSky::Bodies bodies = sky.at(jdUT);
         const Vector3 m = bodies.moon;
-        const Place overhead{atan2Ext(m.z, std::sqrt(m.x * m.x + m.y * m.y)),
-                             atan2Ext(m.y, m.x) - bodies.sidereal, 0};
-        const auto upperLimb = [&](const Place& p) {
-            const LocalSky s(bodies, Observer(p));
+        const Spot overhead{atan2Ext(m.z, std::sqrt(m.x * m.x + m.y * m.y)),
+                            atan2Ext(m.y, m.x) - bodies.sidereal};
+        const auto upperLimb = [&](const Spot& p) {
+            const LocalSky s(bodies, Observer(p.place()));
             return s.moonAltitude() + moonSemidiameter(s.moonDistanceKm()) + refraction;
         };
         constexpr int points = 240;

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "ephemeris/sky.h"
+#include "ephemeris/vector3.h"
 
 #include <optional>
 #include <vector>
@@ -32,10 +33,6 @@ inline constexpr long double moonUmbralRadius = 0.2722810L;
 inline constexpr long double sunRadius = 959.63L / 206264.806L * kmPerAU / kmPerEarthRadius;
 // b / a of the Earth (Meeus's flattening, 1/298.257).
 inline constexpr long double polarRatio = 0.99664719L;
-
-struct Vector3 {
-    long double x = 0, y = 0, z = 0;
-};
 
 class EclipseSky {
 public:
@@ -63,7 +60,7 @@ private:
 // A place as the local circumstances use it.
 struct Observer {
     explicit Observer(const Place& place);
-    Place place;
+    long double longitude = 0;  // radians
     PlaceRadius radius;
     long double sinLat = 0, cosLat = 1;  // geodetic
 };

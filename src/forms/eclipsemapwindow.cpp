@@ -1,11 +1,11 @@
-#include "eclipsemapwindow.h"
+#include "forms/eclipsemapwindow.h"
 
 #include "calendar/calendar.h"
 #include "eclipsemap/eclipsemap.h"
 #include "platform/desktop.h"
 #include "platform/modal.h"
 #include "platform/usertext.h"
-#include "translations.h"
+#include "platform/language.h"
 #include "worldmap/svg.h"
 
 #include <QApplication>
@@ -28,6 +28,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+namespace forms {
 
 namespace {
 
@@ -143,7 +145,7 @@ QFont figureFace(const worldmap::Figure& f)
     QStringList texts;
     for (const worldmap::Label& l : f.labels)
         texts << QString::fromStdString(l.text);
-    return i18n::fontForLanguage(QApplication::font(), texts);
+    return platform::fontForLanguage(QApplication::font(), texts);
 }
 
 QFont labelFont(const QFont& face, const worldmap::Label& l)
@@ -169,7 +171,7 @@ QRectF labelBox(const QFont& face, const worldmap::Label& l)
 }
 
 worldmap::Figure eclipseMapFigure(const ephemeris::Eclipse& e, const QLocale& locale,
-                                  const std::optional<TipPlace>& place)
+                                  const std::optional<platform::SkyPlace>& place)
 {
     using eclipsemap::Feature;
     const auto word = [](const char* english) {
@@ -220,7 +222,7 @@ worldmap::Figure eclipseMapFigure(const ephemeris::Eclipse& e, const QLocale& lo
     const calendar::CivilDate day = calendar::civilDate(e.minute / constants::minutesPerDay);
     lines.insert(1, instantText(e.minute, day.year, day.month, locale, zone));
     for (QString& line : lines)
-        line = i18n::localDigits(line, locale);
+        line = platform::localDigits(line, locale);
     words.title = lines.value(0).toStdString();
     words.subtitle = lines.mid(1).join(u'\n').toStdString();
     const QString name = place ? platform::isolated(place->name) : QString();
@@ -252,7 +254,7 @@ void EclipseMapView::paintEvent(QPaintEvent*)
 }
 
 EclipseMapDialog::EclipseMapDialog(const ephemeris::Eclipse& e, const QLocale& locale,
-                                   const std::optional<TipPlace>& place, QWidget* parent)
+                                   const std::optional<platform::SkyPlace>& place, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       eclipse_(e)
@@ -371,3 +373,5 @@ void EclipseMapDialog::askAndSave()
     box.setTextFormat(Qt::PlainText);
     platform::execModal(box);
 }
+
+}  // namespace forms

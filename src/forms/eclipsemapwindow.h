@@ -4,7 +4,8 @@
 #pragma once
 
 #include "ephemeris/eclipses.h"
-#include "phasetips.h"
+#include "forms/phasetips.h"
+#include "platform/skyplace.h"
 #include "worldmap/figure.h"
 
 #include <QDialog>
@@ -17,6 +18,8 @@
 
 class QPainter;
 class QPushButton;
+
+namespace forms {
 
 // Draws `figure`, in its own units, with `painter`.
 void paintFigure(QPainter& painter, const worldmap::Figure& figure);
@@ -31,7 +34,7 @@ QRectF labelBox(const QFont& face, const worldmap::Label& label);
 // The map of `e` in the user's language: headed by what the day's tip says
 // of the eclipse and of what `place` sees of it, which it marks.
 worldmap::Figure eclipseMapFigure(const ephemeris::Eclipse& e, const QLocale& locale,
-                                  const std::optional<TipPlace>& place);
+                                  const std::optional<platform::SkyPlace>& place);
 
 // A figure drawn at the widget's size, which keeps its proportions.
 class EclipseMapView : public QWidget {
@@ -50,7 +53,7 @@ class EclipseMapDialog : public QDialog {
     Q_OBJECT
 public:
     EclipseMapDialog(const ephemeris::Eclipse& e, const QLocale& locale,
-                     const std::optional<TipPlace>& place, QWidget* parent = nullptr);
+                     const std::optional<platform::SkyPlace>& place, QWidget* parent = nullptr);
 
     EclipseMapView* view = nullptr;
     QPushButton* saveButton = nullptr;
@@ -68,3 +71,5 @@ private:
     void askAndSave();
     ephemeris::Eclipse eclipse_;
 };
+
+}  // namespace forms

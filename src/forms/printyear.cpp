@@ -1,8 +1,7 @@
-#include "printyear.h"
+#include "forms/printyear.h"
 
-#include "Calunit.h"
-#include "location.h"
-#include "yearcommand.h"
+#include "forms/Calunit.h"
+#include "forms/location.h"
 
 #include "controls/keyboard.h"
 #include "platform/desktop.h"
@@ -12,6 +11,7 @@
 #include "yearpage/paper.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -27,6 +27,17 @@
 #include <QStandardPaths>
 #include <QTimeZone>
 #include <QVBoxLayout>
+
+namespace forms {
+
+QString writeFailure(const yearpage::WriteError& error)
+{
+    if (error.kind == yearpage::WriteError::Kind::NotAFile)
+        //: Why a page was not written: the file's name is that of something else
+        return QCoreApplication::translate(
+            "YearPage", "a folder, a device or a pipe has that name, and it is left as it is");
+    return error.detail;
+}
 
 PrintYearDialog::PrintYearDialog(YearChoice choice, const QLocale& locale, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -220,3 +231,5 @@ void openPrintYear(TForm1& form)
         offerToOpen(&form, dialog.savedFile(),
                     [](const QUrl& url) { return QDesktopServices::openUrl(url); });
 }
+
+}  // namespace forms

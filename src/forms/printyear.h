@@ -3,7 +3,8 @@
 // the desktop's viewer.
 #pragma once
 
-#include "yearfacts.h"
+#include "forms/yearfacts.h"
+#include "yearpage/output.h"
 
 #include <QDialog>
 #include <QLocale>
@@ -16,6 +17,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+
+namespace forms {
+
 class TForm1;
 
 class PrintYearDialog : public QDialog {
@@ -61,3 +65,10 @@ YearChoice windowYearChoice(const TForm1& form);
 // The dialog for the window's year and choices, modal over it; the offer
 // to open what it saved.
 void openPrintYear(TForm1& form);
+
+// Why a page could not be written, as a clause in the user's language: the
+// system's words ("No such file or directory"), or that the name is taken
+// by a folder, a device or a pipe.
+QString writeFailure(const yearpage::WriteError& error);
+
+}  // namespace forms

@@ -1,8 +1,8 @@
-#include "yearfacts.h"
+#include "forms/yearfacts.h"
 
-#include "Calunit.h"
-#include "phasetips.h"
-#include "translations.h"
+#include "forms/Calunit.h"
+#include "forms/phasetips.h"
+#include "platform/language.h"
 
 #include "calendar/boxes.h"
 #include "calendar/calendar.h"
@@ -22,11 +22,13 @@
 #include <map>
 #include <vector>
 
+namespace forms {
+
 namespace {
 
 using constants::minutesPerDay;
 
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b < 0 ? 1 : 0); }
+using runtime::floorDiv;
 
 QString text(const char* source) { return QCoreApplication::translate("YearPage", source); }
 
@@ -83,14 +85,13 @@ YearChoice keptYearChoice(int year)
 yearpage::Page yearPage(const YearChoice& choice, const QLocale& locale, const QTimeZone& zone)
 {
     yearpage::Page page;
-    const auto digits = [&locale](const QString& t) { return i18n::localDigits(t, locale); };
+    const auto digits = [&locale](const QString& t) { return platform::localDigits(t, locale); };
     const int year = choice.year;
     const YearChoice::View view = choice.view == YearChoice::View::FromPlace && !choice.place
                                       ? YearChoice::View::Northern
                                       : choice.view;
     const QString yearText = digits(QString::number(year));
     const SkyPlace* place = choice.place ? &*choice.place : nullptr;
-    const TipPlace tipPlace = place ? TipPlace{place->place, place->name} : TipPlace{};
 
     //: The page's title: %1 the year, %2 the place the Moon is seen from (Berlin)
     page.title = place ? text(QT_TRANSLATE_NOOP("YearPage", "The Moon in %1, seen from %2"))
@@ -99,11 +100,11 @@ yearpage::Page yearPage(const YearChoice& choice, const QLocale& locale, const Q
                        : text(QT_TRANSLATE_NOOP("YearPage", "The Moon in %1")).arg(yearText);
     QStringList subtitle;
     if (place)
-        subtitle << leftToRight(QString::fromStdString(places::latitudeText(static_cast<double>(
-                                    ephemeris::degreesFromRadians(place->place.latitude)))) +
+        subtitle << leftToRight(QString::fromStdString(places::latitudeText(
+                                    static_cast<double>(place->place.latitudeDegrees))) +
                                 u' ' +
-                                QString::fromStdString(places::longitudeText(static_cast<double>(
-                                    ephemeris::degreesFromRadians(place->place.longitude)))));
+                                QString::fromStdString(places::longitudeText(
+                                    static_cast<double>(place->place.longitudeDegrees))));
     subtitle << leftToRight(QString::fromUtf8(zone.id()));
     page.subtitle = subtitle.join(QStringLiteral(" \u00b7 "));
 
@@ -184,9 +185,10 @@ yearpage::Page yearPage(const YearChoice& choice, const QLocale& locale, const Q
                 const ephemeris::MoonSize size = ephemeris::fullMoonSize(p).size;
                 day->supermoon = size == ephemeris::MoonSize::Supermoon;
                 day->micromoon = size == ephemeris::MoonSize::Micromoon;
+                // The month read at the zone's offset at this Full Moon, for both.
+                const int offset = choice.localDays ? offsetMinutes(zone, p.minute) : 0;
                 day->blueMoon = calendar::isBlueMoon(
-                    p, ephemeris::phaseInstant(p.lunation - 1, ephemeris::FullMoon),
-                    choice.localDays ? offsetMinutes(zone, p.minute) : 0);
+                    p, [offset](std::int64_t utMinute) { return utMinute + offset; });
             }
         });
 
@@ -198,8 +200,7 @@ yearpage::Page yearPage(const YearChoice& choice, const QLocale& locale, const Q
             continue;
         for (yearpage::Day* day : cells->second)
             day->eclipse = true;
-        page.eclipses << digits(named(e.minute).date + u'\n' +
-                                eclipseText(e, locale, zone, place ? &tipPlace : nullptr));
+        page.eclipses << digits(named(e.minute).date + u'\n' + eclipseText(e, locale, zone, place));
     }
     //: Heads the list of the year's eclipses under the months
     page.eclipsesHeading = text(QT_TRANSLATE_NOOP("YearPage", "Eclipses"));
@@ -210,8 +211,9 @@ yearpage::Page yearPage(const YearChoice& choice, const QLocale& locale, const Q
     // The legend.
     for (const ephemeris::PhaseKind kind : ephemeris::phaseKinds)
         page.phaseNames[static_cast<std::size_t>(kind - ephemeris::NewMoon)] = phaseTitle(kind);
-    page.southernSymbols = view == YearChoice::View::Southern ||
-                           (view == YearChoice::View::FromPlace && place->place.latitude < 0);
+    page.southernSymbols =
+        view == YearChoice::View::Southern ||
+        (view == YearChoice::View::FromPlace && place->place.latitudeDegrees < 0);
     //: The legend's word for the red ring round a day's Moon
     page.eclipse = text(QT_TRANSLATE_NOOP("YearPage", "Eclipse"));
     //: The legend's word for the mark of a Full Moon near the perigee
@@ -265,7 +267,9 @@ yearpage::Page yearPage(const YearChoice& choice, const QLocale& locale, const Q
           << page.micromoon << page.blueMoon;
     for (const QString& name : page.phaseNames)
         texts << name;
-    page.face = i18n::fontForLanguage(designFont(11, false), texts);
-    page.direction = i18n::currentLanguage().textDirection();
+    page.face = platform::fontForLanguage(designFont(11, false), texts);
+    page.direction = platform::currentLanguage().textDirection();
     return page;
 }
+
+}  // namespace forms

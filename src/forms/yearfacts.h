@@ -4,13 +4,15 @@
 // moons, told as the window's tips tell them.
 #pragma once
 
-#include "moontips.h"
+#include "forms/moontips.h"
 #include "yearpage/page.h"
 
 #include <QLocale>
 #include <QTimeZone>
 
 #include <optional>
+
+namespace forms {
 
 // What the window shows, which the page follows.
 struct YearChoice {
@@ -31,3 +33,5 @@ YearChoice keptYearChoice(int year);
 // The page of `choice.year` in the installed language, the regional formats
 // of `locale` and the time zone `zone`.
 yearpage::Page yearPage(const YearChoice& choice, const QLocale& locale, const QTimeZone& zone);
+
+}  // namespace forms

@@ -25,10 +25,7 @@ Eclipse eclipseOf(int year, int month, int day)
     return *e;
 }
 
-Place placeOf(double latitude, double longitude)
-{
-    return {radiansFromDegrees(latitude), radiansFromDegrees(longitude), 0};
-}
+Place placeOf(double latitude, double longitude) { return {latitude, longitude, 0}; }
 
 // The Sun's upper limb above the almanacs' horizon (degrees) at an instant,
 // seen from the place, as the local circumstances take it.

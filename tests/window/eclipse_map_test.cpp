@@ -1,13 +1,13 @@
 // The eclipse map of a day: offered in the menu of a day with an eclipse
 // alone, the almanac's figure drawn in the user's language, saved as SVG or
 // PNG, a modal dialog of the main window's centred over it.
-#include "Calunit.h"
+#include "forms/Calunit.h"
 #include "controls/keyboard.h"
 #include "eclipsemap/eclipsemap.h"
-#include "eclipsemapwindow.h"
+#include "forms/eclipsemapwindow.h"
 #include "support/window_fixture.h"
 #include "support/zone_for.h"
-#include "translations.h"
+#include "shell/translations.h"
 #include "worldmap/svg.h"
 
 #include <QApplication>
@@ -23,6 +23,10 @@
 
 #include <optional>
 #include <vector>
+
+using namespace forms;
+using namespace shell;
+using platform::SkyPlace;
 
 namespace {
 
@@ -143,12 +147,12 @@ TEST_F(EclipseMapWindow, TheEntryOpensTheMapOverTheWindow)
 // written says why and leaves nothing.
 TEST_F(EclipseMapWindow, TheMapInTheUsersLanguageIsSavedAsSvgOrPng)
 {
-    const i18n::Translations translations{QLocale(QStringLiteral("de_DE"))};
+    const shell::Translations translations{QLocale(QStringLiteral("de_DE"))};
     make(at(2026, 8, 5), "de_DE");
     activate();
     const std::optional<ephemeris::Eclipse> e = eclipsemap::eclipseOn(2026, 8, 12);
     ASSERT_TRUE(e);
-    const std::optional<TipPlace> place = form->tipPlace();
+    const std::optional<SkyPlace> place = form->skyPlace();
     ASSERT_TRUE(place);
     EclipseMapDialog dialog(*e, form->locale(), place, form);
     const worldmap::Figure& f = dialog.view->figure();

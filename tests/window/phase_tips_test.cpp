@@ -1,7 +1,7 @@
 #include "controls/keyboard.h"
-#include "Calunit.h"
-#include "Unit1.h"
-#include "phasetips.h"
+#include "forms/Calunit.h"
+#include "forms/Unit1.h"
+#include "forms/phasetips.h"
 #include "calendar/calendar.h"
 #include "controls/button.h"
 #include "platform/settings.h"
@@ -25,6 +25,8 @@
 #include <map>
 
 namespace {
+
+using namespace forms;
 
 using namespace ephemeris;
 using calendar::dayNumber;
@@ -171,16 +173,12 @@ TEST(PhaseTipText, EclipsesFromAPlace)
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "Windows's time zones have no IANA abbreviations";
 #endif
-    const TipPlace berlin{{radiansFromDegrees(52.52L), radiansFromDegrees(13.405L), 0},
-                          QStringLiteral("Berlin")};
-    const TipPlace sydney{{radiansFromDegrees(-33.87L), radiansFromDegrees(151.21L), 0},
-                          QStringLiteral("Sydney")};
-    const TipPlace dallas{{radiansFromDegrees(32.7767L), radiansFromDegrees(-96.797L), 0},
-                          QStringLiteral("Dallas")};
-    const TipPlace albuquerque{{radiansFromDegrees(35.0844L), radiansFromDegrees(-106.6504L), 0},
-                               QStringLiteral("Albuquerque")};
+    const platform::SkyPlace berlin{QStringLiteral("Berlin"), {52.52L, 13.405L, 0}};
+    const platform::SkyPlace sydney{QStringLiteral("Sydney"), {-33.87L, 151.21L, 0}};
+    const platform::SkyPlace dallas{QStringLiteral("Dallas"), {32.7767L, -96.797L, 0}};
+    const platform::SkyPlace albuquerque{QStringLiteral("Albuquerque"), {35.0844L, -106.6504L, 0}};
     const struct {
-        const TipPlace* place;
+        const platform::SkyPlace* place;
         const char* zone;
         PhaseKind kind;
         int month;
@@ -262,7 +260,8 @@ TEST_F(PhaseTips, TheTipIsTheDescription)
                  {form->Fulledit, FullMoon},
                  {form->Lastquarteredit, LastQuarter}};
     for (const auto& b : boxes) {
-        const std::optional<TipPlace> place = zonePlace(QTimeZone::systemTimeZone().id());
+        const std::optional<platform::SkyPlace> place =
+            platform::zoneSkyPlace(QTimeZone::systemTimeZone().id());
         const QString expected =
             phaseTipText(b.kind, 2026, 12, b.box->text(), locale.locale(),
                          QTimeZone::systemTimeZone(), place ? &*place : nullptr);
@@ -519,7 +518,7 @@ TEST_F(GridEclipses, TheDaysOfTheMonthsEclipses)
             marked.push_back(day);
     EXPECT_EQ(marked, (std::vector<int>{12, 28}));
     const QTimeZone zone = QTimeZone::systemTimeZone();
-    const std::optional<TipPlace> place = zonePlace(zone.id());
+    const std::optional<platform::SkyPlace> place = platform::zoneSkyPlace(zone.id());
     const std::int64_t from = dayNumber(12, 8, 2026) * minutesPerDay;
     const std::vector<Eclipse> solar = eclipses(from, from + minutesPerDay);
     ASSERT_EQ(solar.size(), 1u);

@@ -2,14 +2,14 @@
 // marks the tips give, every language's texts within their places on each
 // paper, the drawing against its golden picture, and the dialog that saves
 // it from the window's menu.
-#include "panel.h"
-#include "phasetips.h"
-#include "printyear.h"
+#include "shell/panel.h"
+#include "forms/phasetips.h"
+#include "forms/printyear.h"
 #include "controls/keyboard.h"
 #include "support/glyphs.h"
 #include "support/window_fixture.h"
-#include "translations.h"
-#include "yearfacts.h"
+#include "shell/translations.h"
+#include "forms/yearfacts.h"
 #include "yearpage/moon.h"
 #include "yearpage/output.h"
 #include "yearpage/sheet.h"
@@ -46,6 +46,10 @@ QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 QT_END_NAMESPACE
 
+using namespace forms;
+using namespace shell;
+using platform::SkyPlace;
+
 namespace {
 
 using testsupport::at;
@@ -81,7 +85,8 @@ TEST(YearMoon, TheLitPartIsTheShareLitOnItsSide)
                 EXPECT_EQ(centre > 0, waxing) << centre;
             }
             // Within the disc.
-            EXPECT_TRUE(lit == 0 || QRectF(-r, -r, 2 * r, 2 * r)
+            EXPECT_TRUE(lit == 0 ||
+                        QRectF(-r, -r, 2 * r, 2 * r)
                             .adjusted(-1e-6, -1e-6, 1e-6, 1e-6)
                             .contains(yearpage::litPart(r, lit, waxing).boundingRect()));
         }
@@ -107,7 +112,7 @@ protected:
 TEST_F(YearPageWindow, EachDaysMoonIsTheWindowsPictureOfTheDay)
 {
     activate();
-    form->setSkyPlace(zoneSkyPlace("Europe/Berlin"));
+    form->setSkyPlace(platform::zoneSkyPlace("Europe/Berlin"));
     const QTimeZone zone = QTimeZone::systemTimeZone();
     form->setSeenFromPlace(true);
     YearChoice choice = windowYearChoice(*form);
@@ -215,18 +220,18 @@ TEST_F(YearPageWindow, TheMarksAreTheTipsFacts)
 // it: in every language, on every paper, in a year of seven eclipses.
 TEST(YearPageFit, EveryLanguageFitsEveryPaper)
 {
-    QStringList languages = i18n::shippedLanguages();
+    QStringList languages = shell::shippedLanguages();
     ASSERT_FALSE(languages.isEmpty());
     languages.prepend(QStringLiteral("en_GB"));
     const QTimeZone zone("Europe/Berlin");
     YearChoice choice;
     choice.year = 1982;
     choice.view = YearChoice::View::FromPlace;
-    choice.place = zoneSkyPlace("Europe/Berlin");
+    choice.place = platform::zoneSkyPlace("Europe/Berlin");
     ASSERT_TRUE(choice.place);
     for (const QString& language : languages) {
         SCOPED_TRACE(language.toStdString());
-        const i18n::Translations translations{QLocale(language)};
+        const shell::Translations translations{QLocale(language)};
         const yearpage::Page page = yearPage(choice, QLocale(language), zone);
         ASSERT_EQ(page.eclipses.size(), 7);
         for (const yearpage::Paper paper : yearpage::papers) {
@@ -278,7 +283,7 @@ TEST(YearPageGolden, The2026PageFromBerlin)
 #endif
     YearChoice choice;
     choice.year = 2026;
-    choice.place = zoneSkyPlace("Europe/Berlin");
+    choice.place = platform::zoneSkyPlace("Europe/Berlin");
     ASSERT_TRUE(choice.place);
     const QImage drawn = yearpage::pageImage(englishPage(choice, QTimeZone("Europe/Berlin")),
                                              yearpage::Paper::A4, 100)
@@ -449,9 +454,9 @@ TEST_F(YearPageWindow, TheDialogSpeaksEveryLanguage)
         return out;
     };
     const QStringList englishTexts = texts(english);
-    for (const QString& language : i18n::shippedLanguages()) {
+    for (const QString& language : shell::shippedLanguages()) {
         SCOPED_TRACE(language.toStdString());
-        const i18n::Translations translations{QLocale(language)};
+        const shell::Translations translations{QLocale(language)};
         PrintYearDialog d(choice, QLocale(language), form);
         d.setLayoutDirection(QLocale(language).textDirection());
         saveShot(d, QStringLiteral("print-year-%1.png").arg(language));

@@ -58,11 +58,6 @@ QString zoneName(std::int64_t utMinute, const QTimeZone& zone)
     return abbreviation;
 }
 
-std::int64_t localMinute(std::int64_t utMinute, const QTimeZone& zone)
-{
-    return runtime::floorDiv(utMinute * 60 + zoneOffset(utMinute, zone), 60);
-}
-
 // "12:34 CET"
 QString zoneTime(std::int64_t utMinute, const QLocale& locale, const QTimeZone& zone)
 {
@@ -237,6 +232,11 @@ QString notesOf(const ephemeris::PhaseInstant& p, const QLocale& locale, const Q
 }
 
 }  // namespace
+
+std::int64_t localMinute(std::int64_t utMinute, const QTimeZone& zone)
+{
+    return runtime::floorDiv(utMinute * 60 + zoneOffset(utMinute, zone), 60);
+}
 
 LocalInstant localInstant(std::int64_t utMinute, int year, int month, const QLocale& locale,
                           const QTimeZone& zone)

@@ -21,6 +21,9 @@ namespace forms {
 QString instantText(std::int64_t utMinute, int year, int month, const QLocale& locale,
                     const QTimeZone& zone);
 
+// The minute a clock in `zone` reads at a UT minute, counted as the UT ones.
+std::int64_t localMinute(std::int64_t utMinute, const QTimeZone& zone);
+
 // The local clock at a UT minute, in `zone` and the locale's formats: the
 // minute itself (counted as the UT ones), its time of day ("02:28"), the
 // zone's abbreviation ("CET") and the long date, named as month `month` of

@@ -53,14 +53,6 @@ yearpage::Phase pagePhase(ephemeris::PhaseKind kind)
     return yearpage::Phase::LastQuarter;
 }
 
-// Whole minutes east of UT at a UT minute, as a clock in the zone reads it.
-int offsetMinutes(const QTimeZone& zone, std::int64_t utMinute)
-{
-    const int seconds = zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(
-        (utMinute - constants::unixEpochDay * minutesPerDay) * 60000, QTimeZone::utc()));
-    return static_cast<int>(floorDiv(seconds, 60));
-}
-
 // A left-to-right run (coordinates, a zone's name) inside a sentence of any direction.
 QString leftToRight(const QString& run) { return u'\u2066' + run + u'\u2069'; }
 
@@ -150,8 +142,7 @@ yearpage::Page yearPage(const YearChoice& choice, const QLocale& locale, const Q
     const std::int64_t first = byNumber.begin()->first, end = byNumber.rbegin()->first + 1;
     // Each instant on its day in UT, or on its local one.
     const auto dayOf = [&](std::int64_t utMinute) {
-        return floorDiv(choice.localDays ? utMinute + offsetMinutes(zone, utMinute) : utMinute,
-                        minutesPerDay);
+        return floorDiv(choice.localDays ? localMinute(utMinute, zone) : utMinute, minutesPerDay);
     };
     const auto named = [&](std::int64_t utMinute) {
         const calendar::CivilDate d = calendar::civilDate(floorDiv(utMinute, minutesPerDay));
@@ -186,7 +177,8 @@ yearpage::Page yearPage(const YearChoice& choice, const QLocale& locale, const Q
                 day->supermoon = size == ephemeris::MoonSize::Supermoon;
                 day->micromoon = size == ephemeris::MoonSize::Micromoon;
                 // The month read at the zone's offset at this Full Moon, for both.
-                const int offset = choice.localDays ? offsetMinutes(zone, p.minute) : 0;
+                const std::int64_t offset =
+                    choice.localDays ? localMinute(p.minute, zone) - p.minute : 0;
                 day->blueMoon = calendar::isBlueMoon(
                     p, [offset](std::int64_t utMinute) { return utMinute + offset; });
             }

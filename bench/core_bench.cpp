@@ -1,7 +1,8 @@
 // The lunar computations, each beside the cost of what it cannot avoid.
 #include "ephemeris/ephemeris.h"
 #include "ephemeris/extmath.h"
-#include "monthview/monthview.h"
+#include "calendar/readout.h"
+#include "calendar/months.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,8 +68,8 @@ void BM_searchMonth(benchmark::State& state)
         const auto month = static_cast<std::uint16_t>(1 + k % 12);
         const auto year = static_cast<std::uint16_t>(1 + (k * 37) % 9999);
         ++k;
-        const auto days = monthview::monthLength(static_cast<std::int16_t>(month),
-                                                 static_cast<std::int16_t>(year));
+        const auto days = calendar::monthLength(static_cast<std::int16_t>(month),
+                                                static_cast<std::int16_t>(year));
         benchmark::DoNotOptimize(ephemeris::searchPrincipalPhases(lunar, days, month, year));
         evaluations += days;
     }
@@ -87,7 +88,7 @@ void BM_readout(benchmark::State& state)
         const auto day = static_cast<std::uint16_t>(1 + k % 28);
         const auto year = static_cast<std::uint16_t>(1 + (k * 37) % 9999);
         ++k;
-        benchmark::DoNotOptimize(monthview::computeReadout(lunar, day, 1, year, "6", "21"));
+        benchmark::DoNotOptimize(calendar::computeReadout(lunar, day, 1, year, "6", "21"));
     }
 }
 BENCHMARK(BM_readout);

@@ -61,7 +61,7 @@ void BM_eclipseSeen(benchmark::State& state)
 {
     const std::vector<Eclipse> all =
         eclipses(dayNumber(1, 1, 2000) * minutesPerDay, dayNumber(1, 1, 2030) * minutesPerDay);
-    const Place berlin{radiansFromDegrees(52.52L), radiansFromDegrees(13.405L), 0};
+    const Place berlin{52.52L, 13.405L, 0};
     std::size_t i = 0;
     for (auto _ : state) {
         const Eclipse& e = all[i++ % all.size()];
@@ -101,7 +101,7 @@ BENCHMARK(BM_yearOfApsides)->Unit(benchmark::kMicrosecond);
 // place (against BM_everyEclipse), every apsis and every phase instant.
 void BM_everyEclipseFromOnePlace(benchmark::State& state)
 {
-    const Place berlin{radiansFromDegrees(52.52L), radiansFromDegrees(13.405L), 0};
+    const Place berlin{52.52L, 13.405L, 0};
     for (auto _ : state)
         forEachEclipse(firstMinute, endMinute, [&](const Eclipse& e) {
             if (isLunar(e.kind))

@@ -52,8 +52,7 @@ void BM_dueRemindersEveryChoice(benchmark::State& state)
 {
     Rule rule = everyPhase(When::EveningBefore);
     rule.eclipses = rule.supermoons = rule.blueMoons = true;
-    rule.place = ephemeris::Place{ephemeris::radiansFromDegrees(52.52L),
-                                  ephemeris::radiansFromDegrees(13.40L), 0};
+    rule.place = ephemeris::Place{52.52L, 13.40L, 0};
     std::int64_t now = minuteOf(2026, 12, 21, 12, 0);
     for (auto _ : state) {
         benchmark::DoNotOptimize(dueReminders(rule, now, now - 1, europe));
@@ -67,8 +66,7 @@ void BM_nextEclipseReminder(benchmark::State& state)
 {
     Rule rule;
     rule.eclipses = true;
-    rule.place = ephemeris::Place{ephemeris::radiansFromDegrees(52.52L),
-                                  ephemeris::radiansFromDegrees(13.40L), 0};
+    rule.place = ephemeris::Place{52.52L, 13.40L, 0};
     std::int64_t now = minuteOf(2026, 12, 21, 12, 0);
     for (auto _ : state) {
         benchmark::DoNotOptimize(nextReminder(rule, now, europe));

@@ -9,8 +9,8 @@ namespace {
 
 using namespace ephemeris;
 
-const Place berlin{radiansFromDegrees(52.5L), radiansFromDegrees(13.3667L), 0};
-const Place tromso{radiansFromDegrees(69.6492L), radiansFromDegrees(18.9553L), 0};
+const Place berlin{52.5L, 13.3667L, 0};
+const Place tromso{69.6492L, 18.9553L, 0};
 
 void BM_moonPlace(benchmark::State& state)
 {

@@ -53,7 +53,7 @@ if(UNIX)
 endif()
 
 if(TARGET selenarium)
-  target_compile_definitions(selenarium_forms PRIVATE SELENARIUM_APP_ID="${SELENARIUM_APP_ID}")
+  target_compile_definitions(selenarium_shell PRIVATE SELENARIUM_APP_ID="${SELENARIUM_APP_ID}")
   install(TARGETS selenarium RUNTIME DESTINATION ${SELENARIUM_INSTALL_BINDIR})
 endif()
 
@@ -79,14 +79,19 @@ if(TARGET selenarium AND WIN32)
   include(${PROJECT_SOURCE_DIR}/cmake/windows-runtime.cmake)
 endif()
 
+# The licence, and the source and licence of the maps' coastlines.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE _licence)
+file(READ ${_packaging}/copyright-maps.txt _map_data)
+file(WRITE ${_generated}/copyright "${_licence}${_map_data}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/LICENSE ${_packaging}/copyright-maps.txt)
 if(WIN32)
-  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+  install(FILES ${_generated}/copyright DESTINATION . RENAME LICENSE.txt)
   # The zones' principal places, which tzdata gives on Linux.
   install(FILES ${PROJECT_SOURCE_DIR}/data/zoneinfo/zone1970.tab
                 ${PROJECT_SOURCE_DIR}/data/zoneinfo/zone.tab DESTINATION zoneinfo)
 else()
-  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/selenarium RENAME copyright)
+  install(FILES ${_generated}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/selenarium)
   # A native package's own changelog, compressed as Debian keeps it.
   if(SELENARIUM_GZIP)
     add_custom_command(OUTPUT ${_generated}/changelog.gz

@@ -4,7 +4,7 @@
 // ranges small enough to be quick) exits with 0 or 2 without anything escaping
 // (a path's date without a central eclipse: 2, and one line on what is missing).
 #include "almanac/almanac.h"
-#include "reference.h"
+#include "fuzz/reference.h"
 #include "runtime/runtime.h"
 
 #include <cstdint>
@@ -226,8 +226,8 @@ void check(const std::vector<std::string>& args)
             fail("FROM or TO read otherwise");
         if ((request->kind == almanac::Request::Kind::EclipsesAt ||
              request->kind == almanac::Request::Kind::RiseSet) &&
-            (std::abs(request->latitude - e.latitude) > 1e-9 ||
-             std::abs(request->longitude - e.longitude) > 1e-9))
+            (std::abs(request->place.latitudeDegrees - e.latitude) > 1e-9 ||
+             std::abs(request->place.longitudeDegrees - e.longitude) > 1e-9))
             fail("LAT or LON read otherwise");
         // The whole calendar takes seconds; small ranges keep the fuzzer fast
         // (a place's eclipses are the slowest, some milliseconds each).

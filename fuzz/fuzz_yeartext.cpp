@@ -5,9 +5,10 @@
 // Afterwards the box holds a number, the year shown agrees with it, and each
 // correction beeped exactly once.
 #include "models/models.h"
-#include "monthview/monthview.h"
+#include "calendar/readout.h"
+#include "calendar/months.h"
 #include "monthview/navigation.h"
-#include "reference.h"
+#include "fuzz/reference.h"
 #include "support/model_window.h"
 
 #include <algorithm>
@@ -81,13 +82,13 @@ void checkTyping(const std::string& text)
     ephemeris::Lunar lunar;
     const ephemeris::PrincipalPhases p =
         ephemeris::searchPrincipalPhases(lunar, runtime::daysInMonth(d.year, 6), 6, d.year);
-    if (w.Newedit.Text() != monthview::boxText(p.newMoon) ||
-        w.Firstquarteredit.Text() != monthview::boxText(p.firstQuarter) ||
-        w.Fulledit.Text() != monthview::boxText(p.fullMoon) ||
-        w.Lastquarteredit.Text() != monthview::boxText(p.lastQuarter))
+    if (w.Newedit.Text() != calendar::boxText(p.newMoon) ||
+        w.Firstquarteredit.Text() != calendar::boxText(p.firstQuarter) ||
+        w.Fulledit.Text() != calendar::boxText(p.fullMoon) ||
+        w.Lastquarteredit.Text() != calendar::boxText(p.lastQuarter))
         fail("the phase boxes are not those of the month shown", text);
-    const monthview::Readout r =
-        monthview::computeReadout(lunar, d.day, 6, d.year, w.Newedit.Text(), w.Fulledit.Text());
+    const calendar::Readout r =
+        calendar::computeReadout(lunar, d.day, 6, d.year, w.Newedit.Text(), w.Fulledit.Text());
     if (w.Label7.Text() != r.line || w.Image29.picture() != r.picture)
         fail("the readout is not that of the day shown", text);
     const auto& s = w.view.state();

@@ -1,4 +1,4 @@
-#include "selenarium_images.h"
+#include "images/selenarium_images.h"
 
 #include <QImageReader>
 

@@ -12,7 +12,9 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev libxkbcommon-dev libgl-dev libxcb1-d
                 # where a locale writes its percent sign
                 libicu-dev
                 # the translations: our own, compiled at build time, and Qt's for its dialogs
-                qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+                qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+                # the eclipse maps' coasts and borders: Natural Earth's, packed at build time
+                python3-geopandas)
 # Faces for the scripts the design face lacks (Arabic, Devanagari, Thai, CJK ...).
 SCRIPT_FONT_PACKAGES=(fonts-noto-core fonts-noto-cjk)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev libmpfr-dev libx11-dev xvfb xauth x11-utils xdotool imagemagick
@@ -26,6 +28,10 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev libmpfr-dev libx11-dev xvfb xauth x
                libnova-dev
                # the Debian package's own checker
                lintian
+               # the year's page read back from its PDF
+               poppler-utils
+               # the eclipse maps drawn by librsvg, read by an XML parser
+               librsvg2-bin libxml2-utils
                # the desktops people run, each started privately
                mutter xwayland kwin-wayland kwin-x11 kwin-style-breeze xfwm4 xfce4-panel sway
                # the panel tests' own watcher and notification server on a private bus

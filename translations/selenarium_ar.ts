@@ -55,6 +55,52 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
         <extracomment>A line on standard error when the help or version could not be written: %1 the system&apos;s reason (No space left on device)</extracomment>
         <translation>selenarium: خطأ في الكتابة: %1</translation>
     </message>
+    <message>
+        <source>--paper goes with --print-year.</source>
+        <translation>الخيار --paper يأتي مع --print-year.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a year from 1 to 9999.</source>
+        <extracomment>%1 what was given as the year</extracomment>
+        <translation>&apos;%1&apos; ليس سنة من 1 إلى 9999.</translation>
+    </message>
+    <message>
+        <source>--print-year needs the file to write: --print-year YEAR FILE.</source>
+        <translation>يحتاج --print-year إلى الملف المراد كتابته: --print-year السنة الملف.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither a .pdf nor a .png file.</source>
+        <extracomment>%1 the file named on the command line</extracomment>
+        <translation>&apos;%1&apos; ليس ملف .pdf ولا ملف .png.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a paper: give A4, Letter or A3.</source>
+        <extracomment>%1 what was given as the paper; A4, Letter and A3 are the names the option takes</extracomment>
+        <translation>&apos;%1&apos; ليس مقاس ورق: اذكر A4 أو Letter أو A3.</translation>
+    </message>
+    <message>
+        <source>Write the Moon&apos;s year on one page to the file given after it (.pdf or .png), then end.</source>
+        <translation>يكتب سنة القمر على صفحة واحدة في الملف المذكور بعد السنة (.pdf أو .png) ثم ينتهي.</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <extracomment>The value&apos;s name in the help: --print-year &lt;year&gt;</extracomment>
+        <translation>السنة</translation>
+    </message>
+    <message>
+        <source>The paper of --print-year: A4, Letter or A3 (by default the locale&apos;s).</source>
+        <translation>ورق --print-year: ‏A4 أو Letter أو A3 (افتراضيًا ورق الإعدادات المحلية).</translation>
+    </message>
+    <message>
+        <source>paper</source>
+        <extracomment>The value&apos;s name in the help: --paper &lt;paper&gt;</extracomment>
+        <translation>الورق</translation>
+    </message>
+    <message>
+        <source>selenarium: %1 was not written: %2</source>
+        <extracomment>A line on standard error: %1 the file named on the command line, %2 why</extracomment>
+        <translation>selenarium: لم يُكتب %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Compass</name>
@@ -125,6 +171,89 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     </message>
 </context>
 <context>
+    <name>EclipseMap</name>
+    <message>
+        <source>Path of totality</source>
+        <translation>مسار الكسوف الكلي</translation>
+    </message>
+    <message>
+        <source>Path of annularity</source>
+        <translation>مسار الكسوف الحلقي</translation>
+    </message>
+    <message>
+        <source>Path of totality and annularity</source>
+        <extracomment>A hybrid solar eclipse&apos;s path: total along part of it, annular along the rest</extracomment>
+        <translation>مسار الكسوف الكلي والحلقي</translation>
+    </message>
+    <message>
+        <source>Northern and southern limits of the partial eclipse</source>
+        <translation>الحدّان الشمالي والجنوبي للكسوف الجزئي</translation>
+    </message>
+    <message>
+        <source>The eclipse begins at sunrise</source>
+        <extracomment>A curve on the map: places where the solar eclipse begins as the Sun rises</extracomment>
+        <translation>يبدأ الكسوف عند شروق الشمس</translation>
+    </message>
+    <message>
+        <source>The eclipse ends at sunrise</source>
+        <extracomment>A curve on the map: places where the solar eclipse ends as the Sun rises</extracomment>
+        <translation>ينتهي الكسوف عند شروق الشمس</translation>
+    </message>
+    <message>
+        <source>The eclipse begins at sunset</source>
+        <translation>يبدأ الكسوف عند غروب الشمس</translation>
+    </message>
+    <message>
+        <source>The eclipse ends at sunset</source>
+        <translation>ينتهي الكسوف عند غروب الشمس</translation>
+    </message>
+    <message>
+        <source>Greatest eclipse</source>
+        <extracomment>The point where the solar eclipse is greatest</extracomment>
+        <translation>ذروة الكسوف</translation>
+    </message>
+    <message>
+        <source>The Moon is up at greatest eclipse</source>
+        <extracomment>The shaded part of the map: where the Moon is above the horizon at greatest eclipse</extracomment>
+        <translation>القمر فوق الأفق عند ذروة الخسوف</translation>
+    </message>
+    <message>
+        <source>The Moon on the horizon as the penumbral eclipse begins (P1) or ends (P4)</source>
+        <extracomment>P1 and P4 are the contacts&apos; usual names; keep them as they are</extracomment>
+        <translation>القمر على الأفق عند بدء الخسوف شبه الظلي (P1) أو انتهائه (P4)</translation>
+    </message>
+    <message>
+        <source>The Moon on the horizon as the partial eclipse begins (U1) or ends (U4)</source>
+        <extracomment>U1 and U4 are the contacts&apos; usual names; keep them as they are</extracomment>
+        <translation>القمر على الأفق عند بدء الخسوف الجزئي (U1) أو انتهائه (U4)</translation>
+    </message>
+    <message>
+        <source>The Moon on the horizon as totality begins (U2) or ends (U3)</source>
+        <extracomment>U2 and U3 are the contacts&apos; usual names; keep them as they are</extracomment>
+        <translation>القمر على الأفق عند بدء الخسوف الكلي (U2) أو انتهائه (U3)</translation>
+    </message>
+    <message>
+        <source>Between the curves west of the shaded part the Moon rises during the eclipse; between those east of it, it sets.</source>
+        <extracomment>Under a lunar eclipse&apos;s map: west of the shaded part the Moon rises while the eclipse goes on, east of it the Moon sets</extracomment>
+        <translation>بين المنحنيات الواقعة غرب المنطقة المظللة يشرق القمر أثناء الخسوف، وبين تلك الواقعة شرقها يغرب.</translation>
+    </message>
+    <message>
+        <source>The Moon overhead at greatest eclipse</source>
+        <extracomment>The point of the map where the Moon stands overhead</extracomment>
+        <translation>القمر في السمت عند ذروة الخسوف</translation>
+    </message>
+    <message>
+        <source>Coastlines and borders: Natural Earth (public domain)</source>
+        <extracomment>The map&apos;s source, in small print under it; Natural Earth is the dataset&apos;s name</extracomment>
+        <translation>السواحل والحدود: Natural Earth (ملكية عامة)</translation>
+    </message>
+    <message>
+        <source>%1, your place</source>
+        <extracomment>The legend&apos;s entry for the user&apos;s place on the map: %1 its name (Berlin)</extracomment>
+        <translation>%1، مكانك</translation>
+    </message>
+</context>
+<context>
     <name>EclipseSeen</name>
     <message>
         <source>Partial</source>
@@ -154,131 +283,6 @@ Qt&apos;s own options, such as -platform and -style, apply too.</source>
     <message>
         <source>Unknown error.</source>
         <translation>خطأ غير معروف.</translation>
-    </message>
-</context>
-<context>
-    <name>LocationDialog</name>
-    <message>
-        <source>The latitude is empty.</source>
-        <translation>خط العرض فارغ.</translation>
-    </message>
-    <message>
-        <source>The longitude is empty.</source>
-        <translation>خط الطول فارغ.</translation>
-    </message>
-    <message>
-        <source>E and W are for the longitude; the latitude takes N or S.</source>
-        <extracomment>N, S, E and W are the letters the fields take, whatever the language</extracomment>
-        <translation>الحرفان E و W لخط الطول؛ أما خط العرض فيأخذ N أو S.</translation>
-    </message>
-    <message>
-        <source>N and S are for the latitude; the longitude takes E or W.</source>
-        <translation>الحرفان N و S لخط العرض؛ أما خط الطول فيأخذ E أو W.</translation>
-    </message>
-    <message>
-        <source>Give the latitude a sign or N or S, not both.</source>
-        <translation>أعطِ خط العرض إشارة أو N أو S، لا الاثنين معًا.</translation>
-    </message>
-    <message>
-        <source>Give the longitude a sign or E or W, not both.</source>
-        <translation>أعطِ خط الطول إشارة أو E أو W، لا الاثنين معًا.</translation>
-    </message>
-    <message>
-        <source>Only the last of degrees, minutes and seconds may have a decimal point.</source>
-        <translation>لا تجوز النقطة العشرية إلا في آخر الدرجات والدقائق والثواني.</translation>
-    </message>
-    <message>
-        <source>The minutes of the latitude must be below 60.</source>
-        <translation>يجب أن تكون دقائق خط العرض أقل من 60.</translation>
-    </message>
-    <message>
-        <source>The minutes of the longitude must be below 60.</source>
-        <translation>يجب أن تكون دقائق خط الطول أقل من 60.</translation>
-    </message>
-    <message>
-        <source>The seconds of the latitude must be below 60.</source>
-        <translation>يجب أن تكون ثواني خط العرض أقل من 60.</translation>
-    </message>
-    <message>
-        <source>The seconds of the longitude must be below 60.</source>
-        <translation>يجب أن تكون ثواني خط الطول أقل من 60.</translation>
-    </message>
-    <message>
-        <source>The latitude must lie between 90°S and 90°N.</source>
-        <translation>يجب أن يقع خط العرض بين ⁦90°S⁩ و⁦90°N⁩.</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <extracomment>The title of the dialog that sets the place the Moon is seen from</extracomment>
-        <translation>الموقع</translation>
-    </message>
-    <message>
-        <source>&amp;Place:</source>
-        <extracomment>The place&apos;s name, which the tooltips give (Berlin)</extracomment>
-        <translation>ال&amp;مكان:</translation>
-    </message>
-    <message>
-        <source>L&amp;atitude:</source>
-        <translation>خط ال&amp;عرض:</translation>
-    </message>
-    <message>
-        <source>L&amp;ongitude:</source>
-        <translation>خط ال&amp;طول:</translation>
-    </message>
-    <message>
-        <source>&amp;Use my time zone&apos;s place</source>
-        <extracomment>Button that fills in the principal place of the system&apos;s time zone again</extracomment>
-        <translation>استخدم مكان منطقتي ال&amp;زمنية</translation>
-    </message>
-    <message>
-        <source>Give the place a name.</source>
-        <translation>أعطِ المكان اسمًا.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a latitude: write degrees such as 52.5, -33.87, 33.87 S or 52°30′N.</source>
-        <extracomment>%1 is what was typed; the examples are as the field reads them (a point, N, S)</extracomment>
-        <translation>ليس «⁨%1⁩» خط عرض: اكتب الدرجات مثل 52.5 أو ⁦-33.87⁩ أو ⁦33.87&#xa0;S⁩ أو ⁦52°30′N⁩.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a longitude: write degrees such as 52.5, -33.87, 33.87 W or 52°30′E.</source>
-        <translation>ليس «⁨%1⁩» خط طول: اكتب الدرجات مثل 52.5 أو ⁦-33.87⁩ أو ⁦33.87&#xa0;W⁩ أو ⁦52°30′E⁩.</translation>
-    </message>
-    <message>
-        <source>The longitude must lie between 180°W and 180°E.</source>
-        <translation>يجب أن يقع خط الطول بين ⁦180°W⁩ و⁦180°E⁩.</translation>
-    </message>
-    <message>
-        <source>52.5, -33.87, 33.87 S or 52°30′N</source>
-        <extracomment>Examples in the empty latitude field: keep the minus, the letters S and N and the point (a comma is taken too)</extracomment>
-        <translation>52.5، ⁦-33.87⁩، ⁦33.87 S⁩ أو ⁦52°30′N⁩</translation>
-    </message>
-    <message>
-        <source>Degrees north, or south with a minus sign or S,
-as a decimal or with minutes and seconds: 52.5, -33.87, 33.87 S or 52°30′N</source>
-        <extracomment>The latitude field&apos;s tooltip, two lines: keep the minus, the letters S and N and the point (a comma is taken too)</extracomment>
-        <translation>درجات شمالًا، أو جنوبًا بإشارة سالب أو S،
-بكسر عشري أو بالدقائق والثواني: 52.5، ⁦-33.87⁩، ⁦33.87 S⁩ أو ⁦52°30′N⁩</translation>
-    </message>
-    <message>
-        <source>13.37, -70.65, 70.65 W or 13°22′E</source>
-        <extracomment>Examples in the empty longitude field: keep the minus, the letters W and E and the point (a comma is taken too)</extracomment>
-        <translation>13.37، ⁦-70.65⁩، ⁦70.65 W⁩ أو ⁦13°22′E⁩</translation>
-    </message>
-    <message>
-        <source>Degrees east, or west with a minus sign or W,
-as a decimal or with minutes and seconds: 13.37, -70.65, 70.65 W or 13°22′E</source>
-        <extracomment>The longitude field&apos;s tooltip, two lines: keep the minus, the letters W and E and the point (a comma is taken too)</extracomment>
-        <translation>درجات شرقًا، أو غربًا بإشارة سالب أو W،
-بكسر عشري أو بالدقائق والثواني: 13.37، ⁦-70.65⁩، ⁦70.65 W⁩ أو ⁦13°22′E⁩</translation>
-    </message>
-    <message>
-        <source>The name may not hold control characters, such as a line break or a change of the text&apos;s direction.</source>
-        <translation>لا يجوز أن يحتوي الاسم على محارف تحكم، مثل فاصل سطر أو تغيير في اتجاه النص.</translation>
-    </message>
-    <message>
-        <source>The name is too long: a place&apos;s name has at most %1 characters.</source>
-        <extracomment>%1 is the most characters a place&apos;s name may have (256)</extracomment>
-        <translation>الاسم طويل جدًا: لا يزيد اسم المكان على %1 محرفًا.</translation>
     </message>
 </context>
 <context>
@@ -337,129 +341,6 @@ as a decimal or with minutes and seconds: 13.37, -70.65, 70.65 W or 13°22′E</
     <message>
         <source>%1, setting on %2 at %3</source>
         <translation>%1، يغرب يوم %2 الساعة %3</translation>
-    </message>
-</context>
-<context>
-    <name>Panel</name>
-    <message>
-        <source>selenarium: no system tray on this desktop; the window is shown instead</source>
-        <extracomment>On standard error when started with --tray where no panel shows tray icons</extracomment>
-        <translation>selenarium: لا يوجد درج نظام على سطح المكتب هذا؛ تُعرض النافذة بدلاً منه</translation>
-    </message>
-    <message>
-        <source>Show Selenarium</source>
-        <extracomment>The tray icon&apos;s menu: the main window to the front</extracomment>
-        <translation>إظهار Selenarium</translation>
-    </message>
-    <message>
-        <source>Reminders…</source>
-        <extracomment>A menu entry that opens the dialog of the reminders before the phases</extracomment>
-        <translation>التذكيرات…</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <extracomment>The tray icon&apos;s menu: the program&apos;s About box</extracomment>
-        <translation>حول</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <extracomment>The tray icon&apos;s menu: ends the program</extracomment>
-        <translation>إنهاء</translation>
-    </message>
-    <message>
-        <source>Keep in the panel</source>
-        <extracomment>A choice in the moon picture&apos;s menu: today&apos;s Moon as an icon in the desktop&apos;s panel</extracomment>
-        <translation>الإبقاء في اللوحة</translation>
-    </message>
-    <message>
-        <source>(this desktop shows no tray icons)</source>
-        <extracomment>Greyed, under &quot;Keep in the panel&quot;: why it cannot be chosen</extracomment>
-        <translation>(سطح المكتب هذا لا يعرض أيقونات الدرج)</translation>
-    </message>
-    <message>
-        <source>Start with the desktop</source>
-        <extracomment>A choice in the moon picture&apos;s menu: start the program (as an icon) at login</extracomment>
-        <translation>البدء مع سطح المكتب</translation>
-    </message>
-    <message>
-        <source>selenarium: autostart: %1</source>
-        <extracomment>On standard error: %1 why the login start could not be written or removed</extracomment>
-        <translation>selenarium: البدء التلقائي: %1</translation>
-    </message>
-    <message>
-        <source> · %1 %2 %3</source>
-        <extracomment>Goes on the tooltip after the share lit: %1 the next phase (Full Moon), %2 the weekday of its local date, %3 its local time</extracomment>
-        <translation> · %1 %2 %3</translation>
-    </message>
-    <message>
-        <source>Reminders</source>
-        <extracomment>The title of the dialog that chooses the reminders before the phases</extracomment>
-        <translation>التذكيرات</translation>
-    </message>
-    <message>
-        <source>Remind me of</source>
-        <extracomment>The reminders dialog: a box of choices, the phases and events to be told of</extracomment>
-        <translation>ذكّرني بـ</translation>
-    </message>
-    <message>
-        <source>Eclipses</source>
-        <extracomment>The reminders dialog, under &quot;Remind me of&quot;, where the window has no place</extracomment>
-        <translation>الكسوف والخسوف</translation>
-    </message>
-    <message>
-        <source>Eclipses seen from %1</source>
-        <extracomment>The reminders dialog, under &quot;Remind me of&quot;: %1 the window&apos;s place (Berlin)</extracomment>
-        <translation>حالات الكسوف والخسوف المرئية من %1</translation>
-    </message>
-    <message>
-        <source>Supermoons</source>
-        <extracomment>The reminders dialog, under &quot;Remind me of&quot;: Full Moons near the perigee</extracomment>
-        <translation>الأقمار العملاقة</translation>
-    </message>
-    <message>
-        <source>Blue moons</source>
-        <extracomment>The reminders dialog, under &quot;Remind me of&quot;: the second Full Moon of a calendar month</extracomment>
-        <translation>الأقمار الزرقاء</translation>
-    </message>
-    <message>
-        <source>When</source>
-        <extracomment>The reminders dialog: a box of choices, when a reminder comes</extracomment>
-        <translation>متى</translation>
-    </message>
-    <message>
-        <source>At the instant</source>
-        <extracomment>The reminders dialog, under &quot;When&quot;: at the phase&apos;s exact instant</extracomment>
-        <translation>في اللحظة نفسها</translation>
-    </message>
-    <message>
-        <source>The evening before, at</source>
-        <extracomment>The reminders dialog, under &quot;When&quot;: a time of day follows in a box of its own</extracomment>
-        <translation>مساء اليوم السابق، الساعة</translation>
-    </message>
-    <message>
-        <source>Evening time</source>
-        <extracomment>The name a screen reader gives the time box of &quot;The evening before, at&quot;</extracomment>
-        <translation>وقت المساء</translation>
-    </message>
-    <message>
-        <source>Reminders come while Selenarium runs: keep it in the panel to have them.</source>
-        <extracomment>The reminders dialog&apos;s last line</extracomment>
-        <translation>تصل التذكيرات ما دام Selenarium يعمل: أبقه في اللوحة لتصلك.</translation>
-    </message>
-    <message>
-        <source>%1, %2 lit</source>
-        <extracomment>The tray icon&apos;s tooltip: %1 the phase as the window&apos;s readout names it (Waxing Gibbous), %2 the share of the disc lit now, a percentage with its sign as the user&apos;s locale writes it (90%, 90 %, %90)</extracomment>
-        <translation>%1، مضاء بنسبة %2</translation>
-    </message>
-    <message>
-        <source>Earlier, by</source>
-        <extracomment>The reminders dialog, under &quot;When&quot;: a number of hours follows in a box of its own</extracomment>
-        <translation>قبلها بمدة</translation>
-    </message>
-    <message>
-        <source> hours</source>
-        <extracomment>After a number of hours, 1 to 72, in a spin box beside &quot;Earlier, by&quot;: one form for every number (an abbreviation will do); begins with a space where the language puts one</extracomment>
-        <translation> ساعة</translation>
     </message>
 </context>
 <context>
@@ -598,6 +479,26 @@ as a decimal or with minutes and seconds: 13.37, -70.65, 70.65 W or 13°22′E</
         <source>The box reads %1 because its days are counted by the Moon at %4 UT; in UT this %2 falls on %3.</source>
         <extracomment>Under a phase box&apos;s tip where its day is not its instant&apos;s UT date: %1 the box&apos;s day, %2 the phase (Full Moon), %3 the long date of the instant in UT, %4 noon as the user&apos;s locale writes a time (12:00, 12:00 PM)</extracomment>
         <translation>يعرض الحقل %1 لأن أيامه تُحسب بالقمر عند %4 UT؛ وبالتوقيت العالمي يقع هذا الطور (%2) في %3.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A length of time under a minute: %1 its seconds</extracomment>
+        <translation>%1 ث</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>A length of time: %1 its whole minutes, %2 the seconds left over</extracomment>
+        <translation>%1 د %2 ث</translation>
+    </message>
+    <message>
+        <source>Totality %1–%2 (%3)</source>
+        <extracomment>The total phase of a solar eclipse where the user is: %1 and %2 its start and end in local time to the second, %3 its length</extracomment>
+        <translation>الكسوف الكلي %1–%2 (%3)</translation>
+    </message>
+    <message>
+        <source>Annularity %1–%2 (%3)</source>
+        <extracomment>The annular phase of a solar eclipse where the user is: %1 and %2 its start and end in local time to the second, %3 its length</extracomment>
+        <translation>الكسوف الحلقي %1–%2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -765,7 +666,399 @@ as a decimal or with minutes and seconds: 13.37, -70.65, 70.65 W or 13°22′E</
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
+    <name>YearPage</name>
+    <message>
+        <source>The Moon in %1, seen from %2</source>
+        <extracomment>The page&apos;s title: %1 the year, %2 the place the Moon is seen from (Berlin)</extracomment>
+        <translation>القمر في %1 كما يُرى من %2</translation>
+    </message>
+    <message>
+        <source>The Moon in %1</source>
+        <extracomment>The page&apos;s title where no place is known: %1 the year</extracomment>
+        <translation>القمر في %1</translation>
+    </message>
+    <message>
+        <source>Eclipses</source>
+        <extracomment>Heads the list of the year&apos;s eclipses under the months</extracomment>
+        <translation>الكسوف والخسوف</translation>
+    </message>
+    <message>
+        <source>None this year</source>
+        <extracomment>In the list of eclipses, where the year has none</extracomment>
+        <translation>لا شيء هذا العام</translation>
+    </message>
+    <message>
+        <source>Eclipse</source>
+        <extracomment>The legend&apos;s word for the red ring round a day&apos;s Moon</extracomment>
+        <translation>كسوف أو خسوف</translation>
+    </message>
+    <message>
+        <source>Supermoon</source>
+        <extracomment>The legend&apos;s word for the mark of a Full Moon near the perigee</extracomment>
+        <translation>قمر عملاق</translation>
+    </message>
+    <message>
+        <source>Micromoon</source>
+        <extracomment>The legend&apos;s word for the mark of a Full Moon near the apogee</extracomment>
+        <translation>قمر صغير</translation>
+    </message>
+    <message>
+        <source>Blue moon</source>
+        <extracomment>The legend&apos;s word for the mark of the second Full Moon of a month</extracomment>
+        <translation>قمر أزرق</translation>
+    </message>
+    <message>
+        <source>The phases&apos; times are local time, %1.</source>
+        <extracomment>A note under the legend: %1 the time zone&apos;s abbreviations over the year (CET/CEST)</extracomment>
+        <translation>أوقات الأطوار بالتوقيت المحلي، %1.</translation>
+    </message>
+    <message>
+        <source>Each phase stands on its local day.</source>
+        <translation>كل طور في يومه بالتوقيت المحلي.</translation>
+    </message>
+    <message>
+        <source>Each phase stands on its day in UT.</source>
+        <translation>كل طور في يومه بالتوقيت العالمي.</translation>
+    </message>
+    <message>
+        <source>+1 or −1 after a time: it falls on the next or the previous local day.</source>
+        <extracomment>A note under the legend; &quot;+1&quot; and &quot;−1&quot; follow such a time on the page</extracomment>
+        <translation>‏+1 أو −1 بعد الوقت: يقع في اليوم المحلي التالي أو السابق.</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s Moon at 12:00 UT, as seen from the northern hemisphere.</source>
+        <translation>قمر كل يوم عند 12:00 بالتوقيت العالمي، كما يُرى من النصف الشمالي.</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s Moon at 12:00 UT, as seen from the southern hemisphere.</source>
+        <translation>قمر كل يوم عند 12:00 بالتوقيت العالمي، كما يُرى من النصف الجنوبي.</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s Moon at 12:00 UT, turned as it stands in the sky of %1 at its highest that day.</source>
+        <extracomment>%1 the place (Berlin)</extracomment>
+        <translation>قمر كل يوم عند 12:00 بالتوقيت العالمي، مُدارًا كما يقف في سماء %1 عند أعلى ارتفاع له في ذلك اليوم.</translation>
+    </message>
+    <message>
+        <source>a folder, a device or a pipe has that name, and it is left as it is</source>
+        <extracomment>Why a page was not written: the file&apos;s name is that of something else</extracomment>
+        <translation>يحمل هذا الاسم مجلد أو جهاز أو أنبوب، وقد تُرك كما هو</translation>
+    </message>
+</context>
+<context>
+    <name>forms::EclipseMapDialog</name>
+    <message>
+        <source>Eclipse map</source>
+        <extracomment>The title of the window with the map of an eclipse</extracomment>
+        <translation>خريطة الكسوف أو الخسوف</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <extracomment>Button that saves the eclipse map as an SVG or PNG picture</extracomment>
+        <translation>&amp;حفظ…</translation>
+    </message>
+    <message>
+        <source>Save the eclipse map</source>
+        <extracomment>The title of the dialog that asks where to save the eclipse map</extracomment>
+        <translation>حفظ الخريطة</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <extracomment>The save dialog&apos;s file types; keep *.svg and *.png as they are</extracomment>
+        <translation>صورة SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>صورة PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The map was not saved to %1: %2.</source>
+        <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason (in English)</extracomment>
+        <translation>لم تُحفظ الخريطة في %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>forms::LocationDialog</name>
+    <message>
+        <source>The latitude is empty.</source>
+        <translation>خط العرض فارغ.</translation>
+    </message>
+    <message>
+        <source>The longitude is empty.</source>
+        <translation>خط الطول فارغ.</translation>
+    </message>
+    <message>
+        <source>E and W are for the longitude; the latitude takes N or S.</source>
+        <extracomment>N, S, E and W are the letters the fields take, whatever the language</extracomment>
+        <translation>الحرفان E و W لخط الطول؛ أما خط العرض فيأخذ N أو S.</translation>
+    </message>
+    <message>
+        <source>N and S are for the latitude; the longitude takes E or W.</source>
+        <translation>الحرفان N و S لخط العرض؛ أما خط الطول فيأخذ E أو W.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a latitude: write degrees such as 52.5, -33.87, 33.87 S or 52°30′N.</source>
+        <extracomment>%1 is what was typed; the examples are as the field reads them (a point, N, S)</extracomment>
+        <translation>ليس «⁨%1⁩» خط عرض: اكتب الدرجات مثل 52.5 أو ⁦-33.87⁩ أو ⁦33.87&#xa0;S⁩ أو ⁦52°30′N⁩.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a longitude: write degrees such as 52.5, -33.87, 33.87 W or 52°30′E.</source>
+        <translation>ليس «⁨%1⁩» خط طول: اكتب الدرجات مثل 52.5 أو ⁦-33.87⁩ أو ⁦33.87&#xa0;W⁩ أو ⁦52°30′E⁩.</translation>
+    </message>
+    <message>
+        <source>Give the latitude a sign or N or S, not both.</source>
+        <translation>أعطِ خط العرض إشارة أو N أو S، لا الاثنين معًا.</translation>
+    </message>
+    <message>
+        <source>Give the longitude a sign or E or W, not both.</source>
+        <translation>أعطِ خط الطول إشارة أو E أو W، لا الاثنين معًا.</translation>
+    </message>
+    <message>
+        <source>Only the last of degrees, minutes and seconds may have a decimal point.</source>
+        <translation>لا تجوز النقطة العشرية إلا في آخر الدرجات والدقائق والثواني.</translation>
+    </message>
+    <message>
+        <source>The minutes of the latitude must be below 60.</source>
+        <translation>يجب أن تكون دقائق خط العرض أقل من 60.</translation>
+    </message>
+    <message>
+        <source>The minutes of the longitude must be below 60.</source>
+        <translation>يجب أن تكون دقائق خط الطول أقل من 60.</translation>
+    </message>
+    <message>
+        <source>The seconds of the latitude must be below 60.</source>
+        <translation>يجب أن تكون ثواني خط العرض أقل من 60.</translation>
+    </message>
+    <message>
+        <source>The seconds of the longitude must be below 60.</source>
+        <translation>يجب أن تكون ثواني خط الطول أقل من 60.</translation>
+    </message>
+    <message>
+        <source>The latitude must lie between 90°S and 90°N.</source>
+        <translation>يجب أن يقع خط العرض بين ⁦90°S⁩ و⁦90°N⁩.</translation>
+    </message>
+    <message>
+        <source>The longitude must lie between 180°W and 180°E.</source>
+        <translation>يجب أن يقع خط الطول بين ⁦180°W⁩ و⁦180°E⁩.</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <extracomment>The title of the dialog that sets the place the Moon is seen from</extracomment>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <source>52.5, -33.87, 33.87 S or 52°30′N</source>
+        <extracomment>Examples in the empty latitude field: keep the minus, the letters S and N and the point (a comma is taken too)</extracomment>
+        <translation>52.5، ⁦-33.87⁩، ⁦33.87 S⁩ أو ⁦52°30′N⁩</translation>
+    </message>
+    <message>
+        <source>Degrees north, or south with a minus sign or S,
+as a decimal or with minutes and seconds: 52.5, -33.87, 33.87 S or 52°30′N</source>
+        <extracomment>The latitude field&apos;s tooltip, two lines: keep the minus, the letters S and N and the point (a comma is taken too)</extracomment>
+        <translation>درجات شمالًا، أو جنوبًا بإشارة سالب أو S،
+بكسر عشري أو بالدقائق والثواني: 52.5، ⁦-33.87⁩، ⁦33.87 S⁩ أو ⁦52°30′N⁩</translation>
+    </message>
+    <message>
+        <source>13.37, -70.65, 70.65 W or 13°22′E</source>
+        <extracomment>Examples in the empty longitude field: keep the minus, the letters W and E and the point (a comma is taken too)</extracomment>
+        <translation>13.37، ⁦-70.65⁩، ⁦70.65 W⁩ أو ⁦13°22′E⁩</translation>
+    </message>
+    <message>
+        <source>Degrees east, or west with a minus sign or W,
+as a decimal or with minutes and seconds: 13.37, -70.65, 70.65 W or 13°22′E</source>
+        <extracomment>The longitude field&apos;s tooltip, two lines: keep the minus, the letters W and E and the point (a comma is taken too)</extracomment>
+        <translation>درجات شرقًا، أو غربًا بإشارة سالب أو W،
+بكسر عشري أو بالدقائق والثواني: 13.37، ⁦-70.65⁩، ⁦70.65 W⁩ أو ⁦13°22′E⁩</translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <extracomment>The place&apos;s name, which the tooltips give (Berlin)</extracomment>
+        <translation>ال&amp;مكان:</translation>
+    </message>
+    <message>
+        <source>L&amp;atitude:</source>
+        <translation>خط ال&amp;عرض:</translation>
+    </message>
+    <message>
+        <source>L&amp;ongitude:</source>
+        <translation>خط ال&amp;طول:</translation>
+    </message>
+    <message>
+        <source>&amp;Use my time zone&apos;s place</source>
+        <extracomment>Button that fills in the principal place of the system&apos;s time zone again</extracomment>
+        <translation>استخدم مكان منطقتي ال&amp;زمنية</translation>
+    </message>
+    <message>
+        <source>Give the place a name.</source>
+        <translation>أعطِ المكان اسمًا.</translation>
+    </message>
+    <message>
+        <source>The name may not hold control characters, such as a line break or a change of the text&apos;s direction.</source>
+        <translation>لا يجوز أن يحتوي الاسم على محارف تحكم، مثل فاصل سطر أو تغيير في اتجاه النص.</translation>
+    </message>
+    <message>
+        <source>The name is too long: a place&apos;s name has at most %1 characters.</source>
+        <extracomment>%1 is the most characters a place&apos;s name may have (256)</extracomment>
+        <translation>الاسم طويل جدًا: لا يزيد اسم المكان على %1 محرفًا.</translation>
+    </message>
+</context>
+<context>
+    <name>forms::PrintYearDialog</name>
+    <message>
+        <source>Print the Year</source>
+        <extracomment>The title of the dialog that saves a year&apos;s page of the Moon to print</extracomment>
+        <translation>طباعة السنة</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <extracomment>The North American paper size, 8.5 by 11 inches, as the user&apos;s printers call it</extracomment>
+        <translation>ورق Letter</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <extracomment>A button beside the file&apos;s name that opens the dialog choosing where to save it</extracomment>
+        <translation>استعراض…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>The button that writes the year&apos;s page to the file</extracomment>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <extracomment>Labels of the dialog&apos;s fields</extracomment>
+        <translation>السنة:</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>الورق:</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>الملف:</translation>
+    </message>
+    <message>
+        <source>Save the Year&apos;s Page</source>
+        <extracomment>The title of the dialog choosing where the year&apos;s page is saved</extracomment>
+        <translation>حفظ صفحة السنة</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <extracomment>File types offered when saving the page</extracomment>
+        <translation>مستند PDF ‏(*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>صورة PNG ‏(*.png)</translation>
+    </message>
+    <message>
+        <source>Moon %1</source>
+        <extracomment>The file name the page is first offered under, without its &quot;.pdf&quot;: %1 the year</extracomment>
+        <translation>القمر %1</translation>
+    </message>
+    <message>
+        <source>Give the file a name that ends in .pdf or .png.</source>
+        <translation>سمِّ الملف باسم ينتهي بـ .pdf أو .png.</translation>
+    </message>
+    <message>
+        <source>The page was not saved: %1.</source>
+        <extracomment>%1 why (the system&apos;s words: &quot;No such file or directory&quot;)</extracomment>
+        <translation>لم تُحفظ الصفحة: %1.</translation>
+    </message>
+    <message>
+        <source>The page is saved in %1.</source>
+        <extracomment>After the page is saved: %1 the file</extracomment>
+        <translation>حُفظت الصفحة في %1.</translation>
+    </message>
+    <message>
+        <source>Open it to look at it or print it?</source>
+        <extracomment>Asked once the page is saved</extracomment>
+        <translation>هل تفتحها لتراها أو تطبعها؟</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>Buttons of the question after saving: open the file in the desktop&apos;s viewer, or not</extracomment>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>No program opened %1.</source>
+        <extracomment>When the desktop has no program to open the page with: %1 the file</extracomment>
+        <translation>لم يفتح أي برنامج %1.</translation>
+    </message>
+</context>
+<context>
+    <name>forms::RemindersDialog</name>
+    <message>
+        <source>Reminders</source>
+        <extracomment>The title of the dialog that chooses the reminders before the phases</extracomment>
+        <translation>التذكيرات</translation>
+    </message>
+    <message>
+        <source>Remind me of</source>
+        <extracomment>The reminders dialog: a box of choices, the phases and events to be told of</extracomment>
+        <translation>ذكّرني بـ</translation>
+    </message>
+    <message>
+        <source>Eclipses</source>
+        <extracomment>The reminders dialog, under &quot;Remind me of&quot;, where the window has no place</extracomment>
+        <translation>الكسوف والخسوف</translation>
+    </message>
+    <message>
+        <source>Eclipses seen from %1</source>
+        <extracomment>The reminders dialog, under &quot;Remind me of&quot;: %1 the window&apos;s place (Berlin)</extracomment>
+        <translation>حالات الكسوف والخسوف المرئية من %1</translation>
+    </message>
+    <message>
+        <source>Supermoons</source>
+        <extracomment>The reminders dialog, under &quot;Remind me of&quot;: Full Moons near the perigee</extracomment>
+        <translation>الأقمار العملاقة</translation>
+    </message>
+    <message>
+        <source>Blue moons</source>
+        <extracomment>The reminders dialog, under &quot;Remind me of&quot;: the second Full Moon of a calendar month</extracomment>
+        <translation>الأقمار الزرقاء</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <extracomment>The reminders dialog: a box of choices, when a reminder comes</extracomment>
+        <translation>متى</translation>
+    </message>
+    <message>
+        <source>At the instant</source>
+        <extracomment>The reminders dialog, under &quot;When&quot;: at the phase&apos;s exact instant</extracomment>
+        <translation>في اللحظة نفسها</translation>
+    </message>
+    <message>
+        <source>Earlier, by</source>
+        <extracomment>The reminders dialog, under &quot;When&quot;: a number of hours follows in a box of its own</extracomment>
+        <translation>قبلها بمدة</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <extracomment>After a number of hours, 1 to 72, in a spin box beside &quot;Earlier, by&quot;: one form for every number (an abbreviation will do); begins with a space where the language puts one</extracomment>
+        <translation> ساعة</translation>
+    </message>
+    <message>
+        <source>The evening before, at</source>
+        <extracomment>The reminders dialog, under &quot;When&quot;: a time of day follows in a box of its own</extracomment>
+        <translation>مساء اليوم السابق، الساعة</translation>
+    </message>
+    <message>
+        <source>Evening time</source>
+        <extracomment>The name a screen reader gives the time box of &quot;The evening before, at&quot;</extracomment>
+        <translation>وقت المساء</translation>
+    </message>
+    <message>
+        <source>Reminders come while Selenarium runs: keep it in the panel to have them.</source>
+        <extracomment>The reminders dialog&apos;s last line</extracomment>
+        <translation>تصل التذكيرات ما دام Selenarium يعمل: أبقه في اللوحة لتصلك.</translation>
+    </message>
+</context>
+<context>
+    <name>forms::TAboutBox</name>
     <message>
         <source>This calendar will show years from 0001 to 9999, although the 
 dates will be notional prior to the introduction of the Gregorian 
@@ -803,11 +1096,6 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <translation>موافق</translation>
     </message>
     <message>
-        <source>Selenarium</source>
-        <extracomment>The program&apos;s name, in bold over the About box&apos;s text</extracomment>
-        <translation>Selenarium</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <extracomment>%1 is the version number, 1.2.1</extracomment>
         <translation>الإصدار %1</translation>
@@ -816,6 +1104,11 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <source>Free software, with no warranty</source>
         <extracomment>The maker&apos;s notice, one line of at most 330 px in bold 11 px</extracomment>
         <translation>برنامج حر، بلا أي ضمان</translation>
+    </message>
+    <message>
+        <source>Selenarium</source>
+        <extracomment>The program&apos;s name, in bold over the About box&apos;s text</extracomment>
+        <translation>Selenarium</translation>
     </message>
     <message>
         <source>About Selenarium</source>
@@ -840,7 +1133,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>forms::TForm1</name>
     <message>
         <source>Month</source>
         <extracomment>Caption left of the month box, bold 11 px; 36 px wide up to the spinner</extracomment>
@@ -877,6 +1170,21 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <translation>تربيع 2</translation>
     </message>
     <message>
+        <source>Days in UT</source>
+        <extracomment>Check item of the phase boxes&apos; context menu: each box shows its phase&apos;s day in UT</extracomment>
+        <translation>الأيام بالتوقيت العالمي</translation>
+    </message>
+    <message>
+        <source>Days in local time</source>
+        <extracomment>Check item of the phase boxes&apos; context menu: each box shows its phase&apos;s day in the user&apos;s time zone</extracomment>
+        <translation>الأيام بالتوقيت المحلي</translation>
+    </message>
+    <message>
+        <source>Moon Phase = %1%  %2.  Julian date = %3</source>
+        <extracomment>The readout under the grid, 13 px, from x = 8 to the window&apos;s right edge (367 px): %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...), %3 the Julian date, seven digits</extracomment>
+        <translation>الطور: %1٪  %2.  JD %3</translation>
+    </message>
+    <message>
         <source>About</source>
         <extracomment>Button that opens the About box; 41 x 17 px, bold 11 px</extracomment>
         <translation>حول</translation>
@@ -885,6 +1193,11 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <source>Southern hemisphere view</source>
         <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as seen from the south</extracomment>
         <translation>منظر من النصف الجنوبي</translation>
+    </message>
+    <message>
+        <source>Location…</source>
+        <extracomment>Item of the moon picture&apos;s context menu that opens the dialog of the user&apos;s place</extracomment>
+        <translation>الموقع…</translation>
     </message>
     <message>
         <source>Your choice could not be saved, so it holds only until Selenarium is closed.</source>
@@ -989,13 +1302,19 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <translation>صورة القمر %1</translation>
     </message>
     <message>
-        <source>Moon Phase = %1%  %2.  Julian date = %3</source>
-        <extracomment>The readout under the grid, 13 px, from x = 8 to the window&apos;s right edge (367 px): %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...), %3 the Julian date, seven digits</extracomment>
-        <translation>الطور: %1٪  %2.  JD %3</translation>
+        <source>As seen from %1</source>
+        <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as the Moon stands in the sky of the place %1 (Berlin)</extracomment>
+        <translation>كما يُرى من %1</translation>
     </message>
     <message>
-        <source>Selenarium</source>
-        <translation>Selenarium</translation>
+        <source>Right-click or Shift+F10: the place, the views, the panel and reminders</source>
+        <extracomment>The moon picture&apos;s tooltip ends with this line, under the Moon now where there is a place</extracomment>
+        <translation>انقر بالزر الأيمن أو اضغط Shift+F10: الموقع والمناظر واللوحة والتذكيرات</translation>
+    </message>
+    <message>
+        <source>The Moon on the selected day, as seen from %1</source>
+        <extracomment>%1 is the place&apos;s name</extracomment>
+        <translation>القمر في اليوم المحدد كما يُرى من %1</translation>
     </message>
     <message>
         <source>The Moon on the selected day, as seen from the southern hemisphere</source>
@@ -1004,6 +1323,10 @@ Astronomy With Your Calculator by Zembrath.  </source>
     <message>
         <source>The Moon on the selected day, as seen from the northern hemisphere</source>
         <translation>القمر في اليوم المحدد كما يُرى من النصف الشمالي</translation>
+    </message>
+    <message>
+        <source>Selenarium</source>
+        <translation>Selenarium</translation>
     </message>
     <message>
         <source>None</source>
@@ -1016,34 +1339,72 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <translation>التاريخ %1 والوقت %2</translation>
     </message>
     <message>
-        <source>The Moon on the selected day, as seen from %1</source>
-        <extracomment>%1 is the place&apos;s name</extracomment>
-        <translation>القمر في اليوم المحدد كما يُرى من %1</translation>
+        <source>Print the year…</source>
+        <extracomment>Item of the window&apos;s menu that opens the dialog saving the year&apos;s page of the Moon</extracomment>
+        <translation>طباعة السنة…</translation>
     </message>
     <message>
-        <source>Days in UT</source>
-        <extracomment>Check item of the phase boxes&apos; context menu: each box shows its phase&apos;s day in UT</extracomment>
-        <translation>الأيام بالتوقيت العالمي</translation>
+        <source>Eclipse map…</source>
+        <extracomment>Item of a day&apos;s context menu, on a day with an eclipse: opens the map of the eclipse</extracomment>
+        <translation>خريطة الكسوف أو الخسوف…</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Panel</name>
+    <message>
+        <source>Show Selenarium</source>
+        <extracomment>The tray icon&apos;s menu: the main window to the front</extracomment>
+        <translation>إظهار Selenarium</translation>
     </message>
     <message>
-        <source>Days in local time</source>
-        <extracomment>Check item of the phase boxes&apos; context menu: each box shows its phase&apos;s day in the user&apos;s time zone</extracomment>
-        <translation>الأيام بالتوقيت المحلي</translation>
+        <source>Keep in the panel</source>
+        <extracomment>A choice in the moon picture&apos;s menu: today&apos;s Moon as an icon in the desktop&apos;s panel</extracomment>
+        <translation>الإبقاء في اللوحة</translation>
     </message>
     <message>
-        <source>Location…</source>
-        <extracomment>Item of the moon picture&apos;s context menu that opens the dialog of the user&apos;s place</extracomment>
-        <translation>الموقع…</translation>
+        <source>(this desktop shows no tray icons)</source>
+        <extracomment>Greyed, under &quot;Keep in the panel&quot;: why it cannot be chosen</extracomment>
+        <translation>(سطح المكتب هذا لا يعرض أيقونات الدرج)</translation>
     </message>
     <message>
-        <source>As seen from %1</source>
-        <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as the Moon stands in the sky of the place %1 (Berlin)</extracomment>
-        <translation>كما يُرى من %1</translation>
+        <source>Start with the desktop</source>
+        <extracomment>A choice in the moon picture&apos;s menu: start the program (as an icon) at login</extracomment>
+        <translation>البدء مع سطح المكتب</translation>
     </message>
     <message>
-        <source>Right-click or Shift+F10: the place, the views, the panel and reminders</source>
-        <extracomment>The moon picture&apos;s tooltip ends with this line, under the Moon now where there is a place</extracomment>
-        <translation>انقر بالزر الأيمن أو اضغط Shift+F10: الموقع والمناظر واللوحة والتذكيرات</translation>
+        <source>Reminders…</source>
+        <extracomment>A menu entry that opens the dialog of the reminders before the phases</extracomment>
+        <translation>التذكيرات…</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>The tray icon&apos;s menu: the program&apos;s About box</extracomment>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>The tray icon&apos;s menu: ends the program</extracomment>
+        <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>selenarium: autostart: %1</source>
+        <extracomment>On standard error: %1 why the login start could not be written or removed</extracomment>
+        <translation>selenarium: البدء التلقائي: %1</translation>
+    </message>
+    <message>
+        <source>selenarium: no system tray on this desktop; the window is shown instead</source>
+        <extracomment>On standard error when started with --tray where no panel shows tray icons</extracomment>
+        <translation>selenarium: لا يوجد درج نظام على سطح المكتب هذا؛ تُعرض النافذة بدلاً منه</translation>
+    </message>
+    <message>
+        <source>%1, %2 lit</source>
+        <extracomment>The tray icon&apos;s tooltip: %1 the phase as the window&apos;s readout names it (Waxing Gibbous), %2 the share of the disc lit now, a percentage with its sign as the user&apos;s locale writes it (90%, 90 %, %90)</extracomment>
+        <translation>%1، مضاء بنسبة %2</translation>
+    </message>
+    <message>
+        <source> · %1 %2 %3</source>
+        <extracomment>Goes on the tooltip after the share lit: %1 the next phase (Full Moon), %2 the weekday of its local date, %3 its local time</extracomment>
+        <translation> · %1 %2 %3</translation>
     </message>
 </context>
 </TS>

@@ -55,6 +55,52 @@ Ook Qt&apos;s eigen opties, zoals -platform en -style, gelden.</translation>
         <extracomment>A line on standard error when the help or version could not be written: %1 the system&apos;s reason (No space left on device)</extracomment>
         <translation>selenarium: schrijffout: %1</translation>
     </message>
+    <message>
+        <source>--paper goes with --print-year.</source>
+        <translation>--paper hoort bij --print-year.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a year from 1 to 9999.</source>
+        <extracomment>%1 what was given as the year</extracomment>
+        <translation>‘%1’ is geen jaar van 1 tot en met 9999.</translation>
+    </message>
+    <message>
+        <source>--print-year needs the file to write: --print-year YEAR FILE.</source>
+        <translation>--print-year heeft het te schrijven bestand nodig: --print-year JAAR BESTAND.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither a .pdf nor a .png file.</source>
+        <extracomment>%1 the file named on the command line</extracomment>
+        <translation>‘%1’ is geen .pdf- en geen .png-bestand.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a paper: give A4, Letter or A3.</source>
+        <extracomment>%1 what was given as the paper; A4, Letter and A3 are the names the option takes</extracomment>
+        <translation>‘%1’ is geen papierformaat: geef A4, Letter of A3.</translation>
+    </message>
+    <message>
+        <source>Write the Moon&apos;s year on one page to the file given after it (.pdf or .png), then end.</source>
+        <translation>Schrijft het maanjaar op één pagina naar het bestand dat erna volgt (.pdf of .png) en stopt.</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <extracomment>The value&apos;s name in the help: --print-year &lt;year&gt;</extracomment>
+        <translation>jaar</translation>
+    </message>
+    <message>
+        <source>The paper of --print-year: A4, Letter or A3 (by default the locale&apos;s).</source>
+        <translation>Het papier van --print-year: A4, Letter of A3 (standaard dat van de landinstelling).</translation>
+    </message>
+    <message>
+        <source>paper</source>
+        <extracomment>The value&apos;s name in the help: --paper &lt;paper&gt;</extracomment>
+        <translation>papier</translation>
+    </message>
+    <message>
+        <source>selenarium: %1 was not written: %2</source>
+        <extracomment>A line on standard error: %1 the file named on the command line, %2 why</extracomment>
+        <translation>selenarium: %1 is niet geschreven: %2</translation>
+    </message>
 </context>
 <context>
     <name>Compass</name>
@@ -125,6 +171,89 @@ Ook Qt&apos;s eigen opties, zoals -platform en -style, gelden.</translation>
     </message>
 </context>
 <context>
+    <name>EclipseMap</name>
+    <message>
+        <source>Path of totality</source>
+        <translation>Zone van totaliteit</translation>
+    </message>
+    <message>
+        <source>Path of annularity</source>
+        <translation>Zone van de ringvormige verduistering</translation>
+    </message>
+    <message>
+        <source>Path of totality and annularity</source>
+        <extracomment>A hybrid solar eclipse&apos;s path: total along part of it, annular along the rest</extracomment>
+        <translation>Zone van totale en ringvormige verduistering</translation>
+    </message>
+    <message>
+        <source>Northern and southern limits of the partial eclipse</source>
+        <translation>Noord- en zuidgrens van de gedeeltelijke verduistering</translation>
+    </message>
+    <message>
+        <source>The eclipse begins at sunrise</source>
+        <extracomment>A curve on the map: places where the solar eclipse begins as the Sun rises</extracomment>
+        <translation>De verduistering begint bij zonsopkomst</translation>
+    </message>
+    <message>
+        <source>The eclipse ends at sunrise</source>
+        <extracomment>A curve on the map: places where the solar eclipse ends as the Sun rises</extracomment>
+        <translation>De verduistering eindigt bij zonsopkomst</translation>
+    </message>
+    <message>
+        <source>The eclipse begins at sunset</source>
+        <translation>De verduistering begint bij zonsondergang</translation>
+    </message>
+    <message>
+        <source>The eclipse ends at sunset</source>
+        <translation>De verduistering eindigt bij zonsondergang</translation>
+    </message>
+    <message>
+        <source>Greatest eclipse</source>
+        <extracomment>The point where the solar eclipse is greatest</extracomment>
+        <translation>Maximum van de verduistering</translation>
+    </message>
+    <message>
+        <source>The Moon is up at greatest eclipse</source>
+        <extracomment>The shaded part of the map: where the Moon is above the horizon at greatest eclipse</extracomment>
+        <translation>De maan staat boven de horizon bij het maximum</translation>
+    </message>
+    <message>
+        <source>The Moon on the horizon as the penumbral eclipse begins (P1) or ends (P4)</source>
+        <extracomment>P1 and P4 are the contacts&apos; usual names; keep them as they are</extracomment>
+        <translation>De maan aan de horizon bij het begin (P1) of einde (P4) van de bijschaduwverduistering</translation>
+    </message>
+    <message>
+        <source>The Moon on the horizon as the partial eclipse begins (U1) or ends (U4)</source>
+        <extracomment>U1 and U4 are the contacts&apos; usual names; keep them as they are</extracomment>
+        <translation>De maan aan de horizon bij het begin (U1) of einde (U4) van de gedeeltelijke verduistering</translation>
+    </message>
+    <message>
+        <source>The Moon on the horizon as totality begins (U2) or ends (U3)</source>
+        <extracomment>U2 and U3 are the contacts&apos; usual names; keep them as they are</extracomment>
+        <translation>De maan aan de horizon bij het begin (U2) of einde (U3) van de totaliteit</translation>
+    </message>
+    <message>
+        <source>Between the curves west of the shaded part the Moon rises during the eclipse; between those east of it, it sets.</source>
+        <extracomment>Under a lunar eclipse&apos;s map: west of the shaded part the Moon rises while the eclipse goes on, east of it the Moon sets</extracomment>
+        <translation>Tussen de lijnen ten westen van het gekleurde gebied komt de maan op tijdens de verduistering; tussen die ten oosten ervan gaat hij onder.</translation>
+    </message>
+    <message>
+        <source>The Moon overhead at greatest eclipse</source>
+        <extracomment>The point of the map where the Moon stands overhead</extracomment>
+        <translation>De maan in het zenit bij het maximum van de verduistering</translation>
+    </message>
+    <message>
+        <source>Coastlines and borders: Natural Earth (public domain)</source>
+        <extracomment>The map&apos;s source, in small print under it; Natural Earth is the dataset&apos;s name</extracomment>
+        <translation>Kustlijnen en grenzen: Natural Earth (publiek domein)</translation>
+    </message>
+    <message>
+        <source>%1, your place</source>
+        <extracomment>The legend&apos;s entry for the user&apos;s place on the map: %1 its name (Berlin)</extracomment>
+        <translation>%1, uw plaats</translation>
+    </message>
+</context>
+<context>
     <name>EclipseSeen</name>
     <message>
         <source>Partial</source>
@@ -154,131 +283,6 @@ Ook Qt&apos;s eigen opties, zoals -platform en -style, gelden.</translation>
     <message>
         <source>Unknown error.</source>
         <translation>Onbekende fout.</translation>
-    </message>
-</context>
-<context>
-    <name>LocationDialog</name>
-    <message>
-        <source>The latitude is empty.</source>
-        <translation>De breedte is leeg.</translation>
-    </message>
-    <message>
-        <source>The longitude is empty.</source>
-        <translation>De lengte is leeg.</translation>
-    </message>
-    <message>
-        <source>E and W are for the longitude; the latitude takes N or S.</source>
-        <extracomment>N, S, E and W are the letters the fields take, whatever the language</extracomment>
-        <translation>E en W horen bij de lengte; de breedte krijgt N of S.</translation>
-    </message>
-    <message>
-        <source>N and S are for the latitude; the longitude takes E or W.</source>
-        <translation>N en S horen bij de breedte; de lengte krijgt E of W.</translation>
-    </message>
-    <message>
-        <source>Give the latitude a sign or N or S, not both.</source>
-        <translation>Geef de breedte een teken of N of S, niet beide.</translation>
-    </message>
-    <message>
-        <source>Give the longitude a sign or E or W, not both.</source>
-        <translation>Geef de lengte een teken of E of W, niet beide.</translation>
-    </message>
-    <message>
-        <source>Only the last of degrees, minutes and seconds may have a decimal point.</source>
-        <translation>Alleen de laatste van graden, minuten en seconden mag een decimale punt hebben.</translation>
-    </message>
-    <message>
-        <source>The minutes of the latitude must be below 60.</source>
-        <translation>De minuten van de breedte moeten onder 60 liggen.</translation>
-    </message>
-    <message>
-        <source>The minutes of the longitude must be below 60.</source>
-        <translation>De minuten van de lengte moeten onder 60 liggen.</translation>
-    </message>
-    <message>
-        <source>The seconds of the latitude must be below 60.</source>
-        <translation>De seconden van de breedte moeten onder 60 liggen.</translation>
-    </message>
-    <message>
-        <source>The seconds of the longitude must be below 60.</source>
-        <translation>De seconden van de lengte moeten onder 60 liggen.</translation>
-    </message>
-    <message>
-        <source>The latitude must lie between 90°S and 90°N.</source>
-        <translation>De breedte moet tussen 90°S en 90°N liggen.</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <extracomment>The title of the dialog that sets the place the Moon is seen from</extracomment>
-        <translation>Locatie</translation>
-    </message>
-    <message>
-        <source>&amp;Place:</source>
-        <extracomment>The place&apos;s name, which the tooltips give (Berlin)</extracomment>
-        <translation>&amp;Plaats:</translation>
-    </message>
-    <message>
-        <source>L&amp;atitude:</source>
-        <translation>&amp;Breedte:</translation>
-    </message>
-    <message>
-        <source>L&amp;ongitude:</source>
-        <translation>&amp;Lengte:</translation>
-    </message>
-    <message>
-        <source>&amp;Use my time zone&apos;s place</source>
-        <extracomment>Button that fills in the principal place of the system&apos;s time zone again</extracomment>
-        <translation>Plaats van mijn &amp;tijdzone gebruiken</translation>
-    </message>
-    <message>
-        <source>Give the place a name.</source>
-        <translation>Geef de plaats een naam.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a latitude: write degrees such as 52.5, -33.87, 33.87 S or 52°30′N.</source>
-        <extracomment>%1 is what was typed; the examples are as the field reads them (a point, N, S)</extracomment>
-        <translation>‘%1’ is geen breedte: schrijf graden zoals 52.5, -33.87, 33.87&#xa0;S of 52°30′N.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a longitude: write degrees such as 52.5, -33.87, 33.87 W or 52°30′E.</source>
-        <translation>‘%1’ is geen lengte: schrijf graden zoals 52.5, -33.87, 33.87&#xa0;W of 52°30′E.</translation>
-    </message>
-    <message>
-        <source>The longitude must lie between 180°W and 180°E.</source>
-        <translation>De lengte moet tussen 180°W en 180°E liggen.</translation>
-    </message>
-    <message>
-        <source>52.5, -33.87, 33.87 S or 52°30′N</source>
-        <extracomment>Examples in the empty latitude field: keep the minus, the letters S and N and the point (a comma is taken too)</extracomment>
-        <translation>52.5, -33.87, 33.87 S of 52°30′N</translation>
-    </message>
-    <message>
-        <source>Degrees north, or south with a minus sign or S,
-as a decimal or with minutes and seconds: 52.5, -33.87, 33.87 S or 52°30′N</source>
-        <extracomment>The latitude field&apos;s tooltip, two lines: keep the minus, the letters S and N and the point (a comma is taken too)</extracomment>
-        <translation>Graden noorderbreedte, zuiderbreedte met een minteken of S,
-als decimaal getal of met minuten en seconden: 52.5, -33.87, 33.87 S of 52°30′N</translation>
-    </message>
-    <message>
-        <source>13.37, -70.65, 70.65 W or 13°22′E</source>
-        <extracomment>Examples in the empty longitude field: keep the minus, the letters W and E and the point (a comma is taken too)</extracomment>
-        <translation>13.37, -70.65, 70.65 W of 13°22′E</translation>
-    </message>
-    <message>
-        <source>Degrees east, or west with a minus sign or W,
-as a decimal or with minutes and seconds: 13.37, -70.65, 70.65 W or 13°22′E</source>
-        <extracomment>The longitude field&apos;s tooltip, two lines: keep the minus, the letters W and E and the point (a comma is taken too)</extracomment>
-        <translation>Graden oosterlengte, westerlengte met een minteken of W,
-als decimaal getal of met minuten en seconden: 13.37, -70.65, 70.65 W of 13°22′E</translation>
-    </message>
-    <message>
-        <source>The name may not hold control characters, such as a line break or a change of the text&apos;s direction.</source>
-        <translation>De naam mag geen stuurtekens bevatten, zoals een regeleinde of een wisseling van schrijfrichting.</translation>
-    </message>
-    <message>
-        <source>The name is too long: a place&apos;s name has at most %1 characters.</source>
-        <extracomment>%1 is the most characters a place&apos;s name may have (256)</extracomment>
-        <translation>De naam is te lang: de naam van een plaats telt hoogstens %1 tekens.</translation>
     </message>
 </context>
 <context>
@@ -337,129 +341,6 @@ als decimaal getal of met minuten en seconden: 13.37, -70.65, 70.65 W of 13°22�
     <message>
         <source>%1, setting on %2 at %3</source>
         <translation>%1, gaat %2 om %3 onder</translation>
-    </message>
-</context>
-<context>
-    <name>Panel</name>
-    <message>
-        <source>selenarium: no system tray on this desktop; the window is shown instead</source>
-        <extracomment>On standard error when started with --tray where no panel shows tray icons</extracomment>
-        <translation>selenarium: geen systeemvak op dit bureaublad; in plaats daarvan wordt het venster getoond</translation>
-    </message>
-    <message>
-        <source>Show Selenarium</source>
-        <extracomment>The tray icon&apos;s menu: the main window to the front</extracomment>
-        <translation>Selenarium tonen</translation>
-    </message>
-    <message>
-        <source>Reminders…</source>
-        <extracomment>A menu entry that opens the dialog of the reminders before the phases</extracomment>
-        <translation>Herinneringen…</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <extracomment>The tray icon&apos;s menu: the program&apos;s About box</extracomment>
-        <translation>Over</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <extracomment>The tray icon&apos;s menu: ends the program</extracomment>
-        <translation>Afsluiten</translation>
-    </message>
-    <message>
-        <source>Keep in the panel</source>
-        <extracomment>A choice in the moon picture&apos;s menu: today&apos;s Moon as an icon in the desktop&apos;s panel</extracomment>
-        <translation>In het paneel houden</translation>
-    </message>
-    <message>
-        <source>(this desktop shows no tray icons)</source>
-        <extracomment>Greyed, under &quot;Keep in the panel&quot;: why it cannot be chosen</extracomment>
-        <translation>(dit bureaublad toont geen pictogrammen in het systeemvak)</translation>
-    </message>
-    <message>
-        <source>Start with the desktop</source>
-        <extracomment>A choice in the moon picture&apos;s menu: start the program (as an icon) at login</extracomment>
-        <translation>Starten met het bureaublad</translation>
-    </message>
-    <message>
-        <source>selenarium: autostart: %1</source>
-        <extracomment>On standard error: %1 why the login start could not be written or removed</extracomment>
-        <translation>selenarium: automatisch starten: %1</translation>
-    </message>
-    <message>
-        <source> · %1 %2 %3</source>
-        <extracomment>Goes on the tooltip after the share lit: %1 the next phase (Full Moon), %2 the weekday of its local date, %3 its local time</extracomment>
-        <translation> · %1 %2 om %3</translation>
-    </message>
-    <message>
-        <source>Reminders</source>
-        <extracomment>The title of the dialog that chooses the reminders before the phases</extracomment>
-        <translation>Herinneringen</translation>
-    </message>
-    <message>
-        <source>Remind me of</source>
-        <extracomment>The reminders dialog: a box of choices, the phases and events to be told of</extracomment>
-        <translation>Herinner me aan</translation>
-    </message>
-    <message>
-        <source>Eclipses</source>
-        <extracomment>The reminders dialog, under &quot;Remind me of&quot;, where the window has no place</extracomment>
-        <translation>Verduisteringen</translation>
-    </message>
-    <message>
-        <source>Eclipses seen from %1</source>
-        <extracomment>The reminders dialog, under &quot;Remind me of&quot;: %1 the window&apos;s place (Berlin)</extracomment>
-        <translation>Verduisteringen zichtbaar vanuit %1</translation>
-    </message>
-    <message>
-        <source>Supermoons</source>
-        <extracomment>The reminders dialog, under &quot;Remind me of&quot;: Full Moons near the perigee</extracomment>
-        <translation>Supermanen</translation>
-    </message>
-    <message>
-        <source>Blue moons</source>
-        <extracomment>The reminders dialog, under &quot;Remind me of&quot;: the second Full Moon of a calendar month</extracomment>
-        <translation>Blauwe manen</translation>
-    </message>
-    <message>
-        <source>When</source>
-        <extracomment>The reminders dialog: a box of choices, when a reminder comes</extracomment>
-        <translation>Wanneer</translation>
-    </message>
-    <message>
-        <source>At the instant</source>
-        <extracomment>The reminders dialog, under &quot;When&quot;: at the phase&apos;s exact instant</extracomment>
-        <translation>Op het moment zelf</translation>
-    </message>
-    <message>
-        <source>The evening before, at</source>
-        <extracomment>The reminders dialog, under &quot;When&quot;: a time of day follows in a box of its own</extracomment>
-        <translation>De avond ervoor, om</translation>
-    </message>
-    <message>
-        <source>Evening time</source>
-        <extracomment>The name a screen reader gives the time box of &quot;The evening before, at&quot;</extracomment>
-        <translation>Avondtijd</translation>
-    </message>
-    <message>
-        <source>Reminders come while Selenarium runs: keep it in the panel to have them.</source>
-        <extracomment>The reminders dialog&apos;s last line</extracomment>
-        <translation>Herinneringen verschijnen alleen zolang Selenarium draait: houd het in het paneel om ze te krijgen.</translation>
-    </message>
-    <message>
-        <source>%1, %2 lit</source>
-        <extracomment>The tray icon&apos;s tooltip: %1 the phase as the window&apos;s readout names it (Waxing Gibbous), %2 the share of the disc lit now, a percentage with its sign as the user&apos;s locale writes it (90%, 90 %, %90)</extracomment>
-        <translation>%1, %2 verlicht</translation>
-    </message>
-    <message>
-        <source>Earlier, by</source>
-        <extracomment>The reminders dialog, under &quot;When&quot;: a number of hours follows in a box of its own</extracomment>
-        <translation>Van tevoren:</translation>
-    </message>
-    <message>
-        <source> hours</source>
-        <extracomment>After a number of hours, 1 to 72, in a spin box beside &quot;Earlier, by&quot;: one form for every number (an abbreviation will do); begins with a space where the language puts one</extracomment>
-        <translation> uur</translation>
     </message>
 </context>
 <context>
@@ -598,6 +479,26 @@ als decimaal getal of met minuten en seconden: 13.37, -70.65, 70.65 W of 13°22�
         <source>The box reads %1 because its days are counted by the Moon at %4 UT; in UT this %2 falls on %3.</source>
         <extracomment>Under a phase box&apos;s tip where its day is not its instant&apos;s UT date: %1 the box&apos;s day, %2 the phase (Full Moon), %3 the long date of the instant in UT, %4 noon as the user&apos;s locale writes a time (12:00, 12:00 PM)</extracomment>
         <translation>Het vak toont %1 omdat zijn dagen naar de maan om %4 UT worden geteld; in UT valt %2 op %3.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A length of time under a minute: %1 its seconds</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>A length of time: %1 its whole minutes, %2 the seconds left over</extracomment>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Totality %1–%2 (%3)</source>
+        <extracomment>The total phase of a solar eclipse where the user is: %1 and %2 its start and end in local time to the second, %3 its length</extracomment>
+        <translation>Totaliteit %1–%2 (%3)</translation>
+    </message>
+    <message>
+        <source>Annularity %1–%2 (%3)</source>
+        <extracomment>The annular phase of a solar eclipse where the user is: %1 and %2 its start and end in local time to the second, %3 its length</extracomment>
+        <translation>Ringfase %1–%2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -765,7 +666,399 @@ als decimaal getal of met minuten en seconden: 13.37, -70.65, 70.65 W of 13°22�
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
+    <name>YearPage</name>
+    <message>
+        <source>The Moon in %1, seen from %2</source>
+        <extracomment>The page&apos;s title: %1 the year, %2 the place the Moon is seen from (Berlin)</extracomment>
+        <translation>De maan in %1, gezien vanuit %2</translation>
+    </message>
+    <message>
+        <source>The Moon in %1</source>
+        <extracomment>The page&apos;s title where no place is known: %1 the year</extracomment>
+        <translation>De maan in %1</translation>
+    </message>
+    <message>
+        <source>Eclipses</source>
+        <extracomment>Heads the list of the year&apos;s eclipses under the months</extracomment>
+        <translation>Verduisteringen</translation>
+    </message>
+    <message>
+        <source>None this year</source>
+        <extracomment>In the list of eclipses, where the year has none</extracomment>
+        <translation>Geen dit jaar</translation>
+    </message>
+    <message>
+        <source>Eclipse</source>
+        <extracomment>The legend&apos;s word for the red ring round a day&apos;s Moon</extracomment>
+        <translation>Verduistering</translation>
+    </message>
+    <message>
+        <source>Supermoon</source>
+        <extracomment>The legend&apos;s word for the mark of a Full Moon near the perigee</extracomment>
+        <translation>Supermaan</translation>
+    </message>
+    <message>
+        <source>Micromoon</source>
+        <extracomment>The legend&apos;s word for the mark of a Full Moon near the apogee</extracomment>
+        <translation>Micromaan</translation>
+    </message>
+    <message>
+        <source>Blue moon</source>
+        <extracomment>The legend&apos;s word for the mark of the second Full Moon of a month</extracomment>
+        <translation>Blauwe maan</translation>
+    </message>
+    <message>
+        <source>The phases&apos; times are local time, %1.</source>
+        <extracomment>A note under the legend: %1 the time zone&apos;s abbreviations over the year (CET/CEST)</extracomment>
+        <translation>De tijden van de fasen zijn lokale tijd, %1.</translation>
+    </message>
+    <message>
+        <source>Each phase stands on its local day.</source>
+        <translation>Elke fase staat op haar dag in lokale tijd.</translation>
+    </message>
+    <message>
+        <source>Each phase stands on its day in UT.</source>
+        <translation>Elke fase staat op haar dag in UT.</translation>
+    </message>
+    <message>
+        <source>+1 or −1 after a time: it falls on the next or the previous local day.</source>
+        <extracomment>A note under the legend; &quot;+1&quot; and &quot;−1&quot; follow such a time on the page</extracomment>
+        <translation>+1 of −1 na een tijd: die valt op de volgende of de vorige lokale dag.</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s Moon at 12:00 UT, as seen from the northern hemisphere.</source>
+        <translation>De maan van elke dag om 12:00 UT, gezien vanaf het noordelijk halfrond.</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s Moon at 12:00 UT, as seen from the southern hemisphere.</source>
+        <translation>De maan van elke dag om 12:00 UT, gezien vanaf het zuidelijk halfrond.</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s Moon at 12:00 UT, turned as it stands in the sky of %1 at its highest that day.</source>
+        <extracomment>%1 the place (Berlin)</extracomment>
+        <translation>De maan van elke dag om 12:00 UT, gedraaid zoals hij die dag op zijn hoogst aan de hemel van %1 staat.</translation>
+    </message>
+    <message>
+        <source>a folder, a device or a pipe has that name, and it is left as it is</source>
+        <extracomment>Why a page was not written: the file&apos;s name is that of something else</extracomment>
+        <translation>een map, een apparaat of een pipe heeft die naam en blijft zoals hij is</translation>
+    </message>
+</context>
+<context>
+    <name>forms::EclipseMapDialog</name>
+    <message>
+        <source>Eclipse map</source>
+        <extracomment>The title of the window with the map of an eclipse</extracomment>
+        <translation>Kaart van de verduistering</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <extracomment>Button that saves the eclipse map as an SVG or PNG picture</extracomment>
+        <translation>&amp;Opslaan…</translation>
+    </message>
+    <message>
+        <source>Save the eclipse map</source>
+        <extracomment>The title of the dialog that asks where to save the eclipse map</extracomment>
+        <translation>Kaart van de verduistering opslaan</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <extracomment>The save dialog&apos;s file types; keep *.svg and *.png as they are</extracomment>
+        <translation>SVG-afbeelding (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-afbeelding (*.png)</translation>
+    </message>
+    <message>
+        <source>The map was not saved to %1: %2.</source>
+        <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason (in English)</extracomment>
+        <translation>De kaart is niet opgeslagen in %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>forms::LocationDialog</name>
+    <message>
+        <source>The latitude is empty.</source>
+        <translation>De breedte is leeg.</translation>
+    </message>
+    <message>
+        <source>The longitude is empty.</source>
+        <translation>De lengte is leeg.</translation>
+    </message>
+    <message>
+        <source>E and W are for the longitude; the latitude takes N or S.</source>
+        <extracomment>N, S, E and W are the letters the fields take, whatever the language</extracomment>
+        <translation>E en W horen bij de lengte; de breedte krijgt N of S.</translation>
+    </message>
+    <message>
+        <source>N and S are for the latitude; the longitude takes E or W.</source>
+        <translation>N en S horen bij de breedte; de lengte krijgt E of W.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a latitude: write degrees such as 52.5, -33.87, 33.87 S or 52°30′N.</source>
+        <extracomment>%1 is what was typed; the examples are as the field reads them (a point, N, S)</extracomment>
+        <translation>‘%1’ is geen breedte: schrijf graden zoals 52.5, -33.87, 33.87&#xa0;S of 52°30′N.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a longitude: write degrees such as 52.5, -33.87, 33.87 W or 52°30′E.</source>
+        <translation>‘%1’ is geen lengte: schrijf graden zoals 52.5, -33.87, 33.87&#xa0;W of 52°30′E.</translation>
+    </message>
+    <message>
+        <source>Give the latitude a sign or N or S, not both.</source>
+        <translation>Geef de breedte een teken of N of S, niet beide.</translation>
+    </message>
+    <message>
+        <source>Give the longitude a sign or E or W, not both.</source>
+        <translation>Geef de lengte een teken of E of W, niet beide.</translation>
+    </message>
+    <message>
+        <source>Only the last of degrees, minutes and seconds may have a decimal point.</source>
+        <translation>Alleen de laatste van graden, minuten en seconden mag een decimale punt hebben.</translation>
+    </message>
+    <message>
+        <source>The minutes of the latitude must be below 60.</source>
+        <translation>De minuten van de breedte moeten onder 60 liggen.</translation>
+    </message>
+    <message>
+        <source>The minutes of the longitude must be below 60.</source>
+        <translation>De minuten van de lengte moeten onder 60 liggen.</translation>
+    </message>
+    <message>
+        <source>The seconds of the latitude must be below 60.</source>
+        <translation>De seconden van de breedte moeten onder 60 liggen.</translation>
+    </message>
+    <message>
+        <source>The seconds of the longitude must be below 60.</source>
+        <translation>De seconden van de lengte moeten onder 60 liggen.</translation>
+    </message>
+    <message>
+        <source>The latitude must lie between 90°S and 90°N.</source>
+        <translation>De breedte moet tussen 90°S en 90°N liggen.</translation>
+    </message>
+    <message>
+        <source>The longitude must lie between 180°W and 180°E.</source>
+        <translation>De lengte moet tussen 180°W en 180°E liggen.</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <extracomment>The title of the dialog that sets the place the Moon is seen from</extracomment>
+        <translation>Locatie</translation>
+    </message>
+    <message>
+        <source>52.5, -33.87, 33.87 S or 52°30′N</source>
+        <extracomment>Examples in the empty latitude field: keep the minus, the letters S and N and the point (a comma is taken too)</extracomment>
+        <translation>52.5, -33.87, 33.87 S of 52°30′N</translation>
+    </message>
+    <message>
+        <source>Degrees north, or south with a minus sign or S,
+as a decimal or with minutes and seconds: 52.5, -33.87, 33.87 S or 52°30′N</source>
+        <extracomment>The latitude field&apos;s tooltip, two lines: keep the minus, the letters S and N and the point (a comma is taken too)</extracomment>
+        <translation>Graden noorderbreedte, zuiderbreedte met een minteken of S,
+als decimaal getal of met minuten en seconden: 52.5, -33.87, 33.87 S of 52°30′N</translation>
+    </message>
+    <message>
+        <source>13.37, -70.65, 70.65 W or 13°22′E</source>
+        <extracomment>Examples in the empty longitude field: keep the minus, the letters W and E and the point (a comma is taken too)</extracomment>
+        <translation>13.37, -70.65, 70.65 W of 13°22′E</translation>
+    </message>
+    <message>
+        <source>Degrees east, or west with a minus sign or W,
+as a decimal or with minutes and seconds: 13.37, -70.65, 70.65 W or 13°22′E</source>
+        <extracomment>The longitude field&apos;s tooltip, two lines: keep the minus, the letters W and E and the point (a comma is taken too)</extracomment>
+        <translation>Graden oosterlengte, westerlengte met een minteken of W,
+als decimaal getal of met minuten en seconden: 13.37, -70.65, 70.65 W of 13°22′E</translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <extracomment>The place&apos;s name, which the tooltips give (Berlin)</extracomment>
+        <translation>&amp;Plaats:</translation>
+    </message>
+    <message>
+        <source>L&amp;atitude:</source>
+        <translation>&amp;Breedte:</translation>
+    </message>
+    <message>
+        <source>L&amp;ongitude:</source>
+        <translation>&amp;Lengte:</translation>
+    </message>
+    <message>
+        <source>&amp;Use my time zone&apos;s place</source>
+        <extracomment>Button that fills in the principal place of the system&apos;s time zone again</extracomment>
+        <translation>Plaats van mijn &amp;tijdzone gebruiken</translation>
+    </message>
+    <message>
+        <source>Give the place a name.</source>
+        <translation>Geef de plaats een naam.</translation>
+    </message>
+    <message>
+        <source>The name may not hold control characters, such as a line break or a change of the text&apos;s direction.</source>
+        <translation>De naam mag geen stuurtekens bevatten, zoals een regeleinde of een wisseling van schrijfrichting.</translation>
+    </message>
+    <message>
+        <source>The name is too long: a place&apos;s name has at most %1 characters.</source>
+        <extracomment>%1 is the most characters a place&apos;s name may have (256)</extracomment>
+        <translation>De naam is te lang: de naam van een plaats telt hoogstens %1 tekens.</translation>
+    </message>
+</context>
+<context>
+    <name>forms::PrintYearDialog</name>
+    <message>
+        <source>Print the Year</source>
+        <extracomment>The title of the dialog that saves a year&apos;s page of the Moon to print</extracomment>
+        <translation>Het jaar afdrukken</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <extracomment>The North American paper size, 8.5 by 11 inches, as the user&apos;s printers call it</extracomment>
+        <translation>US Letter</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <extracomment>A button beside the file&apos;s name that opens the dialog choosing where to save it</extracomment>
+        <translation>Bladeren…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>The button that writes the year&apos;s page to the file</extracomment>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <extracomment>Labels of the dialog&apos;s fields</extracomment>
+        <translation>Jaar:</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Papier:</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Bestand:</translation>
+    </message>
+    <message>
+        <source>Save the Year&apos;s Page</source>
+        <extracomment>The title of the dialog choosing where the year&apos;s page is saved</extracomment>
+        <translation>De jaarpagina opslaan</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <extracomment>File types offered when saving the page</extracomment>
+        <translation>PDF-document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-afbeelding (*.png)</translation>
+    </message>
+    <message>
+        <source>Moon %1</source>
+        <extracomment>The file name the page is first offered under, without its &quot;.pdf&quot;: %1 the year</extracomment>
+        <translation>Maan %1</translation>
+    </message>
+    <message>
+        <source>Give the file a name that ends in .pdf or .png.</source>
+        <translation>Geef het bestand een naam die op .pdf of .png eindigt.</translation>
+    </message>
+    <message>
+        <source>The page was not saved: %1.</source>
+        <extracomment>%1 why (the system&apos;s words: &quot;No such file or directory&quot;)</extracomment>
+        <translation>De pagina is niet opgeslagen: %1.</translation>
+    </message>
+    <message>
+        <source>The page is saved in %1.</source>
+        <extracomment>After the page is saved: %1 the file</extracomment>
+        <translation>De pagina is opgeslagen in %1.</translation>
+    </message>
+    <message>
+        <source>Open it to look at it or print it?</source>
+        <extracomment>Asked once the page is saved</extracomment>
+        <translation>Openen om te bekijken of af te drukken?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>Buttons of the question after saving: open the file in the desktop&apos;s viewer, or not</extracomment>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>No program opened %1.</source>
+        <extracomment>When the desktop has no program to open the page with: %1 the file</extracomment>
+        <translation>Geen programma heeft %1 geopend.</translation>
+    </message>
+</context>
+<context>
+    <name>forms::RemindersDialog</name>
+    <message>
+        <source>Reminders</source>
+        <extracomment>The title of the dialog that chooses the reminders before the phases</extracomment>
+        <translation>Herinneringen</translation>
+    </message>
+    <message>
+        <source>Remind me of</source>
+        <extracomment>The reminders dialog: a box of choices, the phases and events to be told of</extracomment>
+        <translation>Herinner me aan</translation>
+    </message>
+    <message>
+        <source>Eclipses</source>
+        <extracomment>The reminders dialog, under &quot;Remind me of&quot;, where the window has no place</extracomment>
+        <translation>Verduisteringen</translation>
+    </message>
+    <message>
+        <source>Eclipses seen from %1</source>
+        <extracomment>The reminders dialog, under &quot;Remind me of&quot;: %1 the window&apos;s place (Berlin)</extracomment>
+        <translation>Verduisteringen zichtbaar vanuit %1</translation>
+    </message>
+    <message>
+        <source>Supermoons</source>
+        <extracomment>The reminders dialog, under &quot;Remind me of&quot;: Full Moons near the perigee</extracomment>
+        <translation>Supermanen</translation>
+    </message>
+    <message>
+        <source>Blue moons</source>
+        <extracomment>The reminders dialog, under &quot;Remind me of&quot;: the second Full Moon of a calendar month</extracomment>
+        <translation>Blauwe manen</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <extracomment>The reminders dialog: a box of choices, when a reminder comes</extracomment>
+        <translation>Wanneer</translation>
+    </message>
+    <message>
+        <source>At the instant</source>
+        <extracomment>The reminders dialog, under &quot;When&quot;: at the phase&apos;s exact instant</extracomment>
+        <translation>Op het moment zelf</translation>
+    </message>
+    <message>
+        <source>Earlier, by</source>
+        <extracomment>The reminders dialog, under &quot;When&quot;: a number of hours follows in a box of its own</extracomment>
+        <translation>Van tevoren:</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <extracomment>After a number of hours, 1 to 72, in a spin box beside &quot;Earlier, by&quot;: one form for every number (an abbreviation will do); begins with a space where the language puts one</extracomment>
+        <translation> uur</translation>
+    </message>
+    <message>
+        <source>The evening before, at</source>
+        <extracomment>The reminders dialog, under &quot;When&quot;: a time of day follows in a box of its own</extracomment>
+        <translation>De avond ervoor, om</translation>
+    </message>
+    <message>
+        <source>Evening time</source>
+        <extracomment>The name a screen reader gives the time box of &quot;The evening before, at&quot;</extracomment>
+        <translation>Avondtijd</translation>
+    </message>
+    <message>
+        <source>Reminders come while Selenarium runs: keep it in the panel to have them.</source>
+        <extracomment>The reminders dialog&apos;s last line</extracomment>
+        <translation>Herinneringen verschijnen alleen zolang Selenarium draait: houd het in het paneel om ze te krijgen.</translation>
+    </message>
+</context>
+<context>
+    <name>forms::TAboutBox</name>
     <message>
         <source>This calendar will show years from 0001 to 9999, although the 
 dates will be notional prior to the introduction of the Gregorian 
@@ -803,11 +1096,6 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Selenarium</source>
-        <extracomment>The program&apos;s name, in bold over the About box&apos;s text</extracomment>
-        <translation>Selenarium</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <extracomment>%1 is the version number, 1.2.1</extracomment>
         <translation>Versie %1</translation>
@@ -816,6 +1104,11 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <source>Free software, with no warranty</source>
         <extracomment>The maker&apos;s notice, one line of at most 330 px in bold 11 px</extracomment>
         <translation>Vrije software, zonder enige garantie</translation>
+    </message>
+    <message>
+        <source>Selenarium</source>
+        <extracomment>The program&apos;s name, in bold over the About box&apos;s text</extracomment>
+        <translation>Selenarium</translation>
     </message>
     <message>
         <source>About Selenarium</source>
@@ -840,7 +1133,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>forms::TForm1</name>
     <message>
         <source>Month</source>
         <extracomment>Caption left of the month box, bold 11 px; 36 px wide up to the spinner</extracomment>
@@ -877,6 +1170,21 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <translation>LK</translation>
     </message>
     <message>
+        <source>Days in UT</source>
+        <extracomment>Check item of the phase boxes&apos; context menu: each box shows its phase&apos;s day in UT</extracomment>
+        <translation>Dagen in UT</translation>
+    </message>
+    <message>
+        <source>Days in local time</source>
+        <extracomment>Check item of the phase boxes&apos; context menu: each box shows its phase&apos;s day in the user&apos;s time zone</extracomment>
+        <translation>Dagen in lokale tijd</translation>
+    </message>
+    <message>
+        <source>Moon Phase = %1%  %2.  Julian date = %3</source>
+        <extracomment>The readout under the grid, 13 px, from x = 8 to the window&apos;s right edge (367 px): %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...), %3 the Julian date, seven digits</extracomment>
+        <translation>Maanfase %1%  %2.  JD %3</translation>
+    </message>
+    <message>
         <source>About</source>
         <extracomment>Button that opens the About box; 41 x 17 px, bold 11 px</extracomment>
         <translation>Over</translation>
@@ -885,6 +1193,11 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <source>Southern hemisphere view</source>
         <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as seen from the south</extracomment>
         <translation>Zicht vanaf het zuidelijk halfrond</translation>
+    </message>
+    <message>
+        <source>Location…</source>
+        <extracomment>Item of the moon picture&apos;s context menu that opens the dialog of the user&apos;s place</extracomment>
+        <translation>Locatie…</translation>
     </message>
     <message>
         <source>Your choice could not be saved, so it holds only until Selenarium is closed.</source>
@@ -989,13 +1302,19 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <translation>Maanbeeld %1</translation>
     </message>
     <message>
-        <source>Moon Phase = %1%  %2.  Julian date = %3</source>
-        <extracomment>The readout under the grid, 13 px, from x = 8 to the window&apos;s right edge (367 px): %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...), %3 the Julian date, seven digits</extracomment>
-        <translation>Maanfase %1%  %2.  JD %3</translation>
+        <source>As seen from %1</source>
+        <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as the Moon stands in the sky of the place %1 (Berlin)</extracomment>
+        <translation>Gezien vanuit %1</translation>
     </message>
     <message>
-        <source>Selenarium</source>
-        <translation>Selenarium</translation>
+        <source>Right-click or Shift+F10: the place, the views, the panel and reminders</source>
+        <extracomment>The moon picture&apos;s tooltip ends with this line, under the Moon now where there is a place</extracomment>
+        <translation>Rechtermuisklik of Shift+F10: de locatie, de weergaven, het paneel en herinneringen</translation>
+    </message>
+    <message>
+        <source>The Moon on the selected day, as seen from %1</source>
+        <extracomment>%1 is the place&apos;s name</extracomment>
+        <translation>De maan op de gekozen dag, gezien vanuit %1</translation>
     </message>
     <message>
         <source>The Moon on the selected day, as seen from the southern hemisphere</source>
@@ -1004,6 +1323,10 @@ Astronomy With Your Calculator by Zembrath.  </source>
     <message>
         <source>The Moon on the selected day, as seen from the northern hemisphere</source>
         <translation>De maan op de gekozen dag, gezien vanaf het noordelijk halfrond</translation>
+    </message>
+    <message>
+        <source>Selenarium</source>
+        <translation>Selenarium</translation>
     </message>
     <message>
         <source>None</source>
@@ -1016,34 +1339,72 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <translation>Het is %1, %2</translation>
     </message>
     <message>
-        <source>The Moon on the selected day, as seen from %1</source>
-        <extracomment>%1 is the place&apos;s name</extracomment>
-        <translation>De maan op de gekozen dag, gezien vanuit %1</translation>
+        <source>Print the year…</source>
+        <extracomment>Item of the window&apos;s menu that opens the dialog saving the year&apos;s page of the Moon</extracomment>
+        <translation>Het jaar afdrukken…</translation>
     </message>
     <message>
-        <source>Days in UT</source>
-        <extracomment>Check item of the phase boxes&apos; context menu: each box shows its phase&apos;s day in UT</extracomment>
-        <translation>Dagen in UT</translation>
+        <source>Eclipse map…</source>
+        <extracomment>Item of a day&apos;s context menu, on a day with an eclipse: opens the map of the eclipse</extracomment>
+        <translation>Kaart van de verduistering…</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Panel</name>
+    <message>
+        <source>Show Selenarium</source>
+        <extracomment>The tray icon&apos;s menu: the main window to the front</extracomment>
+        <translation>Selenarium tonen</translation>
     </message>
     <message>
-        <source>Days in local time</source>
-        <extracomment>Check item of the phase boxes&apos; context menu: each box shows its phase&apos;s day in the user&apos;s time zone</extracomment>
-        <translation>Dagen in lokale tijd</translation>
+        <source>Keep in the panel</source>
+        <extracomment>A choice in the moon picture&apos;s menu: today&apos;s Moon as an icon in the desktop&apos;s panel</extracomment>
+        <translation>In het paneel houden</translation>
     </message>
     <message>
-        <source>Location…</source>
-        <extracomment>Item of the moon picture&apos;s context menu that opens the dialog of the user&apos;s place</extracomment>
-        <translation>Locatie…</translation>
+        <source>(this desktop shows no tray icons)</source>
+        <extracomment>Greyed, under &quot;Keep in the panel&quot;: why it cannot be chosen</extracomment>
+        <translation>(dit bureaublad toont geen pictogrammen in het systeemvak)</translation>
     </message>
     <message>
-        <source>As seen from %1</source>
-        <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as the Moon stands in the sky of the place %1 (Berlin)</extracomment>
-        <translation>Gezien vanuit %1</translation>
+        <source>Start with the desktop</source>
+        <extracomment>A choice in the moon picture&apos;s menu: start the program (as an icon) at login</extracomment>
+        <translation>Starten met het bureaublad</translation>
     </message>
     <message>
-        <source>Right-click or Shift+F10: the place, the views, the panel and reminders</source>
-        <extracomment>The moon picture&apos;s tooltip ends with this line, under the Moon now where there is a place</extracomment>
-        <translation>Rechtermuisklik of Shift+F10: de locatie, de weergaven, het paneel en herinneringen</translation>
+        <source>Reminders…</source>
+        <extracomment>A menu entry that opens the dialog of the reminders before the phases</extracomment>
+        <translation>Herinneringen…</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>The tray icon&apos;s menu: the program&apos;s About box</extracomment>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>The tray icon&apos;s menu: ends the program</extracomment>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>selenarium: autostart: %1</source>
+        <extracomment>On standard error: %1 why the login start could not be written or removed</extracomment>
+        <translation>selenarium: automatisch starten: %1</translation>
+    </message>
+    <message>
+        <source>selenarium: no system tray on this desktop; the window is shown instead</source>
+        <extracomment>On standard error when started with --tray where no panel shows tray icons</extracomment>
+        <translation>selenarium: geen systeemvak op dit bureaublad; in plaats daarvan wordt het venster getoond</translation>
+    </message>
+    <message>
+        <source>%1, %2 lit</source>
+        <extracomment>The tray icon&apos;s tooltip: %1 the phase as the window&apos;s readout names it (Waxing Gibbous), %2 the share of the disc lit now, a percentage with its sign as the user&apos;s locale writes it (90%, 90 %, %90)</extracomment>
+        <translation>%1, %2 verlicht</translation>
+    </message>
+    <message>
+        <source> · %1 %2 %3</source>
+        <extracomment>Goes on the tooltip after the share lit: %1 the next phase (Full Moon), %2 the weekday of its local date, %3 its local time</extracomment>
+        <translation> · %1 %2 om %3</translation>
     </message>
 </context>
 </TS>

@@ -55,6 +55,52 @@ Qt&apos;nin -platform ve -style gibi kendi seçenekleri de geçerlidir.</transla
         <extracomment>A line on standard error when the help or version could not be written: %1 the system&apos;s reason (No space left on device)</extracomment>
         <translation>selenarium: yazma hatası: %1</translation>
     </message>
+    <message>
+        <source>--paper goes with --print-year.</source>
+        <translation>--paper, --print-year ile birlikte kullanılır.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a year from 1 to 9999.</source>
+        <extracomment>%1 what was given as the year</extracomment>
+        <translation>&apos;%1&apos; 1 ile 9999 arasında bir yıl değil.</translation>
+    </message>
+    <message>
+        <source>--print-year needs the file to write: --print-year YEAR FILE.</source>
+        <translation>--print-year yazılacak dosyayı ister: --print-year YIL DOSYA.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither a .pdf nor a .png file.</source>
+        <extracomment>%1 the file named on the command line</extracomment>
+        <translation>&apos;%1&apos; ne .pdf ne de .png dosyası.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a paper: give A4, Letter or A3.</source>
+        <extracomment>%1 what was given as the paper; A4, Letter and A3 are the names the option takes</extracomment>
+        <translation>&apos;%1&apos; bir kâğıt boyutu değil: A4, Letter ya da A3 verin.</translation>
+    </message>
+    <message>
+        <source>Write the Moon&apos;s year on one page to the file given after it (.pdf or .png), then end.</source>
+        <translation>Ay’ın yılını tek sayfada, yıldan sonra verilen dosyaya (.pdf ya da .png) yazar ve biter.</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <extracomment>The value&apos;s name in the help: --print-year &lt;year&gt;</extracomment>
+        <translation>yıl</translation>
+    </message>
+    <message>
+        <source>The paper of --print-year: A4, Letter or A3 (by default the locale&apos;s).</source>
+        <translation>--print-year için kâğıt: A4, Letter ya da A3 (varsayılan olarak yerel ayarlarınki).</translation>
+    </message>
+    <message>
+        <source>paper</source>
+        <extracomment>The value&apos;s name in the help: --paper &lt;paper&gt;</extracomment>
+        <translation>kâğıt</translation>
+    </message>
+    <message>
+        <source>selenarium: %1 was not written: %2</source>
+        <extracomment>A line on standard error: %1 the file named on the command line, %2 why</extracomment>
+        <translation>selenarium: %1 yazılmadı: %2</translation>
+    </message>
 </context>
 <context>
     <name>Compass</name>
@@ -125,6 +171,89 @@ Qt&apos;nin -platform ve -style gibi kendi seçenekleri de geçerlidir.</transla
     </message>
 </context>
 <context>
+    <name>EclipseMap</name>
+    <message>
+        <source>Path of totality</source>
+        <translation>Tam tutulma kuşağı</translation>
+    </message>
+    <message>
+        <source>Path of annularity</source>
+        <translation>Halkalı tutulma kuşağı</translation>
+    </message>
+    <message>
+        <source>Path of totality and annularity</source>
+        <extracomment>A hybrid solar eclipse&apos;s path: total along part of it, annular along the rest</extracomment>
+        <translation>Tam ve halkalı tutulma kuşağı</translation>
+    </message>
+    <message>
+        <source>Northern and southern limits of the partial eclipse</source>
+        <translation>Parçalı tutulmanın kuzey ve güney sınırları</translation>
+    </message>
+    <message>
+        <source>The eclipse begins at sunrise</source>
+        <extracomment>A curve on the map: places where the solar eclipse begins as the Sun rises</extracomment>
+        <translation>Tutulma Güneş doğarken başlar</translation>
+    </message>
+    <message>
+        <source>The eclipse ends at sunrise</source>
+        <extracomment>A curve on the map: places where the solar eclipse ends as the Sun rises</extracomment>
+        <translation>Tutulma Güneş doğarken biter</translation>
+    </message>
+    <message>
+        <source>The eclipse begins at sunset</source>
+        <translation>Tutulma Güneş batarken başlar</translation>
+    </message>
+    <message>
+        <source>The eclipse ends at sunset</source>
+        <translation>Tutulma Güneş batarken biter</translation>
+    </message>
+    <message>
+        <source>Greatest eclipse</source>
+        <extracomment>The point where the solar eclipse is greatest</extracomment>
+        <translation>Tutulmanın en büyük evresi</translation>
+    </message>
+    <message>
+        <source>The Moon is up at greatest eclipse</source>
+        <extracomment>The shaded part of the map: where the Moon is above the horizon at greatest eclipse</extracomment>
+        <translation>Tutulmanın en büyük evresinde Ay ufkun üzerinde</translation>
+    </message>
+    <message>
+        <source>The Moon on the horizon as the penumbral eclipse begins (P1) or ends (P4)</source>
+        <extracomment>P1 and P4 are the contacts&apos; usual names; keep them as they are</extracomment>
+        <translation>Yarıgölge tutulması başlarken (P1) ya da biterken (P4) Ay ufukta</translation>
+    </message>
+    <message>
+        <source>The Moon on the horizon as the partial eclipse begins (U1) or ends (U4)</source>
+        <extracomment>U1 and U4 are the contacts&apos; usual names; keep them as they are</extracomment>
+        <translation>Parçalı tutulma başlarken (U1) ya da biterken (U4) Ay ufukta</translation>
+    </message>
+    <message>
+        <source>The Moon on the horizon as totality begins (U2) or ends (U3)</source>
+        <extracomment>U2 and U3 are the contacts&apos; usual names; keep them as they are</extracomment>
+        <translation>Tam evre başlarken (U2) ya da biterken (U3) Ay ufukta</translation>
+    </message>
+    <message>
+        <source>Between the curves west of the shaded part the Moon rises during the eclipse; between those east of it, it sets.</source>
+        <extracomment>Under a lunar eclipse&apos;s map: west of the shaded part the Moon rises while the eclipse goes on, east of it the Moon sets</extracomment>
+        <translation>Taralı bölgenin batısındaki eğriler arasında Ay tutulma sırasında doğar; doğusundakiler arasında batar.</translation>
+    </message>
+    <message>
+        <source>The Moon overhead at greatest eclipse</source>
+        <extracomment>The point of the map where the Moon stands overhead</extracomment>
+        <translation>Tutulmanın en büyük evresinde Ay başucunda</translation>
+    </message>
+    <message>
+        <source>Coastlines and borders: Natural Earth (public domain)</source>
+        <extracomment>The map&apos;s source, in small print under it; Natural Earth is the dataset&apos;s name</extracomment>
+        <translation>Kıyı şeritleri ve sınırlar: Natural Earth (kamu malı)</translation>
+    </message>
+    <message>
+        <source>%1, your place</source>
+        <extracomment>The legend&apos;s entry for the user&apos;s place on the map: %1 its name (Berlin)</extracomment>
+        <translation>%1, konumunuz</translation>
+    </message>
+</context>
+<context>
     <name>EclipseSeen</name>
     <message>
         <source>Partial</source>
@@ -154,131 +283,6 @@ Qt&apos;nin -platform ve -style gibi kendi seçenekleri de geçerlidir.</transla
     <message>
         <source>Unknown error.</source>
         <translation>Bilinmeyen hata.</translation>
-    </message>
-</context>
-<context>
-    <name>LocationDialog</name>
-    <message>
-        <source>The latitude is empty.</source>
-        <translation>Enlem boş.</translation>
-    </message>
-    <message>
-        <source>The longitude is empty.</source>
-        <translation>Boylam boş.</translation>
-    </message>
-    <message>
-        <source>E and W are for the longitude; the latitude takes N or S.</source>
-        <extracomment>N, S, E and W are the letters the fields take, whatever the language</extracomment>
-        <translation>E ve W boylam içindir; enlem N ya da S alır.</translation>
-    </message>
-    <message>
-        <source>N and S are for the latitude; the longitude takes E or W.</source>
-        <translation>N ve S enlem içindir; boylam E ya da W alır.</translation>
-    </message>
-    <message>
-        <source>Give the latitude a sign or N or S, not both.</source>
-        <translation>Enleme ya işaret ya da N veya S verin, ikisini birden değil.</translation>
-    </message>
-    <message>
-        <source>Give the longitude a sign or E or W, not both.</source>
-        <translation>Boylama ya işaret ya da E veya W verin, ikisini birden değil.</translation>
-    </message>
-    <message>
-        <source>Only the last of degrees, minutes and seconds may have a decimal point.</source>
-        <translation>Derece, dakika ve saniyeden yalnızca sonuncusu ondalık nokta içerebilir.</translation>
-    </message>
-    <message>
-        <source>The minutes of the latitude must be below 60.</source>
-        <translation>Enlemin dakikası 60’tan küçük olmalı.</translation>
-    </message>
-    <message>
-        <source>The minutes of the longitude must be below 60.</source>
-        <translation>Boylamın dakikası 60’tan küçük olmalı.</translation>
-    </message>
-    <message>
-        <source>The seconds of the latitude must be below 60.</source>
-        <translation>Enlemin saniyesi 60’tan küçük olmalı.</translation>
-    </message>
-    <message>
-        <source>The seconds of the longitude must be below 60.</source>
-        <translation>Boylamın saniyesi 60’tan küçük olmalı.</translation>
-    </message>
-    <message>
-        <source>The latitude must lie between 90°S and 90°N.</source>
-        <translation>Enlem 90°S ile 90°N arasında olmalı.</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <extracomment>The title of the dialog that sets the place the Moon is seen from</extracomment>
-        <translation>Konum</translation>
-    </message>
-    <message>
-        <source>&amp;Place:</source>
-        <extracomment>The place&apos;s name, which the tooltips give (Berlin)</extracomment>
-        <translation>&amp;Yer:</translation>
-    </message>
-    <message>
-        <source>L&amp;atitude:</source>
-        <translation>&amp;Enlem:</translation>
-    </message>
-    <message>
-        <source>L&amp;ongitude:</source>
-        <translation>&amp;Boylam:</translation>
-    </message>
-    <message>
-        <source>&amp;Use my time zone&apos;s place</source>
-        <extracomment>Button that fills in the principal place of the system&apos;s time zone again</extracomment>
-        <translation>&amp;Saat dilimimin yerini kullan</translation>
-    </message>
-    <message>
-        <source>Give the place a name.</source>
-        <translation>Yere bir ad verin.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a latitude: write degrees such as 52.5, -33.87, 33.87 S or 52°30′N.</source>
-        <extracomment>%1 is what was typed; the examples are as the field reads them (a point, N, S)</extracomment>
-        <translation>&quot;%1&quot; bir enlem değil: dereceyi 52.5, -33.87, 33.87&#xa0;S ya da 52°30′N gibi yazın.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a longitude: write degrees such as 52.5, -33.87, 33.87 W or 52°30′E.</source>
-        <translation>&quot;%1&quot; bir boylam değil: dereceyi 52.5, -33.87, 33.87&#xa0;W ya da 52°30′E gibi yazın.</translation>
-    </message>
-    <message>
-        <source>The longitude must lie between 180°W and 180°E.</source>
-        <translation>Boylam 180°W ile 180°E arasında olmalı.</translation>
-    </message>
-    <message>
-        <source>52.5, -33.87, 33.87 S or 52°30′N</source>
-        <extracomment>Examples in the empty latitude field: keep the minus, the letters S and N and the point (a comma is taken too)</extracomment>
-        <translation>52.5, -33.87, 33.87 S ya da 52°30′N</translation>
-    </message>
-    <message>
-        <source>Degrees north, or south with a minus sign or S,
-as a decimal or with minutes and seconds: 52.5, -33.87, 33.87 S or 52°30′N</source>
-        <extracomment>The latitude field&apos;s tooltip, two lines: keep the minus, the letters S and N and the point (a comma is taken too)</extracomment>
-        <translation>Kuzey için derece, güney için eksi işaretiyle ya da S ile;
-ondalık ya da dakika ve saniyeyle: 52.5, -33.87, 33.87 S ya da 52°30′N</translation>
-    </message>
-    <message>
-        <source>13.37, -70.65, 70.65 W or 13°22′E</source>
-        <extracomment>Examples in the empty longitude field: keep the minus, the letters W and E and the point (a comma is taken too)</extracomment>
-        <translation>13.37, -70.65, 70.65 W ya da 13°22′E</translation>
-    </message>
-    <message>
-        <source>Degrees east, or west with a minus sign or W,
-as a decimal or with minutes and seconds: 13.37, -70.65, 70.65 W or 13°22′E</source>
-        <extracomment>The longitude field&apos;s tooltip, two lines: keep the minus, the letters W and E and the point (a comma is taken too)</extracomment>
-        <translation>Doğu için derece, batı için eksi işaretiyle ya da W ile;
-ondalık ya da dakika ve saniyeyle: 13.37, -70.65, 70.65 W ya da 13°22′E</translation>
-    </message>
-    <message>
-        <source>The name may not hold control characters, such as a line break or a change of the text&apos;s direction.</source>
-        <translation>Ad, satır sonu ya da yazı yönü değişikliği gibi denetim karakterleri içeremez.</translation>
-    </message>
-    <message>
-        <source>The name is too long: a place&apos;s name has at most %1 characters.</source>
-        <extracomment>%1 is the most characters a place&apos;s name may have (256)</extracomment>
-        <translation>Ad çok uzun: bir yerin adı en çok %1 karakter olabilir.</translation>
     </message>
 </context>
 <context>
@@ -337,129 +341,6 @@ ondalık ya da dakika ve saniyeyle: 13.37, -70.65, 70.65 W ya da 13°22′E</tra
     <message>
         <source>%1, setting on %2 at %3</source>
         <translation>%1, batış %2 %3</translation>
-    </message>
-</context>
-<context>
-    <name>Panel</name>
-    <message>
-        <source>selenarium: no system tray on this desktop; the window is shown instead</source>
-        <extracomment>On standard error when started with --tray where no panel shows tray icons</extracomment>
-        <translation>selenarium: bu masaüstünde sistem tepsisi yok; onun yerine pencere gösteriliyor</translation>
-    </message>
-    <message>
-        <source>Show Selenarium</source>
-        <extracomment>The tray icon&apos;s menu: the main window to the front</extracomment>
-        <translation>Selenarium&apos;u göster</translation>
-    </message>
-    <message>
-        <source>Reminders…</source>
-        <extracomment>A menu entry that opens the dialog of the reminders before the phases</extracomment>
-        <translation>Hatırlatıcılar…</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <extracomment>The tray icon&apos;s menu: the program&apos;s About box</extracomment>
-        <translation>Hakkında</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <extracomment>The tray icon&apos;s menu: ends the program</extracomment>
-        <translation>Çık</translation>
-    </message>
-    <message>
-        <source>Keep in the panel</source>
-        <extracomment>A choice in the moon picture&apos;s menu: today&apos;s Moon as an icon in the desktop&apos;s panel</extracomment>
-        <translation>Panelde tut</translation>
-    </message>
-    <message>
-        <source>(this desktop shows no tray icons)</source>
-        <extracomment>Greyed, under &quot;Keep in the panel&quot;: why it cannot be chosen</extracomment>
-        <translation>(bu masaüstü tepsi simgelerini göstermiyor)</translation>
-    </message>
-    <message>
-        <source>Start with the desktop</source>
-        <extracomment>A choice in the moon picture&apos;s menu: start the program (as an icon) at login</extracomment>
-        <translation>Masaüstüyle başlat</translation>
-    </message>
-    <message>
-        <source>selenarium: autostart: %1</source>
-        <extracomment>On standard error: %1 why the login start could not be written or removed</extracomment>
-        <translation>selenarium: otomatik başlatma: %1</translation>
-    </message>
-    <message>
-        <source> · %1 %2 %3</source>
-        <extracomment>Goes on the tooltip after the share lit: %1 the next phase (Full Moon), %2 the weekday of its local date, %3 its local time</extracomment>
-        <translation> · %1 %2 %3</translation>
-    </message>
-    <message>
-        <source>Reminders</source>
-        <extracomment>The title of the dialog that chooses the reminders before the phases</extracomment>
-        <translation>Hatırlatıcılar</translation>
-    </message>
-    <message>
-        <source>Remind me of</source>
-        <extracomment>The reminders dialog: a box of choices, the phases and events to be told of</extracomment>
-        <translation>Bana hatırlat</translation>
-    </message>
-    <message>
-        <source>Eclipses</source>
-        <extracomment>The reminders dialog, under &quot;Remind me of&quot;, where the window has no place</extracomment>
-        <translation>Tutulmalar</translation>
-    </message>
-    <message>
-        <source>Eclipses seen from %1</source>
-        <extracomment>The reminders dialog, under &quot;Remind me of&quot;: %1 the window&apos;s place (Berlin)</extracomment>
-        <translation>%1 konumundan görünen tutulmalar</translation>
-    </message>
-    <message>
-        <source>Supermoons</source>
-        <extracomment>The reminders dialog, under &quot;Remind me of&quot;: Full Moons near the perigee</extracomment>
-        <translation>Süper aylar</translation>
-    </message>
-    <message>
-        <source>Blue moons</source>
-        <extracomment>The reminders dialog, under &quot;Remind me of&quot;: the second Full Moon of a calendar month</extracomment>
-        <translation>Mavi aylar</translation>
-    </message>
-    <message>
-        <source>When</source>
-        <extracomment>The reminders dialog: a box of choices, when a reminder comes</extracomment>
-        <translation>Ne zaman</translation>
-    </message>
-    <message>
-        <source>At the instant</source>
-        <extracomment>The reminders dialog, under &quot;When&quot;: at the phase&apos;s exact instant</extracomment>
-        <translation>Tam anında</translation>
-    </message>
-    <message>
-        <source>The evening before, at</source>
-        <extracomment>The reminders dialog, under &quot;When&quot;: a time of day follows in a box of its own</extracomment>
-        <translation>Önceki akşam, saat</translation>
-    </message>
-    <message>
-        <source>Evening time</source>
-        <extracomment>The name a screen reader gives the time box of &quot;The evening before, at&quot;</extracomment>
-        <translation>Akşam saati</translation>
-    </message>
-    <message>
-        <source>Reminders come while Selenarium runs: keep it in the panel to have them.</source>
-        <extracomment>The reminders dialog&apos;s last line</extracomment>
-        <translation>Hatırlatıcılar Selenarium çalışırken gelir: almak için onu panelde tutun.</translation>
-    </message>
-    <message>
-        <source>%1, %2 lit</source>
-        <extracomment>The tray icon&apos;s tooltip: %1 the phase as the window&apos;s readout names it (Waxing Gibbous), %2 the share of the disc lit now, a percentage with its sign as the user&apos;s locale writes it (90%, 90 %, %90)</extracomment>
-        <translation>%1, %2 aydınlık</translation>
-    </message>
-    <message>
-        <source>Earlier, by</source>
-        <extracomment>The reminders dialog, under &quot;When&quot;: a number of hours follows in a box of its own</extracomment>
-        <translation>Şu kadar önce:</translation>
-    </message>
-    <message>
-        <source> hours</source>
-        <extracomment>After a number of hours, 1 to 72, in a spin box beside &quot;Earlier, by&quot;: one form for every number (an abbreviation will do); begins with a space where the language puts one</extracomment>
-        <translation> saat</translation>
     </message>
 </context>
 <context>
@@ -598,6 +479,26 @@ Güneş&apos;in %6 kadarı örtülü, Güneş %7° yükseklikte, %8 yönünde</t
         <source>The box reads %1 because its days are counted by the Moon at %4 UT; in UT this %2 falls on %3.</source>
         <extracomment>Under a phase box&apos;s tip where its day is not its instant&apos;s UT date: %1 the box&apos;s day, %2 the phase (Full Moon), %3 the long date of the instant in UT, %4 noon as the user&apos;s locale writes a time (12:00, 12:00 PM)</extracomment>
         <translation>Kutu %1 gösteriyor, çünkü günleri %4 UT’deki Ay’a göre sayılır; UT’ye göre bu evre (%2) %3 tarihine düşer.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A length of time under a minute: %1 its seconds</extracomment>
+        <translation>%1 sn</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>A length of time: %1 its whole minutes, %2 the seconds left over</extracomment>
+        <translation>%1 dk %2 sn</translation>
+    </message>
+    <message>
+        <source>Totality %1–%2 (%3)</source>
+        <extracomment>The total phase of a solar eclipse where the user is: %1 and %2 its start and end in local time to the second, %3 its length</extracomment>
+        <translation>Tam evre %1–%2 (%3)</translation>
+    </message>
+    <message>
+        <source>Annularity %1–%2 (%3)</source>
+        <extracomment>The annular phase of a solar eclipse where the user is: %1 and %2 its start and end in local time to the second, %3 its length</extracomment>
+        <translation>Halkalı evre %1–%2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -765,7 +666,399 @@ Güneş&apos;in %6 kadarı örtülü, Güneş %7° yükseklikte, %8 yönünde</t
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
+    <name>YearPage</name>
+    <message>
+        <source>The Moon in %1, seen from %2</source>
+        <extracomment>The page&apos;s title: %1 the year, %2 the place the Moon is seen from (Berlin)</extracomment>
+        <translation>%1 yılında Ay, %2 konumundan görüldüğü gibi</translation>
+    </message>
+    <message>
+        <source>The Moon in %1</source>
+        <extracomment>The page&apos;s title where no place is known: %1 the year</extracomment>
+        <translation>%1 yılında Ay</translation>
+    </message>
+    <message>
+        <source>Eclipses</source>
+        <extracomment>Heads the list of the year&apos;s eclipses under the months</extracomment>
+        <translation>Tutulmalar</translation>
+    </message>
+    <message>
+        <source>None this year</source>
+        <extracomment>In the list of eclipses, where the year has none</extracomment>
+        <translation>Bu yıl yok</translation>
+    </message>
+    <message>
+        <source>Eclipse</source>
+        <extracomment>The legend&apos;s word for the red ring round a day&apos;s Moon</extracomment>
+        <translation>Tutulma</translation>
+    </message>
+    <message>
+        <source>Supermoon</source>
+        <extracomment>The legend&apos;s word for the mark of a Full Moon near the perigee</extracomment>
+        <translation>Süper ay</translation>
+    </message>
+    <message>
+        <source>Micromoon</source>
+        <extracomment>The legend&apos;s word for the mark of a Full Moon near the apogee</extracomment>
+        <translation>Mikro ay</translation>
+    </message>
+    <message>
+        <source>Blue moon</source>
+        <extracomment>The legend&apos;s word for the mark of the second Full Moon of a month</extracomment>
+        <translation>Mavi ay</translation>
+    </message>
+    <message>
+        <source>The phases&apos; times are local time, %1.</source>
+        <extracomment>A note under the legend: %1 the time zone&apos;s abbreviations over the year (CET/CEST)</extracomment>
+        <translation>Evrelerin saatleri yerel saattir, %1.</translation>
+    </message>
+    <message>
+        <source>Each phase stands on its local day.</source>
+        <translation>Her evre, yerel saate göre kendi gününde yer alır.</translation>
+    </message>
+    <message>
+        <source>Each phase stands on its day in UT.</source>
+        <translation>Her evre, UT’ye göre kendi gününde yer alır.</translation>
+    </message>
+    <message>
+        <source>+1 or −1 after a time: it falls on the next or the previous local day.</source>
+        <extracomment>A note under the legend; &quot;+1&quot; and &quot;−1&quot; follow such a time on the page</extracomment>
+        <translation>Bir saatten sonra +1 ya da −1: o saat sonraki ya da önceki yerel güne düşer.</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s Moon at 12:00 UT, as seen from the northern hemisphere.</source>
+        <translation>Her günün Ay’ı saat 12:00 UT’de, kuzey yarımküreden görüldüğü gibi.</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s Moon at 12:00 UT, as seen from the southern hemisphere.</source>
+        <translation>Her günün Ay’ı saat 12:00 UT’de, güney yarımküreden görüldüğü gibi.</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s Moon at 12:00 UT, turned as it stands in the sky of %1 at its highest that day.</source>
+        <extracomment>%1 the place (Berlin)</extracomment>
+        <translation>Her günün Ay’ı saat 12:00 UT’de, o gün en yüksekteyken %1 göğünde durduğu gibi döndürülmüş.</translation>
+    </message>
+    <message>
+        <source>a folder, a device or a pipe has that name, and it is left as it is</source>
+        <extracomment>Why a page was not written: the file&apos;s name is that of something else</extracomment>
+        <translation>bu ada sahip bir klasör, aygıt ya da boru var ve olduğu gibi bırakıldı</translation>
+    </message>
+</context>
+<context>
+    <name>forms::EclipseMapDialog</name>
+    <message>
+        <source>Eclipse map</source>
+        <extracomment>The title of the window with the map of an eclipse</extracomment>
+        <translation>Tutulma haritası</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <extracomment>Button that saves the eclipse map as an SVG or PNG picture</extracomment>
+        <translation>&amp;Kaydet…</translation>
+    </message>
+    <message>
+        <source>Save the eclipse map</source>
+        <extracomment>The title of the dialog that asks where to save the eclipse map</extracomment>
+        <translation>Tutulma haritasını kaydet</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <extracomment>The save dialog&apos;s file types; keep *.svg and *.png as they are</extracomment>
+        <translation>SVG resmi (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG resmi (*.png)</translation>
+    </message>
+    <message>
+        <source>The map was not saved to %1: %2.</source>
+        <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason (in English)</extracomment>
+        <translation>Harita %1 konumuna kaydedilemedi: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>forms::LocationDialog</name>
+    <message>
+        <source>The latitude is empty.</source>
+        <translation>Enlem boş.</translation>
+    </message>
+    <message>
+        <source>The longitude is empty.</source>
+        <translation>Boylam boş.</translation>
+    </message>
+    <message>
+        <source>E and W are for the longitude; the latitude takes N or S.</source>
+        <extracomment>N, S, E and W are the letters the fields take, whatever the language</extracomment>
+        <translation>E ve W boylam içindir; enlem N ya da S alır.</translation>
+    </message>
+    <message>
+        <source>N and S are for the latitude; the longitude takes E or W.</source>
+        <translation>N ve S enlem içindir; boylam E ya da W alır.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a latitude: write degrees such as 52.5, -33.87, 33.87 S or 52°30′N.</source>
+        <extracomment>%1 is what was typed; the examples are as the field reads them (a point, N, S)</extracomment>
+        <translation>&quot;%1&quot; bir enlem değil: dereceyi 52.5, -33.87, 33.87&#xa0;S ya da 52°30′N gibi yazın.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a longitude: write degrees such as 52.5, -33.87, 33.87 W or 52°30′E.</source>
+        <translation>&quot;%1&quot; bir boylam değil: dereceyi 52.5, -33.87, 33.87&#xa0;W ya da 52°30′E gibi yazın.</translation>
+    </message>
+    <message>
+        <source>Give the latitude a sign or N or S, not both.</source>
+        <translation>Enleme ya işaret ya da N veya S verin, ikisini birden değil.</translation>
+    </message>
+    <message>
+        <source>Give the longitude a sign or E or W, not both.</source>
+        <translation>Boylama ya işaret ya da E veya W verin, ikisini birden değil.</translation>
+    </message>
+    <message>
+        <source>Only the last of degrees, minutes and seconds may have a decimal point.</source>
+        <translation>Derece, dakika ve saniyeden yalnızca sonuncusu ondalık nokta içerebilir.</translation>
+    </message>
+    <message>
+        <source>The minutes of the latitude must be below 60.</source>
+        <translation>Enlemin dakikası 60’tan küçük olmalı.</translation>
+    </message>
+    <message>
+        <source>The minutes of the longitude must be below 60.</source>
+        <translation>Boylamın dakikası 60’tan küçük olmalı.</translation>
+    </message>
+    <message>
+        <source>The seconds of the latitude must be below 60.</source>
+        <translation>Enlemin saniyesi 60’tan küçük olmalı.</translation>
+    </message>
+    <message>
+        <source>The seconds of the longitude must be below 60.</source>
+        <translation>Boylamın saniyesi 60’tan küçük olmalı.</translation>
+    </message>
+    <message>
+        <source>The latitude must lie between 90°S and 90°N.</source>
+        <translation>Enlem 90°S ile 90°N arasında olmalı.</translation>
+    </message>
+    <message>
+        <source>The longitude must lie between 180°W and 180°E.</source>
+        <translation>Boylam 180°W ile 180°E arasında olmalı.</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <extracomment>The title of the dialog that sets the place the Moon is seen from</extracomment>
+        <translation>Konum</translation>
+    </message>
+    <message>
+        <source>52.5, -33.87, 33.87 S or 52°30′N</source>
+        <extracomment>Examples in the empty latitude field: keep the minus, the letters S and N and the point (a comma is taken too)</extracomment>
+        <translation>52.5, -33.87, 33.87 S ya da 52°30′N</translation>
+    </message>
+    <message>
+        <source>Degrees north, or south with a minus sign or S,
+as a decimal or with minutes and seconds: 52.5, -33.87, 33.87 S or 52°30′N</source>
+        <extracomment>The latitude field&apos;s tooltip, two lines: keep the minus, the letters S and N and the point (a comma is taken too)</extracomment>
+        <translation>Kuzey için derece, güney için eksi işaretiyle ya da S ile;
+ondalık ya da dakika ve saniyeyle: 52.5, -33.87, 33.87 S ya da 52°30′N</translation>
+    </message>
+    <message>
+        <source>13.37, -70.65, 70.65 W or 13°22′E</source>
+        <extracomment>Examples in the empty longitude field: keep the minus, the letters W and E and the point (a comma is taken too)</extracomment>
+        <translation>13.37, -70.65, 70.65 W ya da 13°22′E</translation>
+    </message>
+    <message>
+        <source>Degrees east, or west with a minus sign or W,
+as a decimal or with minutes and seconds: 13.37, -70.65, 70.65 W or 13°22′E</source>
+        <extracomment>The longitude field&apos;s tooltip, two lines: keep the minus, the letters W and E and the point (a comma is taken too)</extracomment>
+        <translation>Doğu için derece, batı için eksi işaretiyle ya da W ile;
+ondalık ya da dakika ve saniyeyle: 13.37, -70.65, 70.65 W ya da 13°22′E</translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <extracomment>The place&apos;s name, which the tooltips give (Berlin)</extracomment>
+        <translation>&amp;Yer:</translation>
+    </message>
+    <message>
+        <source>L&amp;atitude:</source>
+        <translation>&amp;Enlem:</translation>
+    </message>
+    <message>
+        <source>L&amp;ongitude:</source>
+        <translation>&amp;Boylam:</translation>
+    </message>
+    <message>
+        <source>&amp;Use my time zone&apos;s place</source>
+        <extracomment>Button that fills in the principal place of the system&apos;s time zone again</extracomment>
+        <translation>&amp;Saat dilimimin yerini kullan</translation>
+    </message>
+    <message>
+        <source>Give the place a name.</source>
+        <translation>Yere bir ad verin.</translation>
+    </message>
+    <message>
+        <source>The name may not hold control characters, such as a line break or a change of the text&apos;s direction.</source>
+        <translation>Ad, satır sonu ya da yazı yönü değişikliği gibi denetim karakterleri içeremez.</translation>
+    </message>
+    <message>
+        <source>The name is too long: a place&apos;s name has at most %1 characters.</source>
+        <extracomment>%1 is the most characters a place&apos;s name may have (256)</extracomment>
+        <translation>Ad çok uzun: bir yerin adı en çok %1 karakter olabilir.</translation>
+    </message>
+</context>
+<context>
+    <name>forms::PrintYearDialog</name>
+    <message>
+        <source>Print the Year</source>
+        <extracomment>The title of the dialog that saves a year&apos;s page of the Moon to print</extracomment>
+        <translation>Yılı Yazdır</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <extracomment>The North American paper size, 8.5 by 11 inches, as the user&apos;s printers call it</extracomment>
+        <translation>ABD Letter</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <extracomment>A button beside the file&apos;s name that opens the dialog choosing where to save it</extracomment>
+        <translation>Gözat…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>The button that writes the year&apos;s page to the file</extracomment>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <extracomment>Labels of the dialog&apos;s fields</extracomment>
+        <translation>Yıl:</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Kâğıt:</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Dosya:</translation>
+    </message>
+    <message>
+        <source>Save the Year&apos;s Page</source>
+        <extracomment>The title of the dialog choosing where the year&apos;s page is saved</extracomment>
+        <translation>Yılın Sayfasını Kaydet</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <extracomment>File types offered when saving the page</extracomment>
+        <translation>PDF belgesi (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG resmi (*.png)</translation>
+    </message>
+    <message>
+        <source>Moon %1</source>
+        <extracomment>The file name the page is first offered under, without its &quot;.pdf&quot;: %1 the year</extracomment>
+        <translation>Ay %1</translation>
+    </message>
+    <message>
+        <source>Give the file a name that ends in .pdf or .png.</source>
+        <translation>Dosyaya .pdf ya da .png ile biten bir ad verin.</translation>
+    </message>
+    <message>
+        <source>The page was not saved: %1.</source>
+        <extracomment>%1 why (the system&apos;s words: &quot;No such file or directory&quot;)</extracomment>
+        <translation>Sayfa kaydedilmedi: %1.</translation>
+    </message>
+    <message>
+        <source>The page is saved in %1.</source>
+        <extracomment>After the page is saved: %1 the file</extracomment>
+        <translation>Sayfa %1 konumuna kaydedildi.</translation>
+    </message>
+    <message>
+        <source>Open it to look at it or print it?</source>
+        <extracomment>Asked once the page is saved</extracomment>
+        <translation>Bakmak ya da yazdırmak için açılsın mı?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>Buttons of the question after saving: open the file in the desktop&apos;s viewer, or not</extracomment>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>No program opened %1.</source>
+        <extracomment>When the desktop has no program to open the page with: %1 the file</extracomment>
+        <translation>Hiçbir program %1 dosyasını açmadı.</translation>
+    </message>
+</context>
+<context>
+    <name>forms::RemindersDialog</name>
+    <message>
+        <source>Reminders</source>
+        <extracomment>The title of the dialog that chooses the reminders before the phases</extracomment>
+        <translation>Hatırlatıcılar</translation>
+    </message>
+    <message>
+        <source>Remind me of</source>
+        <extracomment>The reminders dialog: a box of choices, the phases and events to be told of</extracomment>
+        <translation>Bana hatırlat</translation>
+    </message>
+    <message>
+        <source>Eclipses</source>
+        <extracomment>The reminders dialog, under &quot;Remind me of&quot;, where the window has no place</extracomment>
+        <translation>Tutulmalar</translation>
+    </message>
+    <message>
+        <source>Eclipses seen from %1</source>
+        <extracomment>The reminders dialog, under &quot;Remind me of&quot;: %1 the window&apos;s place (Berlin)</extracomment>
+        <translation>%1 konumundan görünen tutulmalar</translation>
+    </message>
+    <message>
+        <source>Supermoons</source>
+        <extracomment>The reminders dialog, under &quot;Remind me of&quot;: Full Moons near the perigee</extracomment>
+        <translation>Süper aylar</translation>
+    </message>
+    <message>
+        <source>Blue moons</source>
+        <extracomment>The reminders dialog, under &quot;Remind me of&quot;: the second Full Moon of a calendar month</extracomment>
+        <translation>Mavi aylar</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <extracomment>The reminders dialog: a box of choices, when a reminder comes</extracomment>
+        <translation>Ne zaman</translation>
+    </message>
+    <message>
+        <source>At the instant</source>
+        <extracomment>The reminders dialog, under &quot;When&quot;: at the phase&apos;s exact instant</extracomment>
+        <translation>Tam anında</translation>
+    </message>
+    <message>
+        <source>Earlier, by</source>
+        <extracomment>The reminders dialog, under &quot;When&quot;: a number of hours follows in a box of its own</extracomment>
+        <translation>Şu kadar önce:</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <extracomment>After a number of hours, 1 to 72, in a spin box beside &quot;Earlier, by&quot;: one form for every number (an abbreviation will do); begins with a space where the language puts one</extracomment>
+        <translation> saat</translation>
+    </message>
+    <message>
+        <source>The evening before, at</source>
+        <extracomment>The reminders dialog, under &quot;When&quot;: a time of day follows in a box of its own</extracomment>
+        <translation>Önceki akşam, saat</translation>
+    </message>
+    <message>
+        <source>Evening time</source>
+        <extracomment>The name a screen reader gives the time box of &quot;The evening before, at&quot;</extracomment>
+        <translation>Akşam saati</translation>
+    </message>
+    <message>
+        <source>Reminders come while Selenarium runs: keep it in the panel to have them.</source>
+        <extracomment>The reminders dialog&apos;s last line</extracomment>
+        <translation>Hatırlatıcılar Selenarium çalışırken gelir: almak için onu panelde tutun.</translation>
+    </message>
+</context>
+<context>
+    <name>forms::TAboutBox</name>
     <message>
         <source>This calendar will show years from 0001 to 9999, although the 
 dates will be notional prior to the introduction of the Gregorian 
@@ -803,11 +1096,6 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <translation>Tamam</translation>
     </message>
     <message>
-        <source>Selenarium</source>
-        <extracomment>The program&apos;s name, in bold over the About box&apos;s text</extracomment>
-        <translation>Selenarium</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <extracomment>%1 is the version number, 1.2.1</extracomment>
         <translation>Sürüm %1</translation>
@@ -816,6 +1104,11 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <source>Free software, with no warranty</source>
         <extracomment>The maker&apos;s notice, one line of at most 330 px in bold 11 px</extracomment>
         <translation>Özgür yazılım, hiçbir garantisi yoktur</translation>
+    </message>
+    <message>
+        <source>Selenarium</source>
+        <extracomment>The program&apos;s name, in bold over the About box&apos;s text</extracomment>
+        <translation>Selenarium</translation>
     </message>
     <message>
         <source>About Selenarium</source>
@@ -840,7 +1133,7 @@ Astronomy With Your Calculator by Zembrath.  </source>
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>forms::TForm1</name>
     <message>
         <source>Month</source>
         <extracomment>Caption left of the month box, bold 11 px; 36 px wide up to the spinner</extracomment>
@@ -877,6 +1170,21 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <translation>Son dör.</translation>
     </message>
     <message>
+        <source>Days in UT</source>
+        <extracomment>Check item of the phase boxes&apos; context menu: each box shows its phase&apos;s day in UT</extracomment>
+        <translation>Günler UT’ye göre</translation>
+    </message>
+    <message>
+        <source>Days in local time</source>
+        <extracomment>Check item of the phase boxes&apos; context menu: each box shows its phase&apos;s day in the user&apos;s time zone</extracomment>
+        <translation>Günler yerel saate göre</translation>
+    </message>
+    <message>
+        <source>Moon Phase = %1%  %2.  Julian date = %3</source>
+        <extracomment>The readout under the grid, 13 px, from x = 8 to the window&apos;s right edge (367 px): %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...), %3 the Julian date, seven digits</extracomment>
+        <translation>Evre: %%1  %2.  JD %3</translation>
+    </message>
+    <message>
         <source>About</source>
         <extracomment>Button that opens the About box; 41 x 17 px, bold 11 px</extracomment>
         <translation>Bilgi</translation>
@@ -885,6 +1193,11 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <source>Southern hemisphere view</source>
         <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as seen from the south</extracomment>
         <translation>Güney Yarımküre görünümü</translation>
+    </message>
+    <message>
+        <source>Location…</source>
+        <extracomment>Item of the moon picture&apos;s context menu that opens the dialog of the user&apos;s place</extracomment>
+        <translation>Konum…</translation>
     </message>
     <message>
         <source>Your choice could not be saved, so it holds only until Selenarium is closed.</source>
@@ -989,13 +1302,19 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <translation>Ay resmi %1</translation>
     </message>
     <message>
-        <source>Moon Phase = %1%  %2.  Julian date = %3</source>
-        <extracomment>The readout under the grid, 13 px, from x = 8 to the window&apos;s right edge (367 px): %1 the illuminated percentage (0 to 100), %2 the phase (Waxing, Waning Gibbous, ...), %3 the Julian date, seven digits</extracomment>
-        <translation>Evre: %%1  %2.  JD %3</translation>
+        <source>As seen from %1</source>
+        <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as the Moon stands in the sky of the place %1 (Berlin)</extracomment>
+        <translation>%1 konumundan görünüş</translation>
     </message>
     <message>
-        <source>Selenarium</source>
-        <translation>Selenarium</translation>
+        <source>Right-click or Shift+F10: the place, the views, the panel and reminders</source>
+        <extracomment>The moon picture&apos;s tooltip ends with this line, under the Moon now where there is a place</extracomment>
+        <translation>Sağ tık veya Shift+F10: konum, görünümler, panel ve hatırlatıcılar</translation>
+    </message>
+    <message>
+        <source>The Moon on the selected day, as seen from %1</source>
+        <extracomment>%1 is the place&apos;s name</extracomment>
+        <translation>Seçilen gündeki Ay, %1 konumundan görüldüğü gibi</translation>
     </message>
     <message>
         <source>The Moon on the selected day, as seen from the southern hemisphere</source>
@@ -1004,6 +1323,10 @@ Astronomy With Your Calculator by Zembrath.  </source>
     <message>
         <source>The Moon on the selected day, as seen from the northern hemisphere</source>
         <translation>Seçilen gündeki Ay, Kuzey Yarımküre&apos;den görüldüğü gibi</translation>
+    </message>
+    <message>
+        <source>Selenarium</source>
+        <translation>Selenarium</translation>
     </message>
     <message>
         <source>None</source>
@@ -1016,34 +1339,72 @@ Astronomy With Your Calculator by Zembrath.  </source>
         <translation>Tarih %1, saat %2</translation>
     </message>
     <message>
-        <source>The Moon on the selected day, as seen from %1</source>
-        <extracomment>%1 is the place&apos;s name</extracomment>
-        <translation>Seçilen gündeki Ay, %1 konumundan görüldüğü gibi</translation>
+        <source>Print the year…</source>
+        <extracomment>Item of the window&apos;s menu that opens the dialog saving the year&apos;s page of the Moon</extracomment>
+        <translation>Yılı yazdır…</translation>
     </message>
     <message>
-        <source>Days in UT</source>
-        <extracomment>Check item of the phase boxes&apos; context menu: each box shows its phase&apos;s day in UT</extracomment>
-        <translation>Günler UT’ye göre</translation>
+        <source>Eclipse map…</source>
+        <extracomment>Item of a day&apos;s context menu, on a day with an eclipse: opens the map of the eclipse</extracomment>
+        <translation>Tutulma haritası…</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Panel</name>
+    <message>
+        <source>Show Selenarium</source>
+        <extracomment>The tray icon&apos;s menu: the main window to the front</extracomment>
+        <translation>Selenarium&apos;u göster</translation>
     </message>
     <message>
-        <source>Days in local time</source>
-        <extracomment>Check item of the phase boxes&apos; context menu: each box shows its phase&apos;s day in the user&apos;s time zone</extracomment>
-        <translation>Günler yerel saate göre</translation>
+        <source>Keep in the panel</source>
+        <extracomment>A choice in the moon picture&apos;s menu: today&apos;s Moon as an icon in the desktop&apos;s panel</extracomment>
+        <translation>Panelde tut</translation>
     </message>
     <message>
-        <source>Location…</source>
-        <extracomment>Item of the moon picture&apos;s context menu that opens the dialog of the user&apos;s place</extracomment>
-        <translation>Konum…</translation>
+        <source>(this desktop shows no tray icons)</source>
+        <extracomment>Greyed, under &quot;Keep in the panel&quot;: why it cannot be chosen</extracomment>
+        <translation>(bu masaüstü tepsi simgelerini göstermiyor)</translation>
     </message>
     <message>
-        <source>As seen from %1</source>
-        <extracomment>Check item of the moon picture&apos;s context menu: the picture turned as the Moon stands in the sky of the place %1 (Berlin)</extracomment>
-        <translation>%1 konumundan görünüş</translation>
+        <source>Start with the desktop</source>
+        <extracomment>A choice in the moon picture&apos;s menu: start the program (as an icon) at login</extracomment>
+        <translation>Masaüstüyle başlat</translation>
     </message>
     <message>
-        <source>Right-click or Shift+F10: the place, the views, the panel and reminders</source>
-        <extracomment>The moon picture&apos;s tooltip ends with this line, under the Moon now where there is a place</extracomment>
-        <translation>Sağ tık veya Shift+F10: konum, görünümler, panel ve hatırlatıcılar</translation>
+        <source>Reminders…</source>
+        <extracomment>A menu entry that opens the dialog of the reminders before the phases</extracomment>
+        <translation>Hatırlatıcılar…</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>The tray icon&apos;s menu: the program&apos;s About box</extracomment>
+        <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>The tray icon&apos;s menu: ends the program</extracomment>
+        <translation>Çık</translation>
+    </message>
+    <message>
+        <source>selenarium: autostart: %1</source>
+        <extracomment>On standard error: %1 why the login start could not be written or removed</extracomment>
+        <translation>selenarium: otomatik başlatma: %1</translation>
+    </message>
+    <message>
+        <source>selenarium: no system tray on this desktop; the window is shown instead</source>
+        <extracomment>On standard error when started with --tray where no panel shows tray icons</extracomment>
+        <translation>selenarium: bu masaüstünde sistem tepsisi yok; onun yerine pencere gösteriliyor</translation>
+    </message>
+    <message>
+        <source>%1, %2 lit</source>
+        <extracomment>The tray icon&apos;s tooltip: %1 the phase as the window&apos;s readout names it (Waxing Gibbous), %2 the share of the disc lit now, a percentage with its sign as the user&apos;s locale writes it (90%, 90 %, %90)</extracomment>
+        <translation>%1, %2 aydınlık</translation>
+    </message>
+    <message>
+        <source> · %1 %2 %3</source>
+        <extracomment>Goes on the tooltip after the share lit: %1 the next phase (Full Moon), %2 the weekday of its local date, %3 its local time</extracomment>
+        <translation> · %1 %2 %3</translation>
     </message>
 </context>
 </TS>

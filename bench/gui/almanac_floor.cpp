@@ -3,7 +3,8 @@
 // scripts/bench:  selenarium-almanac-floor [--days] FROM-YEAR TO-YEAR
 // Prints a checksum, so that nothing is computed for nothing.
 #include "ephemeris/ephemeris.h"
-#include "monthview/monthview.h"
+#include "calendar/readout.h"
+#include "calendar/months.h"
 #include "runtime/runtime.h"
 
 #include <cstdio>
@@ -28,17 +29,17 @@ int main(int argc, char** argv)
             const auto y = static_cast<std::uint16_t>(year);
             const ephemeris::PrincipalPhases p = ephemeris::searchPrincipalPhases(
                 lunar,
-                monthview::monthLength(static_cast<std::int16_t>(month),
-                                       static_cast<std::int16_t>(year)),
+                calendar::monthLength(static_cast<std::int16_t>(month),
+                                      static_cast<std::int16_t>(year)),
                 m, y);
             sum += p.newMoon + p.firstQuarter + p.fullMoon + p.lastQuarter;
             if (!days)
                 continue;
-            const std::string newText = monthview::boxText(p.newMoon);
-            const std::string fullText = monthview::boxText(p.fullMoon);
+            const std::string newText = calendar::boxText(p.newMoon);
+            const std::string fullText = calendar::boxText(p.fullMoon);
             for (int d = 1; d <= runtime::daysInMonth(year, month); ++d)
-                sum += monthview::computeReadout(lunar, static_cast<std::uint16_t>(d), m, y,
-                                                 newText, fullText)
+                sum += calendar::computeReadout(lunar, static_cast<std::uint16_t>(d), m, y, newText,
+                                                fullText)
                            .picture;
         }
     std::printf("%lld\n", sum);

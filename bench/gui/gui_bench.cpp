@@ -10,13 +10,15 @@
 //
 // "lunar/..." runs, for the same pair of events, as many principal-phase
 // searches and readouts as MonthView::counts() saw the widgets run, straight
-// through ephemeris::searchPrincipalPhases and monthview::computeReadout, on
+// through ephemeris::searchPrincipalPhases and calendar::computeReadout, on
 // the month and day each event ends on. At the end a table gives widget work
 // against arithmetic for each event.
-#include "startup.h"
+#include "forms/forms.h"
+#include "shell/startup.h"
 #include "support/main_form_active.h"
 #include "ephemeris/ephemeris.h"
-#include "monthview/monthview.h"
+#include "calendar/readout.h"
+#include "calendar/months.h"
 
 #include <QApplication>
 #include <QTest>
@@ -31,6 +33,9 @@
 #include <vector>
 
 namespace {
+
+using namespace forms;
+using namespace shell;
 
 struct Window {
     platform::Locale locale;
@@ -142,13 +147,13 @@ void BM_lunar(benchmark::State& state, const Scenario* s)
     ephemeris::Lunar lunar;
     for (auto _ : state) {
         for (const Work& e : work) {
-            const std::int32_t days = monthview::monthLength(
-                static_cast<std::int16_t>(e.date.month), static_cast<std::int16_t>(e.date.year));
+            const std::int32_t days = calendar::monthLength(static_cast<std::int16_t>(e.date.month),
+                                                            static_cast<std::int16_t>(e.date.year));
             for (long n = 0; n < e.searches; ++n)
                 benchmark::DoNotOptimize(
                     ephemeris::searchPrincipalPhases(lunar, days, e.date.month, e.date.year));
             for (long n = 0; n < e.readouts; ++n)
-                benchmark::DoNotOptimize(monthview::computeReadout(
+                benchmark::DoNotOptimize(calendar::computeReadout(
                     lunar, e.date.day, e.date.month, e.date.year, e.newText, e.fullText));
         }
     }

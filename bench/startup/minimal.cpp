@@ -3,7 +3,7 @@
 // A grid of days painted in one widget, two spinners, six line edits, seven
 // labels, two buttons and two pictures drawn in memory; no resources, no
 // fonts of its own, no locale work, no timer.
-#include "monthview/layout.h"  // the main window's layout, constants only
+#include "forms/layout.h"  // the main window's layout, constants only
 
 #include <QApplication>
 #include <QLabel>
@@ -15,6 +15,8 @@
 #include <QWidget>
 
 namespace {
+
+using namespace forms;
 
 class Grid : public QWidget {
 public:
@@ -50,7 +52,7 @@ QPixmap disc()
 
 int main(int argc, char** argv)
 {
-    namespace layout = monthview::layout;
+    namespace layout = forms::layout;
     const auto rect = [](const layout::Place& p) {
         return QRect(p.left, p.top, p.width, p.height);
     };

@@ -3,89 +3,17 @@
 #include "almanac/arguments.h"
 #include "almanac/output.h"
 
-#include "ephemeris/ephemeris.h"
-#include "monthview/monthview.h"
-#include "runtime/runtime.h"
-
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
 #endif
-#include <cstring>
 
 namespace almanac {
-
-namespace {
-
-template <typename F>
-void forEachMonth(YearMonth from, YearMonth to, F&& f)
-{
-    for (YearMonth ym = from; ym <= to;) {
-        f(ym);
-        if (++ym.month > 12) {
-            ym.month = 1;
-            ++ym.year;
-        }
-    }
-}
-
-// The boxes as the window fills them when its spinners and grid show this month.
-ephemeris::PrincipalPhases phasesOf(ephemeris::Lunar& lunar, YearMonth ym)
-{
-    const auto month = static_cast<std::int16_t>(ym.month);
-    const auto year = static_cast<std::int16_t>(ym.year);
-    return ephemeris::searchPrincipalPhases(lunar, monthview::monthLength(month, year),
-                                            static_cast<std::uint16_t>(ym.month),
-                                            static_cast<std::uint16_t>(ym.year));
-}
-
-}  // namespace
-
-void writeMonths(Output& w, YearMonth from, YearMonth to)
-{
-    w << "month";
-    for (const ephemeris::PhaseKind kind : ephemeris::phaseKinds)
-        w << '\t' << ephemeris::phaseNames(kind).code;
-    w.endRow();
-    ephemeris::Lunar lunar;
-    forEachMonth(from, to, [&](YearMonth ym) {
-        const ephemeris::PrincipalPhases p = phasesOf(lunar, ym);
-        w.yearMonth(ym.year, ym.month)
-            << '\t' << monthview::boxText(p.newMoon) << '\t' << monthview::boxText(p.firstQuarter)
-            << '\t' << monthview::boxText(p.fullMoon) << '\t' << monthview::boxText(p.lastQuarter);
-        w.endRow();
-    });
-}
-
-void writeDays(Output& w, YearMonth from, YearMonth to)
-{
-    w << "date\tjd\tv\tf\tagepercent\tilluminated\tphase\tpicture";
-    w.endRow();
-    ephemeris::Lunar lunar;
-    forEachMonth(from, to, [&](YearMonth ym) {
-        const ephemeris::PrincipalPhases p = phasesOf(lunar, ym);
-        const std::string newText = monthview::boxText(p.newMoon);
-        const std::string fullText = monthview::boxText(p.fullMoon);
-        const int days = runtime::daysInMonth(ym.year, ym.month);
-        for (int d = 1; d <= days; ++d) {
-            const monthview::Readout r = monthview::computeReadout(
-                lunar, static_cast<std::uint16_t>(d), static_cast<std::uint16_t>(ym.month),
-                static_cast<std::uint16_t>(ym.year), newText, fullText);
-            w.yearMonth(ym.year, ym.month) << '-';
-            w.padded(d, 2) << '\t' << runtime::floatToStr(lunar.JD) << '\t';
-            w.roundTrip(lunar.V) << '\t';
-            w.roundTrip(lunar.F) << '\t';
-            w.number(r.agepercent) << '\t';
-            w.number(r.illuminated) << '\t' << r.phase << '\t';
-            w.number(r.picture);
-            w.endRow();
-        }
-    });
-}
 
 int run(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
 {
@@ -135,17 +63,23 @@ int run(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
             writeCalendar(w, request->from, request->to, stamp);
             break;
         case Request::Kind::RiseSet:
-            writeRiseSet(w, request->from, request->to, request->latitude, request->longitude);
+            writeRiseSet(w, request->from, request->to, request->place);
             break;
         case Request::Kind::Eclipses:
             writeEclipses(w, request->from, request->to);
             break;
         case Request::Kind::EclipsesAt:
-            writeEclipsesAt(w, request->from, request->to, request->latitude, request->longitude);
+            writeEclipsesAt(w, request->from, request->to, request->place);
             break;
         case Request::Kind::EclipsePath:
             if (const std::optional<std::string> none =
                     writeEclipsePath(w, request->year, request->month, request->day)) {
+                complain(err, *none);
+                return 2;
+            }
+            break;
+        case Request::Kind::EclipseMap:
+            if (const std::optional<std::string> none = writeEclipseMap(w, *request)) {
                 complain(err, *none);
                 return 2;
             }

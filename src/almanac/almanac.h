@@ -21,17 +21,19 @@ void writeCalendar(Output& out, YearMonth from, YearMonth to, long long stampSec
 
 // Every moonrise, transit and moonset at the place whose UT instant, to the
 // minute, falls in the months.
-void writeRiseSet(Output& out, YearMonth from, YearMonth to, long double latitude,
-                  long double longitude);
+void writeRiseSet(Output& out, YearMonth from, YearMonth to, const ephemeris::Place& place);
 // Every eclipse whose greatest instant falls in the months, with its
 // magnitude, gamma and (lunar) contacts or (solar) place of greatest eclipse.
 void writeEclipses(Output& out, YearMonth from, YearMonth to);
-// The eclipses seen from a place (degrees north and east), with their local
-// circumstances.
-void writeEclipsesAt(Output& out, YearMonth from, YearMonth to, double latitude, double longitude);
+// The eclipses seen from a place, with their local circumstances.
+void writeEclipsesAt(Output& out, YearMonth from, YearMonth to, const ephemeris::Place& place);
 // The path of the central eclipse of the Sun greatest on that UT day, one
 // row a minute; nothing written and the reason returned where there is none.
 std::optional<std::string> writeEclipsePath(Output& out, int year, int month, int day);
+// The map of the eclipse greatest on the request's UT day as SVG, its
+// place marked where it has one (--at); nothing written and the reason
+// returned where there is no eclipse.
+std::optional<std::string> writeEclipseMap(Output& out, const Request& request);
 // Every perigee and apogee in the months, to the minute and the kilometre.
 void writeApsides(Output& out, YearMonth from, YearMonth to);
 

@@ -96,8 +96,7 @@ bool readPlace(const std::vector<std::string>& place, const char* option, Reques
                 "such as 13.405";
         return false;
     }
-    request.latitude = *latitude;
-    request.longitude = *longitude;
+    request.place = {*latitude, *longitude, 0};
     return true;
 }
 
@@ -161,6 +160,7 @@ std::string usage()
            "       selenarium-almanac --rise-set LAT LON FROM [TO]\n"
            "       selenarium-almanac --eclipses-at LAT LON FROM [TO]\n"
            "       selenarium-almanac --eclipse-path DATE\n"
+           "       selenarium-almanac --eclipse-map DATE [--at LAT LON] > MAP.svg\n"
            "Prints the days of New Moon, First Quarter, Full Moon and Last Quarter of\n"
            "every month from FROM to TO, or with --days the readout of every day.\n"
            "FROM and TO are a year (1 to 9999) or a year and month (2024-03);\n"
@@ -200,6 +200,15 @@ std::string usage()
            "             central line, its northern and southern limits (degrees north\n"
            "             and east), the path's width in km and the central phase's\n"
            "             length on the line in seconds\n"
+           "  --eclipse-map DATE\n"
+           "             a world map of the eclipse greatest on DATE (YYYY-MM-DD, UT),\n"
+           "             an SVG picture on standard output: for a solar eclipse the\n"
+           "             path of totality or annularity, the limits of the partial\n"
+           "             eclipse, where it begins or ends at sunrise or sunset and the\n"
+           "             point of greatest eclipse; for a lunar one where the Moon is\n"
+           "             up at greatest eclipse and where it is on the horizon at each\n"
+           "             contact; with --at LAT LON (degrees north and east) the place\n"
+           "             marked. Coastlines and borders from Natural Earth\n"
            "  --apsides  one row a perigee or apogee: its instant in UT and the\n"
            "             distance between the centres of the Earth and the Moon in km\n"
            "Instants before 15 October 1582 carry Julian-calendar dates, as the\n"
@@ -320,7 +329,7 @@ std::optional<Request> parseArguments(const std::vector<std::string>& args, std:
     };
     static const std::string chooseOne =
         "choose one of --days, --instants, --ics, --rise-set, --eclipses, --eclipses-at, "
-        "--eclipse-path and --apsides";
+        "--eclipse-path, --eclipse-map and --apsides";
     Request request;
     std::vector<std::string> positional;
     std::size_t placeAt = 0;  // the arguments before the mode's option
@@ -343,15 +352,28 @@ std::optional<Request> parseArguments(const std::vector<std::string>& args, std:
             request.kind = Request::Kind::Version;
             return request;
         }
-        if (arg == "--eclipse-path") {
+        if (arg == "--eclipse-path" || arg == "--eclipse-map") {
             if (request.kind != Request::Kind::Months)
                 return fail(chooseOne);
             if (i + 1 >= args.size())
-                return fail("--eclipse-path needs DATE, the eclipse's date in UT (2026-08-12)");
+                return fail(arg + " needs DATE, the eclipse's date in UT (2026-08-12)");
             if (!parseDate(args[i + 1], request, error))
                 return std::nullopt;
-            request.kind = Request::Kind::EclipsePath;
+            request.kind =
+                arg == "--eclipse-path" ? Request::Kind::EclipsePath : Request::Kind::EclipseMap;
             ++i;
+            continue;
+        }
+        if (arg == "--at") {
+            if (request.at)
+                return fail("--at is given twice");
+            const std::vector<std::string> place(
+                args.begin() + static_cast<std::ptrdiff_t>(std::min(i + 1, args.size())),
+                args.begin() + static_cast<std::ptrdiff_t>(std::min(i + 3, args.size())));
+            if (!readPlace(place, "--at", request, error))
+                return std::nullopt;
+            request.at = true;
+            i += 2;
             continue;
         }
         const auto mode = arg == "--days"          ? Request::Kind::Days
@@ -388,9 +410,14 @@ std::optional<Request> parseArguments(const std::vector<std::string>& args, std:
         positional.erase(positional.begin() + static_cast<std::ptrdiff_t>(placeAt),
                          positional.begin() + static_cast<std::ptrdiff_t>(placeAt + 2));
     }
-    if (request.kind == Request::Kind::EclipsePath) {
+    if (request.at && request.kind != Request::Kind::EclipseMap)
+        return fail("--at LAT LON is for --eclipse-map only");
+    if (request.kind == Request::Kind::EclipsePath || request.kind == Request::Kind::EclipseMap) {
         if (!positional.empty())
-            return fail("too many arguments: --eclipse-path takes one DATE");
+            return fail(
+                std::string("too many arguments: ") +
+                (request.kind == Request::Kind::EclipsePath ? "--eclipse-path" : "--eclipse-map") +
+                " takes one DATE");
         return request;
     }
     if (positional.empty())

@@ -2,6 +2,8 @@
 // its usage text, and the quoting its error messages use.
 #pragma once
 
+#include "ephemeris/sky.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -26,17 +28,19 @@ struct Request {
         Eclipses,
         EclipsesAt,
         EclipsePath,
+        EclipseMap,
         Apsides,
         Help,
         Version
     } kind = Kind::Months;
     YearMonth from;
     YearMonth to;
-    // The place of --rise-set and --eclipses-at, degrees, north and east positive.
-    long double latitude = 0;
-    long double longitude = 0;
-    // The UT date of --eclipse-path, as the window names its days.
+    // The place of --rise-set and --eclipses-at.
+    ephemeris::Place place;
+    // The UT date of --eclipse-path and --eclipse-map, as the window names its days.
     int year = 0, month = 0, day = 0;
+    // --eclipse-map's --at LAT LON, in latitude and longitude.
+    bool at = false;
 };
 
 // Parses the arguments after the program name. On failure returns nothing

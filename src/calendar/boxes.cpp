@@ -1,6 +1,7 @@
 #include "calendar/boxes.h"
 
 #include "calendar/calendar.h"
+#include "ephemeris/timescale.h"
 
 #include <algorithm>
 #include <cassert>
@@ -27,9 +28,8 @@ int localBoxDay(ephemeris::PhaseKind kind, int year, int month,
         const std::int64_t local = p.minute + offsetMinutes(p.minute);
         if (local < from || local >= to)
             continue;
-        const std::int64_t day =
-            local >= 0 ? local / minutesPerDay : -((-local + minutesPerDay - 1) / minutesPerDay);
-        shown = civilDateIn(day, year, month).day;  // the later of two, as in UT
+        shown = civilDateIn(ephemeris::dayOfMinute(local), year, month)
+                    .day;  // the later of two, as in UT
     }
     return shown;
 }
@@ -75,16 +75,16 @@ BoxInstants boxInstants(ephemeris::PhaseKind kind, int year, int month, int boxD
     return box;
 }
 
-bool isBlueMoon(const PhaseInstant& full, const PhaseInstant& previousFull, int offsetMinutes)
+bool isBlueMoon(const PhaseInstant& full,
+                const std::function<std::int64_t(std::int64_t)>& localMinute)
 {
     const auto monthOf = [&](const PhaseInstant& p) {
-        const std::int64_t local = p.minute + offsetMinutes;
-        const std::int64_t day =
-            local >= 0 ? local / minutesPerDay : -((-local + minutesPerDay - 1) / minutesPerDay);
-        const CivilDate d = civilDate(day);
+        const CivilDate d =
+            civilDate(ephemeris::dayOfMinute(localMinute ? localMinute(p.minute) : p.minute));
         return d.year * 12 + d.month;
     };
-    return monthOf(full) == monthOf(previousFull);
+    return monthOf(full) ==
+           monthOf(ephemeris::phaseInstant(full.lunation - 1, ephemeris::FullMoon));
 }
 
 }  // namespace calendar

@@ -28,10 +28,10 @@ BoxInstants boxInstants(ephemeris::PhaseKind kind, int year, int month, int boxD
 int localBoxDay(ephemeris::PhaseKind kind, int year, int month,
                 const std::function<int(std::int64_t utMinute)>& offsetMinutes);
 
-// The second Full Moon of a calendar month, the month read in UT or at a
-// fixed offset from it (minutes east of Greenwich, as a zone gives it then).
-// `previousFull` is the Full Moon before `full`.
-bool isBlueMoon(const ephemeris::PhaseInstant& full, const ephemeris::PhaseInstant& previousFull,
-                int offsetMinutes = 0);
+// Whether the Full Moon `full` is the second of its calendar month, the
+// month read on the clock that `localMinute` turns a UT minute into (a
+// zone's), or in UT without one.
+bool isBlueMoon(const ephemeris::PhaseInstant& full,
+                const std::function<std::int64_t(std::int64_t utMinute)>& localMinute = {});
 
 }  // namespace calendar

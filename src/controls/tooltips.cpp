@@ -1,6 +1,6 @@
-#include "tooltips.h"
+#include "controls/tooltips.h"
 
-#include "button.h"
+#include "controls/button.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,27 +1,20 @@
 #include "ephemeris/apsides.h"
 
+#include "ephemeris/angles.h"
 #include "ephemeris/extmath.h"
 #include "ephemeris/sky.h"
+#include "ephemeris/timescale.h"
 #include "ephemeris/turns.h"
-#include "runtime/constants.h"
 
 #include <cmath>
-#include <initializer_list>
 #include <iterator>
 
 namespace ephemeris {
 
 namespace {
 
-using ext = long double;
-
-using constants::minutesPerDay;
-using constants::pi;
-constexpr ext earthRadiusKm = 6378.14L;
 constexpr ext anomalisticMonth = 27.55454989L;
 constexpr ext firstPerigeeJDE = 2451534.6698L;  // apsis number 0
-
-ext radians(ext degrees) { return pi * putin360(degrees) / 180.0L; }
 
 // c + ct T times sin (for the instant) or cos (for the parallax) of
 // d D + m M + f F.
@@ -117,13 +110,6 @@ ext sum(const Term (&terms)[N], ext T, const RoughTurns& a, bool cosine)
     return total;
 }
 
-std::int64_t roundedMinute(ext jd)
-{
-    return static_cast<std::int64_t>(std::floor((jd + 0.5L) * minutesPerDay + 0.5L));
-}
-
-ext jdOfMinute(std::int64_t minute) { return static_cast<ext>(minute) / minutesPerDay - 0.5L; }
-
 // The distance terms of the lunar theory's main problem that table 47.A leaves
 // out or sets to zero, from ELP 2000-82B (Chapront-Touzé & Chapront 1983),
 // series ELP3: multiples of D, M, M', F and the amplitude of the cosine in km,
@@ -180,7 +166,7 @@ struct AddedArguments {
 };
 AddedArguments addedArguments(ext jde)
 {
-    const ext T = (jde - 2451545.0L) / 36525.0L;
+    const ext T = (jde - j2000) / 36525.0L;
     const ext T2 = T * T;
     return {297.8501921L + 445267.1114034L * T - 0.0018819L * T2,
             357.5291092L + 35999.0502909L * T - 0.0001536L * T2,
@@ -192,8 +178,8 @@ struct AddedTurns {
 };
 AddedTurns addedTurns(const AddedArguments& a)
 {
-    return {termTurn(radians(a.D)), termTurn(radians(a.M)), termTurn(radians(a.Mp)),
-            termTurn(radians(a.F))};
+    return {termTurn(reducedRadians(a.D)), termTurn(reducedRadians(a.M)),
+            termTurn(reducedRadians(a.Mp)), termTurn(reducedRadians(a.F))};
 }
 
 // The sum of those terms, each term's cosine from the four angles' multiples.
@@ -282,8 +268,8 @@ RoughArguments roughArguments(std::int64_t number, ApsisKind kind)
     const ext F = 316.6109L + 364.5287911L * k - 0.0125053L * T2 - 0.0000148L * T3;
     return {k,
             T,
-            {Multiples<24>(termTurn(radians(D))), Multiples<2>(termTurn(radians(M))),
-             Multiples<4>(termTurn(radians(F)))}};
+            {Multiples<24>(termTurn(reducedRadians(D))), Multiples<2>(termTurn(reducedRadians(M))),
+             Multiples<4>(termTurn(reducedRadians(F)))}};
 }
 
 // Meeus's instant alone: the search needs no parallax.
@@ -311,7 +297,7 @@ Apsis roughApsis(std::int64_t number, ApsisKind kind)
     a.parallax = kind == ApsisKind::Perigee
                      ? perigeeParallaxBase + sum(perigeeParallax, r.T, r.turns, true)
                      : apogeeParallaxBase + sum(apogeeParallax, r.T, r.turns, true);
-    a.distanceKm = earthRadiusKm / sinExt(pi * a.parallax / (180.0L * 3600.0L));
+    a.distanceKm = kmPerEarthRadius / sinExt(pi * a.parallax / (180.0L * 3600.0L));
     return a;
 }
 
@@ -326,7 +312,7 @@ Apsis measuredApsis(const Apsis& rough)
     const Extremum x = distanceExtremum(a.jde);
     a.jde = x.jde;
     a.distanceKm = x.km;
-    a.parallax = asinExt(earthRadiusKm / x.km) * (180.0L * 3600.0L / pi);
+    a.parallax = asinExt(kmPerEarthRadius / x.km) * (180.0L * 3600.0L / pi);
     a.jdUT = jdUTFromJde(a.jde);
     a.minute = roundedMinute(a.jdUT);
     return a;
@@ -370,11 +356,7 @@ FullMoonSize fullMoonSize(const PhaseInstant& full)
 
 ApsisRange apsesAround(std::int64_t fromMinute, std::int64_t toMinute)
 {
-    const auto numberAt = [](std::int64_t minute) {
-        return static_cast<std::int64_t>(
-            std::floor((jdOfMinute(minute) - firstPerigeeJDE) / anomalisticMonth));
-    };
-    return {numberAt(fromMinute) - 1, numberAt(toMinute) + 1};
+    return cyclesAround(fromMinute, toMinute, firstPerigeeJDE, anomalisticMonth);
 }
 
 std::vector<Apsis> apsides(std::int64_t fromMinute, std::int64_t toMinute)

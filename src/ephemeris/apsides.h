@@ -47,10 +47,7 @@ std::vector<Apsis> apsides(std::int64_t fromMinute, std::int64_t toMinute);
 
 // The apsis numbers whose apsides can round into [from, to): the periodic
 // terms move an apsis by under two and a half days, Delta T by under three.
-struct ApsisRange {
-    std::int64_t first = 0;
-    std::int64_t last = 0;
-};
+using ApsisRange = CycleRange;
 ApsisRange apsesAround(std::int64_t fromMinute, std::int64_t toMinute);
 
 // A Full Moon within 90 % of the way from the lunation's apogee distance to its

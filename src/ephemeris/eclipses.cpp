@@ -1,11 +1,13 @@
 #include "ephemeris/eclipses.h"
 
+#include "ephemeris/angles.h"
 #include "ephemeris/extmath.h"
 #include "ephemeris/instants.h"
 #include "ephemeris/shadow.h"
 #include "ephemeris/sky.h"
+#include "ephemeris/timescale.h"
 #include "ephemeris/turns.h"
-#include "runtime/constants.h"
+#include "ephemeris/vector3.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,15 +17,9 @@ namespace ephemeris {
 
 namespace {
 
-using ext = long double;
-
 using constants::minutesPerDay;
-using constants::pi;
 
-ext radians(ext degrees) { return pi * putin360(degrees) / 180.0L; }
-ext sinDeg(ext degrees) { return sinExt(radians(degrees)); }
-
-Turn turnOf(ext degrees) { return termTurn(radians(degrees)); }
+Turn turnOf(ext degrees) { return termTurn(reducedRadians(degrees)); }
 
 // Meeus's arguments, in degrees, and E; the turns of those the candidates use.
 struct Geometry {
@@ -54,7 +50,7 @@ void turnsOf(Geometry& g)
     g.mp2 = g.mp * g.mp;
     g.f = turnOf(g.F);
     g.f2 = g.f * g.f;
-    g.f1 = turnOf(g.F - 0.02665L * sinDeg(g.Om));
+    g.f1 = turnOf(g.F - 0.02665L * sinDegrees(g.Om));
     g.f12 = g.f1 * g.f1;
 }
 
@@ -80,30 +76,11 @@ ext greatestLessPhase(const Geometry& g, PhaseKind kind)
     return eclipseTerms(g) - inPhase;
 }
 
-std::int64_t roundedMinute(ext jd)
-{
-    return static_cast<std::int64_t>(std::floor((jd + 0.5L) * minutesPerDay + 0.5L));
-}
-
 // ---- The refinement from the Moon's and the Sun's apparent places ----
-
-struct Vec {
-    ext x = 0, y = 0, z = 0;
-};
-Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Vec operator*(ext s, Vec a) { return {s * a.x, s * a.y, s * a.z}; }
-ext dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Vec cross(Vec a, Vec b)
-{
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-ext norm(Vec a) { return std::sqrt(dot(a, a)); }
-Vec unit(Vec a) { return (1.0L / norm(a)) * a; }
 
 // The measurement's vectors: sinCosTermExt's few units in the last place are
 // below a millionth of a millimetre at the Moon.
-Vec vectorOf(const Ecliptic& e, ext distanceKm)
+Vector3 vectorOf(const Ecliptic& e, ext distanceKm)
 {
     const ext r = distanceKm / kmPerEarthRadius;
     const SinCos b = sinCosTermExt(e.latitude), l = sinCosTermExt(e.longitude);
@@ -122,8 +99,8 @@ constexpr ext danjonEnlargement = 1.01L;
 // it, only where on the Earth greatest eclipse falls.
 struct Pair {
     ext t0 = 0, t1 = 0;  // jde
-    Vec moon0, moon1, sun0, sun1;
-    Vec north;  // the mean pole of the equator of date, in these axes
+    Vector3 moon0, moon1, sun0, sun1;
+    Vector3 north;  // the mean pole of the equator of date, in these axes
 };
 constexpr ext pairHalfWidth = 0.02L;  // days
 
@@ -139,7 +116,7 @@ Pair pairAround(ext jde)
     p.moon0 = vectorOf(moon.before.ecliptic, moon.before.distanceKm);
     p.moon1 = vectorOf(moon.after.ecliptic, moon.after.distanceKm);
     const EclipticPlace sun = sunWithoutNutation(jde);
-    const Vec s = vectorOf(sun.ecliptic, sun.distanceKm);
+    const Vector3 s = vectorOf(sun.ecliptic, sun.distanceKm);
     // Its mean motion scaled by Kepler's second law, about the ecliptic's pole.
     const ext au = sun.distanceKm / kmPerAU;
     const ext turn = radiansFromDegrees(0.98564736L) / (au * au) * pairHalfWidth;
@@ -150,14 +127,14 @@ Pair pairAround(ext jde)
     return p;
 }
 
-Vec lerp(Vec a, Vec b, ext f) { return a + f * (b - a); }
+Vector3 lerp(Vector3 a, Vector3 b, ext f) { return a + f * (b - a); }
 
 // The plane through the Earth's centre across the shadow's axis, `axis` the
 // direction along it from the Sun's side: x to the east, y to the north.
 struct Plane {
-    Vec x, y, z;
+    Vector3 x, y, z;
 };
-Plane planeAcross(Vec axisTowardSun, Vec north)
+Plane planeAcross(Vector3 axisTowardSun, Vector3 north)
 {
     Plane f;
     f.z = unit(axisTowardSun);
@@ -191,10 +168,10 @@ struct Shadow {
     ext tf1, tf2;  // tan f1, tan f2
     Plane plane;
 };
-Shadow shadowAt(Vec moon, Vec sun, Vec north)
+Shadow shadowAt(Vector3 moon, Vector3 sun, Vector3 north)
 {
     Shadow s;
-    const Vec toSun = sun - moon;
+    const Vector3 toSun = sun - moon;
     const ext d = norm(toSun);
     s.plane = planeAcross(toSun, north);
     s.x = dot(moon, s.plane.x);
@@ -256,15 +233,15 @@ void refineSolar(Eclipse& e)
     const ext zeta = gamma < 1 ? std::sqrt(1 - gamma * gamma) : 0.0L;
     const ext scale = gamma < 1 ? 1.0L : 1.0L / gamma;
     const Plane f = planeAcross(lerp(p.sun0 - p.moon0, p.sun1 - p.moon1, frac), p.north);
-    const Vec ecl = (x * scale) * f.x + (y * scale) * f.y + zeta * f.z;
+    const Vector3 ecl = (x * scale) * f.x + (y * scale) * f.y + zeta * f.z;
     const Nutation n = nutation(e.jde);
     const ext cp = cosExt(n.longitude), sp = sinExt(n.longitude);
     const ext ce = cosExt(n.trueObliquity), se = sinExt(n.trueObliquity);
-    const auto toEquator = [&](Vec v) {
-        const Vec t{cp * v.x - sp * v.y, sp * v.x + cp * v.y, v.z};
-        return Vec{t.x, ce * t.y - se * t.z, se * t.y + ce * t.z};
+    const auto toEquator = [&](Vector3 v) {
+        const Vector3 t{cp * v.x - sp * v.y, sp * v.x + cp * v.y, v.z};
+        return Vector3{t.x, ce * t.y - se * t.z, se * t.y + ce * t.z};
     };
-    const Vec r = toEquator(ecl);
+    const Vector3 r = toEquator(ecl);
     // Geocentric latitude to geodetic, for a point near the surface.
     const ext geodetic =
         atan2Ext(r.z, std::sqrt(r.x * r.x + r.y * r.y) * (polarRatio * polarRatio));
@@ -272,13 +249,13 @@ void refineSolar(Eclipse& e)
     const ext sidereal = apparentSiderealTime(e.jdUT, n);
     ext lon = atan2Ext(r.y, r.x) - sidereal;
     while (lon > pi)
-        lon -= 2 * pi;
+        lon -= twoPi;
     while (lon < -pi)
-        lon += 2 * pi;
+        lon += twoPi;
     e.latitude = degreesFromRadians(geodetic);
     e.longitude = degreesFromRadians(lon);
 
-    const Vec axis = toEquator(f.z);
+    const Vector3 axis = toEquator(f.z);
     e.sketch.valid = true;
     e.sketch.x = x;
     e.sketch.y = y;
@@ -295,11 +272,11 @@ void refineLunar(Eclipse& e)
     const Pair p = pairAround(e.jde);
     // Seen from the Earth's centre, in the plane across the antisolar axis,
     // as angles: the Moon's place against the shadow's centre.
-    const Vec mid = lerp(p.sun0, p.sun1, 0.5L);
+    const Vector3 mid = lerp(p.sun0, p.sun1, 0.5L);
     // The shadow's centre moves with the Sun: take the Moon against each end's Sun.
     const Plane f0 = planeAcross(-1.0L * p.sun0, p.north),
                 f1 = planeAcross(-1.0L * p.sun1, p.north);
-    const auto against = [&](const Plane& g, Vec moon, ext& ax, ext& ay) {
+    const auto against = [&](const Plane& g, Vector3 moon, ext& ax, ext& ay) {
         const ext z = dot(moon, g.z);
         ax = dot(moon, g.x) / z;
         ay = dot(moon, g.y) / z;
@@ -547,9 +524,9 @@ bool mayBeSeen(const Eclipse::Sketch& s, const Place& place)
     constexpr ext step = 2.0L / minutesPerDay;
     constexpr int steps = 122;  // 0.17 days either side
     // The axis turns with the Earth less the Sun's motion in right ascension.
-    constexpr ext rate = 2 * pi * (1.00273790935L - 1.0L / 365.25L);
+    constexpr ext rate = twoPi * (1.00273790935L - 1.0L / 365.25L);
     const SinCos turn = sinCosTermExt(rate * step);
-    SinCos h = sinCosTermExt(s.mu + place.longitude - rate * step * steps);
+    SinCos h = sinCosTermExt(s.mu + place.longitude() - rate * step * steps);
     const ext reach = (s.l1 + margin) * (s.l1 + margin);
     for (int i = -steps; i <= steps; ++i) {
         const ext t = i * step;
@@ -604,7 +581,7 @@ SolarEclipseSeen solarEclipseSeen(const Eclipse& e, const Place& place)
     const Vector3 sun = sky0.sunDirection();
     const ext hourAngle = sky0.localSidereal() - atan2Ext(sun.y, sun.x);
     seen.sunAzimuth =
-        degreesFromRadians(horizontal(hourAngle, asinExt(sun.z), place.latitude).azimuth);
+        degreesFromRadians(horizontal(hourAngle, asinExt(sun.z), place.latitude()).azimuth);
     if (at.separation < std::fabs(at.moonUmbral - at.sunSemi)) {
         seen.kind =
             at.moonUmbral > at.sunSemi ? EclipseKind::SolarTotal : EclipseKind::SolarAnnular;
@@ -645,27 +622,6 @@ std::string_view eclipseKindName(EclipseKind kind)
         return "solar_hybrid";
     }
     return "";
-}
-
-std::string_view eclipseTitle(EclipseKind kind)
-{
-    switch (kind) {
-    case EclipseKind::LunarPenumbral:
-        return "Penumbral lunar eclipse";
-    case EclipseKind::LunarPartial:
-        return "Partial lunar eclipse";
-    case EclipseKind::LunarTotal:
-        return "Total lunar eclipse";
-    case EclipseKind::SolarPartial:
-        return "Partial solar eclipse";
-    case EclipseKind::SolarAnnular:
-        return "Annular solar eclipse";
-    case EclipseKind::SolarTotal:
-        return "Total solar eclipse";
-    case EclipseKind::SolarHybrid:
-        return "Hybrid solar eclipse";
-    }
-    return "Eclipse";
 }
 
 bool isLunar(EclipseKind kind)

@@ -39,10 +39,9 @@ enum class EclipseKind {
     SolarHybrid,
 };
 
-// "lunar_penumbral" ... "solar_hybrid", as the almanac writes them.
+// "lunar_penumbral" ... "solar_hybrid": the code that the almanac's rows and
+// other programs know the kind by. Words for a reader are the user interface's.
 std::string_view eclipseKindName(EclipseKind kind);
-// "Total lunar eclipse", "Hybrid solar eclipse", ... as sentences begin.
-std::string_view eclipseTitle(EclipseKind kind);
 bool isLunar(EclipseKind kind);
 
 struct Eclipse {
@@ -154,6 +153,7 @@ SolarEclipseSeen solarEclipseSeen(const Eclipse& e, const Place& place);
 
 #include "ephemeris/instants.h"
 #include "ephemeris/sky.h"
+#include "ephemeris/timescale.h"
 
 namespace ephemeris {
 
@@ -165,9 +165,7 @@ void forEachEclipse(std::int64_t fromMinute, std::int64_t toMinute, F&& f)
     const LunationRange range = lunationsAround(fromMinute, toMinute);
     // The range's ends in TT, each with Delta T there, which is what the
     // syzygies near that end see.
-    const auto tt = [](std::int64_t minute) {
-        return jdeFromUT(static_cast<long double>(minute) / constants::minutesPerDay - 0.5L);
-    };
+    const auto tt = [](std::int64_t minute) { return jdeFromUT(jdOfMinute(minute)); };
     const long double from = tt(fromMinute), to = tt(toMinute);
     for (std::int64_t k = range.first; k <= range.last; ++k)
         for (const PhaseKind kind : {NewMoon, FullMoon}) {

@@ -1,5 +1,6 @@
 #include "ephemeris/ephemeris.h"
 
+#include "ephemeris/angles.h"
 #include "ephemeris/extmath.h"
 #include "runtime/constants.h"
 
@@ -8,10 +9,6 @@
 namespace ephemeris {
 
 namespace {
-
-using ext = long double;
-
-using constants::pi;
 
 // Degrees to radians as the model defines it: pi times the angle, then over 180.
 ext rad(ext degrees) { return (pi * degrees) / 180.0L; }

@@ -30,6 +30,8 @@
 // there).
 #include "ephemeris/extmath.h"
 
+#include "ephemeris/angles.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -41,8 +43,6 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 namespace ephemeris {
 
 namespace {
-
-using ext = long double;
 
 constexpr ext pio2_1 = 0x1.921fb54442d18480p+0L;
 constexpr ext pio2_2 = -0x1.676733ae8fe47c80p-60L;

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cmath>
+#include <initializer_list>
+#include <iterator>
 
 namespace ephemeris {
 
@@ -29,6 +31,15 @@ long double atanExt(long double x);
 long double atan2Ext(long double y, long double x);
 long double asinExt(long double x);
 long double acosExt(long double x);
+
+// c0 + c1 x + c2 x^2 + ..., by Horner's rule from the highest power.
+inline long double polynomial(long double x, std::initializer_list<long double> coefficients)
+{
+    long double sum = 0;
+    for (auto it = std::rbegin(coefficients); it != std::rend(coefficients); ++it)
+        sum = sum * x + *it;
+    return sum;
+}
 
 // The cosine for the terms of a long series (the Sun's hundreds of
 // A cos(B + C t)), where a few units in the last place of 1 are far below the

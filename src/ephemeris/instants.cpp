@@ -1,8 +1,9 @@
 #include "ephemeris/instants.h"
 
+#include "ephemeris/angles.h"
 #include "ephemeris/extmath.h"
+#include "ephemeris/timescale.h"
 #include "ephemeris/turns.h"
-#include "runtime/constants.h"
 
 #include <cmath>
 
@@ -10,14 +11,8 @@ namespace ephemeris {
 
 namespace {
 
-using ext = long double;
-using constants::minutesPerDay;
-using constants::pi;
-
 constexpr ext synodicMonth = 29.530588861L;
 constexpr ext firstNewMoonJDE = 2451550.09766L;  // lunation 0
-
-ext sinDeg(ext degrees) { return sinExt(pi * putin360(degrees) / 180.0L); }
 
 ext quarterOf(PhaseKind kind) { return static_cast<ext>(kind - NewMoon) * 0.25L; }
 
@@ -79,7 +74,7 @@ constexpr Planetary planetaryTerms[] = {
 
 Turn turnOf(ext degrees)
 {
-    const ext r = pi * putin360(degrees) / 180.0L;
+    const ext r = reducedRadians(degrees);
     return {cosExt(r), sinExt(r)};
 }
 
@@ -102,22 +97,6 @@ ext periodic(const Term (&terms)[N], ext E, const Arguments& a)
     }
     return sum;
 }
-
-ext polynomial(ext x, std::initializer_list<ext> coefficients)
-{
-    ext sum = 0;
-    for (auto it = std::rbegin(coefficients); it != std::rend(coefficients); ++it)
-        sum = sum * x + *it;
-    return sum;
-}
-
-// Day number of the JD (UT) `jd` to the nearest minute, as a minute count.
-std::int64_t roundedMinute(ext jd)
-{
-    return static_cast<std::int64_t>(std::floor((jd + 0.5L) * minutesPerDay + 0.5L));
-}
-
-ext jdOfMinute(std::int64_t minute) { return static_cast<ext>(minute) / minutesPerDay - 0.5L; }
 
 }  // namespace
 
@@ -239,7 +218,7 @@ long double phaseJDE(std::int64_t lunation, PhaseKind kind)
         ext arg = p.a + p.b * parts.k;
         if (&p == &planetaryTerms[0])
             arg -= 0.009173L * parts.T2;
-        planetary += p.c * sinDeg(arg);
+        planetary += p.c * sinDegrees(arg);
     }
     return parts.mean + parts.correction + planetary;
 }
@@ -252,19 +231,23 @@ PhaseInstant phaseInstant(std::int64_t lunation, PhaseKind kind)
     p.jde = phaseJDE(lunation, kind);
     // Delta T changes by well under a second a day, so the year of the TT
     // instant serves for the UT one.
-    const ext year = 2000.0L + (p.jde - constants::jdOf2000) / constants::gregorianYear;
-    p.jdUT = p.jde - deltaT(year) / 86400.0L;
+    p.jdUT = p.jde - deltaT(deltaTYear(p.jde)) / 86400.0L;
     p.minute = roundedMinute(p.jdUT);
     return p;
 }
 
+CycleRange cyclesAround(std::int64_t fromMinute, std::int64_t toMinute, long double epoch,
+                        long double period)
+{
+    const auto numberAt = [&](std::int64_t minute) {
+        return static_cast<std::int64_t>(std::floor((jdOfMinute(minute) - epoch) / period));
+    };
+    return {numberAt(fromMinute) - 1, numberAt(toMinute) + 1};
+}
+
 LunationRange lunationsAround(std::int64_t fromMinute, std::int64_t toMinute)
 {
-    const auto lunationAt = [](std::int64_t minute) {
-        return static_cast<std::int64_t>(
-            std::floor((jdOfMinute(minute) - firstNewMoonJDE) / synodicMonth));
-    };
-    return {lunationAt(fromMinute) - 1, lunationAt(toMinute) + 1};
+    return cyclesAround(fromMinute, toMinute, firstNewMoonJDE, synodicMonth);
 }
 
 std::vector<PhaseInstant> phaseInstants(std::int64_t fromMinute, std::int64_t toMinute)

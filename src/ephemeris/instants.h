@@ -10,6 +10,7 @@
 #pragma once
 
 #include "ephemeris/ephemeris.h"
+#include "runtime/constants.h"
 
 #include <cstdint>
 #include <vector>
@@ -18,6 +19,11 @@ namespace ephemeris {
 
 // Delta T = TT - UT in seconds for a year with its fraction (2000.5 is mid-2000).
 long double deltaT(long double year);
+// That year for a Julian date.
+inline long double deltaTYear(long double jd)
+{
+    return 2000.0L + (jd - constants::jdOf2000) / constants::gregorianYear;
+}
 
 // Julian Ephemeris Day (TT) of the phase `kind` of lunation `lunation`, Meeus's k
 // (0 is the New Moon of 6 January 2000).
@@ -48,13 +54,21 @@ std::vector<PhaseInstant> phaseInstants(std::int64_t fromMinute, std::int64_t to
 // The phase `kind` nearest to `minute`.
 PhaseInstant nearestPhase(PhaseKind kind, std::int64_t minute);
 
-// The lunations whose phases can round into [from, to): Delta T stays below
-// three days over years 1 to 9999 and the periodic terms below one, so a
-// lunation either side covers both.
-struct LunationRange {
+// The numbers n of a cycle whose n-th mean event falls at epoch + n period
+// (Julian days) under the minutes `from` and `to`, and one more either side:
+// the events whose true instants, a few days from their mean ones at most,
+// can round into [from, to).
+struct CycleRange {
     std::int64_t first = 0;
     std::int64_t last = 0;
 };
+CycleRange cyclesAround(std::int64_t fromMinute, std::int64_t toMinute, long double epoch,
+                        long double period);
+
+// The lunations whose phases can round into [from, to): Delta T stays below
+// three days over years 1 to 9999 and the periodic terms below one, so a
+// lunation either side covers both.
+using LunationRange = CycleRange;
 LunationRange lunationsAround(std::int64_t fromMinute, std::int64_t toMinute);
 
 template <typename F>

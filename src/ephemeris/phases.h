@@ -1,5 +1,5 @@
-// The four principal phases: their kinds and every name the program gives
-// them, in one table.
+// The four principal phases: their kinds, and the codes that files and other
+// programs know them by. Words for a reader are the user interface's.
 #pragma once
 
 #include <cstdint>
@@ -10,19 +10,18 @@ enum PhaseKind : std::int32_t { NewMoon = 1, FirstQuarter = 2, FullMoon = 3, Las
 
 inline constexpr PhaseKind phaseKinds[] = {NewMoon, FirstQuarter, FullMoon, LastQuarter};
 
-struct PhaseNames {
-    const char* name;  // as the window and its tooltips write it: "First Quarter"
+struct PhaseCodes {
     const char* code;  // the almanac's columns and instant rows: "first_quarter"
     const char* slug;  // the calendar file's event identifiers: "first-quarter"
 };
 
-inline constexpr PhaseNames phaseNameTable[] = {
-    {"New Moon", "new", "new-moon"},
-    {"First Quarter", "first_quarter", "first-quarter"},
-    {"Full Moon", "full", "full-moon"},
-    {"Last Quarter", "last_quarter", "last-quarter"},
+inline constexpr PhaseCodes phaseCodeTable[] = {
+    {"new", "new-moon"},
+    {"first_quarter", "first-quarter"},
+    {"full", "full-moon"},
+    {"last_quarter", "last-quarter"},
 };
 
-constexpr const PhaseNames& phaseNames(PhaseKind kind) { return phaseNameTable[kind - NewMoon]; }
+constexpr const PhaseCodes& phaseCodes(PhaseKind kind) { return phaseCodeTable[kind - NewMoon]; }
 
 }  // namespace ephemeris

@@ -1,5 +1,6 @@
 #include "ephemeris/riseset.h"
 
+#include "ephemeris/angles.h"
 #include "ephemeris/extmath.h"
 
 #include <algorithm>
@@ -11,24 +12,10 @@ namespace ephemeris {
 
 namespace {
 
-using ext = long double;
-
-constexpr ext pi = constants::pi;
-constexpr ext twoPi = 2.0L * pi;
 // The Moon's hour angle turns once in a mean lunar day of 1.035 days.
 constexpr ext meanHourAngleRate = twoPi / 1.0350501L;
 // Instants are wanted to the minute; the search stops within a tenth of a second.
 constexpr ext timeTolerance = 0.1L / 86400.0L;
-
-// An angle difference in (-pi, pi].
-ext wrapped(ext d)
-{
-    while (d > pi)
-        d -= twoPi;
-    while (d <= -pi)
-        d += twoPi;
-    return d;
-}
 
 // The Moon at one instant. f is the sine of the top of the disc's altitude
 // less the sine of -34': zero at rising and setting, of the altitude's sign,
@@ -65,7 +52,7 @@ public:
         ext cosines[maxNodes][maxNodes];
         for (int k = 0; k < nodes_; ++k)
             for (int j = 0; j < nodes_; ++j)
-                cosines[j][k] = cosExt(constants::pi * j * (k + 0.5L) / nodes_);
+                cosines[j][k] = cosExt(pi * j * (k + 0.5L) / nodes_);
         // Nutation at the ends, a straight line between: within 0.01" over a day.
         const Nutation n0 = nutation(jdeFromUT(from)), n1 = nutation(jdeFromUT(to));
         for (int k = 0; k < nodes_; ++k) {
@@ -81,8 +68,8 @@ public:
             const GeocentricPlace p = moonPlace(jde, n);
             const ext r = p.distanceKm / kmPerEarthRadius;
             // From the ecliptic, the longitude less pi keeping the argument within +-pi.
-            const ext cl = -cosExt(p.apparent.longitude - constants::pi);
-            const ext sl = -sinExt(p.apparent.longitude - constants::pi);
+            const ext cl = -cosExt(p.apparent.longitude - pi);
+            const ext sl = -sinExt(p.apparent.longitude - pi);
             const ext cb = cosExt(p.apparent.latitude), sb = sinExt(p.apparent.latitude);
             const ext ce = cosExt(n.trueObliquity), se = sinExt(n.trueObliquity);
             values[k][0] = r * cb * cl;
@@ -125,10 +112,11 @@ private:
 class Sampler {
 public:
     Sampler(const Place& place, ext from, ext to)
-        : place_(place), radius_(placeRadius(place)), sinLat_(sinExt(place.latitude)),
-          cosLat_(cosExt(place.latitude)), sinHorizon_(sinExt(-moonHorizonAltitude)),
-          cosHorizon_(cosExt(-moonHorizonAltitude)), from_(from),
-          count_(static_cast<int>(std::ceil((to - from) / 3.0L))), length_((to - from) / count_)
+        : longitude_(place.longitude()), radius_(placeRadius(place)),
+          sinLat_(sinExt(place.latitude())), cosLat_(cosExt(place.latitude())),
+          sinHorizon_(sinExt(-moonHorizonAltitude)), cosHorizon_(cosExt(-moonHorizonAltitude)),
+          from_(from), count_(static_cast<int>(std::ceil((to - from) / 3.0L))),
+          length_((to - from) / count_)
     {
         stretches_.resize(static_cast<std::size_t>(count_));
     }
@@ -138,10 +126,10 @@ public:
         const MoonStretch& m = stretchAt(t);
         ext g[4];
         m.at(t, g);
-        const ext theta = meanSiderealTime(t) + g[3] + place_.longitude;
-        const ext ct = cosExt(theta - constants::pi),
-                  st = sinExt(theta - constants::pi);  // theta in [0, 2 pi)
-        const ext x = g[0] + radius_.rhoCosPhi * ct;   // cos(theta - pi) = -cos theta
+        const ext theta = meanSiderealTime(t) + g[3] + longitude_;
+        const ext ct = cosExt(theta - pi),
+                  st = sinExt(theta - pi);            // theta in [0, 2 pi)
+        const ext x = g[0] + radius_.rhoCosPhi * ct;  // cos(theta - pi) = -cos theta
         const ext y = g[1] + radius_.rhoCosPhi * st;
         const ext z = g[2] - radius_.rhoSinPhi;
         const ext r = std::sqrt(x * x + y * y + z * z);
@@ -167,7 +155,7 @@ private:
         return *slot;
     }
 
-    Place place_;
+    ext longitude_;
     PlaceRadius radius_;
     ext sinLat_, cosLat_;
     ext sinHorizon_, cosHorizon_;  // of 34'
@@ -185,12 +173,12 @@ Sample meridianCrossing(Sampler& sampler, ext guess, ext target)
     ext H = hourAngle(s);
     ext rate = meanHourAngleRate;
     for (int i = 0; i < 20; ++i) {
-        const ext step = -wrapped(H - target) / rate;
+        const ext step = -wrappedAngle(H - target) / rate;
         if (std::fabs(step) < timeTolerance)
             break;
         const Sample next = sampler.at(s.t + step);
         const ext nextH = hourAngle(next);
-        const ext turned = wrapped(nextH - H);
+        const ext turned = wrappedAngle(nextH - H);
         if (turned > 0)
             rate = turned / (next.t - s.t);
         s = next;
@@ -250,7 +238,10 @@ ext horizonCrossing(Sampler& sampler, Sample lo, Sample hi)
 // hour angle (cos(latitude) times its rate squared, with the declination's
 // and the parallax's share), the declination's own monthly swing and a
 // margin. Between two samples f then stays within reach of their chord.
-ext curvatureBound(const Place& place) { return 39.0L * std::fabs(cosExt(place.latitude)) + 1.0L; }
+ext curvatureBound(const Place& place)
+{
+    return 39.0L * std::fabs(cosExt(place.latitude())) + 1.0L;
+}
 
 // The horizon crossings between two samples, each alone in a bracket of its
 // own: halved until each part either keeps one sign by the curvature bound,

@@ -1,9 +1,10 @@
 #include "ephemeris/shadow.h"
 
+#include "ephemeris/angles.h"
 #include "ephemeris/eclipses.h"
 #include "ephemeris/extmath.h"
 #include "ephemeris/instants.h"
-#include "runtime/constants.h"
+#include "ephemeris/timescale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,33 +14,9 @@ namespace ephemeris {
 
 namespace {
 
-using ext = long double;
-
-constexpr ext pi = constants::pi;
-constexpr ext twoPi = 2 * pi;
 constexpr ext nan = std::numeric_limits<ext>::quiet_NaN();
 // The nodes of the polynomials: the instant and this far either side.
 constexpr ext nodeSpacing = 0.2L;  // days
-
-ext dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-ext norm(Vector3 a) { return std::sqrt(dot(a, a)); }
-Vector3 minus(Vector3 a, Vector3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Vector3 scaled(ext s, Vector3 a) { return {s * a.x, s * a.y, s * a.z}; }
-Vector3 cross(Vector3 a, Vector3 b)
-{
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-// An angle's difference from a reference, in (-pi, pi].
-ext turnedFrom(ext angle, ext reference)
-{
-    ext d = angle - reference;
-    while (d > pi)
-        d -= twoPi;
-    while (d <= -pi)
-        d += twoPi;
-    return d;
-}
 
 // Newton's form of the quintic through values and rates at -h, 0, h.
 void hermite(const ext value[3], const ext rate[3], ext h, ext out[6])
@@ -90,7 +67,7 @@ EclipseSky::EclipseSky(long double jdUT, bool withSun) : t0_(jdUT), withSun_(wit
         const MoonMotion m = moonMotion(jde);
         if (k == 0)
             moonLongitude0_ = m.place.ecliptic.longitude;
-        moon[0][k] = turnedFrom(m.place.ecliptic.longitude, moonLongitude0_);
+        moon[0][k] = wrappedAngle(m.place.ecliptic.longitude - moonLongitude0_);
         moon[1][k] = m.place.ecliptic.latitude;
         moon[2][k] = m.place.distanceKm;
         moonRate[0][k] = m.longitudeRate;
@@ -103,7 +80,7 @@ EclipseSky::EclipseSky(long double jdUT, bool withSun) : t0_(jdUT), withSun_(wit
             const EclipticPlace s = sunWithoutNutation(jde);
             if (k == 0)
                 sunLongitude0_ = s.ecliptic.longitude;
-            sun[0][k] = turnedFrom(s.ecliptic.longitude, sunLongitude0_);
+            sun[0][k] = wrappedAngle(s.ecliptic.longitude - sunLongitude0_);
             sun[1][k] = s.ecliptic.latitude;
             sun[2][k] = s.distanceKm;
         }
@@ -135,24 +112,26 @@ EclipseSky::Bodies EclipseSky::at(long double jdUT) const
 }
 
 Observer::Observer(const Place& p)
-    : place(p), radius(placeRadius(p)), sinLat(sinExt(p.latitude)), cosLat(cosExt(p.latitude))
+    : longitude(p.longitude()), radius(placeRadius(p)), sinLat(sinExt(p.latitude())),
+      cosLat(cosExt(p.latitude()))
 {}
 
-LocalSky::LocalSky(const EclipseSky::Bodies& bodies, const Observer& o) : o_(o)
+LocalSky::LocalSky(const EclipseSky::Bodies& bodies, const Observer& o)
+    : sinLat_(o.sinLat), cosLat_(o.cosLat)
 {
-    localSidereal_ = bodies.sidereal + o.place.longitude;
+    localSidereal_ = bodies.sidereal + o.longitude;
     const SinCos h = sinCosTermExt(localSidereal_);
     sinH_ = h.s;
     cosH_ = h.c;
     const Vector3 at{o.radius.rhoCosPhi * h.c, o.radius.rhoCosPhi * h.s, o.radius.rhoSinPhi};
-    const Vector3 m = minus(bodies.moon, at), s = minus(bodies.sun, at);
+    const Vector3 m = bodies.moon - at, s = bodies.sun - at;
     moonDistance_ = norm(m);
     sunDistance_ = norm(s);
-    moon_ = scaled(1 / moonDistance_, m);
-    sun_ = scaled(1 / sunDistance_, s);
+    moon_ = (1 / moonDistance_) * m;
+    sun_ = (1 / sunDistance_) * s;
 }
 
-long double LocalSky::separation() const { return 2 * asinExt(0.5L * norm(minus(moon_, sun_))); }
+long double LocalSky::separation() const { return 2 * asinExt(0.5L * norm(moon_ - sun_)); }
 long double LocalSky::moonSemi() const { return asinExt(moonRadius / moonDistance_); }
 long double LocalSky::moonUmbral() const { return asinExt(moonUmbralRadius / moonDistance_); }
 long double LocalSky::sunSemi() const { return sunSemidiameter(sunDistance_ * kmPerEarthRadius); }
@@ -162,7 +141,7 @@ long double LocalSky::centralDepth() const
 }
 long double LocalSky::altitudeOf(const Vector3& u) const
 {
-    return asinExt(o_.sinLat * u.z + o_.cosLat * (u.x * cosH_ + u.y * sinH_));
+    return asinExt(sinLat_ * u.z + cosLat_ * (u.x * cosH_ + u.y * sinH_));
 }
 long double LocalSky::sunAltitude() const { return altitudeOf(sun_); }
 long double LocalSky::moonAltitude() const { return altitudeOf(moon_); }
@@ -183,9 +162,9 @@ ShadowCones shadowCones(long double z, long double g)
 Besselian besselianOf(const EclipseSky::Bodies& bodies)
 {
     Besselian b;
-    const Vector3 toSun = minus(bodies.sun, bodies.moon);
+    const Vector3 toSun = bodies.sun - bodies.moon;
     const ext g = norm(toSun);
-    const Vector3 z = scaled(1 / g, toSun);
+    const Vector3 z = (1 / g) * toSun;
     b.sinD = z.z;
     b.cosD = std::sqrt(z.x * z.x + z.y * z.y);
     const ext alpha = atan2Ext(z.y, z.x);
@@ -193,7 +172,7 @@ Besselian besselianOf(const EclipseSky::Bodies& bodies)
     mu -= twoPi * std::floor(mu / twoPi);
     b.mu = mu;
     // x to the east of the axis, y to the north.
-    const Vector3 xAxis = scaled(1 / b.cosD, cross(Vector3{0, 0, 1}, z));
+    const Vector3 xAxis = (1 / b.cosD) * cross(Vector3{0, 0, 1}, z);
     const Vector3 yAxis = cross(z, xAxis);
     b.x = dot(bodies.moon, xAxis);
     b.y = dot(bodies.moon, yAxis);
@@ -235,28 +214,30 @@ std::optional<GroundPoint> groundPoint(const Besselian& b, long double xi, long 
     return g;
 }
 
-namespace {
-
-// The place of a ground point, for its local circumstances.
-Place placeOf(const GroundPoint& g)
+PlanePoint planePoint(const Besselian& b, const Place& place)
 {
-    return {radiansFromDegrees(g.latitude), radiansFromDegrees(g.longitude), 0};
+    return planePoint(b, placeRadius(place), place.longitude());
 }
 
-// Where a point fixed on the Earth lies in the fundamental plane.
-struct PlanePoint {
-    ext xi, eta, zeta;
-};
-PlanePoint planePoint(const Besselian& b, const GroundPoint& g)
+PlanePoint planePoint(const Besselian& b, const PlaceRadius& r, long double longitude)
 {
-    const PlaceRadius r = placeRadius(placeOf(g));
-    const ext h = b.mu + radiansFromDegrees(g.longitude);  // hour angle of the axis there
+    const ext h = b.mu + longitude;  // hour angle of the axis there
     const SinCos sh = sinCosTermExt(h);
     PlanePoint p;
     p.xi = r.rhoCosPhi * sh.s;
     p.eta = r.rhoSinPhi * b.cosD - r.rhoCosPhi * sh.c * b.sinD;
     p.zeta = r.rhoSinPhi * b.sinD + r.rhoCosPhi * sh.c * b.cosD;
     return p;
+}
+
+namespace {
+
+// The place of a ground point, for its local circumstances.
+Place placeOf(const GroundPoint& g) { return {g.latitude, g.longitude, 0}; }
+
+PlanePoint planePoint(const Besselian& b, const GroundPoint& g)
+{
+    return ephemeris::planePoint(b, placeOf(g));
 }
 
 // The limit on one side at an instant: the place whose greatest eclipse
@@ -307,9 +288,9 @@ Vector3 earthFixed(const GroundPoint& g)
 ext widthKm(const GroundPoint& north, const GroundPoint& south, const GroundPoint& before,
             const GroundPoint& after)
 {
-    const Vector3 along = minus(earthFixed(after), earthFixed(before));
+    const Vector3 along = earthFixed(after) - earthFixed(before);
     const ext length = norm(along);
-    const Vector3 chord = minus(earthFixed(north), earthFixed(south));
+    const Vector3 chord = earthFixed(north) - earthFixed(south);
     if (!(length > 0))
         return norm(chord) * kmPerEarthRadius;
     const ext a = dot(chord, along) / length;
@@ -327,7 +308,7 @@ std::vector<PathPoint> eclipsePath(const Eclipse& e)
     const EclipseSky sky(e.jdUT, true);
     // The axis meets the Earth within some two hours of greatest eclipse.
     for (std::int64_t minute = e.minute - 200; minute <= e.minute + 200; ++minute) {
-        const ext t = static_cast<ext>(minute) / constants::minutesPerDay - 0.5L;
+        const ext t = jdOfMinute(minute);
         const Besselian b = besselianOf(sky.at(t));
         const std::optional<GroundPoint> centre = groundPoint(b, b.x, b.y);
         if (!centre)

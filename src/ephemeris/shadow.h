@@ -18,6 +18,7 @@
 #pragma once
 
 #include "ephemeris/sky.h"
+#include "ephemeris/vector3.h"
 
 #include <optional>
 #include <vector>
@@ -32,10 +33,6 @@ inline constexpr long double moonUmbralRadius = 0.2722810L;
 inline constexpr long double sunRadius = 959.63L / 206264.806L * kmPerAU / kmPerEarthRadius;
 // b / a of the Earth (Meeus's flattening, 1/298.257).
 inline constexpr long double polarRatio = 0.99664719L;
-
-struct Vector3 {
-    long double x = 0, y = 0, z = 0;
-};
 
 class EclipseSky {
 public:
@@ -63,7 +60,7 @@ private:
 // A place as the local circumstances use it.
 struct Observer {
     explicit Observer(const Place& place);
-    Place place;
+    long double longitude = 0;  // radians
     PlaceRadius radius;
     long double sinLat = 0, cosLat = 1;  // geodetic
 };
@@ -88,7 +85,8 @@ public:
 
 private:
     long double altitudeOf(const Vector3& u) const;
-    const Observer& o_;
+    // The place's latitude by value: callers pass observers made for the call.
+    long double sinLat_ = 0, cosLat_ = 1;
     Vector3 moon_, sun_;  // unit vectors
     long double moonDistance_ = 0, sunDistance_ = 0;
     long double localSidereal_ = 0, sinH_ = 0, cosH_ = 1;
@@ -129,6 +127,15 @@ struct GroundPoint {
     long double zeta = 0;
 };
 std::optional<GroundPoint> groundPoint(const Besselian& b, long double xi, long double eta);
+
+// Where a place on the ground lies in the fundamental plane, and its height
+// above it (negative where the Sun's centre is below its horizon).
+struct PlanePoint {
+    long double xi = 0, eta = 0, zeta = 0;
+};
+PlanePoint planePoint(const Besselian& b, const Place& place);
+// The same from the place's radius (placeRadius) and longitude.
+PlanePoint planePoint(const Besselian& b, const PlaceRadius& r, long double longitude);
 
 // The path of a total, annular or hybrid eclipse, one point a minute while
 // the shadow's axis meets the Earth: the central line, the limits where the

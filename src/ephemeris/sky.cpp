@@ -16,12 +16,7 @@ namespace ephemeris {
 
 namespace {
 
-using ext = long double;
-
-constexpr ext pi = constants::pi;
-constexpr ext twoPi = 2.0L * pi;
 constexpr ext arcsecond = pi / 648000.0L;
-constexpr ext j2000 = 2451545.0L;
 
 // 2 pi as three parts: the first two of 40 significant bits, so that k times
 // either is exact for |k| < 2^24, which covers every argument below.
@@ -51,14 +46,6 @@ ext normalized(ext x)
 
 ext sinR(ext x) { return sinExt(reduced(x)); }
 ext cosR(ext x) { return cosExt(reduced(x)); }
-
-ext polynomial(ext x, std::initializer_list<ext> coefficients)
-{
-    ext sum = 0;
-    for (auto it = std::rbegin(coefficients); it != std::rend(coefficients); ++it)
-        sum = sum * x + *it;
-    return sum;
-}
 
 // Degrees, reduced to a turn, to radians.
 ext fromDegrees(ext degrees) { return radiansFromDegrees(putin360(degrees)); }
@@ -662,21 +649,14 @@ MoonGeometric moonGeometric(ext T, MoonRates* rates = nullptr)
 
 }  // namespace
 
-long double jdeFromUT(long double jdUT)
-{
-    const ext year = 2000.0L + (jdUT - constants::jdOf2000) / constants::gregorianYear;
-    return jdUT + deltaT(year) / 86400.0L;
-}
+long double jdeFromUT(long double jdUT) { return jdUT + deltaT(deltaTYear(jdUT)) / 86400.0L; }
 
 long double jdUTFromJde(long double jde)
 {
     // Delta T at the UT instant, which the first guess finds to well within a
     // millisecond: far from today Delta T grows by some seconds a year.
-    const auto yearOf = [](ext jd) {
-        return 2000.0L + (jd - constants::jdOf2000) / constants::gregorianYear;
-    };
-    const ext guess = jde - deltaT(yearOf(jde)) / 86400.0L;
-    return jde - deltaT(yearOf(guess)) / 86400.0L;
+    const ext guess = jde - deltaT(deltaTYear(jde)) / 86400.0L;
+    return jde - deltaT(deltaTYear(guess)) / 86400.0L;
 }
 
 namespace {
@@ -922,7 +902,7 @@ PlaceRadius placeRadius(const Place& place)
 {
     // tan u = (b / a) tan phi, Meeus's flattening 1/298.257.
     constexpr ext ba = 0.99664719L;
-    const ext sp = sinR(place.latitude), cp = cosR(place.latitude);
+    const ext sp = sinR(place.latitude()), cp = cosR(place.latitude());
     const ext u = atan2Ext(ba * sp, cp);
     const ext h = place.heightM / 6378140.0L;
     return {ba * sinR(u) + h * sp, cosR(u) + h * cp};
@@ -1013,12 +993,12 @@ MoonFromPlace moonFromPlace(long double jdUT, const Place& place, const PlaceRad
 {
     const ext jde = jdeFromUT(jdUT);
     const GeocentricPlace moon = moonPlace(jde, n);
-    const ext lst = apparentSiderealTime(jdUT, n) + place.longitude;
+    const ext lst = apparentSiderealTime(jdUT, n) + place.longitude();
     const Topocentric seen = topocentric(moon.equatorial, moon.distanceKm, radius, lst);
     const ext sd = sinR(seen.equatorial.declination), cd = cosR(seen.equatorial.declination);
+    const ext latitude = place.latitude();
     MoonFromPlace m;
-    m.altitude =
-        asinExt(sinR(place.latitude) * sd + cosR(place.latitude) * cd * cosR(seen.hourAngle));
+    m.altitude = asinExt(sinR(latitude) * sd + cosR(latitude) * cd * cosR(seen.hourAngle));
     m.semidiameter = moonSemidiameter(seen.distanceKm);
     m.hourAngle = seen.hourAngle;
     m.distanceKm = seen.distanceKm;
@@ -1044,13 +1024,13 @@ MoonInSky moonInSky(long double jdUT, const Place& place)
     const Nutation n = nutation(s.jde);
     s.moon = moonPlace(s.jde, n);
     s.sun = sunPlace(s.jde, n);
-    const ext lst = apparentSiderealTime(jdUT, n) + place.longitude;
+    const ext lst = apparentSiderealTime(jdUT, n) + place.longitude();
+    const ext latitude = place.latitude();
     s.seen = topocentric(s.moon.equatorial, s.moon.distanceKm, placeRadius(place), lst);
-    s.horizontal = horizontal(s.seen.hourAngle, s.seen.equatorial.declination, place.latitude);
+    s.horizontal = horizontal(s.seen.hourAngle, s.seen.equatorial.declination, latitude);
     s.semidiameter = moonSemidiameter(s.seen.distanceKm);
     s.brightLimb = brightLimbAngle(s.seen.equatorial, s.sun.equatorial);
-    s.parallactic =
-        parallacticAngle(s.seen.hourAngle, s.seen.equatorial.declination, place.latitude);
+    s.parallactic = parallacticAngle(s.seen.hourAngle, s.seen.equatorial.declination, latitude);
     s.illuminated = moonIlluminatedFraction(s.moon, s.sun);
     s.litSideFromZenith = normalized(s.brightLimb - s.parallactic);
     return s;

@@ -6,7 +6,8 @@
 // every platform gives the same bits.
 //
 // Conventions, for every function below:
-// - angles in radians; longitudes east positive, latitudes north positive;
+// - angles in radians, but for a Place's own, which are in degrees;
+//   longitudes east positive, latitudes north positive;
 //   right ascensions, longitudes, azimuths and position angles in [0, 2 pi),
 //   declinations, latitudes and altitudes in [-pi/2, pi/2];
 // - an instant is either `jde`, a Julian Ephemeris Day in Terrestrial Time,
@@ -17,21 +18,14 @@
 //   beyond (the Moon's longitude by some arc-minutes at years 1 and 4000).
 #pragma once
 
-#include "runtime/constants.h"
+#include "ephemeris/angles.h"
 
 namespace ephemeris {
 
 inline constexpr long double kmPerEarthRadius = 6378.14L;  // Meeus's equatorial radius
 inline constexpr long double kmPerAU = 149597870.7L;
-
-inline constexpr long double radiansFromDegrees(long double degrees)
-{
-    return degrees * (constants::pi / 180.0L);
-}
-inline constexpr long double degreesFromRadians(long double radians)
-{
-    return radians * (180.0L / constants::pi);
-}
+// J2000.0, 2000 January 1.5 TT, from which the theories count their centuries.
+inline constexpr long double j2000 = 2451545.0L;
 
 // TT - UT from deltaT (instants.h), whose rate is well below a second a day.
 long double jdeFromUT(long double jdUT);
@@ -123,12 +117,17 @@ long double meanSiderealTime(long double jdUT);
 long double apparentSiderealTime(long double jdUT);
 long double apparentSiderealTime(long double jdUT, const Nutation& n);
 
-// A place on the Earth: geodetic latitude and longitude, height above sea
-// level in metres.
+// A place on the Earth: geodetic latitude and longitude in degrees (north
+// and east positive) and height above sea level in metres, as people give
+// them; each function below that takes a place turns them into radians.
 struct Place {
-    long double latitude = 0;
-    long double longitude = 0;
+    long double latitudeDegrees = 0;
+    long double longitudeDegrees = 0;
     long double heightM = 0;
+    // In radians, as the sky's arithmetic takes them.
+    long double latitude() const { return radiansFromDegrees(latitudeDegrees); }
+    long double longitude() const { return radiansFromDegrees(longitudeDegrees); }
+    friend bool operator==(const Place&, const Place&) = default;
 };
 
 // The place's geocentric position (ch. 11): rho sin phi' and rho cos phi' in

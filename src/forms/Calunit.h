@@ -11,10 +11,11 @@
 #include "controls/picture.h"
 #include "platform/regional.h"
 #include "controls/updown.h"
-#include "monthview/layout.h"
+#include "forms/layout.h"
 #include "monthview/mainform.h"
-#include "moontips.h"
-#include "phasetips.h"
+#include "forms/moontips.h"
+#include "forms/phasetips.h"
+#include "forms/placing.h"
 
 #include <QAction>
 #include <QMenu>
@@ -24,13 +25,15 @@
 #include <array>
 #include <functional>
 
+namespace forms {
+
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
     using Clock = std::function<runtime::DateTime()>;
 
-    static constexpr int clientWidth = monthview::layout::clientWidth;
-    static constexpr int clientHeight = monthview::layout::clientHeight;
+    static constexpr int clientWidth = forms::layout::clientWidth;
+    static constexpr int clientHeight = forms::layout::clientHeight;
 
     // `clock` reads the date and time of day; `beep` is the system's alert.
     TForm1(platform::Locale& locale, Clock clock, std::function<void()> beep,
@@ -84,12 +87,15 @@ public:
     void setLocalDays(bool local);
     QAction* daysInUTAction = nullptr;
     QAction* daysInLocalTimeAction = nullptr;
-    // The same for the phase and eclipse tips.
-    std::optional<TipPlace> tipPlace() const;
     // The place the tips and the view use from now on (nothing: none). The
     // Location… dialog's place is also kept in the settings store.
     void setSkyPlace(std::optional<SkyPlace> place);
     QAction* locationAction = nullptr;
+    // "Print the year…": the dialog that saves the year's page.
+    QAction* printYearAction = nullptr;
+    // "Eclipse map…": first in the window's menu when it opens on a day of
+    // the grid that has an eclipse, the map of that eclipse.
+    QAction* eclipseMapAction = nullptr;
     // The day's tooltip: its moonrise and moonset at skyPlace(), local time.
     QString dayTip(int day) const;
     // The picture's tooltip: the Moon now as seen from skyPlace().
@@ -137,14 +143,24 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The constructor's parts, in the order it runs them.
+    void createControls();
+    void fitTranslatedCaptions();
+    void buildWindowMenu();
+    void buildDaysMenu();
+    void watchStore();
+    void orderKeyboard();
     void describeForAssistiveTechnology();
+    void giveMnemonics();
+    void connectHandlers();
+    void openLocation();
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Tells the user, once a run, that a choice is kept for this run only.
     void tellStoreFailed(const QString& text, const QString& reason);
     // The readout line in the user's language, from the parts of the last readout.
     QString readoutText(const std::string& english) const;
     controls::Edit* phaseBox(ephemeris::PhaseKind kind, models::EditModel& model,
-                             const monthview::layout::Place& at);
+                             const forms::layout::Place& at);
 
     platform::Locale& locale_;
     Clock clock_;
@@ -178,12 +194,7 @@ private:
     void nameViewFromPlace();
     void refreshTurn();
     mutable std::optional<std::optional<SkyPlace>> skyPlace_;
+    int eclipseMapDay_ = 0;  // the day the menu was opened on
 };
 
-// The layout's face at `pixels` pixels.
-QFont designFont(int pixels, bool bold);
-// The fonts of the layout, for the whole application; set before any widget exists.
-void applyDesignFonts();
-
-// The date and time of day from the system clock, in local time.
-runtime::DateTime systemClock();
+}  // namespace forms

@@ -1,11 +1,11 @@
-#include "Unit1.h"
+#include "forms/Unit1.h"
 
-#include "Calunit.h"
+#include "forms/Calunit.h"
 #include "platform/desktop.h"
 #include "platform/errorreport.h"
-#include "monthview/aboutbox.h"
-#include "selenarium_images.h"
-#include "translations.h"
+#include "forms/aboutbox.h"
+#include "images/selenarium_images.h"
+#include "platform/language.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+namespace forms {
 
 // Translated a paragraph at a time: another language breaks its own lines,
 // or leaves them to the memo's wrapping.
@@ -68,7 +70,7 @@ TAboutBox::TAboutBox(std::function<QPixmap(int)> pictures, QWidget* parent)
     //: The About box's button that closes it; 75 x 25 px
     OKButton = new QPushButton(tr("OK"), this);
     OKButton->setDefault(true);
-    OKButton->setFont(i18n::fontForLanguage(OKButton->font(), {OKButton->text()}));
+    OKButton->setFont(platform::fontForLanguage(OKButton->font(), {OKButton->text()}));
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
     Panel1 = new QFrame(this);
@@ -77,7 +79,7 @@ TAboutBox::TAboutBox(std::function<QPixmap(int)> pictures, QWidget* parent)
     QFont bold = font();
     bold.setBold(true);
     Panel1->setFont(
-        i18n::fontForLanguage(bold, {tr("Version %1"), tr("Free software, with no warranty")}));
+        platform::fontForLanguage(bold, {tr("Version %1"), tr("Free software, with no warranty")}));
 
     auto source = [pictures = std::move(pictures)](int n) {
         return n == designPicture ? selenarium::images::picture(
@@ -91,7 +93,7 @@ TAboutBox::TAboutBox(std::function<QPixmap(int)> pictures, QWidget* parent)
     const QLocale formats = parent ? parent->locale() : QLocale();
     //: %1 is the version number, 1.2.1
     Version = new controls::Label(
-        i18n::localDigits(tr("Version %1").arg(QStringLiteral(SELENARIUM_VERSION)), formats)
+        platform::localDigits(tr("Version %1").arg(QStringLiteral(SELENARIUM_VERSION)), formats)
             .toStdString(),
         Panel1);
     //: The maker's notice, one line of at most 330 px in bold 11 px
@@ -112,12 +114,12 @@ TAboutBox::TAboutBox(std::function<QPixmap(int)> pictures, QWidget* parent)
     Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     QStringList paragraphs;
     for (const char* paragraph : memoParagraphs)
-        paragraphs << i18n::localDigits(tr(paragraph), formats);
-    Memo1->setFont(i18n::fontForLanguage(Memo1->font(), paragraphs));
+        paragraphs << platform::localDigits(tr(paragraph), formats);
+    Memo1->setFont(platform::fontForLanguage(Memo1->font(), paragraphs));
     Memo1->setPlainText(paragraphs.join(QStringLiteral("\n\n")));
     QFont designMemo = designFont(designPixels, false);
     designMemo.setStretch(regular.stretch());
-    designMemoFont_ = i18n::fontForLanguage(designMemo, paragraphs);
+    designMemoFont_ = platform::fontForLanguage(designMemo, paragraphs);
     layOut();
 
     setTabOrder(OKButton, Memo1);
@@ -273,14 +275,14 @@ void TAboutBox::hideEvent(QHideEvent* event)
 
 void TAboutBox::FormActivate()
 {
-    ProgramIcon->model().setPicture(monthview::firstMoonstep);
+    ProgramIcon->model().setPicture(forms::firstMoonstep);
     Timer1->start();
-    moonstep_ = monthview::firstMoonstep;
+    moonstep_ = forms::firstMoonstep;
 }
 
 void TAboutBox::Timer1Timer()
 {
-    moonstep_ = monthview::nextMoonstep(moonstep_);
+    moonstep_ = forms::nextMoonstep(moonstep_);
     ProgramIcon->model().setPicture(moonstep_);
 }
 
@@ -291,3 +293,5 @@ void TAboutBox::done(int result)
     FormClose();
     QDialog::done(result);
 }
+
+}  // namespace forms

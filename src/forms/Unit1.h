@@ -13,6 +13,8 @@
 
 #include <functional>
 
+namespace forms {
+
 class TAboutBox : public QDialog {
     Q_OBJECT
 public:
@@ -61,3 +63,5 @@ private:
     int moonstep_ = 0;
     QFont designMemoFont_;
 };
+
+}  // namespace forms

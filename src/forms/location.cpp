@@ -1,4 +1,4 @@
-#include "location.h"
+#include "forms/location.h"
 
 #include "controls/button.h"
 #include "places/coordinates.h"
@@ -20,16 +20,18 @@
 
 #include <cmath>
 
+namespace forms {
+
 namespace {
 
 // The name, latitude and longitude as the fields show `place`.
 QStringList fieldTexts(const SkyPlace& place)
 {
     return {place.name,
-            QString::fromStdString(places::latitudeText(
-                static_cast<double>(ephemeris::degreesFromRadians(place.place.latitude)))),
-            QString::fromStdString(places::longitudeText(
-                static_cast<double>(ephemeris::degreesFromRadians(place.place.longitude))))};
+            QString::fromStdString(
+                places::latitudeText(static_cast<double>(place.place.latitudeDegrees))),
+            QString::fromStdString(
+                places::longitudeText(static_cast<double>(place.place.longitudeDegrees)))};
 }
 
 }  // namespace
@@ -40,58 +42,59 @@ QString angleProblemText(const places::ParsedAngle& parsed, bool latitude, const
 {
     using places::AngleProblem;
     const auto text = [](const char* source) {
-        return QCoreApplication::translate("LocationDialog", source);
+        return QCoreApplication::translate("forms::LocationDialog", source);
     };
     switch (parsed.problem) {
     case AngleProblem::None:
         return {};
     case AngleProblem::Empty:
-        return latitude ? text(QT_TRANSLATE_NOOP("LocationDialog", "The latitude is empty."))
-                        : text(QT_TRANSLATE_NOOP("LocationDialog", "The longitude is empty."));
+        return latitude
+                   ? text(QT_TRANSLATE_NOOP("forms::LocationDialog", "The latitude is empty."))
+                   : text(QT_TRANSLATE_NOOP("forms::LocationDialog", "The longitude is empty."));
     case AngleProblem::OtherAxis:
         //: N, S, E and W are the letters the fields take, whatever the language
         return latitude ? text(QT_TRANSLATE_NOOP(
-                              "LocationDialog",
+                              "forms::LocationDialog",
                               "E and W are for the longitude; the latitude takes N or S."))
                         : text(QT_TRANSLATE_NOOP(
-                              "LocationDialog",
+                              "forms::LocationDialog",
                               "N and S are for the latitude; the longitude takes E or W."));
     case AngleProblem::NotAnAngle:
         //: %1 is what was typed; the examples are as the field reads them (a point, N, S)
-        return (latitude ? text(QT_TRANSLATE_NOOP("LocationDialog",
+        return (latitude ? text(QT_TRANSLATE_NOOP("forms::LocationDialog",
                                                   "\"%1\" is not a latitude: write degrees such "
                                                   "as 52.5, -33.87, 33.87 S or 52\u00b0"
                                                   "30\u2032N."))
-                         : text(QT_TRANSLATE_NOOP("LocationDialog",
+                         : text(QT_TRANSLATE_NOOP("forms::LocationDialog",
                                                   "\"%1\" is not a longitude: write degrees such "
                                                   "as 52.5, -33.87, 33.87 W or 52\u00b0"
                                                   "30\u2032"
                                                   "E.")))
             .arg(typed);
     case AngleProblem::SignAndLetter:
-        return latitude ? text(QT_TRANSLATE_NOOP("LocationDialog",
+        return latitude ? text(QT_TRANSLATE_NOOP("forms::LocationDialog",
                                                  "Give the latitude a sign or N or S, not both."))
-                        : text(QT_TRANSLATE_NOOP("LocationDialog",
+                        : text(QT_TRANSLATE_NOOP("forms::LocationDialog",
                                                  "Give the longitude a sign or E or W, not both."));
     case AngleProblem::DecimalNotLast:
         return text(QT_TRANSLATE_NOOP(
-            "LocationDialog",
+            "forms::LocationDialog",
             "Only the last of degrees, minutes and seconds may have a decimal point."));
     case AngleProblem::Minutes:
-        return latitude ? text(QT_TRANSLATE_NOOP("LocationDialog",
+        return latitude ? text(QT_TRANSLATE_NOOP("forms::LocationDialog",
                                                  "The minutes of the latitude must be below 60."))
-                        : text(QT_TRANSLATE_NOOP("LocationDialog",
+                        : text(QT_TRANSLATE_NOOP("forms::LocationDialog",
                                                  "The minutes of the longitude must be below 60."));
     case AngleProblem::Seconds:
-        return latitude ? text(QT_TRANSLATE_NOOP("LocationDialog",
+        return latitude ? text(QT_TRANSLATE_NOOP("forms::LocationDialog",
                                                  "The seconds of the latitude must be below 60."))
-                        : text(QT_TRANSLATE_NOOP("LocationDialog",
+                        : text(QT_TRANSLATE_NOOP("forms::LocationDialog",
                                                  "The seconds of the longitude must be below 60."));
     case AngleProblem::OutOfRange:
-        return latitude ? text(QT_TRANSLATE_NOOP("LocationDialog",
+        return latitude ? text(QT_TRANSLATE_NOOP("forms::LocationDialog",
                                                  "The latitude must lie between 90\u00b0S and "
                                                  "90\u00b0N."))
-                        : text(QT_TRANSLATE_NOOP("LocationDialog",
+                        : text(QT_TRANSLATE_NOOP("forms::LocationDialog",
                                                  "The longitude must lie between 180\u00b0W and "
                                                  "180\u00b0"
                                                  "E."));
@@ -237,14 +240,10 @@ bool LocationDialog::check()
     const auto longitude = places::parseLongitude(longitudeEdit->text().toStdString());
     if (!longitude.degrees)
         return show(angleProblemText(longitude, false, longitudeEdit->text()), longitudeEdit);
-    latitudeDegrees_ = *latitude.degrees;
-    longitudeDegrees_ = *longitude.degrees;
     // Left as the button filled it in, the place follows the time zone.
     const QStringList typed{nameEdit->text(), latitudeEdit->text(), longitudeEdit->text()};
     isZonePlace_ = zonePlace_ && typed == fieldTexts(*zonePlace_);
-    place_ = SkyPlace{name,
-                      {ephemeris::radiansFromDegrees(*latitude.degrees),
-                       ephemeris::radiansFromDegrees(*longitude.degrees), 0}};
+    place_ = SkyPlace{name, {*latitude.degrees, *longitude.degrees, 0}};
     clearMessage();
     return true;
 }
@@ -314,3 +313,5 @@ void LocationDialog::accept()
     if (check())
         QDialog::accept();
 }
+
+}  // namespace forms

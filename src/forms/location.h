@@ -3,19 +3,21 @@
 // to the default. A bad value is told in the dialog and nothing is taken.
 #pragma once
 
-#include "moontips.h"
+#include "forms/moontips.h"
 #include "places/coordinates.h"
 
 #include <QDialog>
 
 #include <optional>
 
+class QLabel;
+class QLineEdit;
+
+namespace forms {
+
 // Why `typed` is no latitude (or longitude), in the user's language; in
 // English the parser's own sentence.
 QString angleProblemText(const places::ParsedAngle& parsed, bool latitude, const QString& typed);
-
-class QLabel;
-class QLineEdit;
 
 class LocationDialog : public QDialog {
     Q_OBJECT
@@ -24,11 +26,9 @@ public:
     LocationDialog(const std::optional<SkyPlace>& current, std::optional<SkyPlace> zonePlace,
                    QWidget* parent = nullptr);
 
-    // The place as accepted (after OK), its latitude and longitude in degrees
-    // as typed, and whether it is the time zone's place as the button put it.
+    // The place as accepted (after OK), and whether it is the time zone's
+    // place as the button put it.
     const std::optional<SkyPlace>& place() const { return place_; }
-    double latitudeDegrees() const { return latitudeDegrees_; }
-    double longitudeDegrees() const { return longitudeDegrees_; }
     bool isZonePlace() const { return isZonePlace_; }
 
     QLineEdit* nameEdit = nullptr;
@@ -56,7 +56,7 @@ private:
     void fill(const std::optional<SkyPlace>& place);
     std::optional<SkyPlace> zonePlace_;
     std::optional<SkyPlace> place_;
-    double latitudeDegrees_ = 0;
-    double longitudeDegrees_ = 0;
     bool isZonePlace_ = false;
 };
+
+}  // namespace forms

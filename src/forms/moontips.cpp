@@ -1,10 +1,12 @@
-#include "moontips.h"
+#include "forms/moontips.h"
 
 #include "platform/regional.h"
+#include "platform/settings.h"
 #include "platform/usertext.h"
 #include "calendar/calendar.h"
 #include "ephemeris/instants.h"
-#include "places/zoneplace.h"
+#include "ephemeris/timescale.h"
+#include "platform/clock.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -13,14 +15,14 @@
 #include <cmath>
 #include <vector>
 
+namespace forms {
+
 namespace {
 
 using constants::minutesPerDay;
 
 using constants::secondsPerDay;
 using constants::unixEpochDay;
-
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b < 0 ? 1 : 0); }
 
 // The zone's offset from UT in seconds at the UT second `second` (counted
 // from 00:00 of day number 0).
@@ -38,32 +40,21 @@ std::int64_t localMidnight(const QTimeZone& zone, std::int64_t dayNumber)
     return local - offsetAt(zone, guess);
 }
 
+// The Julian date of a UT second, counted as the minutes are.
+long double jdOf(long double second) { return second / secondsPerDay - 0.5L; }
+
 using platform::minuteFormat;
 
 QString tip(const char* text) { return QCoreApplication::translate("MoonTips", text); }
 
 }  // namespace
 
-std::optional<SkyPlace> zoneSkyPlace(const QByteArray& zoneId)
+std::optional<SkyPlace> chosenSkyPlace()
 {
-    const QString shipped =
-        QCoreApplication::instance()
-            ? QCoreApplication::applicationDirPath() + QStringLiteral("/zoneinfo/zone1970.tab")
-            : QString();
-    auto found = places::defaultPlace(zoneId.toStdString(), shipped.toStdString());
-    if (!found && QCoreApplication::instance())
-        found = places::zonePlaceFromFiles(
-            {(QCoreApplication::applicationDirPath() + QStringLiteral("/zoneinfo/zone.tab"))
-                 .toStdString()},
-            zoneId.toStdString());
-    if (!found)
-        return std::nullopt;
-    return SkyPlace{QString::fromStdString(found->name),
-                    {ephemeris::radiansFromDegrees(found->latitude),
-                     ephemeris::radiansFromDegrees(found->longitude), 0}};
+    if (std::optional<SkyPlace> kept = platform::settings().place())
+        return kept;
+    return platform::defaultSkyPlace();
 }
-
-std::optional<SkyPlace> defaultSkyPlace() { return zoneSkyPlace(QTimeZone::systemTimeZoneId()); }
 
 QString dayMoonText(int day, int month, int year, const SkyPlace& place, const QLocale& locale,
                     const QTimeZone& zone)
@@ -71,7 +62,6 @@ QString dayMoonText(int day, int month, int year, const SkyPlace& place, const Q
     const std::int64_t dayNumber = calendar::dayNumber(day, month, year);
     const std::int64_t from = localMidnight(zone, dayNumber);
     const std::int64_t to = localMidnight(zone, dayNumber + 1);
-    const auto jdOf = [](long double second) { return second / secondsPerDay - 0.5L; };
     // Events are named to the minute: those that round into the day.
     const auto events = ephemeris::moonEvents(place.place, jdOf(from - 30.0L), jdOf(to - 30.0L));
     QStringList parts;
@@ -80,11 +70,11 @@ QString dayMoonText(int day, int month, int year, const SkyPlace& place, const Q
     for (const ephemeris::MoonEvent& e : events) {
         if (e.kind == ephemeris::MoonEventKind::Transit)
             continue;
-        const auto utMinute =
-            static_cast<std::int64_t>(std::floor((e.jdUT + 0.5L) * minutesPerDay + 0.5L));
+        const std::int64_t utMinute = ephemeris::roundedMinute(e.jdUT);
         const std::int64_t localSecond = utMinute * 60 + offsetAt(zone, utMinute * 60);
-        const auto inDay = static_cast<int>(floorDiv(localSecond, 60) -
-                                            floorDiv(localSecond, secondsPerDay) * minutesPerDay);
+        const auto inDay =
+            static_cast<int>(runtime::floorDiv(localSecond, 60) -
+                             runtime::floorDiv(localSecond, secondsPerDay) * minutesPerDay);
         const bool isRise = e.kind == ephemeris::MoonEventKind::Rise;
         (isRise ? rise : set) = true;
         const QString time = locale.toString(QTime(inDay / 60, inDay % 60), format);
@@ -157,14 +147,10 @@ QString moonNowText(long double jdUT, const SkyPlace& place, const QLocale& loca
     for (const ephemeris::MoonEvent& e : ephemeris::moonEvents(place.place, jdUT, jdUT + 2.0L)) {
         if (e.kind == ephemeris::MoonEventKind::Transit)
             continue;
-        const auto utMinute =
-            static_cast<std::int64_t>(std::floor((e.jdUT + 0.5L) * minutesPerDay + 0.5L));
         const QDateTime local =
-            QDateTime::fromMSecsSinceEpoch((utMinute - unixEpochDay * minutesPerDay) * 60000, zone);
-        const auto nowMinute =
-            static_cast<std::int64_t>(std::floor((jdUT + 0.5L) * minutesPerDay + 0.5L));
-        const QDateTime today = QDateTime::fromMSecsSinceEpoch(
-            (nowMinute - unixEpochDay * minutesPerDay) * 60000, zone);
+            platform::dateTimeOfMinute(ephemeris::roundedMinute(e.jdUT)).toTimeZone(zone);
+        const QDateTime today =
+            platform::dateTimeOfMinute(ephemeris::roundedMinute(jdUT)).toTimeZone(zone);
         const QString time = locale.toString(local.time(), minuteFormat(locale));
         const bool rises = e.kind == ephemeris::MoonEventKind::Rise;
         if (local.date() == today.date())
@@ -200,7 +186,7 @@ double seenFromPlaceTurn(long double jdUT, const SkyPlace& place, int picture)
         // turn east of the Sun, so that their disc's north stays near up.
         long double elongation = s.moon.apparent.longitude - s.sun.apparent.longitude;
         if (elongation < 0)
-            elongation += 2 * constants::pi;
+            elongation += constants::twoPi;
         pictureLimb = elongation < constants::pi ? 270.0 : 90.0;
     }
     const double sky = static_cast<double>(ephemeris::degreesFromRadians(s.litSideFromZenith));
@@ -217,9 +203,10 @@ long double dayViewInstant(int day, int month, int year, const SkyPlace& place,
     const std::int64_t dayNumber = calendar::dayNumber(day, month, year);
     const std::int64_t from = localMidnight(zone, dayNumber);
     const std::int64_t to = localMidnight(zone, dayNumber + 1);
-    const auto jdOf = [](long double second) { return second / secondsPerDay - 0.5L; };
     for (const ephemeris::MoonEvent& e : ephemeris::moonEvents(place.place, jdOf(from), jdOf(to)))
         if (e.kind == ephemeris::MoonEventKind::Transit)
             return e.jdUT;
     return jdOf((from + to) / 2.0L);
 }
+
+}  // namespace forms

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ephemeris/riseset.h"
+#include "platform/skyplace.h"
 
 #include <QLocale>
 #include <QString>
@@ -11,19 +12,13 @@
 #include <cstdint>
 #include <optional>
 
-struct SkyPlace {
-    QString name;  // "Berlin"
-    ephemeris::Place place;
-};
+namespace forms {
 
-// The principal place of the time zone `zoneId` (an IANA id), from tzdata's
-// tables, or from the copy that goes with the program where the system has
-// none; nothing for a zone without a place (UTC).
-std::optional<SkyPlace> zoneSkyPlace(const QByteArray& zoneId);
+using platform::SkyPlace;
 
-// zoneSkyPlace of the system's zone (on Windows Qt maps its own zone names
-// to IANA ids).
-std::optional<SkyPlace> defaultSkyPlace();
+// Where the user is taken to be: the place kept in the settings store from
+// the Location… dialog, else defaultSkyPlace().
+std::optional<SkyPlace> chosenSkyPlace();
 
 // "Moonrise 14:32, moonset 03:10 — Berlin": the rises and sets of the local
 // day that month `month` of `year` calls `day`, in their order that day, in
@@ -56,3 +51,5 @@ double seenFromPlaceTurn(long double jdUT, const SkyPlace& place, int picture);
 // upper transit of the Moon, or local noon on a day without one.
 long double dayViewInstant(int day, int month, int year, const SkyPlace& place,
                            const QTimeZone& zone);
+
+}  // namespace forms

@@ -1,11 +1,14 @@
-#include "phasetips.h"
+#include "forms/phasetips.h"
 
-#include "moontips.h"
+#include "forms/moontips.h"
+#include "forms/words.h"
 
 #include "calendar/boxes.h"
 #include "calendar/calendar.h"
 #include "ephemeris/apsides.h"
 #include "ephemeris/eclipses.h"
+#include "ephemeris/timescale.h"
+#include "platform/clock.h"
 #include "platform/regional.h"
 #include "platform/usertext.h"
 #include "runtime/constants.h"
@@ -17,41 +20,29 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace forms {
+
 namespace {
 
 using constants::minutesPerDay;
-
-QString phaseName(ephemeris::PhaseKind kind)
-{
-    // The names the tooltips give, in the user's language.
-    [[maybe_unused]] static const char* const names[] = {
-        QT_TRANSLATE_NOOP("PhaseTips", "New Moon"), QT_TRANSLATE_NOOP("PhaseTips", "First Quarter"),
-        QT_TRANSLATE_NOOP("PhaseTips", "Full Moon"),
-        QT_TRANSLATE_NOOP("PhaseTips", "Last Quarter")};
-    return QCoreApplication::translate("PhaseTips", ephemeris::phaseNames(kind).name);
-}
-
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b < 0 ? 1 : 0); }
 
 using platform::minuteFormat;
 
 QString timeText(std::int64_t minute, const QLocale& locale)
 {
-    const auto inDay = static_cast<int>(minute - floorDiv(minute, minutesPerDay) * minutesPerDay);
+    const auto inDay = static_cast<int>(minute - ephemeris::dayOfMinute(minute) * minutesPerDay);
     return locale.toString(QTime(inDay / 60, inDay % 60), minuteFormat(locale));
 }
 
 int zoneOffset(std::int64_t utMinute, const QTimeZone& zone)
 {
-    return zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(
-        (utMinute - constants::unixEpochDay * minutesPerDay) * 60000, QTimeZone::utc()));
+    return zone.offsetFromUtc(platform::dateTimeOfMinute(utMinute));
 }
 
 // "CET", or the offset where the zone has no abbreviation.
 QString zoneName(std::int64_t utMinute, const QTimeZone& zone)
 {
-    const QDateTime utc = QDateTime::fromMSecsSinceEpoch(
-        (utMinute - constants::unixEpochDay * minutesPerDay) * 60000, QTimeZone::utc());
+    const QDateTime utc = platform::dateTimeOfMinute(utMinute);
     const int offset = zone.offsetFromUtc(utc);  // seconds, not always whole minutes (LMT)
     QString abbreviation = zone.abbreviation(utc);
     // Windows names its zones in full ("W. Europe Standard Time") where the
@@ -69,7 +60,7 @@ QString zoneName(std::int64_t utMinute, const QTimeZone& zone)
 
 std::int64_t localMinute(std::int64_t utMinute, const QTimeZone& zone)
 {
-    return floorDiv(utMinute * 60 + zoneOffset(utMinute, zone), 60);
+    return runtime::floorDiv(utMinute * 60 + zoneOffset(utMinute, zone), 60);
 }
 
 // "12:34 CET"
@@ -78,44 +69,70 @@ QString zoneTime(std::int64_t utMinute, const QLocale& locale, const QTimeZone& 
     return timeText(localMinute(utMinute, zone), locale) + u' ' + zoneName(utMinute, zone);
 }
 
-std::int64_t minuteOf(long double jdUT)
-{
-    return static_cast<std::int64_t>(std::floor((jdUT + 0.5L) * minutesPerDay + 0.5L));
-}
-
 QString zoneTimeOf(long double jdUT, const QLocale& locale, const QTimeZone& zone)
 {
-    return zoneTime(minuteOf(jdUT), locale, zone);
+    return zoneTime(ephemeris::roundedMinute(jdUT), locale, zone);
 }
 
 QString tip(const char* text) { return QCoreApplication::translate("PhaseTips", text); }
 
-// The eclipses' names, in the user's language.
-QString eclipseName(ephemeris::EclipseKind kind)
+// The central phase where the user is, to the second, its length from the
+// contacts as shown so that the three figures agree.
+QString centralPhase(const ephemeris::SolarEclipseSeen& seen, const QLocale& locale,
+                     const QTimeZone& zone)
 {
-    [[maybe_unused]] static const char* const titles[] = {
-        QT_TRANSLATE_NOOP("PhaseTips", "Penumbral lunar eclipse"),
-        QT_TRANSLATE_NOOP("PhaseTips", "Partial lunar eclipse"),
-        QT_TRANSLATE_NOOP("PhaseTips", "Total lunar eclipse"),
-        QT_TRANSLATE_NOOP("PhaseTips", "Partial solar eclipse"),
-        QT_TRANSLATE_NOOP("PhaseTips", "Annular solar eclipse"),
-        QT_TRANSLATE_NOOP("PhaseTips", "Total solar eclipse"),
-        QT_TRANSLATE_NOOP("PhaseTips", "Hybrid solar eclipse")};
-    return tip(ephemeris::eclipseTitle(kind).data());
+    const auto local = [&](std::int64_t second) {
+        const std::int64_t at = second + zoneOffset(runtime::floorDiv(second, 60), zone);
+        const auto inDay = static_cast<int>(at - runtime::floorDiv(at, constants::secondsPerDay) *
+                                                     constants::secondsPerDay);
+        return locale.toString(QTime(inDay / 3600, inDay / 60 % 60, inDay % 60),
+                               platform::secondFormat(locale));
+    };
+    const std::int64_t c2 = ephemeris::roundedSecond(seen.c2);
+    const std::int64_t c3 = ephemeris::roundedSecond(seen.c3);
+    const std::int64_t length = c3 - c2;
+    QString duration;
+    if (length < 60)
+        //: A length of time under a minute: %1 its seconds
+        duration = tip(QT_TRANSLATE_NOOP("PhaseTips", "%1 s")).arg(locale.toString(length));
+    else
+        //: A length of time: %1 its whole minutes, %2 the seconds left over
+        duration = tip(QT_TRANSLATE_NOOP("PhaseTips", "%1 min %2 s"))
+                       .arg(locale.toString(length / 60), locale.toString(length % 60));
+    if (seen.kind == ephemeris::EclipseKind::SolarTotal)
+        //: The total phase of a solar eclipse where the user is: %1 and %2 its start and end
+        //: in local time to the second, %3 its length
+        return tip(QT_TRANSLATE_NOOP("PhaseTips", "Totality %1\u2013%2 (%3)"))
+            .arg(local(c2), local(c3), duration);
+    //: The annular phase of a solar eclipse where the user is: %1 and %2 its start and end
+    //: in local time to the second, %3 its length
+    return tip(QT_TRANSLATE_NOOP("PhaseTips", "Annularity %1\u2013%2 (%3)"))
+        .arg(local(c2), local(c3), duration);
 }
 
 // What a solar eclipse is where the user is: "Partial", "Total", ...
-//: A solar eclipse as seen from one place: partial, annular, total
-QString localKind(const QString& word)
+QString localKind(ephemeris::EclipseKind kind)
 {
-    [[maybe_unused]] static const char* const kinds[] = {
-        QT_TRANSLATE_NOOP("EclipseSeen", "Partial"), QT_TRANSLATE_NOOP("EclipseSeen", "Annular"),
-        QT_TRANSLATE_NOOP("EclipseSeen", "Total"), QT_TRANSLATE_NOOP("EclipseSeen", "Hybrid")};
-    return QCoreApplication::translate("EclipseSeen", word.toLatin1().constData());
+    const auto seen = [](const char* text) {
+        return QCoreApplication::translate("EclipseSeen", text);
+    };
+    switch (kind) {
+    case ephemeris::EclipseKind::SolarPartial:
+        //: A solar eclipse as seen from one place: partial, annular, total
+        return seen(QT_TRANSLATE_NOOP("EclipseSeen", "Partial"));
+    case ephemeris::EclipseKind::SolarAnnular:
+        return seen(QT_TRANSLATE_NOOP("EclipseSeen", "Annular"));
+    case ephemeris::EclipseKind::SolarTotal:
+        return seen(QT_TRANSLATE_NOOP("EclipseSeen", "Total"));
+    case ephemeris::EclipseKind::SolarHybrid:
+        return seen(QT_TRANSLATE_NOOP("EclipseSeen", "Hybrid"));
+    default:
+        return eclipseName(kind);
+    }
 }
 
 QString eclipseNote(const ephemeris::Eclipse& e, const QLocale& locale, const QTimeZone& zone,
-                    const TipPlace* place)
+                    const platform::SkyPlace* place)
 {
     //: An eclipse and the local time of its greatest phase
     QString text = u'\n' + tip(QT_TRANSLATE_NOOP("PhaseTips", "%1, greatest %2"))
@@ -151,10 +168,6 @@ QString eclipseNote(const ephemeris::Eclipse& e, const QLocale& locale, const QT
     const ephemeris::SolarEclipseSeen seen = ephemeris::solarEclipseSeen(e, place->place);
     if (!seen.seen)
         return text + u'\n' + tip(QT_TRANSLATE_NOOP("PhaseTips", "Not visible from %1")).arg(name);
-    const std::string_view kind = ephemeris::eclipseKindName(seen.kind);
-    QString local = QString::fromLatin1(kind.substr(kind.find('_') + 1).data(),
-                                        static_cast<int>(kind.size() - kind.find('_') - 1));
-    local[0] = local[0].toUpper();
     //: The eclipse where the user is: %1 its kind (Partial), %2 the place, %3 and %4 its
     //: start and end, %5 its greatest phase; %6 the share of the Sun covered, a percentage
     //: with its sign as the user's locale writes it (85%, 85 %, %85), %7 the Sun's
@@ -162,11 +175,13 @@ QString eclipseNote(const ephemeris::Eclipse& e, const QLocale& locale, const QT
     text += u'\n' +
             tip(QT_TRANSLATE_NOOP("PhaseTips", "%1 from %2, %3 to %4, greatest %5\n%6 of the Sun "
                                                "covered, the Sun %7\u00b0 high in the %8"))
-                .arg(localKind(local), name, zoneTimeOf(seen.c1, locale, zone),
+                .arg(localKind(seen.kind), name, zoneTimeOf(seen.c1, locale, zone),
                      zoneTimeOf(seen.c4, locale, zone), zoneTimeOf(seen.greatest, locale, zone),
                      platform::percentText(std::lround(seen.obscuration * 100), locale),
                      locale.toString(static_cast<int>(std::lround(seen.sunAltitude))),
                      compassPoint(static_cast<double>(seen.sunAzimuth)));
+    if (seen.centralSeen)
+        text += u'\n' + centralPhase(seen, locale, zone);
     if (!std::isnan(seen.sunrise))
         text += u'\n' +
                 tip(QT_TRANSLATE_NOOP("PhaseTips", "The Sun rises at %1, after the eclipse begins"))
@@ -176,13 +191,6 @@ QString eclipseNote(const ephemeris::Eclipse& e, const QLocale& locale, const QT
                 tip(QT_TRANSLATE_NOOP("PhaseTips", "The Sun sets at %1, before the eclipse ends"))
                     .arg(zoneTimeOf(seen.sunset, locale, zone));
     return text;
-}
-
-// The month a minute falls in, year * 12 + month, in UT or in the zone.
-int monthIndex(std::int64_t minute)
-{
-    const calendar::CivilDate d = calendar::civilDate(floorDiv(minute, minutesPerDay));
-    return d.year * 12 + d.month;
 }
 
 QString fullMoonNote(const ephemeris::PhaseInstant& full, const QLocale& locale,
@@ -198,11 +206,9 @@ QString fullMoonNote(const ephemeris::PhaseInstant& full, const QLocale& locale,
     else if (size.size == ephemeris::MoonSize::Micromoon)
         text += u'\n' +
                 tip(QT_TRANSLATE_NOOP("PhaseTips", "A micromoon, %1 km from the Earth")).arg(km);
-    const ephemeris::PhaseInstant previous =
-        ephemeris::phaseInstant(full.lunation - 1, ephemeris::FullMoon);
-    const bool inUT = monthIndex(full.minute) == monthIndex(previous.minute);
-    const bool inZone = monthIndex(localMinute(full.minute, zone)) ==
-                        monthIndex(localMinute(previous.minute, zone));
+    const bool inUT = calendar::isBlueMoon(full);
+    const bool inZone = calendar::isBlueMoon(
+        full, [&](std::int64_t utMinute) { return localMinute(utMinute, zone); });
     if (inUT && inZone)
         text += u'\n' +
                 tip(QT_TRANSLATE_NOOP("PhaseTips", "A blue moon, the month's second Full Moon"));
@@ -218,7 +224,7 @@ QString fullMoonNote(const ephemeris::PhaseInstant& full, const QLocale& locale,
 }
 
 QString notesOf(const ephemeris::PhaseInstant& p, const QLocale& locale, const QTimeZone& zone,
-                const TipPlace* place)
+                const platform::SkyPlace* place)
 {
     if (p.kind != ephemeris::NewMoon && p.kind != ephemeris::FullMoon)
         return {};
@@ -232,36 +238,33 @@ QString notesOf(const ephemeris::PhaseInstant& p, const QLocale& locale, const Q
 
 }  // namespace
 
-std::optional<TipPlace> zonePlace(const QByteArray& zoneId)
+LocalInstant localInstant(std::int64_t utMinute, int year, int month, const QLocale& locale,
+                          const QTimeZone& zone)
 {
-    if (const std::optional<SkyPlace> p = zoneSkyPlace(zoneId))
-        return TipPlace{p->place, p->name};
-    return std::nullopt;
+    const std::int64_t local = localMinute(utMinute, zone);
+    const calendar::CivilDate d = calendar::civilDateIn(ephemeris::dayOfMinute(local), year, month);
+    const QCalendar reading(calendar::gridDayIsJulian(d.year, d.month, d.day)
+                                ? QCalendar::System::Julian
+                                : QCalendar::System::Gregorian);
+    const QDate date(d.year, d.month, d.day, reading);
+    return {local, timeText(local, locale), zoneName(utMinute, zone),
+            locale.toString(date, locale.dateFormat(QLocale::LongFormat), reading)};
 }
 
 QString instantText(std::int64_t utMinute, int year, int month, const QLocale& locale,
                     const QTimeZone& zone)
 {
-    const QDateTime utc = QDateTime::fromMSecsSinceEpoch(
-        (utMinute - constants::unixEpochDay * minutesPerDay) * 60000, QTimeZone::utc());
-    const int offset = zone.offsetFromUtc(utc);  // seconds, not always whole minutes (LMT)
-    const std::int64_t local = floorDiv(utMinute * 60 + offset, 60);
-    const calendar::CivilDate d =
-        calendar::civilDateIn(floorDiv(local, minutesPerDay), year, month);
-    const QCalendar reading(calendar::gridDayIsJulian(d.year, d.month, d.day)
-                                ? QCalendar::System::Julian
-                                : QCalendar::System::Gregorian);
-    const QDate date(d.year, d.month, d.day, reading);
-    const QString abbreviation = zoneName(utMinute, zone);
+    const LocalInstant local = localInstant(utMinute, year, month, locale, zone);
     //: An instant: %1 the long date, %2 the local time, %3 the time zone's
     //: abbreviation, %4 the time in UT
     return QCoreApplication::translate("PhaseTips", "%1, %2 %3 (%4 UT)")
-        .arg(locale.toString(date, locale.dateFormat(QLocale::LongFormat), reading),
-             timeText(local, locale), abbreviation, timeText(utMinute, locale));
+        .arg(local.date, local.time, local.zone, timeText(utMinute, locale));
 }
 
+QString phaseTitle(ephemeris::PhaseKind kind) { return phaseName(kind); }
+
 QString eclipseText(const ephemeris::Eclipse& e, const QLocale& locale, const QTimeZone& zone,
-                    const TipPlace* place)
+                    const platform::SkyPlace* place)
 {
     return eclipseNote(e, locale, zone, place).mid(1);
 }
@@ -275,7 +278,7 @@ const std::vector<EclipseDays::DayEclipse>& EclipseDays::of(int year, int month)
         const calendar::DaySpan span = calendar::monthSpan(year, month);
         for (const ephemeris::Eclipse& e :
              ephemeris::eclipses(span.first * minutesPerDay, span.end * minutesPerDay)) {
-            const std::int64_t number = floorDiv(e.minute, minutesPerDay);
+            const std::int64_t number = ephemeris::dayOfMinute(e.minute);
             const calendar::CivilDate d = calendar::civilDateIn(number, year, month);
             if (d.year == year && d.month == month)
                 days_.push_back({d.day, e});
@@ -293,7 +296,7 @@ bool EclipseDays::marked(int year, int month, int day)
 }
 
 QString EclipseDays::text(int year, int month, int day, const QLocale& locale,
-                          const TipPlace* place)
+                          const platform::SkyPlace* place)
 {
     const QTimeZone zone = QTimeZone::systemTimeZone();
     QStringList lines;
@@ -304,7 +307,7 @@ QString EclipseDays::text(int year, int month, int day, const QLocale& locale,
 }
 
 QString phaseTipText(ephemeris::PhaseKind kind, int year, int month, const QString& boxText,
-                     const QLocale& locale, const QTimeZone& zone, const TipPlace* place,
+                     const QLocale& locale, const QTimeZone& zone, const platform::SkyPlace* place,
                      bool localDays)
 {
     if (boxText.isEmpty())
@@ -334,7 +337,7 @@ QString phaseTipText(ephemeris::PhaseKind kind, int year, int month, const QStri
     if (number && day > 0 && !localDays) {
         const ephemeris::PhaseInstant own = ephemeris::nearestPhase(
             kind, calendar::dayNumber(day, month, year) * minutesPerDay + minutesPerDay / 2);
-        const std::int64_t utDay = floorDiv(own.minute, minutesPerDay);
+        const std::int64_t utDay = ephemeris::dayOfMinute(own.minute);
         if (utDay != calendar::dayNumber(day, month, year)) {
             const calendar::CivilDate d = calendar::civilDateIn(utDay, year, month);
             const QCalendar reading(calendar::gridDayIsJulian(d.year, d.month, d.day)
@@ -357,16 +360,16 @@ QString phaseTipText(ephemeris::PhaseKind kind, int year, int month, const QStri
 }
 
 QString phaseInstantTip(const ephemeris::PhaseInstant& phase, const QLocale& locale,
-                        const QTimeZone& zone, const TipPlace* place)
+                        const QTimeZone& zone, const platform::SkyPlace* place)
 {
-    const calendar::CivilDate d = calendar::civilDate(floorDiv(phase.minute, minutesPerDay));
+    const calendar::CivilDate d = calendar::civilDate(ephemeris::dayOfMinute(phase.minute));
     return QCoreApplication::translate("PhaseTips", "%1: %2")
         .arg(phaseName(phase.kind), instantText(phase.minute, d.year, d.month, locale, zone) +
                                         notesOf(phase, locale, zone, place));
 }
 
 QString PhaseTips::text(ephemeris::PhaseKind kind, int year, int month, const QString& boxText,
-                        const QLocale& locale, const TipPlace* place, bool localDays)
+                        const QLocale& locale, const platform::SkyPlace* place, bool localDays)
 {
     const QTimeZone zone = QTimeZone::systemTimeZone();
     // The formats themselves: two locales may share a name, or a user change them.
@@ -379,8 +382,8 @@ QString PhaseTips::text(ephemeris::PhaseKind kind, int year, int month, const QS
                   zone.id(),
                   place ? QStringLiteral("%1\n%2\n%3")
                               .arg(place->name)
-                              .arg(static_cast<double>(place->place.latitude), 0, 'g', 17)
-                              .arg(static_cast<double>(place->place.longitude), 0, 'g', 17)
+                              .arg(static_cast<double>(place->place.latitudeDegrees), 0, 'g', 17)
+                              .arg(static_cast<double>(place->place.longitudeDegrees), 0, 'g', 17)
                         : QString(),
                   localDays};
     const int slot = kind - ephemeris::NewMoon;
@@ -392,3 +395,5 @@ QString PhaseTips::text(ephemeris::PhaseKind kind, int year, int month, const QS
     }
     return last_[slot].text;
 }
+
+}  // namespace forms

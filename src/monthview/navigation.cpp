@@ -1,6 +1,7 @@
 #include "monthview/navigation.h"
 
-#include "monthview/monthview.h"
+#include "calendar/months.h"
+#include "calendar/readout.h"
 
 #include <algorithm>
 #include <utility>
@@ -12,8 +13,7 @@ MonthView::MonthView(Models models, Services services) : c_(models), services_(s
 
 void MonthView::Getdaysinmonth()
 {
-    state_.daysinmonth =
-        monthview::monthLength(c_.Monthupdown.Position(), c_.Yearupdown.Position());
+    state_.daysinmonth = calendar::monthLength(c_.Monthupdown.Position(), c_.Yearupdown.Position());
 }
 
 void MonthView::Calcphase()
@@ -26,10 +26,10 @@ void MonthView::Calcphase()
     state_.curyear = c_.Calendar1.Year();
     const ephemeris::PrincipalPhases found = ephemeris::searchPrincipalPhases(
         state_.lunar, state_.daysinmonth, state_.curmonth, state_.curyear);
-    c_.Newedit.setText(boxText(found.newMoon));
-    c_.Fulledit.setText(boxText(found.fullMoon));
-    c_.Firstquarteredit.setText(boxText(found.firstQuarter));
-    c_.Lastquarteredit.setText(boxText(found.lastQuarter));
+    c_.Newedit.setText(calendar::boxText(found.newMoon));
+    c_.Fulledit.setText(calendar::boxText(found.fullMoon));
+    c_.Firstquarteredit.setText(calendar::boxText(found.firstQuarter));
+    c_.Lastquarteredit.setText(calendar::boxText(found.lastQuarter));
 }
 
 void MonthView::Checkday()
@@ -49,11 +49,11 @@ void MonthView::Leap()
         return;
     // Through 29 first, as two steps: each raises the grid's change event.
     c_.Calendar1.setDay(29);
-    if (februaryLength(c_.Yearupdown.Position()) == 28)
+    if (calendar::februaryLength(c_.Yearupdown.Position()) == 28)
         c_.Calendar1.setDay(28);
 }
 
-void MonthView::SetGlyph() { c_.Image29.setPicture(pictureForAge(state_.agepercent)); }
+void MonthView::SetGlyph() { c_.Image29.setPicture(calendar::pictureForAge(state_.agepercent)); }
 
 void MonthView::Calendar1Change()
 {
@@ -68,12 +68,12 @@ void MonthView::Calendar1Change()
         lastDay_ = DayPart{day,
                            state_.curmonth,
                            state_.curyear,
-                           dayReadout(state_.lunar, day, state_.curmonth, state_.curyear),
+                           calendar::dayReadout(state_.lunar, day, state_.curmonth, state_.curyear),
                            {}};
         lastDay_->lunar = state_.lunar;
     }
-    Readout r = lastDay_->readout;
-    nameReadout(r, state_.lunar.F, day, c_.Newedit.Text(), c_.Fulledit.Text());
+    calendar::Readout r = lastDay_->readout;
+    calendar::nameReadout(r, state_.lunar.F, day, c_.Newedit.Text(), c_.Fulledit.Text());
     state_.agepercent = r.agepercent;
     SetGlyph();
     readout_ = r;

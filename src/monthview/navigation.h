@@ -4,10 +4,10 @@
 // code runs behind the real window and in tests without one.
 #pragma once
 
-#include "models/models.h"
+#include "calendar/readout.h"
 #include "ephemeris/ephemeris.h"
+#include "models/models.h"
 #include "runtime/runtime.h"
-#include "monthview/monthview.h"
 
 #include <cstdint>
 #include <functional>
@@ -85,7 +85,7 @@ public:
 
     // What the readout line last said, in parts, for a window that words it
     // in another language; Label7's text is its English wording.
-    const Readout& lastReadout() const { return readout_; }
+    const calendar::Readout& lastReadout() const { return readout_; }
 
 private:
     void Leap();
@@ -97,13 +97,13 @@ private:
     Services services_;
     SharedState state_;
     Counts counts_;
-    Readout readout_;
+    calendar::Readout readout_;
     // The day's part of the last readout: a month step reads its day twice,
     // nested in the grid's change and again after the search, and only the
     // boxes the name is judged by differ between the two.
     struct DayPart {
         std::uint16_t day = 0, month = 0, year = 0;
-        Readout readout;
+        calendar::Readout readout;
         ephemeris::Lunar lunar;
     };
     std::optional<DayPart> lastDay_;

@@ -311,7 +311,31 @@ void centreOver(QWidget& window, QWidget& other)
 {
     QPointer<QWidget> over(&other);
     centreIn(window, [&window, over] {
-        return over && over->isVisible() ? frameOf(*over) : workArea(window);
+        if (!over || !over->isVisible())
+            return workArea(window);
+        const QRectF owner = frameOf(*over);
+        // Larger than the window it belongs to (a map over the small main
+        // window), it is centred over that all the same, in an area about
+        // the same centre with room for any frame, and moved back onto the
+        // work area where it would leave it.
+        const QSizeF room = QSizeF(window.size()) + QSizeF(200, 200);
+        if (room.width() <= owner.width() && room.height() <= owner.height())
+            return owner;
+        QRectF area(QPointF(), room.expandedTo(owner.size()));
+        area.moveCenter(owner.center());
+        QRectF frame(QPointF(), QSizeF(window.size()).grownBy(expectedFrameMargins(window)));
+        frame.moveCenter(owner.center());
+        if (const QRectF screen = workArea(window); !screen.isEmpty()) {
+            const auto into = [](double from, double to, double low, double high) {
+                return to - from > high - low ? low - from
+                       : from < low           ? low - from
+                       : to > high            ? high - to
+                                              : 0.0;
+            };
+            area.translate(into(frame.left(), frame.right(), screen.left(), screen.right()),
+                           into(frame.top(), frame.bottom(), screen.top(), screen.bottom()));
+        }
+        return area;
     });
 }
 

@@ -38,8 +38,9 @@ void centreWith(QWidget& window, QMarginsF margins, const QRectF& area);
 // window is centred again once the manager has framed it.
 void centreOnScreen(QWidget& window);
 
-// The same over `other`'s frame (a dialog over its main window); on the
-// screen where `other` is not shown.
+// The same over `other`'s frame (a dialog over its main window), kept on
+// the work area where it is the larger; on the screen where `other` is not
+// shown.
 void centreOver(QWidget& window, QWidget& other);
 
 }  // namespace platform

@@ -98,6 +98,15 @@ QString minuteFormat(const QLocale& locale)
     return withoutTimeZone(locale.timeFormat(QLocale::ShortFormat)).remove(seconds);
 }
 
+QString secondFormat(const QLocale& locale)
+{
+    static const QRegularExpression fraction(QStringLiteral("[.,]z+"));
+    QString format = withoutTimeZone(locale.timeFormat(QLocale::LongFormat)).remove(fraction);
+    if (!format.contains(u's'))
+        format.replace(QStringLiteral("mm"), QStringLiteral("mm:ss"));
+    return format;
+}
+
 QString percentText(qint64 percent, const QLocale& locale)
 {
     const PercentAffixes affixes = percentAffixes(locale);

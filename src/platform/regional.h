@@ -19,6 +19,10 @@ QString withoutTimeZone(const QString& format);
 // (C's) carry seconds, which a time to the minute does not have.
 QString minuteFormat(const QLocale& locale);
 
+// The locale's long time format to the second ("h:mm:ss AP", "HH:mm:ss"),
+// without its time zone and fractions of a second.
+QString secondFormat(const QLocale& locale);
+
 // A whole percentage as the locale writes one: "10%" in English, "10 %" in
 // German and French (a no-break space), "%10" in Turkish. The sign and the
 // digits are Qt's for the locale; where they stand, the system's data (ICU,

@@ -1,6 +1,6 @@
-#include "settings.h"
+#include "platform/settings.h"
 
-#include "usertext.h"
+#include "platform/usertext.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +17,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -510,25 +511,6 @@ std::optional<bool> Settings::readBool(const QVariant& stored)
     return std::nullopt;
 }
 
-bool Settings::value(const Key<bool>& key) const
-{
-    const QVariant stored = values_.value(QLatin1String(key.name));
-    if (!stored.isValid())
-        return key.fallback;
-    if (const std::optional<bool> b = readBool(stored))
-        return *b;
-    report(QStringLiteral("%1 in %2 is neither true nor false; %3 is used")
-               .arg(QLatin1String(key.name), location_,
-                    key.fallback ? QStringLiteral("true") : QStringLiteral("false")));
-    return key.fallback;
-}
-
-void Settings::setValue(const Key<bool>& key, bool value)
-{
-    values_[QLatin1String(key.name)] = value;
-    save({{QLatin1String(key.name), value}});
-}
-
 std::optional<int> Settings::readInt(const QVariant& stored)
 {
     if (stored.typeId() == QMetaType::Int || stored.typeId() == QMetaType::LongLong) {
@@ -580,55 +562,6 @@ std::optional<QString> Settings::readText(const QVariant& stored)
     return std::nullopt;
 }
 
-int Settings::value(const Key<int>& key) const
-{
-    const QVariant stored = values_.value(QLatin1String(key.name));
-    if (!stored.isValid())
-        return key.fallback;
-    if (const std::optional<int> n = readInt(stored))
-        return *n;
-    report(QStringLiteral("%1 in %2 is not a whole number; %3 is used")
-               .arg(QLatin1String(key.name), location_, QString::number(key.fallback)));
-    return key.fallback;
-}
-
-double Settings::value(const Key<double>& key) const
-{
-    const QVariant stored = values_.value(QLatin1String(key.name));
-    if (!stored.isValid())
-        return key.fallback;
-    if (const std::optional<double> n = readNumber(stored); n && *n >= key.low && *n <= key.high)
-        return *n;
-    report(QStringLiteral("%1 in %2 is not a number from %3 to %4; %5 is used")
-               .arg(QLatin1String(key.name), location_, QString::number(key.low),
-                    QString::number(key.high), QString::number(key.fallback)));
-    return key.fallback;
-}
-
-QString Settings::value(const Key<const char*>& key) const
-{
-    const QVariant stored = values_.value(QLatin1String(key.name));
-    if (!stored.isValid())
-        return QString::fromUtf8(key.fallback);
-    if (const std::optional<QString> text = readText(stored))
-        return *text;
-    report(QStringLiteral("%1 in %2 is not one text; \"%3\" is used")
-               .arg(QLatin1String(key.name), location_, QString::fromUtf8(key.fallback)));
-    return QString::fromUtf8(key.fallback);
-}
-
-void Settings::setValue(const Key<int>& key, int value)
-{
-    values_[QLatin1String(key.name)] = value;
-    save({{QLatin1String(key.name), value}});
-}
-
-void Settings::setValue(const Key<double>& key, double value)
-{
-    values_[QLatin1String(key.name)] = value;
-    save({{QLatin1String(key.name), value}});
-}
-
 NameProblem placeNameProblem(const QString& name)
 {
     if (name.trimmed().isEmpty())
@@ -675,19 +608,108 @@ QString nameRefusal(NameProblem problem)
 
 }  // namespace
 
-void Settings::setValue(const Key<const char*>& key, const QString& value)
+namespace {
+
+// How a value of each type is read strictly from the store, the fallback
+// given when it is not there, and what is said when it cannot be read.
+template <typename T>
+struct Reading;
+
+template <>
+struct Reading<bool> {
+    static std::optional<bool> read(const QVariant& v, const Key<bool>&)
+    {
+        return Settings::readBool(v);
+    }
+    static bool fallback(const Key<bool>& key) { return key.fallback; }
+    static QString problem(const Key<bool>&) { return QStringLiteral("is neither true nor false"); }
+    static QString fallbackText(const Key<bool>& key)
+    {
+        return key.fallback ? QStringLiteral("true") : QStringLiteral("false");
+    }
+};
+
+template <>
+struct Reading<int> {
+    static std::optional<int> read(const QVariant& v, const Key<int>&)
+    {
+        return Settings::readInt(v);
+    }
+    static int fallback(const Key<int>& key) { return key.fallback; }
+    static QString problem(const Key<int>&) { return QStringLiteral("is not a whole number"); }
+    static QString fallbackText(const Key<int>& key) { return QString::number(key.fallback); }
+};
+
+template <>
+struct Reading<double> {
+    static std::optional<double> read(const QVariant& v, const Key<double>& key)
+    {
+        const std::optional<double> n = Settings::readNumber(v);
+        return n && *n >= key.low && *n <= key.high ? n : std::nullopt;
+    }
+    static double fallback(const Key<double>& key) { return key.fallback; }
+    static QString problem(const Key<double>& key)
+    {
+        return QStringLiteral("is not a number from %1 to %2")
+            .arg(QString::number(key.low), QString::number(key.high));
+    }
+    static QString fallbackText(const Key<double>& key) { return QString::number(key.fallback); }
+};
+
+template <>
+struct Reading<const char*> {
+    static std::optional<QString> read(const QVariant& v, const Key<const char*>&)
+    {
+        return Settings::readText(v);
+    }
+    static QString fallback(const Key<const char*>& key) { return QString::fromUtf8(key.fallback); }
+    static QString problem(const Key<const char*>&) { return QStringLiteral("is not one text"); }
+    static QString fallbackText(const Key<const char*>& key)
+    {
+        return u'"' + QString::fromUtf8(key.fallback) + u'"';
+    }
+};
+
+}  // namespace
+
+template <typename T>
+StoredValueOf<T> Settings::value(const Key<T>& key) const
 {
-    // A name is never kept that the place's reader would refuse.
-    if (std::strcmp(key.name, keys::placeName.name) == 0 && !value.isEmpty() &&
-        placeNameProblem(value) != NameProblem::None) {
-        save({}, nameRefusal(placeNameProblem(value)));
-        return;
+    const QVariant stored = values_.value(QLatin1String(key.name));
+    if (!stored.isValid())
+        return Reading<T>::fallback(key);
+    if (const auto read = Reading<T>::read(stored, key))
+        return *read;
+    report(QStringLiteral("%1 in %2 %3; %4 is used")
+               .arg(QLatin1String(key.name), location_, Reading<T>::problem(key),
+                    Reading<T>::fallbackText(key)));
+    return Reading<T>::fallback(key);
+}
+
+template <typename T>
+void Settings::setValue(const Key<T>& key, const StoredValueOf<T>& value)
+{
+    if constexpr (std::is_same_v<T, const char*>) {
+        if (std::strcmp(key.name, keys::placeName.name) == 0 && !value.isEmpty() &&
+            placeNameProblem(value) != NameProblem::None) {
+            save({}, nameRefusal(placeNameProblem(value)));
+            return;
+        }
     }
     values_[QLatin1String(key.name)] = value;
     save({{QLatin1String(key.name), value}});
 }
 
-std::optional<StoredPlace> Settings::place() const
+template bool Settings::value(const Key<bool>&) const;
+template int Settings::value(const Key<int>&) const;
+template double Settings::value(const Key<double>&) const;
+template QString Settings::value(const Key<const char*>&) const;
+template void Settings::setValue(const Key<bool>&, const bool&);
+template void Settings::setValue(const Key<int>&, const int&);
+template void Settings::setValue(const Key<double>&, const double&);
+template void Settings::setValue(const Key<const char*>&, const QString&);
+
+std::optional<SkyPlace> Settings::place() const
 {
     const QVariant storedName = values_.value(QLatin1String(keys::placeName.name));
     if (!storedName.isValid())
@@ -722,10 +744,10 @@ std::optional<StoredPlace> Settings::place() const
                    .arg(location_, why));
         return std::nullopt;
     }
-    return StoredPlace{*name, *latitude, *longitude};
+    return SkyPlace{*name, {*latitude, *longitude, 0}};
 }
 
-void Settings::setPlace(const std::optional<StoredPlace>& place)
+void Settings::setPlace(const std::optional<SkyPlace>& place)
 {
     const QString name = QLatin1String(keys::placeName.name);
     if (!place) {
@@ -735,21 +757,23 @@ void Settings::setPlace(const std::optional<StoredPlace>& place)
     }
     const Key<double>& latitude = keys::placeLatitude;
     const Key<double>& longitude = keys::placeLongitude;
-    const auto within = [](double n, const Key<double>& key) {
+    const auto within = [](long double n, const Key<double>& key) {
         return std::isfinite(n) && n >= key.low && n <= key.high;
     };
     QString refusal;
     if (const NameProblem problem = placeNameProblem(place->name); problem != NameProblem::None)
         refusal = nameRefusal(problem);
-    else if (!within(place->latitude, latitude) || !within(place->longitude, longitude))
+    else if (!within(place->place.latitudeDegrees, latitude) ||
+             !within(place->place.longitudeDegrees, longitude))
         refusal = reason(QT_TRANSLATE_NOOP("Settings", "the place's coordinates are out of range"));
     if (!refusal.isEmpty()) {
         save({}, refusal);
         return;
     }
-    const QVariantMap changes{{name, place->name},
-                              {QLatin1String(latitude.name), place->latitude},
-                              {QLatin1String(longitude.name), place->longitude}};
+    const QVariantMap changes{
+        {name, place->name},
+        {QLatin1String(latitude.name), static_cast<double>(place->place.latitudeDegrees)},
+        {QLatin1String(longitude.name), static_cast<double>(place->place.longitudeDegrees)}};
     for (auto it = changes.begin(); it != changes.end(); ++it)
         values_[it.key()] = it.value();
     save(changes);

@@ -11,6 +11,8 @@
 // Windows it is the registry, HKEY_CURRENT_USER\Software\Selenarium\Selenarium.
 #pragma once
 
+#include "platform/skyplace.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -37,6 +39,18 @@ struct Key<double> {
     double low;
     double high;
 };
+
+// What the store gives for a key of each type: a text key's value is a QString.
+template <typename T>
+struct StoredValue {
+    using Type = T;
+};
+template <>
+struct StoredValue<const char*> {
+    using Type = QString;
+};
+template <typename T>
+using StoredValueOf = typename StoredValue<T>::Type;
 
 // Every key the program keeps; adding one is one line here.
 namespace keys {
@@ -77,13 +91,6 @@ enum class NameProblem { None, Empty, TooLong, Controls };
 // (hasLayoutControls). The Location dialog and the store ask the same.
 NameProblem placeNameProblem(const QString& name);
 
-// A place as the store keeps it, its latitude and longitude in degrees.
-struct StoredPlace {
-    QString name;
-    double latitude = 0;
-    double longitude = 0;
-};
-
 class Settings : public QObject {
     Q_OBJECT
 public:
@@ -103,26 +110,25 @@ public:
     static constexpr std::chrono::milliseconds lockWait{2000};
     static constexpr std::chrono::milliseconds saveWait{5000};
 
-    // The value stored under `key`, or its fallback.
-    bool value(const Key<bool>& key) const;
-    int value(const Key<int>& key) const;
-    double value(const Key<double>& key) const;
-    QString value(const Key<const char*>& key) const;
+    // The value stored under `key`, or its fallback (said once on standard
+    // error where a value is there but not one of its type). For keys of
+    // bool, int, double and const char* (a text).
+    template <typename T>
+    StoredValueOf<T> value(const Key<T>& key) const;
 
     // Takes effect at once for this run; the save follows in the background.
-    void setValue(const Key<bool>& key, bool value);
-    void setValue(const Key<int>& key, int value);
-    void setValue(const Key<double>& key, double value);
-    void setValue(const Key<const char*>& key, const QString& value);
+    // A place's name is never kept that place() would refuse.
+    template <typename T>
+    void setValue(const Key<T>& key, const StoredValueOf<T>& value);
 
     // The place kept, taken whole: nothing when it has no name (the time
     // zone's place), nor when its name, latitude or longitude would not be
     // a place's (then one line on standard error).
-    std::optional<StoredPlace> place() const;
+    std::optional<SkyPlace> place() const;
     // Keeps `place` whole, its three keys in one save; nothing: the time
     // zone's place. A place that place() would not take is not saved, and
     // the save fails.
-    void setPlace(const std::optional<StoredPlace>& place);
+    void setPlace(const std::optional<SkyPlace>& place);
 
     // One line on standard error, once a run, for a value the caller could
     // not use: "`key` in FILE `problem`; `used` is used".

@@ -1,4 +1,4 @@
-#include "usertext.h"
+#include "platform/usertext.h"
 
 #include <QTextDocument>
 

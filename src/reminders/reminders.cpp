@@ -1,8 +1,10 @@
 #include "reminders/reminders.h"
 
-#include "calendar/calendar.h"
+#include "calendar/boxes.h"
+#include "calendar/months.h"
+#include "calendar/readout.h"
 #include "ephemeris/apsides.h"
-#include "monthview/monthview.h"
+#include "ephemeris/timescale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,18 +24,6 @@ constexpr std::int64_t eclipseSpan = constants::minutesPerDay;
 // Longer than a place waits for a lunar eclipse above its horizon.
 constexpr std::int64_t rareSearchLimit = 30 * 366 * constants::minutesPerDay;
 
-std::int64_t floorDiv(std::int64_t a, std::int64_t b)
-{
-    const std::int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
-// A UT Julian day to the minute, counted as the phase instants.
-std::int64_t minuteOf(long double jdUT)
-{
-    return std::int64_t(std::floor((jdUT + 0.5L) * (long double)constants::minutesPerDay + 0.5L));
-}
-
 // The later of two instants, either of which may be NaN (not happening).
 long double later(long double a, long double b) { return std::isnan(b) || b <= a ? a : b; }
 
@@ -44,11 +34,11 @@ std::optional<std::int64_t> eclipseStart(const ephemeris::Eclipse& e,
     if (ephemeris::isLunar(e.kind)) {
         const long double p1 = ephemeris::lunarContacts(e).p1;
         if (!place)
-            return minuteOf(p1);
+            return ephemeris::roundedMinute(p1);
         const ephemeris::LunarEclipseSeen seen = ephemeris::lunarEclipseSeen(e, *place);
         if (seen.visibility == ephemeris::LunarEclipseSeen::Visibility::None)
             return std::nullopt;
-        return minuteOf(later(p1, seen.moonrise));
+        return ephemeris::roundedMinute(later(p1, seen.moonrise));
     }
     // A solar eclipse has no start of its own: each place has its contacts.
     if (!place)
@@ -56,24 +46,10 @@ std::optional<std::int64_t> eclipseStart(const ephemeris::Eclipse& e,
     const ephemeris::SolarEclipseSeen seen = ephemeris::solarEclipseSeen(e, *place);
     if (!seen.seen)
         return std::nullopt;
-    return minuteOf(later(seen.c1, seen.sunrise));
-}
-
-std::int64_t monthOf(std::int64_t utMinute, const Offset& offset)
-{
-    const calendar::CivilDate d =
-        calendar::civilDate(floorDiv(utMinute + offset(utMinute), constants::minutesPerDay));
-    return std::int64_t(d.year) * 12 + d.month;
+    return ephemeris::roundedMinute(later(seen.c1, seen.sunrise));
 }
 
 }  // namespace
-
-bool isBlueMoon(const ephemeris::PhaseInstant& full, const Offset& offset)
-{
-    const ephemeris::PhaseInstant previous =
-        ephemeris::phaseInstant(full.lunation - 1, ephemeris::FullMoon);
-    return monthOf(full.minute, offset) == monthOf(previous.minute, offset);
-}
 
 std::int64_t dueMinute(const Rule& rule, const ephemeris::PhaseInstant& phase, const Offset& offset)
 {
@@ -91,7 +67,7 @@ std::int64_t dueMinute(const Rule& rule, std::int64_t instant, const Offset& off
         break;
     }
     const std::int64_t local = instant + offset(instant);
-    const std::int64_t day = floorDiv(local, constants::minutesPerDay);
+    const std::int64_t day = ephemeris::dayOfMinute(local);
     std::int64_t wanted = day * constants::minutesPerDay + std::clamp(rule.eveningMinute, 0, 1439);
     if (wanted >= local)
         wanted -= constants::minutesPerDay;
@@ -123,7 +99,9 @@ std::optional<Reminder> reminderOf(const Rule& rule, const ephemeris::PhaseInsta
         if (rule.supermoons &&
             ephemeris::fullMoonSize(phase).size == ephemeris::MoonSize::Supermoon)
             wanted = r.supermoon = true;
-        if (rule.blueMoons && isBlueMoon(phase, offset))
+        if (rule.blueMoons && calendar::isBlueMoon(phase, [&](std::int64_t utMinute) {
+                return utMinute + offset(utMinute);
+            }))
             wanted = r.blueMoon = true;
     }
     if (!wanted)
@@ -188,16 +166,15 @@ TodaysMoon todaysMoon(int year, int month, int day, std::int64_t now)
     const auto y = std::uint16_t(year);
     const auto m = std::uint16_t(month);
     // The phase boxes of the month, which the window's phase name is judged against.
-    const ephemeris::PrincipalPhases boxes = ephemeris::searchPrincipalPhases(
-        lunar, monthview::monthLength(std::int16_t(m), std::int16_t(y)), m, y);
-    const monthview::Readout readout = monthview::computeReadout(
-        lunar, std::uint16_t(day), m, y, monthview::boxText(boxes.newMoon),
-        monthview::boxText(boxes.fullMoon));
+    const ephemeris::PrincipalPhases boxes = calendar::monthPhases(lunar, year, month);
+    const calendar::Readout readout =
+        calendar::computeReadout(lunar, std::uint16_t(day), m, y, calendar::boxText(boxes.newMoon),
+                                 calendar::boxText(boxes.fullMoon));
     moon.picture = readout.picture;
-    moon.phase = readout.phase;
-    lunar.JD = double((long double)now / (long double)constants::minutesPerDay - 0.5L);
+    moon.naming = readout.naming;
+    lunar.JD = double(ephemeris::jdOfMinute(now));
     lunar.CalculateV();
-    moon.litNow = monthview::illuminatedPercent(lunar.F);
+    moon.litNow = calendar::illuminatedPercent(lunar.F);
     ephemeris::forEachPhaseInstant(
         now + 1, now + 1 + searchSpan,
         [&](const ephemeris::PhaseInstant& p) { moon.next.push_back(p); });

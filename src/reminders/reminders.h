@@ -5,6 +5,7 @@
 // Instants are whole minutes of UT counted as in ephemeris/instants.h.
 #pragma once
 
+#include "calendar/readout.h"
 #include "ephemeris/eclipses.h"
 #include "ephemeris/instants.h"
 #include "ephemeris/phases.h"
@@ -19,9 +20,6 @@
 #include <vector>
 
 namespace reminders {
-
-// Minutes of UT at 1970-01-01 00:00, the start of day number 2440588.
-inline constexpr std::int64_t unixEpochMinute = constants::unixEpochDay * constants::minutesPerDay;
 
 // A missed reminder is still worth showing when less late than this.
 inline constexpr std::int64_t missedLimit = 12 * 60;
@@ -84,9 +82,6 @@ std::int64_t dueMinute(const Rule& rule, std::int64_t instant, const Offset& off
 std::optional<Reminder> reminderOf(const Rule& rule, const ephemeris::PhaseInstant& phase,
                                    const Offset& offset);
 
-// Whether the Full Moon `full` is the second of its month on the local clock.
-bool isBlueMoon(const ephemeris::PhaseInstant& full, const Offset& offset);
-
 // Every reminder due in [from, to), in time order.
 std::vector<Reminder> remindersBetween(const Rule& rule, std::int64_t from, std::int64_t to,
                                        const Offset& offset);
@@ -107,16 +102,10 @@ Due dueReminders(const Rule& rule, std::int64_t now, std::int64_t shownUpTo, con
 // window's readout names it and the panel shows it.
 struct TodaysMoon {
     int picture = 0;                            // 1 to 28, the window's picture of that day
-    std::string phase;                          // the window's phase name of that day
+    calendar::PhaseNaming naming;               // the window's phase of that day
     std::int64_t litNow = 0;                    // percent of the disc lit at `now`
     std::vector<ephemeris::PhaseInstant> next;  // the next four principal phases after `now`
 };
 TodaysMoon todaysMoon(int year, int month, int day, std::int64_t now);
-
-// "New Moon", "First Quarter", "Full Moon", "Last Quarter".
-inline const char* phaseTitle(ephemeris::PhaseKind kind)
-{
-    return ephemeris::phaseNames(kind).name;
-}
 
 }  // namespace reminders

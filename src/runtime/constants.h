@@ -6,6 +6,7 @@
 namespace constants {
 
 inline constexpr long double pi = 3.14159265358979323846264338327950288L;
+inline constexpr long double twoPi = 2 * pi;
 
 inline constexpr std::int64_t minutesPerDay = 1440;
 inline constexpr std::int64_t secondsPerDay = 86400;
@@ -14,6 +15,10 @@ inline constexpr std::int64_t secondsPerDay = 86400;
 inline constexpr std::int64_t unixEpochDay = 2440588;       // 1 January 1970
 inline constexpr std::int64_t lastJulianDay = 2299160;      // 4 October 1582, Julian
 inline constexpr std::int64_t firstGregorianDay = 2299161;  // 15 October 1582, Gregorian
+
+// Instants as whole minutes of UT from 00:00 of day number 0 (ephemeris/
+// timescale.h): 1970-01-01 00:00, where the system clock counts from.
+inline constexpr std::int64_t unixEpochMinute = unixEpochDay * minutesPerDay;
 
 // The Gregorian reform as the window's grid reads it: its days up to
 // 4 October 1582 are Julian-calendar days; from its 5 October on (which the

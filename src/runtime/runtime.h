@@ -39,11 +39,17 @@ constexpr bool isLeapYear(int year)
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
 
-constexpr int daysInMonth(int year, int month)
+// A month's days: 30 for April, June, September and November, 28 or 29 for
+// February, 31 for every other number (the window's spinner positions
+// included).
+constexpr int monthDays(int month, bool leapYear)
 {
-    constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && isLeapYear(year) ? 29 : lengths[month - 1];
+    if (month == 2)
+        return leapYear ? 29 : 28;
+    return month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
 }
+
+constexpr int daysInMonth(int year, int month) { return monthDays(month, isLeapYear(year)); }
 
 constexpr bool isValidDate(int year, int month, int day)
 {
@@ -69,6 +75,14 @@ Date encodeDate(int year, int month, int day);
 //   at most eight significant hexadecimal digits (two's complement); decimal digits.
 // Nothing may follow; decimal values must fit 32 bits.
 bool tryStrToInt(std::string_view text, std::int32_t& value);
+
+// The quotient rounded toward minus infinity, as a count of whole days or
+// minutes before an instant is: floorDiv(-1, 1440) is -1.
+constexpr std::int64_t floorDiv(std::int64_t a, std::int64_t b)
+{
+    const std::int64_t q = a / b;
+    return a % b != 0 && (a < 0) != (b < 0) ? q - 1 : q;
+}
 
 // A 32-bit value seen through a signed 16-bit word.
 constexpr std::int16_t low16(std::int32_t v)

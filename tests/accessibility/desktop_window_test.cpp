@@ -1,11 +1,13 @@
 // The windows as a desktop meets them: what assistive technology reads and
 // hears, the keyboard's way to the spinners, the layout at the screen's
 // scale, and the system's palette, light or dark.
-#include "Calunit.h"
-#include "Unit1.h"
-#include "location.h"
-#include "moontips.h"
-#include "panel.h"
+#include "eclipsemap/eclipsemap.h"
+#include "forms/Calunit.h"
+#include "forms/Unit1.h"
+#include "forms/eclipsemapwindow.h"
+#include "forms/location.h"
+#include "forms/moontips.h"
+#include "shell/panel.h"
 #include "platform/errorreport.h"
 #include "platform/regional.h"
 #include "support/desktop_look.h"
@@ -13,7 +15,7 @@
 #include "support/glyphs.h"
 #include "support/window_fixture.h"
 #include "support/zone_for.h"
-#include "translations.h"
+#include "shell/translations.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -62,6 +64,9 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 QT_END_NAMESPACE
 
 namespace {
+
+using namespace forms;
+using namespace shell;
 
 using testsupport::everyGlyphDrawn;
 
@@ -742,7 +747,7 @@ TEST_F(Scaled, TheLayoutScalesInProportion)
     const qreal dpr = form->devicePixelRatio();
     EXPECT_DOUBLE_EQ(dpr, expected);
     // The design in logical pixels, so every part grows by the same factor.
-    namespace layout = monthview::layout;
+    namespace layout = forms::layout;
     const auto rect = [](const layout::Place& p) {
         return QRect(p.left, p.top, p.width, p.height);
     };
@@ -919,7 +924,7 @@ void checkMenu(QWidget* owner, const QString& shot)
 // memo all in sight.
 TEST_F(Scaled, TranslatedTextsFit)
 {
-    const QStringList languages = i18n::shippedLanguages();
+    const QStringList languages = shell::shippedLanguages();
     ASSERT_FALSE(languages.isEmpty());
     const auto right = [](const QWidget* w) { return w->x() + w->width(); };
     for (const QString& language : languages) {
@@ -927,7 +932,7 @@ TEST_F(Scaled, TranslatedTextsFit)
         translationFontWarnings.clear();
         const QtMessageHandler previous = qInstallMessageHandler(collectTranslationFontWarnings);
         {
-            const i18n::Translations translations{QLocale(language)};
+            const shell::Translations translations{QLocale(language)};
             ASSERT_FALSE(translations.language().isEmpty());
             make(at(9999, 9, 28), language.toLatin1().constData());
             activate();
@@ -1097,7 +1102,8 @@ TEST_F(Scaled, TranslatedTextsFit)
             // The Location dialog, each of its messages shown in turn: all of
             // it within the dialog, the dialog within the screen.
             {
-                LocationDialog dialog(form->skyPlace(), zoneSkyPlace("Europe/Berlin"), form);
+                LocationDialog dialog(form->skyPlace(), platform::zoneSkyPlace("Europe/Berlin"),
+                                      form);
                 dialog.show();
                 QApplication::processEvents();
                 EXPECT_EQ(dialog.layoutDirection(), QApplication::layoutDirection());
@@ -1199,13 +1205,80 @@ TEST_F(Scaled, TranslatedTextsFit)
 // within a small screen, each of its controls as wide as its text asks and each
 // wrapped line in sight; the tray's menu and the picture's within it too;
 // every glyph from a face that has it.
+// The eclipse map in every language: each text of its head and legend on
+// the figure, clear of the others, every glyph drawn; the window on the
+// screen; drawn at the screen's scale, not a smaller picture made larger.
+TEST_F(Scaled, TheEclipseMapFitsInEveryLanguageAndIsSharp)
+{
+    QStringList languages = shell::shippedLanguages();
+    languages.prepend(QStringLiteral("en"));
+    const testsupport::ZoneFor berlin("Europe/Berlin");
+    for (const QString& language : languages) {
+        SCOPED_TRACE(language.toStdString());
+        const shell::Translations translations{QLocale(language)};
+        make(at(2026, 8, 5), language.toLatin1().constData());
+        for (const auto& [year, month, day] : {std::tuple{2026, 8, 12}, std::tuple{2025, 9, 7}}) {
+            const std::optional<ephemeris::Eclipse> e = eclipsemap::eclipseOn(year, month, day);
+            ASSERT_TRUE(e);
+            const worldmap::Figure f = eclipseMapFigure(*e, form->locale(), form->skyPlace());
+            const QFont face = figureFace(f);
+            std::vector<std::pair<QRectF, QString>> boxes;
+            for (const worldmap::Label& l : f.labels) {
+                if (l.halo)
+                    continue;  // the contacts' names on the map, over its lines
+                const QString text = QString::fromStdString(l.text);
+                const QRectF box = labelBox(face, l);
+                EXPECT_GE(box.left(), 0) << text.toStdString();
+                EXPECT_LE(box.right(), f.width) << text.toStdString();
+                EXPECT_TRUE(everyGlyphDrawn(text, labelFont(face, l))) << text.toStdString();
+                // The lines apart by their ink: a face's logical height (on
+                // Windows, from its tallest glyphs in any script) is not what
+                // these lines' letters reach.
+                const QFontMetricsF metrics(labelFont(face, l));
+                const QRectF ink = metrics.tightBoundingRect(text).translated(
+                    box.left() - metrics.boundingRect(text).left(), l.at.y);
+                // (A pixel's grace for the marks of Arabic's percent sign.)
+                for (const auto& [other, its] : boxes)
+                    EXPECT_FALSE(other.intersects(ink.adjusted(0, 1, 0, -1)))
+                        << text.toStdString() << " over " << its.toStdString();
+                boxes.emplace_back(ink, text);
+            }
+        }
+    }
+    // A 1920 by 1080 screen at this scale, or 1280 by 720 at 1x.
+    make(at(2026, 8, 5));
+    activate();
+    const std::optional<ephemeris::Eclipse> e = eclipsemap::eclipseOn(2026, 8, 12);
+    ASSERT_TRUE(e);
+    EclipseMapDialog dialog(*e, form->locale(), form->skyPlace(), form);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QRect screen = dialog.screen()->availableGeometry();
+    EXPECT_LE(dialog.frameGeometry().width(), screen.width());
+    EXPECT_LE(dialog.frameGeometry().height(), screen.height());
+    const QImage shot = dialog.view->grab().toImage();
+    const qreal dpr = form->devicePixelRatio();
+    EXPECT_EQ(shot.width(), qRound(dialog.view->width() * dpr));
+    if (dpr >= 2) {
+        // Of the pairs of pixels a logical pixel covers, many differ where the
+        // lines and letters are drawn at the screen's own pixels; none where a
+        // picture of the logical size was stretched.
+        int differing = 0;
+        for (int y = 0; y < shot.height(); y += 2)
+            for (int x = 0; x + 1 < shot.width(); x += 2)
+                differing += shot.pixel(x, y) != shot.pixel(x + 1, y);
+        EXPECT_GT(differing, shot.width() * shot.height() / 400);
+    }
+    dialog.close();
+}
+
 TEST_F(Scaled, PanelTextsFitInEveryLanguage)
 {
-    QStringList languages = i18n::shippedLanguages();
+    QStringList languages = shell::shippedLanguages();
     languages.prepend(QStringLiteral("en"));
     for (const QString& language : languages) {
         SCOPED_TRACE(language.toStdString());
-        const i18n::Translations translations{QLocale(language)};
+        const shell::Translations translations{QLocale(language)};
         make(at(2026, 12, 21), language.toLatin1().constData());
         // A long place name, as Location… may set.
         form->setSkyPlace(SkyPlace{QStringLiteral("Santiago de Compostela"), {}});

@@ -1,6 +1,6 @@
 // The extended functions against MPFR at 160 bits over their domains.
 #include "ephemeris/extmath.h"
-#include "support.h"
+#include "extmath/support.h"
 
 #include <gtest/gtest.h>
 #include <mpfr.h>

@@ -1,8 +1,8 @@
 // sinExt and cosExt on every platform, without MPFR: the rounding they rely
 // on, special arguments, exact symmetry and a table of hard arguments.
 #include "ephemeris/extmath.h"
-#include "reference_values.h"
-#include "support.h"
+#include "extmath/reference_values.h"
+#include "extmath/support.h"
 
 #include <gtest/gtest.h>
 

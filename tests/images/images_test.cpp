@@ -2,7 +2,7 @@
 // expect of them: file formats, the moon set's marks, colours, lit shares,
 // orientation and terminator shape, and the icon at every size.
 
-#include "image_decoders.h"
+#include "images/image_decoders.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // else of ours, finds every picture in its resources with the right size,
 // without loading an image plugin to read them.
 
-#include "selenarium_images.h"
+#include "images/selenarium_images.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -4,7 +4,8 @@
 // years typed and pasted, Now, the end of the calendar, the About box opened
 // and closed; then the main window is closed and the program ends as it
 // always does. Exits non-zero if any step went wrong.
-#include "startup.h"
+#include "forms/forms.h"
+#include "shell/startup.h"
 #include "support/main_form_active.h"
 
 #include <QApplication>
@@ -16,6 +17,9 @@
 #include <string>
 
 namespace {
+
+using namespace forms;
+using namespace shell;
 
 int failures = 0;
 

@@ -2,8 +2,8 @@
 // panel tests compare a tray's pixels with them:
 //   panel_icons DIR SIZE [#rrggbb ground] [south]
 // writes DIR/iconNN.png, NN from 01 to 28.
-#include "panel.h"
-#include "selenarium_images.h"
+#include "shell/panel.h"
+#include "images/selenarium_images.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -29,7 +29,7 @@ int main(int argc, char** argv)
             picture = picture.transformed(QTransform().rotate(180));
         QImage out(size, size, QImage::Format_RGB32);
         out.fill(ground);
-        QPainter(&out).drawPixmap(0, 0, Panel::drawIcon(picture, size));
+        QPainter(&out).drawPixmap(0, 0, shell::Panel::drawIcon(picture, size));
         if (!out.save(dir + QStringLiteral("/icon%1.png").arg(n, 2, 10, QChar(u'0'))))
             return 1;
     }

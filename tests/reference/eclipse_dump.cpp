@@ -32,8 +32,7 @@ int main(int argc, char** argv)
     const std::int64_t first = dayNumber(1, 1, from) * minutesPerDay;
     const std::int64_t end = dayNumber(1, 1, to + 1) * minutesPerDay;
     if (local) {
-        const Place place{radiansFromDegrees(std::strtold(argv[2], nullptr)),
-                          radiansFromDegrees(std::strtold(argv[3], nullptr)), 0};
+        const Place place{std::strtold(argv[2], nullptr), std::strtold(argv[3], nullptr), 0};
         forEachEclipse(first, end, [&](const Eclipse& e) {
             if (isLunar(e.kind)) {
                 const LunarEclipseSeen s = lunarEclipseSeen(e, place);

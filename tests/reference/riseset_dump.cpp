@@ -11,8 +11,7 @@ int main(int argc, char** argv)
     using namespace ephemeris;
     if (argc != 5)
         return 2;
-    const Place place{radiansFromDegrees(std::strtold(argv[1], nullptr)),
-                      radiansFromDegrees(std::strtold(argv[2], nullptr)), 0};
+    const Place place{std::strtold(argv[1], nullptr), std::strtold(argv[2], nullptr), 0};
     for (const MoonEvent& e :
          moonEvents(place, std::strtold(argv[3], nullptr), std::strtold(argv[4], nullptr))) {
         const char* kind = e.kind == MoonEventKind::Rise  ? "rise"

@@ -11,7 +11,7 @@ int main()
     using namespace ephemeris;
     long double jd, lat, lon;
     while (std::scanf("%Lf %Lf %Lf", &jd, &lat, &lon) == 3) {
-        const Place place{radiansFromDegrees(lat), radiansFromDegrees(lon), 0};
+        const Place place{lat, lon, 0};
         const MoonInSky s = moonInSky(jd, place);
         std::printf("%.9Lf %.9Lf %.6Lf %.9Lf %.9Lf %.3Lf %.9Lf %.9Lf %.9Lf %.9Lf %.9Lf %.9Lf\n",
                     degreesFromRadians(s.moon.equatorial.rightAscension),

@@ -124,6 +124,28 @@ TEST_F(Store, OnlyTheStoresOwnTrueAndFalseAreRead)
     }
 }
 
+// What is said of a value the store cannot use, for each type of key: the
+// key, the file, what the value should be, and the fallback used instead.
+TEST_F(Store, AValueNotOfItsTypeIsToldAsWhatItShouldBe)
+{
+    writeText(file(), "[view]\nsouthernHemisphere=maybe\n[reminders]\nhoursBefore=3.5\n"
+                      "when=a, b\n[place]\nlatitude=91\n");
+    testing::internal::CaptureStderr();
+    const Settings store(file());
+    EXPECT_FALSE(store.value(south));
+    EXPECT_EQ(store.value(platform::keys::remindHoursBefore), 3);
+    EXPECT_EQ(store.value(platform::keys::remindWhen), QStringLiteral("evening"));
+    EXPECT_EQ(store.value(platform::keys::placeLatitude), 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string where = file().toStdString();
+    for (const std::string& line :
+         {"view/southernHemisphere in " + where + " is neither true nor false; false is used",
+          "reminders/hoursBefore in " + where + " is not a whole number; 3 is used",
+          "reminders/when in " + where + " is not one text; \"evening\" is used",
+          "place/latitude in " + where + " is not a number from -90 to 90; 0 is used"})
+        EXPECT_NE(said.find("selenarium: settings: " + line + "\n"), std::string::npos) << said;
+}
+
 // Whole numbers only as the store writes them; texts as they are, a list is
 // not one. Both survive a save and a fresh read.
 TEST_F(Store, WholeNumbersAndTextsReadStrictlyAndKeptThroughASave)
@@ -337,14 +359,13 @@ TEST_F(Store, APlaceIsTakenWholeOrNotAtAll)
         writeText(path, "[place]\n" + c.place);
         testing::internal::CaptureStderr();
         const Settings store(path);
-        const std::optional<platform::StoredPlace> place = store.place();
+        const std::optional<platform::SkyPlace> place = store.place();
         EXPECT_EQ(store.place().has_value(), place.has_value());
         const std::string said = testing::internal::GetCapturedStderr();
         if (c.taken && !c.taken->isEmpty()) {
             ASSERT_TRUE(place);
             EXPECT_EQ(place->name, *c.taken);
-            EXPECT_EQ(place->latitude, 52.5);
-            EXPECT_EQ(place->longitude, 13.4);
+            EXPECT_EQ(place->place, (ephemeris::Place{52.5, 13.4, 0}));
             EXPECT_EQ(said, "");
         } else {
             EXPECT_FALSE(place);
@@ -382,12 +403,12 @@ TEST_F(Store, NothingIsSavedThatWouldNotBeReadBack)
          "longer than 256 characters"},
         {"a place named with a newline", "[view]\nsouthernHemisphere=false\n",
          [](Settings& s) {
-             s.setPlace(platform::StoredPlace{QStringLiteral("Foo\nBar"), 52.5, 13.4});
+             s.setPlace(platform::SkyPlace{QStringLiteral("Foo\nBar"), {52.5, 13.4, 0}});
          },
          "control characters"},
         {"a place beyond the pole", "[view]\nsouthernHemisphere=false\n",
          [](Settings& s) {
-             s.setPlace(platform::StoredPlace{QStringLiteral("Foo"), 91, 13.4});
+             s.setPlace(platform::SkyPlace{QStringLiteral("Foo"), {91, 13.4, 0}});
          },
          "out of range"},
     };
@@ -413,14 +434,13 @@ TEST_F(Store, NothingIsSavedThatWouldNotBeReadBack)
     // The longest name is saved and read back.
     {
         Settings store(file());
-        store.setPlace(platform::StoredPlace{longest, -33.87, 151.21});
+        store.setPlace(platform::SkyPlace{longest, {-33.87, 151.21, 0}});
         ASSERT_TRUE(store.waitForSaves());
     }
-    const std::optional<platform::StoredPlace> back = Settings(file()).place();
+    const std::optional<platform::SkyPlace> back = Settings(file()).place();
     ASSERT_TRUE(back);
     EXPECT_EQ(back->name, longest);
-    EXPECT_EQ(back->latitude, -33.87);
-    EXPECT_EQ(back->longitude, 151.21);
+    EXPECT_EQ(back->place, (ephemeris::Place{-33.87, 151.21, 0}));
 }
 
 // What is not a plain, small, readable settings file is left as it is: none

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/settings.h"
-#include "startup.h"
+#include "shell/startup.h"
 #include "support/main_form_active.h"
 
 #include <QApplication>
@@ -24,7 +24,7 @@ int runWindowTests(int argc, char** argv, Started&& started)
         return RUN_ALL_TESTS();
     // A settings store of the run's own: no test reads or writes the user's,
     // and every program starts from the defaults.
-    Application app(argc, argv);
+    shell::Application app(argc, argv);
     const QTemporaryDir settings(QDir::tempPath() + QStringLiteral("/selenarium-tests-XXXXXX"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());

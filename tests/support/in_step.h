@@ -2,7 +2,8 @@
 // any event, everything the main window shows agrees with the grid's date.
 #pragma once
 
-#include "monthview/monthview.h"
+#include "calendar/readout.h"
+#include "calendar/months.h"
 #include "monthview/navigation.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +19,9 @@ namespace testsupport {
 inline std::array<std::string, 4> boxesOf(int year, int month)
 {
     ephemeris::Lunar lunar;
-    const auto p = ephemeris::searchPrincipalPhases(
-        lunar,
-        monthview::monthLength(static_cast<std::int16_t>(month), static_cast<std::int16_t>(year)),
-        static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(year));
-    return {monthview::boxText(p.newMoon), monthview::boxText(p.firstQuarter),
-            monthview::boxText(p.fullMoon), monthview::boxText(p.lastQuarter)};
+    const auto p = calendar::monthPhases(lunar, year, month);
+    return {calendar::boxText(p.newMoon), calendar::boxText(p.firstQuarter),
+            calendar::boxText(p.fullMoon), calendar::boxText(p.lastQuarter)};
 }
 
 inline void expectInStep(const monthview::Models& c,
@@ -42,8 +40,8 @@ inline void expectInStep(const monthview::Models& c,
                                               c.Fulledit.Text(), c.Lastquarteredit.Text()};
     ASSERT_EQ(boxes, boxesOf(d.year, d.month));
     ephemeris::Lunar lunar;
-    const monthview::Readout r = monthview::computeReadout(lunar, d.day, d.month, d.year,
-                                                           c.Newedit.Text(), c.Fulledit.Text());
+    const calendar::Readout r = calendar::computeReadout(lunar, d.day, d.month, d.year,
+                                                         c.Newedit.Text(), c.Fulledit.Text());
     ASSERT_EQ(c.Label7.Text(), r.line);
     ASSERT_EQ(c.Image29.picture(), r.picture);
 }

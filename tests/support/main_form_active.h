@@ -2,7 +2,7 @@
 // window tests, the memcheck session and the window benchmarks.
 #pragma once
 
-#include "Calunit.h"
+#include "forms/Calunit.h"
 
 #include <QApplication>
 #include <QTest>
@@ -12,7 +12,7 @@ namespace testsupport {
 // Shows the main window as start-up does; where the platform activates no
 // window by itself (offscreen, a bare X server), activates it as a desktop
 // would. True when it is the active window.
-inline bool showMainFormActive(TForm1& form)
+inline bool showMainFormActive(forms::TForm1& form)
 {
     form.showCentred();
     QApplication::processEvents();

@@ -2,7 +2,8 @@
 // a locale the test sets, for the tests that run them offscreen.
 #pragma once
 
-#include "startup.h"
+#include "forms/forms.h"
+#include "shell/startup.h"
 #include "support/forms_main.h"
 
 #include <QApplication>
@@ -27,7 +28,7 @@ protected:
         clock = now;
         forms_.reset();
         locale.setLocale(QLocale(QString::fromLatin1(localeName)));
-        forms_ = std::make_unique<Forms>(
+        forms_ = std::make_unique<forms::Forms>(
             locale, [this] { return clock; }, [this] { ++beeps; });
         form = &forms_->Form1;
         about = &forms_->AboutBox();
@@ -36,7 +37,7 @@ protected:
         form->onAbout = [this] { about->open(); };
     }
 
-    Forms& forms() { return *forms_; }
+    forms::Forms& forms() { return *forms_; }
 
     // Shows the main window as start-up does and makes sure it is active.
     void activate() { ASSERT_TRUE(showMainFormActive(*form)); }
@@ -44,11 +45,11 @@ protected:
     platform::Locale locale;
     runtime::DateTime clock;
     int beeps = 0;
-    TForm1* form = nullptr;
-    TAboutBox* about = nullptr;
+    forms::TForm1* form = nullptr;
+    forms::TAboutBox* about = nullptr;
 
 private:
-    std::unique_ptr<Forms> forms_;
+    std::unique_ptr<forms::Forms> forms_;
 };
 
 }  // namespace testsupport

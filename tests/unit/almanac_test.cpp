@@ -427,6 +427,57 @@ TEST(Almanac, EclipsePath)
     }
 }
 
+// The map of an eclipse: an SVG document on standard output, the place of
+// --at (given before or after the date) named in its legend.
+TEST(Almanac, EclipseMap)
+{
+    const Result r = run({"--eclipse-map", "2026-08-12", "--at", "40.42", "-3.70"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ", 0), 0u);
+    EXPECT_EQ(r.out.substr(r.out.size() - 7), "</svg>\n");
+    for (const char* text :
+         {"<title>Total solar eclipse of Wednesday, 12 August 2026</title>",
+          ">Greatest at 17:46 UT at 65.1\u00b0 N, 25.9\u00b0 W, magnitude 1.0387, gamma 0.8978.<",
+          ">The place given, 40.4\u00b0 N, 3.7\u00b0 W<", ">Path of totality<"})
+        EXPECT_NE(r.out.find(text), std::string::npos) << text;
+    EXPECT_EQ(run({"--at", "40.42", "-3.70", "--eclipse-map", "2026-08-12"}).out, r.out);
+    const Result lunar = run({"--eclipse-map", "2025-09-07"});
+    EXPECT_EQ(lunar.status, 0) << lunar.err;
+    EXPECT_NE(lunar.out.find(">Contacts (UT): P1 15:28, U1 16:27, U2 17:31, U3 18:53, U4 19:56, "
+                             "P4 20:55.<"),
+              std::string::npos);
+    EXPECT_EQ(lunar.out.find("The place given"), std::string::npos);
+
+    const Result none = run({"--eclipse-map", "2026-08-13"});
+    EXPECT_EQ(none.status, 2);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err, "selenarium-almanac: no eclipse is greatest on 2026-08-13 (UT)\n");
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } bad[] = {
+        {{"--eclipse-map"}, "--eclipse-map needs DATE, the eclipse's date in UT (2026-08-12)"},
+        {{"--eclipse-map", "2026-08-12", "2027"},
+         "too many arguments: --eclipse-map takes one DATE"},
+        {{"--eclipse-map", "2026-08-12", "--at", "40"},
+         "missing LAT and LON for --at: signed decimal degrees, north and east positive, such "
+         "as 52.52 13.405"},
+        {{"--eclipse-map", "2026-08-12", "--at", "91", "0"},
+         "'91' is not a latitude: signed decimal degrees from -90 to 90, north positive, such "
+         "as 52.52"},
+        {{"--eclipse-map", "2026-08-12", "--at", "1", "2", "--at", "1", "2"},
+         "--at is given twice"},
+        {{"--days", "2026", "--at", "1", "2"}, "--at LAT LON is for --eclipse-map only"},
+    };
+    for (const auto& b : bad) {
+        const Result out = run(b.args);
+        EXPECT_EQ(out.status, 2) << b.error;
+        EXPECT_EQ(out.out, "");
+        EXPECT_EQ(out.err, std::string("selenarium-almanac: ") + b.error + " (see --help)\n");
+    }
+}
+
 TEST(Almanac, HelpAndVersion)
 {
     const Result help = run({"--help"});
@@ -609,12 +660,15 @@ TEST(Almanac, OneModeAtATime)
           std::vector<std::string>{"--eclipses", "--apsides", "2000"},
           std::vector<std::string>{"--eclipses-at", "52", "13", "--eclipses", "2000"},
           std::vector<std::string>{"--apsides", "--eclipses-at", "52", "13", "2000"},
-          std::vector<std::string>{"--eclipse-path", "2026-08-12", "--eclipses"}}) {
+          std::vector<std::string>{"--eclipse-path", "2026-08-12", "--eclipses"},
+          std::vector<std::string>{"--eclipse-map", "2026-08-12", "--eclipse-path",
+                                   "2026-08-12"}}) {
         const Result r = run(args);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, "selenarium-almanac: choose one of --days, --instants, --ics, --rise-set, "
-                         "--eclipses, --eclipses-at, --eclipse-path and --apsides (see --help)\n");
+                         "--eclipses, --eclipses-at, --eclipse-path, --eclipse-map and --apsides "
+                         "(see --help)\n");
     }
     EXPECT_EQ(run({"--ics", "--ics", "2000-01"}).status, 0);
     EXPECT_EQ(run({"--instants", "0"}).status, 2);

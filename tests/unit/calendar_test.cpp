@@ -261,7 +261,7 @@ TEST(Calendar, BoxesInLocalTime)
                 for (int month = 1; month <= 12; ++month) {
                     const int day = calendar::localBoxDay(kind, year, month, z.offset);
                     ASSERT_EQ(day, expected[(year - 1900) * 12 + month - 1])
-                        << ephemeris::phaseNames(kind).name << ' ' << year << '-' << month;
+                        << ephemeris::phaseCodes(kind).code << ' ' << year << '-' << month;
                 }
         }
     }

@@ -277,8 +277,9 @@ TEST(BlueMoons, SecondFullMoonOfTheMonth)
         const PhaseInstant full =
             nearestPhase(FullMoon, minuteOf(c.year, c.month, c.day, c.hour, c.minute));
         ASSERT_LE(std::abs(full.minute - minuteOf(c.year, c.month, c.day, c.hour, c.minute)), 1);
-        const PhaseInstant previous = phaseInstant(full.lunation - 1, FullMoon);
-        EXPECT_EQ(calendar::isBlueMoon(full, previous, c.offset), c.blue);
+        EXPECT_EQ(
+            calendar::isBlueMoon(full, [&](std::int64_t utMinute) { return utMinute + c.offset; }),
+            c.blue);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/calendar.h"
+#include "ephemeris/timescale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,29 @@ std::int64_t minuteOf(int year, int month, int day, int hour, int minute)
 }
 
 PhaseInstant findPhase(PhaseKind kind, std::int64_t minute) { return nearestPhase(kind, minute); }
+
+// The minute count: a Julian date rounds to the minute whose half-minute
+// either side it lies in, at both ends of the calendar and before day 0; a
+// clock reading of 0 ms is 1970-01-01 00:00.
+TEST(Instants, TheMinuteCount)
+{
+    for (const std::int64_t minute :
+         {std::int64_t{0}, std::int64_t{-1}, std::int64_t{-1441}, 1721424 * minutesPerDay,
+          5373484 * minutesPerDay + 1439, constants::unixEpochMinute}) {
+        const long double start = jdOfMinute(minute);
+        EXPECT_EQ(roundedMinute(start), minute);
+        EXPECT_EQ(roundedMinute(start + 0.49L / minutesPerDay), minute);
+        EXPECT_EQ(roundedMinute(start - 0.49L / minutesPerDay), minute);
+        EXPECT_EQ(roundedMinute(start + 0.51L / minutesPerDay), minute + 1);
+        EXPECT_EQ(roundedSecond(start), minute * 60);
+        EXPECT_EQ(dayOfMinute(minute), runtime::floorDiv(minute, minutesPerDay));
+    }
+    EXPECT_EQ(dayOfMinute(-1), -1);
+    EXPECT_EQ(jdOfUnixMilliseconds(0), 2440587.5L);
+    EXPECT_EQ(jdOfUnixMilliseconds(86400000), 2440588.5L);
+    EXPECT_EQ(roundedMinute(jdOfUnixMilliseconds(90 * 1000)),
+              constants::unixEpochMinute + 2);  // 00:01:30 rounds up
+}
 
 // Published instants in UT to the minute (the US Naval Observatory's phase
 // tables); each must come out to the very minute.

@@ -1,4 +1,4 @@
-#include "monthview/monthview.h"
+#include "calendar/readout.h"
 #include "monthview/navigation.h"
 #include "support/in_step.h"
 #include "support/model_window.h"
@@ -449,8 +449,8 @@ TEST(Readout, TheDayReadAgainLeavesWhatAFreshReadoutLeaves)
         w.Monthupdown.step(step);
         const runtime::Date d = w.date();
         ephemeris::Lunar fresh;
-        monthview::computeReadout(fresh, d.day, d.month, d.year, w.Newedit.Text(),
-                                  w.Fulledit.Text());
+        calendar::computeReadout(fresh, d.day, d.month, d.year, w.Newedit.Text(),
+                                 w.Fulledit.Text());
         const ephemeris::Lunar& left = w.view.state().lunar;
         EXPECT_EQ(left.JD, fresh.JD) << step;
         EXPECT_EQ(left.V, fresh.V) << step;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/calendar.h"
-#include "monthview/monthview.h"
+#include "calendar/readout.h"
 
 #include <cstdint>
 #include <optional>
@@ -155,10 +155,7 @@ TEST(Reminders, MissedReminderShownOnceWhileLessThanTwelveHoursLate)
     }
 }
 
-Place at(long double latitude, long double longitude)
-{
-    return {radiansFromDegrees(latitude), radiansFromDegrees(longitude), 0};
-}
+Place at(long double latitude, long double longitude) { return {latitude, longitude, 0}; }
 
 const Place berlin = at(52.52L, 13.40L), madrid = at(40.42L, -3.70L),
             losAngeles = at(34.05L, -118.24L), sydney = at(-33.87L, 151.20L);
@@ -312,9 +309,9 @@ TEST(Reminders, TodaysMoonMatchesTheWindowAndTheInstants)
     const std::int64_t noon = minuteOf(2026, 12, 23, 12, 0);
     const TodaysMoon moon = todaysMoon(2026, 12, 23, noon);
     Lunar lunar;
-    const monthview::Readout readout = monthview::computeReadout(lunar, 23, 12, 2026, "9", "24");
+    const calendar::Readout readout = calendar::computeReadout(lunar, 23, 12, 2026, "9", "24");
     EXPECT_EQ(moon.picture, readout.picture);
-    EXPECT_EQ(moon.phase, readout.phase);
+    EXPECT_EQ(moon.naming, readout.naming);
     EXPECT_EQ(moon.litNow, readout.illuminated);
     ASSERT_EQ(moon.next.size(), 4u);
     EXPECT_EQ(moon.next[0], fullMoon2026);
@@ -330,7 +327,6 @@ TEST(Reminders, TodaysMoonMatchesTheWindowAndTheInstants)
     EXPECT_EQ(todaysMoon(2026, 12, 24, fullMoon2026.minute).next[0].kind, LastQuarter);
     const PhaseInstant newMoon = moon.next[2];
     EXPECT_LE(todaysMoon(2027, 1, 7, newMoon.minute).litNow, 1);
-    EXPECT_STREQ(phaseTitle(FirstQuarter), "First Quarter");
 }
 
 }  // namespace

@@ -33,10 +33,7 @@ const PlaceCase places[] = {
     {"South88", -88.0L, 0.0L},
 };
 
-Place placeOf(const PlaceCase& c)
-{
-    return {radiansFromDegrees(c.latitude), radiansFromDegrees(c.longitude), 0};
-}
+Place placeOf(const PlaceCase& c) { return {c.latitude, c.longitude, 0}; }
 
 constexpr long double firstDay = 2461041.5L;  // 2026 January 1, 0h UT
 constexpr long double oneSecond = 1.0L / 86400.0L;
@@ -154,7 +151,7 @@ TEST(MoonEventsRange, FarNorthHasDaysWithoutRiseOrSet)
 // altitude, scanned by the minute, has these (UT, to the minute).
 TEST(MoonEventsRange, DipsAndAppearancesNearThePole)
 {
-    const Place north{radiansFromDegrees(88.0L), 0, 0};
+    const Place north{88.0L, 0, 0};
     constexpr long double jan2026 = 2461041.5L, jan2027 = 2461406.5L;
     const struct {
         MoonEventKind kind;

@@ -86,4 +86,18 @@ TEST(Dates, GregorianLengthsAndEncoding)
     EXPECT_STREQ(runtime::DateEncodeError().what(), "Invalid argument to date encode");
 }
 
+// Days and minutes before an instant count down, whatever the signs: the
+// zones west of Greenwich, a local mean time's offset in seconds, a day
+// before day number 0.
+TEST(Dates, FloorDivision)
+{
+    const struct {
+        std::int64_t a, b, q;
+    } cases[] = {{7, 2, 3},       {-7, 2, -4},       {7, -2, -4},       {-7, -2, 3},
+                 {-1, 1440, -1},  {-1440, 1440, -1}, {-1441, 1440, -2}, {0, 1440, 0},
+                 {1439, 1440, 0}, {-59, 60, -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(runtime::floorDiv(c.a, c.b), c.q) << c.a << " / " << c.b;
+}
+
 }  // namespace

@@ -13,10 +13,15 @@ using namespace ephemeris;
 
 constexpr long double arcsec = constants::pi / 648000.0L;
 
-long double deg(long double d, long double m = 0, long double s = 0)
+// Degrees, minutes and seconds in degrees, as a place takes them, and in radians.
+long double dms(long double d, long double m = 0, long double s = 0)
 {
     const long double sign = (d < 0 || (d == 0 && (m < 0 || s < 0))) ? -1 : 1;
-    return radiansFromDegrees(sign * (std::fabs(d) + std::fabs(m) / 60 + std::fabs(s) / 3600));
+    return sign * (std::fabs(d) + std::fabs(m) / 60 + std::fabs(s) / 3600);
+}
+long double deg(long double d, long double m = 0, long double s = 0)
+{
+    return radiansFromDegrees(dms(d, m, s));
 }
 long double hours(long double h, long double m, long double s)
 {
@@ -155,7 +160,7 @@ TEST(SkyMeeus, AltitudeAndAzimuth13b)
 TEST(SkyMeeus, Parallax40a)
 {
     // Mars from Palomar, 2003 August 28, 3:17 UT.
-    const Place palomar{deg(33, 21, 22), deg(-116, 51, 47), 1706};
+    const Place palomar{dms(33, 21, 22), dms(-116, 51, 47), 1706};
     const PlaceRadius r = placeRadius(palomar);
     EXPECT_NEAR(r.rhoSinPhi, 0.546861, 1e-6);
     EXPECT_NEAR(r.rhoCosPhi, 0.836339, 1e-6);
@@ -202,7 +207,7 @@ TEST(SkySigns, TopocentricDistanceAndTheMoonLowOnTheHorizon)
 {
     // A body on the horizon is farther by about the Earth's radius's projection;
     // at the zenith nearer by a whole radius.
-    const Place pole{deg(90), 0, 0};
+    const Place pole{90, 0, 0};
     const PlaceRadius r = placeRadius(pole);
     const Topocentric overhead = topocentric({0, deg(90)}, 384400, r, 0);
     EXPECT_NEAR(overhead.distanceKm, 384400 - r.rhoSinPhi * kmPerEarthRadius, 1e-6);

@@ -1,5 +1,5 @@
 #include "controls/edit.h"
-#include "support.h"
+#include "widgets/support.h"
 
 #include <QClipboard>
 #include <QSignalSpy>

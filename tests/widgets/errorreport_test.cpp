@@ -2,7 +2,7 @@
 #include "platform/errorreport.h"
 #include "controls/monthgrid.h"
 #include "platform/regional.h"
-#include "support.h"
+#include "widgets/support.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 #include "controls/menu_accessible.h"
 #include "controls/monthgrid.h"
 #include "platform/regional.h"
-#include "support.h"
+#include "widgets/support.h"
 
 #include <QAccessible>
 #include <QAction>

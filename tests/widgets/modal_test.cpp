@@ -1,5 +1,5 @@
 #include "platform/modal.h"
-#include "support.h"
+#include "widgets/support.h"
 
 #include <QDialog>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "controls/monthgrid.h"
 #include "platform/regional.h"
-#include "support.h"
+#include "widgets/support.h"
 
 #include <QHelpEvent>
 #include <QKeySequence>

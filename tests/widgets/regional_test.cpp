@@ -1,5 +1,5 @@
 #include "platform/regional.h"
-#include "support.h"
+#include "widgets/support.h"
 
 #include <QCoreApplication>
 #include <QEvent>

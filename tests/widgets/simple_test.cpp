@@ -5,7 +5,7 @@
 #include "controls/monthgrid.h"
 #include "platform/regional.h"
 #include "controls/picture.h"
-#include "support.h"
+#include "widgets/support.h"
 
 #include <QDialog>
 #include <QLineEdit>

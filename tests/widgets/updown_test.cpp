@@ -1,6 +1,6 @@
 #include "controls/edit.h"
 #include "controls/updown.h"
-#include "support.h"
+#include "widgets/support.h"
 
 #include <QAbstractEventDispatcher>
 #include <QTimerEvent>

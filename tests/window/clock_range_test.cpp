@@ -1,8 +1,8 @@
 // A system clock outside the years the calendar shows: start-up reports the
 // grid's failed date once, and the window comes up at the nearest day the
 // calendar has, exactly as it would on that day.
-#include "Calunit.h"
-#include "Unit1.h"
+#include "forms/Calunit.h"
+#include "forms/Unit1.h"
 #include "support/in_step.h"
 #include "support/reported_errors.h"
 #include "support/window_fixture.h"
@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using namespace forms;
 
 using testsupport::at;
 

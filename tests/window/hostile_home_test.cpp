@@ -5,7 +5,7 @@
 // overwrites it, and the user is told once that a choice holds for this run
 // only. The store is opened once a program: each test has a home of its
 // own, made before the program starts, and runs alone (as CTest runs each).
-#include "location.h"
+#include "forms/location.h"
 #include "platform/settings.h"
 #include "support/window_fixture.h"
 #include "support/zone_for.h"
@@ -23,6 +23,8 @@
 #include <string>
 
 namespace {
+
+using namespace forms;
 
 using testsupport::at;
 
@@ -136,7 +138,8 @@ protected:
         EXPECT_TRUE(form->dayTip(3).endsWith(QStringLiteral("\u2014 \u2068Berlin\u2069")));
         EXPECT_EQ(form->seenFromPlaceAction->text(),
                   QStringLiteral("As seen from \u2068Berlin\u2069"));
-        const LocationDialog dialog(form->skyPlace(), zoneSkyPlace("Europe/Berlin"), form);
+        const LocationDialog dialog(form->skyPlace(), platform::zoneSkyPlace("Europe/Berlin"),
+                                    form);
         EXPECT_EQ(dialog.nameEdit->text(), QStringLiteral("Berlin"));
         EXPECT_EQ(dialog.latitudeEdit->text(), QString::fromUtf8("52\u00b030\u2032N"));
         QApplication::processEvents();

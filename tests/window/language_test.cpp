@@ -2,15 +2,19 @@
 // text word for word as designed; in another, the logic's English worded in
 // that language from its parts.
 #include "controls/keyboard.h"
-#include "Calunit.h"
-#include "Unit1.h"
+#include "forms/Calunit.h"
+#include "forms/Unit1.h"
 #include "controls/edit.h"
-#include "location.h"
-#include "moontips.h"
+#include "forms/location.h"
+#include "forms/moontips.h"
+#include "forms/phasetips.h"
+#include "calendar/calendar.h"
 #include "platform/settings.h"
 #include "support/window_fixture.h"
 #include "support/zone_for.h"
-#include "translations.h"
+#include "platform/language.h"
+#include "shell/translations.h"
+#include "forms/words.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,6 +38,9 @@
 #include <vector>
 
 namespace {
+
+using namespace forms;
+using namespace shell;
 
 using testsupport::ZoneFor;
 
@@ -206,9 +213,7 @@ protected:
         EXPECT_EQ(form->daysInUTAction->text().toStdString(), "Days in UT");
         EXPECT_EQ(form->daysInLocalTimeAction->text().toStdString(), "Days in local time");
         EXPECT_EQ(form->locationAction->text(), QString::fromUtf8("Location\u2026"));
-        const SkyPlace hobart{
-            QStringLiteral("Hobart"),
-            {ephemeris::radiansFromDegrees(-42.88L), ephemeris::radiansFromDegrees(147.33L), 0}};
+        const SkyPlace hobart{QStringLiteral("Hobart"), {-42.88L, 147.33L, 0}};
         {
             LocationDialog dialog(hobart, std::nullopt, form);
             const DialogTexts shown = dialogTexts(dialog);
@@ -287,7 +292,7 @@ TEST_F(Language, EnglishEveryTextAsDesigned)
 {
     for (const char* language : {"C", "en_GB", "en_US"}) {
         SCOPED_TRACE(language);
-        const i18n::Translations translations{QLocale(QString::fromLatin1(language))};
+        const shell::Translations translations{QLocale(QString::fromLatin1(language))};
         EXPECT_EQ(translations.language(), QString());
         expectDesignedEnglish(language);
     }
@@ -300,7 +305,7 @@ TEST_F(Language, RightToLeftLanguagesKeepTheLayout)
 {
     for (const char* language : {"ar", "fa"}) {
         SCOPED_TRACE(language);
-        const i18n::Translations translations{QLocale(QString::fromLatin1(language))};
+        const shell::Translations translations{QLocale(QString::fromLatin1(language))};
         ASSERT_FALSE(translations.language().isEmpty());
         EXPECT_EQ(QApplication::layoutDirection(), Qt::RightToLeft);
         make(at(2018, 2, 14), language);
@@ -376,7 +381,7 @@ TEST_F(Language, OneSetOfDigitsInTheWindow)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " in " + c.formats);
-        const i18n::Translations translations{QLocale(QString::fromLatin1(c.language))};
+        const shell::Translations translations{QLocale(QString::fromLatin1(c.language))};
         make(at(2026, 3, 2, 19, 0), c.formats);
         activate();
         form->Timer1Timer();
@@ -406,7 +411,7 @@ TEST_F(Language, OneSetOfDigitsInTheWindow)
         make(at(2026, 3, 2, 19, 0), c.formats);
         activate();
         // A year typed in the formats' digits, or in ASCII ones.
-        const QString year = i18n::localDigits(QStringLiteral("2030"), form->locale());
+        const QString year = platform::localDigits(QStringLiteral("2030"), form->locale());
         form->Yearedit->selectAll();
         for (const QChar key : year) {
             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(key));
@@ -432,7 +437,7 @@ TEST_F(Language, OneSetOfDigitsInTheWindow)
 // judges its own English.
 TEST_F(Language, TheLogicsEnglishWordedInTheLanguage)
 {
-    const i18n::Translations translations{QLocale(QStringLiteral("de_DE"))};
+    const shell::Translations translations{QLocale(QStringLiteral("de_DE"))};
     ASSERT_EQ(translations.language(), QStringLiteral("de"));
     make(at(2018, 2, 14, 14, 3, 27), "de_DE");
     activate();
@@ -505,9 +510,9 @@ TEST_F(Language, NoEnglishLeftInTheMenusTheDialogAndTheTips)
     const char* const englishWords[] = {"oonrise",       "oonset",  "The Moon",      "azimuth",
                                         "rising",        "setting", "lunar eclipse", "Not visible",
                                         "The box reads", "counted"};
-    for (const QString& language : i18n::shippedLanguages()) {
+    for (const QString& language : shell::shippedLanguages()) {
         SCOPED_TRACE(language.toStdString());
-        const i18n::Translations translations{QLocale(language)};
+        const shell::Translations translations{QLocale(language)};
         ASSERT_FALSE(translations.language().isEmpty());
         make(at(2026, 3, 2, 19, 0), language.toLatin1().constData());
         activate();
@@ -535,7 +540,7 @@ TEST_F(Language, NoEnglishLeftInTheMenusTheDialogAndTheTips)
                 EXPECT_FALSE(tip.contains(QLatin1String(word)))
                     << word << " in " << tip.toStdString();
         }
-        LocationDialog dialog(std::nullopt, zoneSkyPlace("Europe/Berlin"), form);
+        LocationDialog dialog(std::nullopt, platform::zoneSkyPlace("Europe/Berlin"), form);
         const DialogTexts t = dialogTexts(dialog);
         for (const auto& [shown, english] :
              {std::pair{t.title, "Location"}, std::pair{t.place, "&Place:"},
@@ -571,6 +576,59 @@ TEST_F(Language, NoEnglishLeftInTheMenusTheDialogAndTheTips)
     }
 }
 
+// Every kind the core names, in every language: the eclipses' and the
+// phases' names the tips and reminders give, and what a solar eclipse is
+// where the user sees it (total from Dallas on 8 April 2024, annular from
+// Albuquerque on 14 October 2023, partial from Berlin on 12 August 2026). A
+// kind without its translation would fall back to English.
+TEST(Languages, EveryKindOfEclipseAndPhaseInEveryLanguage)
+{
+    using ephemeris::EclipseKind;
+    const EclipseKind eclipseKinds[] = {EclipseKind::LunarPenumbral, EclipseKind::LunarPartial,
+                                        EclipseKind::LunarTotal,     EclipseKind::SolarPartial,
+                                        EclipseKind::SolarAnnular,   EclipseKind::SolarTotal,
+                                        EclipseKind::SolarHybrid};
+    const struct {
+        int year, month, day;
+        platform::SkyPlace place;
+        const char* english;  // the local kind's line as English begins it
+    } seen[] = {
+        {2024, 4, 8, {QStringLiteral("Dallas"), {32.78L, -96.8L, 0}}, "Total from"},
+        {2023, 10, 14, {QStringLiteral("Albuquerque"), {35.08L, -106.65L, 0}}, "Annular from"},
+        {2026, 8, 12, {QStringLiteral("Berlin"), {52.52L, 13.405L, 0}}, "Partial from"},
+    };
+    const QTimeZone utc = QTimeZone::utc();
+    const auto tipOf = [&](const auto& s) {
+        const std::int64_t first = calendar::dayNumber(s.day, s.month, s.year) * 1440;
+        const std::vector<ephemeris::Eclipse> found = ephemeris::eclipses(first, first + 1440);
+        return found.size() == 1 ? eclipseText(found[0], QLocale::c(), utc, &s.place) : QString();
+    };
+    std::vector<QString> english;
+    for (const EclipseKind kind : eclipseKinds)
+        english.push_back(eclipseName(kind));
+    for (const ephemeris::PhaseKind kind : ephemeris::phaseKinds)
+        english.push_back(phaseName(kind));
+    for (const auto& s : seen)
+        ASSERT_TRUE(tipOf(s).contains(QLatin1String(s.english))) << tipOf(s).toStdString();
+    const QStringList languages = shell::shippedLanguages();
+    ASSERT_FALSE(languages.isEmpty());
+    for (const QString& language : languages) {
+        SCOPED_TRACE(language.toStdString());
+        const shell::Translations translations{QLocale(language)};
+        ASSERT_FALSE(translations.language().isEmpty());
+        std::size_t k = 0;
+        for (const EclipseKind kind : eclipseKinds)
+            EXPECT_NE(eclipseName(kind), english[k++]);
+        for (const ephemeris::PhaseKind kind : ephemeris::phaseKinds)
+            EXPECT_NE(phaseName(kind), english[k++]);
+        for (const auto& s : seen) {
+            const QString tip = tipOf(s);
+            EXPECT_FALSE(tip.isEmpty());
+            EXPECT_FALSE(tip.contains(QLatin1String(s.english))) << tip.toStdString();
+        }
+    }
+}
+
 // The standard buttons in every language the program speaks: Cancel and
 // Close in Qt's own words, from Debian's files on Linux and those the program
 // carries on Windows; OK as the program's translation words it, since Qt has
@@ -602,13 +660,13 @@ TEST_F(Language, QtsStandardButtonsInEveryLanguage)
     QStringList listed;
     for (const auto& w : words)
         listed << QString::fromLatin1(w.language);
-    QStringList shipped = i18n::shippedLanguages();
+    QStringList shipped = shell::shippedLanguages();
     listed.sort();
     shipped.sort();
     EXPECT_EQ(listed, shipped);
     for (const auto& w : words) {
         SCOPED_TRACE(w.language);
-        const i18n::Translations translations{QLocale(QString::fromLatin1(w.language))};
+        const shell::Translations translations{QLocale(QString::fromLatin1(w.language))};
         ASSERT_EQ(translations.language(), QString::fromLatin1(w.language));
         EXPECT_EQ(standardButtons({buttons.begin(), buttons.begin() + w.words.size()}), w.words);
     }
@@ -623,9 +681,9 @@ TEST_F(Language, TheUsersLanguage)
     const QString expected = qEnvironmentVariable("SELENARIUM_EXPECTED_LANGUAGE");
     if (expected.isEmpty())
         GTEST_SKIP() << "run by window.users_language.*, in a session of a given language";
-    const QLocale user = i18n::userLanguage();
+    const QLocale user = shell::userLanguage();
     SCOPED_TRACE(user.uiLanguages().join(u' ').toStdString());
-    const i18n::Translations translations{user};
+    const shell::Translations translations{user};
     if (expected == QLatin1String("en")) {
         EXPECT_EQ(translations.language(), QString());
         expectDesignedEnglish("en_GB");

@@ -4,15 +4,15 @@
 // 2026-12-02 11:56:19 set, 2026-12-01 23:26:03 rise, 2026-07-09 22:40:21 rise,
 // 2026-07-10 15:42:14 set, all UT.
 #include "controls/button.h"
-#include "Calunit.h"
+#include "forms/Calunit.h"
 #include "calendar/boxes.h"
 #include "controls/edit.h"
-#include "location.h"
-#include "monthview/monthview.h"
-#include "moontips.h"
+#include "forms/location.h"
+#include "calendar/readout.h"
+#include "forms/moontips.h"
 #include "places/coordinates.h"
 #include "platform/settings.h"
-#include "selenarium_images.h"
+#include "images/selenarium_images.h"
 #include "support/window_fixture.h"
 #include "support/zone_for.h"
 
@@ -39,20 +39,21 @@
 
 namespace {
 
+using namespace forms;
+
 using testsupport::at;
 
 TEST(MoonTips, TheZonesPlace)
 {
-    const auto berlin = zoneSkyPlace("Europe/Berlin");
+    const auto berlin = platform::zoneSkyPlace("Europe/Berlin");
     ASSERT_TRUE(berlin);
     EXPECT_EQ(berlin->name, QStringLiteral("Berlin"));
-    EXPECT_NEAR(static_cast<double>(ephemeris::degreesFromRadians(berlin->place.latitude)), 52.5,
-                1e-12);
-    const auto sydney = zoneSkyPlace("Australia/Sydney");
+    EXPECT_NEAR(static_cast<double>(berlin->place.latitudeDegrees), 52.5, 1e-12);
+    const auto sydney = platform::zoneSkyPlace("Australia/Sydney");
     ASSERT_TRUE(sydney);
     EXPECT_EQ(sydney->name, QStringLiteral("Sydney"));
-    EXPECT_LT(sydney->place.latitude, 0);
-    EXPECT_FALSE(zoneSkyPlace("Etc/UTC"));
+    EXPECT_LT(sydney->place.latitudeDegrees, 0);
+    EXPECT_FALSE(platform::zoneSkyPlace("Etc/UTC"));
 }
 
 TEST(MoonTips, TheDaysRisesAndSetsInLocalTime)
@@ -60,7 +61,7 @@ TEST(MoonTips, TheDaysRisesAndSetsInLocalTime)
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "Windows's zones are named otherwise";
 #endif
-    const auto berlin = zoneSkyPlace("Europe/Berlin");
+    const auto berlin = platform::zoneSkyPlace("Europe/Berlin");
     ASSERT_TRUE(berlin);
     const QTimeZone zone("Europe/Berlin");
     const struct {
@@ -91,7 +92,7 @@ TEST(MoonTips, TheMoonNow)
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "Windows's zones are named otherwise";
 #endif
-    const auto berlin = zoneSkyPlace("Europe/Berlin");
+    const auto berlin = platform::zoneSkyPlace("Europe/Berlin");
     ASSERT_TRUE(berlin);
     const QTimeZone zone("Europe/Berlin");
     const QLocale gb(QStringLiteral("en_GB"));
@@ -115,7 +116,7 @@ TEST(MoonTips, TheAltitudeAsSeen)
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "Windows's zones are named otherwise";
 #endif
-    const auto berlin = zoneSkyPlace("Europe/Berlin");
+    const auto berlin = platform::zoneSkyPlace("Europe/Berlin");
     ASSERT_TRUE(berlin);
     const QTimeZone zone("Europe/Berlin");
     const QLocale gb(QStringLiteral("en_GB"));
@@ -145,7 +146,7 @@ TEST(MoonTips, TheAzimuthInWordsAndDegrees)
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "Windows's zones are named otherwise";
 #endif
-    const auto berlin = zoneSkyPlace("Europe/Berlin");
+    const auto berlin = platform::zoneSkyPlace("Europe/Berlin");
     ASSERT_TRUE(berlin);
     const QTimeZone zone("Europe/Berlin");
     const auto azimuth = [&](long double jd) {
@@ -246,12 +247,12 @@ double litSide(const QImage& picture)
 // pictures draw it; from the south it stands in the north, upside down.
 TEST(MoonTips, TheViewFromThePlaceTurnsThePicture)
 {
-    const auto berlin = zoneSkyPlace("Europe/Berlin");
-    const auto sydney = zoneSkyPlace("Australia/Sydney");
+    const auto berlin = platform::zoneSkyPlace("Europe/Berlin");
+    const auto sydney = platform::zoneSkyPlace("Australia/Sydney");
     ASSERT_TRUE(berlin && sydney);
     ephemeris::Lunar lunar;
     for (int day = 1; day <= 28; day += 3) {
-        const int picture = monthview::computeReadout(lunar, day, 2, 2027, {}, {}).picture;
+        const int picture = calendar::computeReadout(lunar, day, 2, 2027, {}, {}).picture;
         const long double atBerlin = dayViewInstant(day, 2, 2027, *berlin, QTimeZone::utc());
         const long double atSydney = dayViewInstant(day, 2, 2027, *sydney, QTimeZone::utc());
         EXPECT_LT(apart(seenFromPlaceTurn(atBerlin, *berlin, picture), 0), 40) << day;
@@ -270,7 +271,7 @@ TEST(MoonTips, TheTurnedPictureIsLitAsTheSkyIs)
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "Windows's zones are named otherwise";
 #endif
-    const auto honolulu = zoneSkyPlace("Pacific/Honolulu");
+    const auto honolulu = platform::zoneSkyPlace("Pacific/Honolulu");
     ASSERT_TRUE(honolulu);
     const QTimeZone zone("Pacific/Honolulu");
     // Each picture's lit side from its pixels: 2 to 14 on the right, 16 to
@@ -285,9 +286,9 @@ TEST(MoonTips, TheTurnedPictureIsLitAsTheSkyIs)
     ephemeris::Lunar lunar;
     for (QDate date(2026, 1, 1); date.year() <= 2027; date = date.addDays(1)) {
         const int picture =
-            monthview::computeReadout(lunar, static_cast<std::uint16_t>(date.day()),
-                                      static_cast<std::uint16_t>(date.month()),
-                                      static_cast<std::uint16_t>(date.year()), {}, {})
+            calendar::computeReadout(lunar, static_cast<std::uint16_t>(date.day()),
+                                     static_cast<std::uint16_t>(date.month()),
+                                     static_cast<std::uint16_t>(date.year()), {}, {})
                 .picture;
         if (picture == 1 || picture == 15)
             continue;
@@ -474,7 +475,7 @@ TEST_F(DayTips, ALocationOfOnesOwn)
     activate();
     ASSERT_TRUE(form->locationAction);
     EXPECT_EQ(form->locationAction->text(), QString::fromUtf8("Location\u2026"));
-    LocationDialog dialog(form->skyPlace(), zoneSkyPlace("Europe/Berlin"), form);
+    LocationDialog dialog(form->skyPlace(), platform::zoneSkyPlace("Europe/Berlin"), form);
     EXPECT_EQ(dialog.nameEdit->text(), QStringLiteral("Berlin"));
     EXPECT_EQ(dialog.latitudeEdit->text(), QString::fromUtf8("52\u00b030\u2032N"));
     dialog.latitudeEdit->setText(QStringLiteral("95 N"));
@@ -548,9 +549,7 @@ TEST_F(DayTips, NamesAreShownAsTheyAreWrittenInEverySentence)
     for (const char* written : names) {
         const QString name = QString::fromUtf8(written);
         SCOPED_TRACE(written);
-        form->setSkyPlace(SkyPlace{
-            name,
-            {ephemeris::radiansFromDegrees(31.78L), ephemeris::radiansFromDegrees(35.22L), 0}});
+        form->setSkyPlace(SkyPlace{name, {31.78L, 35.22L, 0}});
         const QString isolated = u'\u2068' + name + u'\u2069';
         EXPECT_TRUE(form->dayTip(3).endsWith(QStringLiteral(" \u2014 ") + isolated))
             << form->dayTip(3).toStdString();

@@ -2,13 +2,14 @@
 // picture's menu, the icon's tooltip and menu on a set clock, the reminders
 // and their dialog, the autostart entry.
 #include "controls/keyboard.h"
-#include "autostart.h"
+#include "shell/autostart.h"
 #include "calendar/calendar.h"
-#include "panel.h"
+#include "shell/panel.h"
+#include "platform/clock.h"
 #include "platform/settings.h"
 #include "support/window_fixture.h"
 #include "support/zone_for.h"
-#include "translations.h"
+#include "shell/translations.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,6 +29,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using namespace forms;
+using namespace shell;
 
 namespace keys = platform::keys;
 
@@ -118,8 +122,8 @@ TEST_F(PanelWindow, OffByDefaultAndWithoutATrayTheWindowAlone)
         return;
     }
     EXPECT_EQ(pictureMenu(),
-              (QStringList{"Southern hemisphere view", "Location…", "Keep in the panel (off)",
-                           "(this desktop shows no tray icons) (off)",
+              (QStringList{"Southern hemisphere view", "Location…", "Print the year…",
+                           "Keep in the panel (off)", "(this desktop shows no tray icons) (off)",
                            "Start with the desktop (off)", "Reminders…"}));
     panel.reset();
     // --tray without a tray: a while for one to come, then the window, and
@@ -325,6 +329,7 @@ TEST_F(PanelWindow, TooltipMenuAndIconOfToday)
     if (form->seenFromPlaceAction->isVisible())
         expected << form->seenFromPlaceAction->text();
     expected << "Location…"
+             << "Print the year…"
              << "Keep in the panel";
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         expected << "(this desktop shows no tray icons)";
@@ -439,9 +444,7 @@ TEST_F(PanelWindow, EclipseRemindersForTheWindowsPlace)
     } cases[] = {{"Los Angeles", 34.05L, -118.24L, true}, {"Berlin", 52.52L, 13.40L, false}};
     for (const auto& c : cases) {
         told.clear();
-        form->setSkyPlace(SkyPlace{QString::fromLatin1(c.place),
-                                   {ephemeris::radiansFromDegrees(c.latitude),
-                                    ephemeris::radiansFromDegrees(c.longitude), 0}});
+        form->setSkyPlace(SkyPlace{QString::fromLatin1(c.place), {c.latitude, c.longitude, 0}});
         platform::settings().setValue(keys::remindersShownUpTo,
                                       QStringLiteral("2026-03-03T08:00Z"));
         now = utc(2026, 3, 3, 8, 43);
@@ -745,7 +748,7 @@ TEST(Autostart, TheEntrysCommentInTheUsersLanguage)
     } cases[] = {{"de_DE", "\nComment[de]=Der Mond von heute Nacht in der Leiste\n"},
                  {"pt_BR", "\nComment[pt_BR]=A Lua desta noite no painel\n"}};
     for (const auto& c : cases) {
-        const i18n::Translations translations{QLocale(QString::fromLatin1(c.language))};
+        const shell::Translations translations{QLocale(QString::fromLatin1(c.language))};
         const QString text = autostart::entryText(QStringLiteral("/x"));
         EXPECT_TRUE(text.contains(english)) << text.toStdString();
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.line))) << text.toStdString();
@@ -755,12 +758,12 @@ TEST(Autostart, TheEntrysCommentInTheUsersLanguage)
 
 TEST(ReminderStore, MinuteTextsReadBackAndNothingElseReads)
 {
-    const std::int64_t minute = utMinuteOf(utc(2026, 12, 24, 1, 28));
-    EXPECT_EQ(minuteText(minute), QStringLiteral("2026-12-24T01:28Z"));
-    EXPECT_EQ(readMinuteText(minuteText(minute)), minute);
+    const std::int64_t minute = platform::minuteOf(utc(2026, 12, 24, 1, 28));
+    EXPECT_EQ(platform::minuteText(minute), QStringLiteral("2026-12-24T01:28Z"));
+    EXPECT_EQ(platform::readMinuteText(platform::minuteText(minute)), minute);
     EXPECT_EQ(minute, calendar::dayNumber(24, 12, 2026) * 1440 + 88);
     for (const char* bad : {"", "2026-12-24T01:28", "yesterday", "2026-13-24T01:28Z"})
-        EXPECT_FALSE(readMinuteText(QString::fromLatin1(bad))) << bad;
+        EXPECT_FALSE(platform::readMinuteText(QString::fromLatin1(bad))) << bad;
 }
 
 }  // namespace

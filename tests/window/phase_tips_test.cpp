@@ -1,7 +1,7 @@
 #include "controls/keyboard.h"
-#include "Calunit.h"
-#include "Unit1.h"
-#include "phasetips.h"
+#include "forms/Calunit.h"
+#include "forms/Unit1.h"
+#include "forms/phasetips.h"
 #include "calendar/calendar.h"
 #include "controls/button.h"
 #include "platform/settings.h"
@@ -25,6 +25,8 @@
 #include <map>
 
 namespace {
+
+using namespace forms;
 
 using namespace ephemeris;
 using calendar::dayNumber;
@@ -163,23 +165,27 @@ TEST(PhaseTipText, ABoxDayApartFromItsInstantIsExplained)
 // An eclipse told for a place: what Berlin sees of the total solar eclipse of
 // 12 August 2026 (partial, low in the west-northwest, the Sun setting before
 // it ends) and of the lunar eclipses of 2026; Sydney sees the one of 3 March
-// whole. The instants agree with PyEphem's (tests/reference).
+// whole. The instants agree with PyEphem's (tests/reference). Dallas saw
+// totality on 8 April 2024 and Albuquerque annularity on 14 October 2023,
+// within seconds of NASA's local circumstances.
 TEST(PhaseTipText, EclipsesFromAPlace)
 {
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "Windows's time zones have no IANA abbreviations";
 #endif
-    const TipPlace berlin{{radiansFromDegrees(52.52L), radiansFromDegrees(13.405L), 0},
-                          QStringLiteral("Berlin")};
-    const TipPlace sydney{{radiansFromDegrees(-33.87L), radiansFromDegrees(151.21L), 0},
-                          QStringLiteral("Sydney")};
+    const platform::SkyPlace berlin{QStringLiteral("Berlin"), {52.52L, 13.405L, 0}};
+    const platform::SkyPlace sydney{QStringLiteral("Sydney"), {-33.87L, 151.21L, 0}};
+    const platform::SkyPlace dallas{QStringLiteral("Dallas"), {32.7767L, -96.797L, 0}};
+    const platform::SkyPlace albuquerque{QStringLiteral("Albuquerque"), {35.0844L, -106.6504L, 0}};
     const struct {
-        const TipPlace* place;
+        const platform::SkyPlace* place;
         const char* zone;
         PhaseKind kind;
         int month;
         const char* box;
         const char* text;
+        int year = 2026;
+        const char* locale = "en_GB";
     } cases[] = {
         {&berlin, "Europe/Berlin", NewMoon, 8, "12",
          "New Moon: Wednesday, 12 August 2026, 19:37 CEST (17:37 UT)\nTotal solar eclipse, "
@@ -201,11 +207,30 @@ TEST(PhaseTipText, EclipsesFromAPlace)
         {&sydney, "Australia/Sydney", NewMoon, 2, "17",
          "New Moon: Tuesday, 17 February 2026, 23:01 AEDT (12:01 UT)\nAnnular solar eclipse, "
          "greatest 23:12 AEDT\nNot visible from \u2068Sydney\u2069"},
+        // Totality and annularity to the second, in the locale's own format.
+        {&dallas, "America/Chicago", NewMoon, 4, "8",
+         "New Moon: Monday, 8 April 2024, 13:21 CDT (18:21 UT)\nTotal solar eclipse, greatest "
+         "13:17 CDT\nTotal from \u2068Dallas\u2069, 12:23 CDT to 15:03 CDT, greatest 13:43 CDT\n"
+         "100% of the Sun covered, the Sun 65\u00b0 high in the south\n"
+         "Totality 13:40:40\u201313:44:33 (3 min 53 s)",
+         2024},
+        {&dallas, "America/Chicago", NewMoon, 4, "8",
+         "New Moon: Monday, April 8, 2024, 1:21 PM CDT (6:21 PM UT)\nTotal solar eclipse, "
+         "greatest 1:17 PM CDT\nTotal from \u2068Dallas\u2069, 12:23 PM CDT to 3:03 PM CDT, "
+         "greatest 1:43 PM CDT\n100% of the Sun covered, the Sun 65\u00b0 high in the south\n"
+         "Totality 1:40:40 PM\u20131:44:33 PM (3 min 53 s)",
+         2024, "en_US"},
+        {&albuquerque, "America/Denver", NewMoon, 10, "14",
+         "New Moon: Saturday, 14 October 2023, 11:55 MDT (17:55 UT)\nAnnular solar eclipse, "
+         "greatest 12:00 MDT\nAnnular from \u2068Albuquerque\u2069, 09:13 MDT to 12:09 MDT, "
+         "greatest 10:37 MDT\n90% of the Sun covered, the Sun 36\u00b0 high in the southeast\n"
+         "Annularity 10:34:34\u201310:39:24 (4 min 50 s)",
+         2023},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(phaseTipText(c.kind, 2026, c.month, QString::fromLatin1(c.box),
-                               QLocale(QStringLiteral("en_GB")), QTimeZone(QByteArray(c.zone)),
-                               c.place)
+        EXPECT_EQ(phaseTipText(c.kind, c.year, c.month, QString::fromLatin1(c.box),
+                               QLocale(QString::fromLatin1(c.locale)),
+                               QTimeZone(QByteArray(c.zone)), c.place)
                       .toStdString(),
                   c.text);
 }
@@ -235,7 +260,8 @@ TEST_F(PhaseTips, TheTipIsTheDescription)
                  {form->Fulledit, FullMoon},
                  {form->Lastquarteredit, LastQuarter}};
     for (const auto& b : boxes) {
-        const std::optional<TipPlace> place = zonePlace(QTimeZone::systemTimeZone().id());
+        const std::optional<platform::SkyPlace> place =
+            platform::zoneSkyPlace(QTimeZone::systemTimeZone().id());
         const QString expected =
             phaseTipText(b.kind, 2026, 12, b.box->text(), locale.locale(),
                          QTimeZone::systemTimeZone(), place ? &*place : nullptr);
@@ -407,8 +433,9 @@ TEST_F(Hemisphere, TheSouthernViewTurnsTheMoonAndIsKept)
     const int glyph = form->Image29->model().picture();
     const QImage northern = form->Image[glyph - 1]->pixmap().toImage();
     EXPECT_EQ(form->Image29->pixmap().toImage(), northern);
-    // Then the view from the zone's place (shown where the zone has one) and Location….
-    ASSERT_EQ(form->windowMenu->actions().size(), 3);
+    // Then the view from the zone's place (shown where the zone has one), Location… and
+    // Print the year….
+    ASSERT_EQ(form->windowMenu->actions().size(), 4);
     QAction* action = form->windowMenu->actions()[0];
     EXPECT_EQ(action->text(), QStringLiteral("Southern hemisphere view"));
     EXPECT_TRUE(action->isCheckable());
@@ -467,7 +494,7 @@ TEST_F(Hemisphere, TheMenuOpensOnThePicture)
     QStringList expected{QStringLiteral("Southern hemisphere view")};
     if (form->skyPlace())
         expected << QStringLiteral("As seen from \u2068%1\u2069").arg(form->skyPlace()->name);
-    expected << QString::fromUtf8("Location\u2026");
+    expected << QString::fromUtf8("Location\u2026") << QString::fromUtf8("Print the year\u2026");
     EXPECT_EQ(shown, expected);
 }
 
@@ -491,7 +518,7 @@ TEST_F(GridEclipses, TheDaysOfTheMonthsEclipses)
             marked.push_back(day);
     EXPECT_EQ(marked, (std::vector<int>{12, 28}));
     const QTimeZone zone = QTimeZone::systemTimeZone();
-    const std::optional<TipPlace> place = zonePlace(zone.id());
+    const std::optional<platform::SkyPlace> place = platform::zoneSkyPlace(zone.id());
     const std::int64_t from = dayNumber(12, 8, 2026) * minutesPerDay;
     const std::vector<Eclipse> solar = eclipses(from, from + minutesPerDay);
     ASSERT_EQ(solar.size(), 1u);

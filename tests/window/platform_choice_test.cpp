@@ -1,7 +1,7 @@
 // The platform chosen before the application exists: XWayland only on a
 // Wayland compositor that draws no title bars, and never over the user's
 // own choice.
-#include "platformchoice.h"
+#include "shell/platformchoice.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,10 @@
 
 #include <cstring>
 #include <string>
+
+using shell::choosePlatform;
+using shell::PlatformFacts;
+using shell::platformFor;
 
 TEST(PlatformChoice, XcbOnlyWhereTheCompositorDrawsNoTitleBarsAndXWaylandAnswers)
 {

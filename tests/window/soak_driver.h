@@ -4,8 +4,8 @@
 // the benchmark run drive the windows with it.
 #pragma once
 
-#include "Calunit.h"
-#include "Unit1.h"
+#include "forms/Calunit.h"
+#include "forms/Unit1.h"
 #include "support/window_fixture.h"
 
 #include <QApplication>

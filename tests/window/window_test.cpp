@@ -1,8 +1,9 @@
 #include "controls/keyboard.h"
-#include "Calunit.h"
-#include "Unit1.h"
+#include "forms/Calunit.h"
+#include "forms/Unit1.h"
 #include "support/reported_errors.h"
-#include "monthview/monthview.h"
+#include "calendar/readout.h"
+#include "calendar/months.h"
 #include "support/in_step.h"
 #include "support/glyphs.h"
 #include "support/window_fixture.h"
@@ -25,6 +26,8 @@
 #include <vector>
 
 namespace {
+
+using namespace forms;
 
 using testsupport::everyGlyphDrawn;
 
@@ -353,8 +356,8 @@ TEST_F(Window, SpinnersAndYearBoxDriveTheView)
     EXPECT_EQ(form->Yearedit->cursorPosition(), 4);
     ephemeris::Lunar lunar;
     ephemeris::PrincipalPhases p = ephemeris::searchPrincipalPhases(lunar, 31, 1, 1999);
-    EXPECT_EQ(text(form->Newedit), monthview::boxText(p.newMoon));
-    EXPECT_EQ(text(form->Fulledit), monthview::boxText(p.fullMoon));
+    EXPECT_EQ(text(form->Newedit), calendar::boxText(p.newMoon));
+    EXPECT_EQ(text(form->Fulledit), calendar::boxText(p.fullMoon));
     clock = at(2024, 12, 15);
     QTest::mouseClick(form->Nowbutton, Qt::LeftButton);
     EXPECT_EQ(form->Calendar1->model().date(), (runtime::Date{2024, 12, 15}));

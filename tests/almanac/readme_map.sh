@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The README's map is what the almanac draws: its SVG of 12 August 2026
+# The almanac page's map (docs/almanac.md) is what the almanac draws: its SVG of 12 August 2026
 # with Zaragoza marked, drawn by librsvg, gives a picture of the committed
 # one's size, the same but for at most MAX_CHANGED_SHARE of its pixels (a
 # newer librsvg or font may move the edges of letters, not the map).

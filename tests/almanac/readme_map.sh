@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The README's map is what the almanac draws: its SVG of 12 August 2026
-# with Zaragoza marked, drawn by librsvg, gives a picture of the committed
-# one's size, the same but for at most MAX_CHANGED_SHARE of its pixels (a
-# newer librsvg or font may move the edges of letters, not the map).
+# The almanac page's map (docs/almanac.md) is what the almanac draws: its
+# SVG of 12 August 2026 with Zaragoza marked, drawn by librsvg, gives a
+# picture of the committed one's size, the same but for at most
+# MAX_CHANGED_SHARE of its pixels (a newer librsvg or font may move the edges
+# of letters, not the map).
 #   readme_map.sh ALMANAC COMMITTED.PNG
 # Made anew with:
 #   build/selenarium-almanac --eclipse-map 2026-08-12 --at 41.65 -0.88 |

@@ -223,8 +223,10 @@ Locked takeLock(const QString& path, int& held)
         ::gethostname(host, sizeof host - 1);
         const QByteArray line =
             QByteArray::number(qint64(::getpid())) + "\nselenarium\n" + host + '\n';
-        if (::ftruncate(fd, 0) != 0 ||
-            ::pwrite(fd, line.constData(), std::size_t(line.size()), 0) != line.size()) {
+        // Written over the last owner's line, cut only where that was longer:
+        // emptying the file first costs the file system a journalled truncation.
+        if (::pwrite(fd, line.constData(), std::size_t(line.size()), 0) != line.size() ||
+            (opened.st_size > line.size() && ::ftruncate(fd, line.size()) != 0)) {
             ::close(fd);
             return Locked::Failed;
         }

@@ -162,6 +162,9 @@ void TForm1::createControls()
         Image[n - 1]->setObjectName(QStringLiteral("Image%1").arg(n));
         Image[n - 1]->setGeometry(layout::store[n - 1].left, layout::store[n - 1].top,
                                   layout::storeSize, layout::storeSize);
+        // Never seen, below the client area: not shown with the window,
+        // which spares start-up their polish and show events.
+        Image[n - 1]->hide();
     }
     Label7 = place(new controls::Label(model_.Label7, this), layout::Label7);
     Label7->setFont(platform::fontForLanguage(designFont(13, false),

@@ -1,9 +1,9 @@
 #include "places/zoneplace.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <memory>
 
 namespace places {
 
@@ -52,12 +52,20 @@ std::string_view trimmed(std::string_view s)
 
 std::optional<std::string> fileText(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
+    // C stdio, not a stream: the window reads this at start-up, and a
+    // stream's first use sets up the C++ locale, pages of libstdc++ the
+    // program otherwise never touches.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"),
+                                                             &std::fclose);
     if (!in)
         return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text;
+    char buffer[8192];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, in.get()))
+        text.append(buffer, n);
+    if (std::ferror(in.get()))
+        return std::nullopt;
+    return text;
 }
 
 // The zone id in a path into a zoneinfo directory.

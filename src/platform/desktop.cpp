@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -40,18 +41,66 @@ struct FreeReply {
 template <typename T>
 using Reply = std::unique_ptr<T, FreeReply>;
 
+xcb_intern_atom_cookie_t askAtom(xcb_connection_t* c, const char* name)
+{
+    return xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+}
+
+xcb_atom_t atomOf(xcb_connection_t* c, xcb_intern_atom_cookie_t asked)
+{
+    const Reply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(c, asked, nullptr));
+    return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// The atoms asked for below, interned together the first time one is
+// wanted: a window placed at start-up waits for one answer of the server
+// rather than one for each. An atom keeps its number while the server runs.
+constexpr const char* knownAtoms[] = {"_NET_FRAME_EXTENTS",
+                                      "_NET_REQUEST_FRAME_EXTENTS",
+                                      "_NET_SUPPORTED",
+                                      "_NET_SUPPORTING_WM_CHECK",
+                                      "_NET_WORKAREA",
+                                      "_NET_CURRENT_DESKTOP",
+                                      "_KDE_NET_WM_DESKTOP_FILE",
+                                      "UTF8_STRING",
+                                      "_MOTIF_WM_HINTS"};
+
 xcb_atom_t atom(xcb_connection_t* c, const char* name)
 {
-    const Reply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
-    return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+    const auto known = std::find_if(std::begin(knownAtoms), std::end(knownAtoms),
+                                    [name](const char* k) { return std::strcmp(k, name) == 0; });
+    if (known == std::end(knownAtoms))
+        return atomOf(c, askAtom(c, name));
+    static xcb_connection_t* internedFor = nullptr;
+    static std::uint32_t internedBase =
+        0;  // told apart from a later connection at the same address
+    static xcb_atom_t interned[std::size(knownAtoms)] = {};
+    const std::uint32_t base = xcb_get_setup(c)->resource_id_base;
+    if (internedFor != c || internedBase != base) {
+        xcb_intern_atom_cookie_t asked[std::size(knownAtoms)];
+        for (std::size_t k = 0; k < std::size(knownAtoms); ++k)
+            asked[k] = askAtom(c, knownAtoms[k]);
+        for (std::size_t k = 0; k < std::size(knownAtoms); ++k)
+            interned[k] = atomOf(c, asked[k]);
+        internedFor = c;
+        internedBase = base;
+    }
+    return interned[known - std::begin(knownAtoms)];
 }
 
 xcb_window_t rootOf(xcb_connection_t* c, xcb_window_t window)
 {
+    // A window stays on its screen: the last one asked about is answered
+    // again without the server.
+    static xcb_connection_t* lastConnection = nullptr;
+    static xcb_window_t lastWindow = XCB_WINDOW_NONE, lastRoot = XCB_WINDOW_NONE;
+    if (c == lastConnection && window == lastWindow && lastRoot != XCB_WINDOW_NONE)
+        return lastRoot;
     const Reply<xcb_query_tree_reply_t> r(
         xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
-    return r ? r->root : xcb_window_t{XCB_WINDOW_NONE};
+    const xcb_window_t root = r ? r->root : xcb_window_t{XCB_WINDOW_NONE};
+    lastConnection = c, lastWindow = window, lastRoot = root;
+    return root;
 }
 
 // A property of 32-bit values, or nothing when it is absent.

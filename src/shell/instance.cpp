@@ -4,7 +4,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -20,8 +19,10 @@
 #include <QSocketNotifier>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -158,6 +159,83 @@ bool waitFor(int fd, short events, const QDeadlineTimer& deadline)
         if (n == 0 || errno != EINTR)
             return false;
     }
+}
+
+// The program that a lock file names, when it still runs: "pid\nname\nhost\n"
+// as Qt's QLockFile writes it, which is how a lock taken without flock()
+// (by an earlier Selenarium) says that its owner is alive.
+bool namesLiveProgram(int fd)
+{
+    char text[512];
+    const ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
+    if (n <= 0)
+        return false;
+    const QList<QByteArray> lines = QByteArray(text, n).split('\n');
+    bool number = false;
+    const qint64 pid = lines.value(0).toLongLong(&number);
+    if (!number || pid <= 0 || pid == ::getpid() || lines.size() < 3)
+        return false;
+    char host[256] = {};
+    if (::gethostname(host, sizeof host - 1) == 0 && lines[2] != host)
+        return false;  // another machine's, on a shared folder: its pid says nothing here
+    if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+        return false;
+    // A pid taken since by another program.
+    char exe[4096];
+    const ssize_t length = ::readlink(
+        QByteArray("/proc/" + QByteArray::number(pid) + "/exe").constData(), exe, sizeof exe - 1);
+    if (length <= 0)
+        return true;  // unreadable: alive, as far as can be told
+    const QByteArray path(exe, length);
+    return path.mid(path.lastIndexOf('/') + 1) == lines[1];
+}
+
+enum class Locked { Held, Busy, Failed };
+
+// The lock on `path`, held by flock() on the open file: the kernel lets it go
+// with the process however that ends, so that no lock is ever stale, and
+// taking it writes nothing to the disk but the owner's line (Qt's QLockFile
+// syncs the file to the disk, a millisecond of start-up).
+Locked takeLock(const QString& path, int& held)
+{
+    const QByteArray name = QFile::encodeName(path);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0)
+            return Locked::Failed;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const bool busy = errno == EWOULDBLOCK;
+            ::close(fd);
+            return busy ? Locked::Busy : Locked::Failed;
+        }
+        // Its owner may have ended and removed it between the open and the
+        // flock: the lock is on the file that the name gives now.
+        struct stat opened {
+        }, named{};
+        if (::fstat(fd, &opened) != 0 || ::lstat(name.constData(), &named) != 0 ||
+            opened.st_ino != named.st_ino || opened.st_dev != named.st_dev) {
+            ::close(fd);
+            continue;
+        }
+        if (namesLiveProgram(fd)) {
+            ::close(fd);
+            return Locked::Busy;
+        }
+        char host[256] = {};
+        ::gethostname(host, sizeof host - 1);
+        const QByteArray line =
+            QByteArray::number(qint64(::getpid())) + "\nselenarium\n" + host + '\n';
+        // Written over the last owner's line, cut only where that was longer:
+        // emptying the file first costs the file system a journalled truncation.
+        if (::pwrite(fd, line.constData(), std::size_t(line.size()), 0) != line.size() ||
+            (opened.st_size > line.size() && ::ftruncate(fd, line.size()) != 0)) {
+            ::close(fd);
+            return Locked::Failed;
+        }
+        held = fd;
+        return Locked::Held;
+    }
+    return Locked::Busy;
 }
 #endif
 
@@ -321,6 +399,7 @@ SingleInstance::~SingleInstance()
         ::close(server_);
         ::unlink(QFile::encodeName(socketName_).constData());
     }
+    releaseLock();
 #endif
 }
 
@@ -484,33 +563,30 @@ bool SingleInstance::claimByLock(const Wish& wish)
         say(why + QStringLiteral("; another start is not detected"));
         return true;
     }
-    lock_ = std::make_unique<QLockFile>(dir + QStringLiteral("/selenarium.lock"));
-    // Held for the whole run: never stale by age, only when its owner is gone.
-    lock_->setStaleLockTime(0);
+    lockName_ = dir + QStringLiteral("/selenarium.lock");
     const QDeadlineTimer deadline(answerWait);
-    while (!lock_->tryLock(0)) {
-        if (lock_->error() != QLockFile::LockFailedError) {
+    for (;;) {
+        const Locked locked = takeLock(lockName_, lock_);
+        if (locked == Locked::Held)
+            break;
+        if (locked == Locked::Failed) {
             // An unwritable folder: run alone rather than not at all.
             say(QStringLiteral("%1 could not be locked; another start is not detected")
-                    .arg(QDir::toNativeSeparators(lock_->fileName())));
-            lock_.reset();
+                    .arg(QDir::toNativeSeparators(lockName_)));
             return true;
         }
         switch (tell(dir, wish, static_cast<int>(qMax<qint64>(1, deadline.remainingTime())))) {
         case Told::Confirmed:
-            lock_.reset();
             return false;
         case Told::Refused:
             say(QStringLiteral("the running Selenarium could not show its window; this one "
                                "runs alone"));
-            lock_.reset();
             return true;
         case Told::Unreached:
             break;
         }
         if (deadline.hasExpired()) {
             say(QStringLiteral("the running Selenarium did not answer; this one runs alone"));
-            lock_.reset();
             return true;
         }
         QThread::msleep(50);
@@ -518,13 +594,24 @@ bool SingleInstance::claimByLock(const Wish& wish)
     if (!listen(dir + QStringLiteral("/selenarium.socket"))) {
         // Nobody could reach this program: let the next start run at once
         // rather than wait for an answer that cannot come.
-        lock_.reset();
+        releaseLock();
     }
     return true;
 #endif
 }
 
 #ifndef Q_OS_WIN
+void SingleInstance::releaseLock()
+{
+    if (lock_ < 0)
+        return;
+    // Removed while held, so that no start takes the name's next file
+    // before this one is let go (takeLock checks that the two are one file).
+    ::unlink(QFile::encodeName(lockName_).constData());
+    ::close(lock_);
+    lock_ = -1;
+}
+
 bool SingleInstance::listen(const QString& name)
 {
     const QByteArray path = QFile::encodeName(name);

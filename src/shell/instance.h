@@ -20,7 +20,6 @@
 #include <functional>
 #include <memory>
 
-class QLockFile;
 class QSocketNotifier;
 class QWidget;
 
@@ -77,10 +76,12 @@ private:
     bool claimOnBus(const Wish& wish);
     bool claimByLock(const Wish& wish);
     bool listen(const QString& name);
+    void releaseLock();
     void serveClient(int fd);
     Told tell(const QString& folder, const Wish& wish, int waitMs);
 
-    std::unique_ptr<QLockFile> lock_;
+    int lock_ = -1;  // the lock file, held by flock() for the run
+    QString lockName_;
     int server_ = -1;
     QSocketNotifier* accepting_ = nullptr;
     QString socketName_;

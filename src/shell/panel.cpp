@@ -203,10 +203,14 @@ Panel::Panel(forms::Forms& windows, bool trayOnly, Now now, std::unique_ptr<Tray
     // Back from suspend, or the clock changed: read it at once rather than
     // at the next minute.
 #ifdef SELENARIUM_SESSION_BUS
-    QDBusConnection::systemBus().connect(
-        QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-        QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"), this,
-        SLOT(sleeping(bool)));
+    // Once the program runs: connecting to the system bus, a blocking call,
+    // need not hold up the window.
+    QTimer::singleShot(0, this, [this] {
+        QDBusConnection::systemBus().connect(
+            QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+            QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"),
+            this, SLOT(sleeping(bool)));
+    });
 #endif
 #ifdef Q_OS_WIN
     clockEvents_ = std::make_unique<ClockEvents>([this] {

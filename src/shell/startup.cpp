@@ -211,6 +211,10 @@ CommandLine readCommandLine(int argc, char** argv)
 {
     keepStandardDescriptors();
     nameApplication();
+    // Nothing to read: no parser, and no application of a moment to carry
+    // its translations, which would cost every plain start its set-up.
+    if (argc <= 1)
+        return {};
     // The parser's texts and ours in the user's language: an application of
     // a moment carries the translations, before the real one exists.
     int earlyArgc = 1;

@@ -59,12 +59,14 @@ struct TrayWatch::Native : QAbstractNativeEventFilter {
     xcb_atom_t selection = XCB_NONE;
     TrayWatch* owner = nullptr;
 
-    static xcb_atom_t intern(xcb_connection_t* c, const QByteArray& name)
+    static xcb_intern_atom_cookie_t ask(xcb_connection_t* c, const QByteArray& name)
+    {
+        return xcb_intern_atom(c, 0, std::uint16_t(name.size()), name.constData());
+    }
+    static xcb_atom_t atom(xcb_connection_t* c, xcb_intern_atom_cookie_t asked)
     {
         std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(
-                c, xcb_intern_atom(c, 0, std::uint16_t(name.size()), name.constData()), nullptr),
-            &std::free);
+            xcb_intern_atom_reply(c, asked, nullptr), &std::free);
         return reply ? reply->atom : XCB_NONE;
     }
 
@@ -138,9 +140,12 @@ void TrayWatch::watch()
         if (!xcb_parse_display(nullptr, &host, &display, &screen))
             screen = 0;
         std::free(host);
-        native_->manager = Native::intern(native_->x, "MANAGER");
-        native_->selection =
-            Native::intern(native_->x, "_NET_SYSTEM_TRAY_S" + QByteArray::number(screen));
+        // Both asked before either answer is awaited: one round trip.
+        const auto manager = Native::ask(native_->x, "MANAGER");
+        const auto selection =
+            Native::ask(native_->x, "_NET_SYSTEM_TRAY_S" + QByteArray::number(screen));
+        native_->manager = Native::atom(native_->x, manager);
+        native_->selection = Native::atom(native_->x, selection);
         QCoreApplication::instance()->installNativeEventFilter(native_.get());
     }
 #endif

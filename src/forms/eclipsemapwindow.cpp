@@ -291,14 +291,8 @@ EclipseMapDialog::EclipseMapDialog(const ephemeris::Eclipse& e, const QLocale& l
 
 void EclipseMapDialog::showEvent(QShowEvent* event)
 {
-    // Over the window it belongs to, at every opening, as the Location dialog.
-    if (!event->spontaneous()) {
-        platform::setFixedFrame(*this);
-        if (QWidget* owner = parentWidget())
-            platform::centreOver(*this, *owner->window());
-        else
-            platform::centreOnScreen(*this);
-    }
+    if (!event->spontaneous())
+        platform::placeDialog(*this);
     QDialog::showEvent(event);
 }
 

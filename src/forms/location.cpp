@@ -179,15 +179,8 @@ LocationDialog::LocationDialog(const std::optional<SkyPlace>& current,
 
 void LocationDialog::showEvent(QShowEvent* event)
 {
-    // Over the window it belongs to, frame and all, at every opening: Qt's
-    // own placement guesses a frame and the size before the layout's.
-    if (!event->spontaneous()) {
-        platform::setFixedFrame(*this);
-        if (QWidget* owner = parentWidget())
-            platform::centreOver(*this, *owner->window());
-        else
-            platform::centreOnScreen(*this);
-    }
+    if (!event->spontaneous())
+        platform::placeDialog(*this);
     QDialog::showEvent(event);
 }
 

@@ -170,14 +170,8 @@ void PrintYearDialog::accept()
 
 void PrintYearDialog::showEvent(QShowEvent* event)
 {
-    // Over the window it belongs to, as the Location dialog opens.
-    if (!event->spontaneous()) {
-        platform::setFixedFrame(*this);
-        if (QWidget* owner = parentWidget())
-            platform::centreOver(*this, *owner->window());
-        else
-            platform::centreOnScreen(*this);
-    }
+    if (!event->spontaneous())
+        platform::placeDialog(*this);
     QDialog::showEvent(event);
 }
 

@@ -388,4 +388,13 @@ void centreOver(QWidget& window, QWidget& other)
     });
 }
 
+void placeDialog(QWidget& dialog)
+{
+    setFixedFrame(dialog);
+    if (QWidget* owner = dialog.parentWidget())
+        centreOver(dialog, *owner->window());
+    else
+        centreOnScreen(dialog);
+}
+
 }  // namespace platform

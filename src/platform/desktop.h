@@ -43,4 +43,10 @@ void centreOnScreen(QWidget& window);
 // shown.
 void centreOver(QWidget& window, QWidget& other);
 
+// A dialog of a fixed size as it opens: its fixed frame, and centred over its
+// owner's window (on the screen where it has none). Called from the dialog's
+// own showEvent, each time it is shown, since Qt's placement guesses a frame
+// and the size before the layout's.
+void placeDialog(QWidget& dialog);
+
 }  // namespace platform

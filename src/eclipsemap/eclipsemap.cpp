@@ -25,6 +25,13 @@ using worldmap::Path;
 using worldmap::Pen;
 using worldmap::Point;
 
+// A rectangle's corners, as a closed path's points.
+std::vector<Point> corners(const worldmap::Rect& r)
+{
+    return {
+        {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+}
+
 // The figure's measures: three units a degree.
 constexpr double mapWidth = 1080, mapHeight = 540;
 constexpr double titleSize = 22, subtitleSize = 14, legendSize = 15, creditSize = 11;
@@ -235,13 +242,7 @@ public:
     void world()
     {
         const worldmap::Rect& f = figure_.frame;
-        figure_.paths.push_back({{{{f.x, f.y},
-                                   {f.x + f.width, f.y},
-                                   {f.x + f.width, f.y + f.height},
-                                   {f.x, f.y + f.height}}},
-                                 true,
-                                 ocean,
-                                 {}});
+        figure_.paths.push_back({{corners(f)}, true, ocean, {}});
         Path lines{{}, false, {}, Pen{graticule, 0.6}};
         for (int lon = -180; lon < 180; lon += 30) {
             const double x = map().wrapped({static_cast<double>(lon), 0}).x;
@@ -336,14 +337,7 @@ public:
         }
         // The frame, then the legend below it in two columns where its texts fit.
         const worldmap::Rect& f = figure_.frame;
-        figure_.paths.push_back({{{{f.x, f.y},
-                                   {f.x + f.width, f.y},
-                                   {f.x + f.width, f.y + f.height},
-                                   {f.x, f.y + f.height}}},
-                                 true,
-                                 {},
-                                 Pen{grey, 1},
-                                 false});
+        figure_.paths.push_back({{corners(f)}, true, {}, Pen{grey, 1}, false});
         const double columnWidth = (mapWidth - 3 * margin) / 2;
         const double textRoom = columnWidth - swatchWidth - swatchGap;
         bool twoColumns = true;
